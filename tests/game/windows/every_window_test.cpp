@@ -1,6 +1,8 @@
+#include "app/global/EventManager.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/FubenModule/CleanupExEvents.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
@@ -9,7 +11,9 @@
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/bag/InventoryUI.h"
+#include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
@@ -17,14 +21,18 @@
 #include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBoss.h"
+#include "app/ui/mystery/match/MatchDataPool.h"
 #include "app/ui/mystery/pub/PubDataPool.h"
 #include "app/ui/mystery/well/MysteryWellDataPool.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
 #include "app/ui/recuperation/RecycleData.h"
+#include "app/ui/redPackets/RedPacketsEvents.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
+#include "app/ui/tequan/TeQuanEvents.h"
 #include "app/ui/timeDiscount/TimeDiscountData.h"
 #include "app/ui/train/TrainDataPool.h"
 #include "app/ui/treasure/FaBaoData.h"
@@ -259,13 +267,24 @@ void prepareFor(std::string_view className) {
         gold.djlevel = 25;
         InventoryData::get().onRecvEquipmentList("updateall", {starred, gold});
     }
-    // The recycling windows show the bag's spare heroes and the server's last preview.
+    // The match ten-draw plays out the ten results of the reply that opens it.
+    if (className == "MatchTenUI") {
+        MatchDataPool::get().setInfoData(pkt::SC_HSDB_OpenDlg{});
+        MatchDataPool::get().setCurType(1);
+        pkt::SC_HSDB_Random reply;
+        reply.retlist = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2};
+        MatchDataPool::get().receiveRandomEvent(reply);
+    }
+    // The recycling windows show the bag's spare heroes.
     if (className == "RecoverChooseUI" || className == "FJAwardUI" || className == "CSAwardUI") {
         pkt::InventoryPartner hero;
         hero.uuid = "sample-hero";
         hero.defineid = 21101;
         hero.level = 10;
         InventoryData::get().onRecvPartnerList("updateall", {hero});
+    }
+    // The preview comes after a choice is confirmed and opens its window over the chooser.
+    if (className == "FJAwardUI" || className == "CSAwardUI") {
         RecycleData::parse(
             className == "CSAwardUI" ? RecycleType::WuJiangChongSheng : RecycleType::WuJiangFenJie,
             {pkt::RecycleItem{4, 40007, 3}}, {"sample-hero"});
@@ -701,11 +720,16 @@ std::vector<std::string> textsWithoutBackdrop(const engine::Node& window) {
     return faults;
 }
 
-// Layers that take every touch but are no window the player leaves: they go by themselves.
+// Layers that take every touch but are no window the player leaves: they go by themselves or with their
+// opener.
 const std::set<std::string, std::less<>> kNoWayOutByDesign{
+    // A page of the outfit hub's fourth tab, closed with the hub, whose close button is the way out.
+    "AtlasUI",
     "EmptyUI",
     "FullScreenShadeUI",
     "GuideFilterUI",
+    // The online check's puzzle: the player solves it, or its countdown or the next battle reply ends it.
+    "OnLineCheckUI",
     "WaitingTips",
 };
 // Windows whose tap beside the content plays on into a fight this test does not stage.
@@ -713,26 +737,12 @@ const std::set<std::string, std::less<>> kTapPlaysOn{"BattleBeforeAnim", "Dragon
 // Windows that still take every touch with no way out in sight, so far; a listed window that shows one now
 // fails until it is taken off the list.
 const std::set<std::string, std::less<>> kStillWithoutWayOut{
-    "ArenaConFightUI",
-    "ArenaUpCueUI",
-    "AtlasUI",
-    "CleanupExMainUI",
-    "FestivalActivityExplainUI",
     "HSJBGetKeyUI",
-    "LoginGonggaoUI",
-    "MatchTenUI",
-    "OnLineCheckUI",
-    "RecoverChooseUI",
-    "RedPacketsOpenUI",
-    "SpecialCueUI",
-    "TeQuanDupCleanMainUI",
-    "TenResultUI",
-    "ZhaoJiangResultUI",
 };
 
 // A window the player must leave (one of its widgets takes every touch over the whole screen) shows a way
-// out: a button of its own that a tap reaches, or it closes on a tap beside its content. Empty when it does
-// or when it is no such window; the window may be closed after.
+// out: a button of its own that a tap reaches, or it closes on a tap beside or on its content. Empty when it
+// does or when it is no such window; the window may be closed after.
 std::string wayOutMissing(TestClient& client, eUI id, const engine::Node& window) {
     const engine::Director& director = engine::Director::get();
     const float width = director.visibleWidth();
@@ -762,17 +772,34 @@ std::string wayOutMissing(TestClient& client, eUI id, const engine::Node& window
         return {};
     }
     bool button = false;
+    // A copy of its button that the window puts on the scene above itself (over a web view).
+    std::vector<engine::Vec2> copies;
     forEachUsable(window, Usable::ButtonsAndTabs, [&](const engine::ui::Widget* candidate) {
         const engine::Vec2 centre = engine::ui::worldCenter(*candidate);
         const std::shared_ptr<engine::Node> taker = takerAt(centre, *candidate);
         button = button || (taker && (taker.get() == candidate || candidate->isAncestorOf(taker.get())));
+        if (taker && dynamic_cast<const engine::ui::Button*>(taker.get()) != nullptr &&
+            !window.isAncestorOf(taker.get())) {
+            copies.push_back(centre);
+        }
     });
     if (button) {
         return {};
     }
-    for (const engine::Vec2 spot : {engine::Vec2{8, height - 8}, engine::Vec2{width - 8, height - 8}}) {
-        const std::shared_ptr<engine::Node> taker = takerAt(spot, *cover);
-        if (!taker || (taker.get() != cover && !cover->isAncestorOf(taker.get()))) {
+    for (const engine::Vec2 spot : copies) {
+        client.tapAt(spot);
+        client.runFor(3);
+        if (!client.isShown(id)) {
+            return {};
+        }
+    }
+    // Beside the content, then on it: a window with no button in reach may close on a tap anywhere.
+    const engine::Vec2 centre{width / 2, height / 2};
+    for (const engine::Vec2 spot :
+         {engine::Vec2{8, height - 8}, engine::Vec2{width - 8, height - 8}, centre}) {
+        const engine::Node& within = spot == centre ? window : *cover;
+        const std::shared_ptr<engine::Node> taker = takerAt(spot, within);
+        if (!taker || (taker.get() != &within && !within.isAncestorOf(taker.get()))) {
             continue;
         }
         // Its opening may still run and ignore taps, as a player's first tap beside it too soon would be.
@@ -785,6 +812,60 @@ std::string wayOutMissing(TestClient& client, eUI id, const engine::Node& window
     }
     return "no way out in sight: it takes every touch, shows no button a tap reaches, and a tap beside its "
            "content does not close it";
+}
+
+// What the window waits for once open, as the game sends it: the best-rank cue comes as an event after the
+// arena opens the cue, the red packet's amount as the server's reply to the opening.
+void stageAfterOpen(TestClient& client, std::string_view className) {
+    // The draw results come as the draw's reply after the window opened; the player meets them once their
+    // reveal has played.
+    constexpr std::uint32_t kHero = 21004;
+    constexpr std::uint32_t kCheckpointSwept = 101;
+    if (className == "ZhaoJiangResultUI") {
+        EventManager::sendEvent(evt::RECV_ZHAOJIANGRESULT{kHero, 0});
+        client.runFor(5);
+    }
+    if (className == "SpecialCueUI") {
+        EventManager::sendEvent(evt::SPECIAL_OPEN{kHero, std::nullopt});
+        client.runFor(5);
+    }
+    if (className == "MatchTenUI") {
+        client.runFor(20);
+    }
+    // A sweep window opens before its first reply; the player meets it with a checkpoint's result shown.
+    pkt::S2C_CleanUp swept;
+    swept.CleanUpType = 1;
+    swept.Param = {std::to_string(kCheckpointSwept), "1"};
+    if (className == "CleanupExMainUI") {
+        EventManager::sendEvent(evt::CLEANUPEX_SHOWRESULT{swept});
+        client.runFor(1);
+    }
+    if (className == "TeQuanDupCleanMainUI") {
+        EventManager::sendEvent(evt::TEQUAN_CLEAN_RESULT{{swept}});
+        client.runFor(1);
+    }
+    if (className == "TenResultUI") {
+        EventManager::sendEvent(evt::TENRESULT_OPEN{evt::HeroIdList{kHero, 21005, 21101, 21102, 21004}});
+        client.runFor(30);
+    }
+    if (className == "ArenaUpCueUI") {
+        pkt::S2C_ArenaHighestRankReward cue;
+        cue.OrgHighestRank = 120;
+        cue.NewHighestRank = 80;
+        EventManager::sendEvent(evt::ARENA_UPCUE{cue});
+    }
+    // The continuous fight learns its foe and count from the challenge confirm that opens it.
+    if (className == "ArenaConFightUI") {
+        ArenaObject foe;
+        foe.guid = "sample-foe";
+        foe.isRobot = true;
+        foe.name = "robot";
+        PlayerData::get().AutoIncValue[RewardType::jingli].curcount = 20;
+        EventManager::sendEvent(evt::ARENA_SETFIGHTINFO{foe, 5, false});
+    }
+    if (className == "RedPacketsOpenUI") {
+        EventManager::sendEvent(evt::REDPACKETS_OPEN{50});
+    }
 }
 
 // Everything the window left wrong while opening on the main scene, living a few frames and closing.
@@ -801,6 +882,7 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
             if (client.scene().showUIWithArgs(id, args) != true && !client.isOpen(id)) {
                 faults.push_back("it did not open");
             }
+            stageAfterOpen(client, className);
             if (const std::shared_ptr<GameUI> window = client.window(id)) {
                 for (const std::string& miss : window->bindMisses()) {
                     faults.push_back("miss: " + miss);
