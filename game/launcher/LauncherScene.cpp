@@ -551,7 +551,20 @@ void LauncherScene::buildPlan() {
                                     packaged ? &packaged->fileInfoList : nullptr, newList_->fileInfoList);
     planCursor_ = 0;
     phase_ = Phase::Planning;
-    planSlice(generation_);
+    // The first slice waits for the scheduler too: run here, from the list's completion, a second slice
+    // could follow in the same frame.
+    schedulePlanSlice();
+}
+
+void LauncherScene::schedulePlanSlice() {
+    std::weak_ptr<LauncherScene> weak = std::static_pointer_cast<LauncherScene>(shared_from_this());
+    Launcher::performWithDelayGlobal(
+        [weak, generation = generation_] {
+            if (auto self = weak.lock()) {
+                self->planSlice(generation);
+            }
+        },
+        0);
 }
 
 // The digest checks run in slices, a frame apart, so that a list of many new files keeps the frames coming.
@@ -581,14 +594,7 @@ void LauncherScene::planSlice(std::uint64_t generation) {
     if (planCursor_ < changed.size()) {
         view_.percent = static_cast<double>(planCursor_) * 100.0 / static_cast<double>(changed.size());
         drawView();
-        std::weak_ptr<LauncherScene> weak = std::static_pointer_cast<LauncherScene>(shared_from_this());
-        Launcher::performWithDelayGlobal(
-            [weak, generation] {
-                if (auto self = weak.lock()) {
-                    self->planSlice(generation);
-                }
-            },
-            0);
+        schedulePlanSlice();
         return;
     }
     removalList_ = std::move(planChanges_.removed);

@@ -149,6 +149,7 @@ class LauncherScene : public engine::Scene {
     void onNewList(const std::string& body);
     void buildPlan();
     void planSlice(std::uint64_t generation);
+    void schedulePlanSlice();
     void askToDownload();
     void fetchNextFile();
     void onFileDownloaded();
