@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 
-#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,14 +10,12 @@
 #include <utility>
 #include <vector>
 
-// The machinery of the hook bags: structs of std::function hooks through which a lower layer calls the layers
-// above it. Each hook starts at a default that says nobody installed it and answers the neutral value of its
-// result; the owning layer replaces it when it loads, and the start-up check lists the hooks still at their
-// default. A bag lists its fields once, with HG_HOOK_FIELDS, and sets its own default after the generic fill
-// only where the neutral answer is something else.
+// The machinery of the ports: std::function operations through which a lower floor calls the features above
+// it. Each port starts at a default that says nobody filled it and answers the neutral value of its result;
+// the owning feature fills it when it loads, and the start-up check lists the ports still at their default.
 namespace hookbag {
 
-// How a bag's error line names an unset hook: "<what> <hook> is not <verb>". A bag without `what` answers
+// How a set's error line names an unset port: "<what> <port> is not <verb>". A set without `what` answers
 // silently.
 struct Label {
     const char* what = nullptr;
@@ -36,8 +33,8 @@ inline constexpr Label kQuiet{};
 template <class Signature>
 struct Unset;
 
-// The default of a hook with that signature. All of them share the type, so a hook holds its default exactly
-// while its target is of this type (or of the bag's own default's type).
+// The default of a port with that signature. All of them share the type, so a port holds its default exactly
+// while its target is of this type (or of the set's own default's type).
 template <class R, class... Args>
 struct Unset<R(Args...)> {
     Label label;
@@ -54,8 +51,8 @@ struct Unset<R(Args...)> {
     }
 };
 
-// A default answers a value or a reference to a const one, made from nothing; a hook that hands out a mutable
-// reference or a value without a neutral state has no generic default, and its bag sets one of its own.
+// A default answers a value or a reference to a const one, made from nothing; a port that hands out a mutable
+// reference or a value without a neutral state has no generic default, and its set gives one of its own.
 template <class R>
 inline constexpr bool kHasNeutral = [] {
     using Value = std::remove_cvref_t<R>;
@@ -70,57 +67,10 @@ void unset(std::function<R(Args...)>& hook, const Label& label, const char* name
     }
 }
 
-// Hooks whose neutral answer is what the caller expects before the owner loads: no error line.
+// Ports whose neutral answer is what the caller expects before the owner loads: no error line.
 template <class... Hooks>
 void quiet(Hooks&... hooks) {
     (unset(hooks, kQuiet, ""), ...);
-}
-
-template <class Hook>
-bool isNeutral(const Hook& current, const Hook& fresh) {
-    return current.target_type() == fresh.target_type();
-}
-
-template <class Bag>
-struct Field {
-    const char* name;
-    void (*unset)(Bag& bag, const Label& label);
-    bool (*isNeutral)(const Bag& current, const Bag& fresh);
-};
-
-// Every field of a bag, in the order the start-up check names them.
-template <class Bag, std::size_t N>
-struct Fields {
-    Field<Bag> list[N];
-
-    // A bag whose every hook is at the generic default.
-    Bag unset(const Label& label) const {
-        Bag bag;
-        for (const Field<Bag>& field : list) {
-            field.unset(bag, label);
-        }
-        return bag;
-    }
-
-    // The hooks of `current` that still hold the default `fresh` has.
-    std::vector<std::string> neutral(const Bag& current, const Bag& fresh) const {
-        std::vector<std::string> names;
-        for (const Field<Bag>& field : list) {
-            if (field.isNeutral(current, fresh)) {
-                names.emplace_back(field.name);
-            }
-        }
-        return names;
-    }
-};
-
-template <class Bag, std::size_t N>
-constexpr Fields<Bag, N> fields(const Field<Bag> (&list)[N]) {
-    Fields<Bag, N> made{};
-    for (std::size_t i = 0; i < N; ++i) {
-        made.list[i] = list[i];
-    }
-    return made;
 }
 
 // A port: one operation a lower floor calls and the feature above it fills, declared with HG_PORT inside its
@@ -318,40 +268,12 @@ Set& madeOnce(const Label& label) {
     }                                                                   \
     static_assert(true, "HG_PORT_SET ends with a semicolon")
 
-// HG_HOOK_FIELDS(Bag, field...): the constant field list of a bag (a constexpr value), up to 256 fields.
-#define HG_HOOK_PARENS ()
-#define HG_HOOK_EXPAND(...) HG_HOOK_EXPAND4(HG_HOOK_EXPAND4(HG_HOOK_EXPAND4(HG_HOOK_EXPAND4(__VA_ARGS__))))
-#define HG_HOOK_EXPAND4(...) HG_HOOK_EXPAND3(HG_HOOK_EXPAND3(HG_HOOK_EXPAND3(HG_HOOK_EXPAND3(__VA_ARGS__))))
-#define HG_HOOK_EXPAND3(...) HG_HOOK_EXPAND2(HG_HOOK_EXPAND2(HG_HOOK_EXPAND2(HG_HOOK_EXPAND2(__VA_ARGS__))))
-#define HG_HOOK_EXPAND2(...) HG_HOOK_EXPAND1(HG_HOOK_EXPAND1(HG_HOOK_EXPAND1(HG_HOOK_EXPAND1(__VA_ARGS__))))
-#define HG_HOOK_EXPAND1(...) __VA_ARGS__
-#define HG_HOOK_FOR_EACH(macro, bag, ...) \
-    __VA_OPT__(HG_HOOK_EXPAND(HG_HOOK_FOR_EACH_STEP(macro, bag, __VA_ARGS__)))
-#define HG_HOOK_FOR_EACH_STEP(macro, bag, first, ...) \
-    macro(bag, first) __VA_OPT__(HG_HOOK_FOR_EACH_AGAIN HG_HOOK_PARENS(macro, bag, __VA_ARGS__))
-#define HG_HOOK_FOR_EACH_AGAIN() HG_HOOK_FOR_EACH_STEP
-#define HG_HOOK_FIELD(Bag, field)                                                                            \
-    ::hookbag::Field<Bag>{                                                                                   \
-        #field, [](Bag& bag, const ::hookbag::Label& label) { ::hookbag::unset(bag.field, label, #field); }, \
-        [](const Bag& current, const Bag& fresh) {                                                           \
-            return ::hookbag::isNeutral(current.field, fresh.field);                                         \
-        }},
-#define HG_HOOK_FIELDS(Bag, ...) ::hookbag::fields<Bag>({HG_HOOK_FOR_EACH(HG_HOOK_FIELD, Bag, __VA_ARGS__)})
-
-#define HG_HOOK_BAG_ID_INNER(count) kHookBagReported##count
-#define HG_HOOK_BAG_ID(count) HG_HOOK_BAG_ID_INNER(count)
-// Names the bag's hooks that nobody installed in the start-up check; the bag's file includes
-// app/scene/HookReport.h, which stands above this floor.
-#define HG_HOOK_BAG_REPORT(name, neutral)                                                               \
-    namespace {                                                                                         \
-    [[maybe_unused]] const bool HG_HOOK_BAG_ID(__COUNTER__) = ::HookReport::addHookBag(name, &neutral); \
-    }                                                                                                   \
-    static_assert(true, "HG_HOOK_BAG_REPORT ends with a semicolon")
-
+#define HG_PORT_SET_ID_INNER(count) kPortSetReported##count
+#define HG_PORT_SET_ID(count) HG_PORT_SET_ID_INNER(count)
 // Names the set's unset ports in the start-up check; the set's file includes app/scene/HookReport.h.
 #define HG_PORT_SET_REPORT(name, accessor)                                                        \
     namespace {                                                                                   \
-    [[maybe_unused]] const bool HG_HOOK_BAG_ID(__COUNTER__) = ::HookReport::addHookBag(name, [] { \
+    [[maybe_unused]] const bool HG_PORT_SET_ID(__COUNTER__) = ::HookReport::addHookBag(name, [] { \
         return accessor().neutral();                                                              \
     });                                                                                           \
     }                                                                                             \

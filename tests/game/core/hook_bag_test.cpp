@@ -1,5 +1,5 @@
-// The hook bags' shared default: an unset hook says which one it is and answers the neutral value of its
-// result, and the neutral list follows what is installed.
+// The ports' shared default: an unset port says which one it is and answers the neutral value of its result,
+// and the neutral list follows what is filled.
 
 #include "app/global/HookBag.h"
 
@@ -15,130 +15,6 @@
 #include <string>
 #include <vector>
 
-// Named: the suite is built as one unit, and other files keep a `Case` of their own.
-namespace hook_bag_test {
-
-struct Face {
-    std::string name;
-    std::int64_t quality = 0;
-};
-
-struct FixtureBag {
-    std::function<void(int)> act;
-    std::function<bool(const std::string&)> flag;
-    std::function<std::int64_t()> count;
-    std::function<std::optional<Face>(std::int64_t)> face;
-    std::function<const std::vector<int>&()> list;
-    std::function<double()> discount;
-    std::function<bool()> quietFlag;
-};
-
-constexpr auto kFields = HG_HOOK_FIELDS(FixtureBag, act, flag, count, face, list, discount, quietFlag);
-constexpr hookbag::Label kLabel{"fixture port", "filled"};
-
-// The bag's own defaults: the discount answers 1, silently, the quiet flag answers without a line.
-FixtureBag defaults() {
-    FixtureBag bag = kFields.unset(kLabel);
-    bag.discount = [] { return 1.0; };
-    hookbag::quiet(bag.quietFlag);
-    return bag;
-}
-
-const std::vector<std::string> kAll = {"act", "flag", "count", "face", "list", "discount", "quietFlag"};
-
-struct Case {
-    const char* hook;
-    // Calls the hook and says whether it answered the neutral value.
-    std::function<bool(FixtureBag&)> callNeutral;
-    // Puts an installed hook in its place.
-    std::function<void(FixtureBag&)> install;
-    // Whether the unset hook writes its error line.
-    bool logs;
-};
-
-const std::vector<Case>& cases() {
-    static const std::vector<Case> table = {
-        {"act", [](FixtureBag& bag) { return bag.act(3), true; },
-         [](FixtureBag& bag) { bag.act = [](int) {}; }, true},
-        {"flag", [](FixtureBag& bag) { return !bag.flag("x"); },
-         [](FixtureBag& bag) { bag.flag = [](const std::string&) { return true; }; }, true},
-        {"count", [](FixtureBag& bag) { return bag.count() == 0; },
-         [](FixtureBag& bag) { bag.count = [] { return std::int64_t{4}; }; }, true},
-        {"face", [](FixtureBag& bag) { return !bag.face(7).has_value(); },
-         [](FixtureBag& bag) { bag.face = [](std::int64_t) {
-                                   return std::optional<Face>(Face{"a", 2});
-                               }; },
-         true},
-        {"list", [](FixtureBag& bag) { return bag.list().empty() && &bag.list() == &bag.list(); },
-         [](FixtureBag& bag) {
-             bag.list = []() -> const std::vector<int>& {
-                 static const std::vector<int> kHeld = {1};
-                 return kHeld;
-             };
-         },
-         true},
-        {"discount", [](FixtureBag& bag) { return bag.discount() == 1.0; },
-         [](FixtureBag& bag) { bag.discount = [] { return 0.5; }; }, false},
-        {"quietFlag", [](FixtureBag& bag) { return !bag.quietFlag(); },
-         [](FixtureBag& bag) { bag.quietFlag = [] { return true; }; }, false},
-    };
-    return table;
-}
-
-std::vector<std::string> without(std::vector<std::string> names, const std::string& name) {
-    std::erase(names, name);
-    return names;
-}
-
-TEST(HookBag, AnUnsetHookNamesItselfAnswersNeutralAndLeavesTheListOnceInstalled) {
-    for (const Case& c : cases()) {
-        SCOPED_TRACE(c.hook);
-        FixtureBag bag = defaults();
-        ASSERT_EQ(kFields.neutral(bag, defaults()), kAll);
-
-        engine::LogCapture log;
-        EXPECT_TRUE(c.callNeutral(bag));
-        const std::string line = std::string("fixture port ") + c.hook + " is not filled";
-        if (c.logs) {
-            EXPECT_TRUE(log.containsError(line));
-        } else {
-            EXPECT_TRUE(log.lines().empty());
-        }
-
-        c.install(bag);
-        EXPECT_EQ(kFields.neutral(bag, defaults()), without(kAll, c.hook));
-        log.clear();
-        c.callNeutral(bag);
-        EXPECT_TRUE(log.lines().empty());
-    }
-}
-
-TEST(HookBag, EachUnsetHookNamesOnlyItself) {
-    FixtureBag bag = defaults();
-    engine::LogCapture log;
-    bag.count();
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0].text, "fixture port count is not filled");
-    EXPECT_EQ(log.lines()[0].level, engine::log::Level::Error);
-}
-
-TEST(HookBag, AHookHoldingAnotherHooksDefaultIsStillNeutral) {
-    // Two unset hooks of one signature share the default's type: copying one over the other installs nothing.
-    struct Pair {
-        std::function<bool()> first;
-        std::function<bool()> second;
-    };
-    constexpr auto kPair = HG_HOOK_FIELDS(Pair, first, second);
-    const Pair fresh = kPair.unset(hookbag::kQuiet);
-    Pair bag = fresh;
-    bag.second = bag.first;
-    EXPECT_EQ(kPair.neutral(bag, fresh), (std::vector<std::string>{"first", "second"}));
-    bag.second = [] { return false; };
-    EXPECT_EQ(kPair.neutral(bag, fresh), std::vector<std::string>{"first"});
-}
-
-}  // namespace hook_bag_test
-
 namespace port_set_test {
 
 // Ports grouped by what they serve, as the larger sets keep them.
@@ -152,14 +28,16 @@ struct FixtureSet : hookbag::PortSet, CountingGroup {
     HG_PORT(flag, bool(const std::string&));
     HG_PORT(discount, double());
     HG_PORT(quietFlag, bool());
+    HG_PORT(quietCount, std::int64_t());
     HG_PORT(seen, int());
 
   private:
-    // The discount answers 1; the quiet flag answers without a line; `seen` counts from zero after each
+    // The discount answers 1; the quiet ports answer without a line; `seen` counts from zero after each
     // reset.
     void defaults() override {
         discount = [] { return 1.0; };
         quietFlag.quiet();
+        hookbag::quiet(quietCount);
         auto calls = std::make_shared<int>(0);
         seen = [calls] { return ++*calls; };
     }
@@ -167,7 +45,8 @@ struct FixtureSet : hookbag::PortSet, CountingGroup {
 
 HG_PORT_SET(FixtureSet, fixtureSet, "fixture port", "filled");
 
-const std::vector<std::string> kAllPorts = {"count", "list", "act", "flag", "discount", "quietFlag", "seen"};
+const std::vector<std::string> kAllPorts = {"count",    "list",      "act",        "flag",
+                                            "discount", "quietFlag", "quietCount", "seen"};
 
 TEST(PortSet, EveryDeclaredPortJoinsItsSetAndNamesItselfUntilFilled) {
     FixtureSet& set = fixtureSet();
@@ -197,6 +76,8 @@ TEST(PortSet, EveryDeclaredPortJoinsItsSetAndNamesItselfUntilFilled) {
         {"discount", [&] { return set.discount() == 1.0; }, [&] { set.discount = [] { return 0.5; }; },
          false},
         {"quietFlag", [&] { return !set.quietFlag(); }, [&] { set.quietFlag = [] { return true; }; }, false},
+        {"quietCount", [&] { return set.quietCount() == 0; },
+         [&] { set.quietCount = [] { return std::int64_t{2}; }; }, false},
     };
     std::vector<std::string> left = kAllPorts;
     for (const Case& c : cases) {
