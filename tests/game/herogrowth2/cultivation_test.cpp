@@ -56,7 +56,7 @@ TEST_F(CultivationTest, AcceptingShowsTheChangeInTheAttributeTipsAndClearsIt) {
     client().step();
 
     ASSERT_TRUE(client().isOpen(eUI::UI_AttrTips)) << "the tips open for the cultivation window";
-    const auto* snapshot = ItemTempMgr::get().tempAs<PeiYangTemp>();
+    const auto* snapshot = ItemTempMgr::get().tempAs<knight::AttrTipsChanges>();
     ASSERT_NE(snapshot, nullptr);
     EXPECT_DOUBLE_EQ(snapshot->change.at("maxhp"), 3);
     EXPECT_DOUBLE_EQ(snapshot->change.at("def"), -1);

@@ -10,6 +10,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/KnightEvents.h"
+#include "app/ui/legion/SacrificeTips.h"
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/RichText.h"
@@ -111,8 +112,8 @@ class AttrTipsTest : public PopupTest {
 
 TEST_F(AttrTipsTest, ALevelUpThatKeepsTheLevelShowsOnlyTheExperienceGained) {
     InventoryData::get().onRecvPartnerList("updateall", {heroRecord("h1", 21001, 5, 100)});
-    HeroLevelUpTemp before{*InventoryData::get().GetHeroDataWithUUID("h1"), 0};
-    before.partner.data.curexp = 40;
+    knight::AttrTipsHeroBefore before{*InventoryData::get().GetHeroDataWithUUID("h1"), 0};
+    before.hero.data.curexp = 40;
     ItemTempMgr::get().setTempData(before);
     offer(eUI::UI_WuJiangChengZhang, "atk", {100, 100});
 
@@ -129,8 +130,8 @@ TEST_F(AttrTipsTest, ALevelUpThatKeepsTheLevelShowsOnlyTheExperienceGained) {
 
 TEST_F(AttrTipsTest, ALevelChangeFliesEachChangedAttributeToItsLabelWhichRollsTheLastTenUnits) {
     InventoryData::get().onRecvPartnerList("updateall", {heroRecord("h1", 21001, 8)});
-    HeroLevelUpTemp before{*InventoryData::get().GetHeroDataWithUUID("h1"), 0};
-    before.partner.data.level = 5;
+    knight::AttrTipsHeroBefore before{*InventoryData::get().GetHeroDataWithUUID("h1"), 0};
+    before.hero.data.level = 5;
     ItemTempMgr::get().setTempData(before);
     const gamedata::AttrMap after = itemloader::GetPartnerAttr(21001, 8, 0, 0);
     const gamedata::AttrMap old = itemloader::GetPartnerAttr(21001, 5, 0, 0);
@@ -170,7 +171,7 @@ TEST_F(AttrTipsTest, ALevelUpThatRaisesTheReinforcementDomainAnnouncesItsBonuses
     InventoryData::get().onRecvPartnerList("updateall", heroes);
     lineup(positions);
     ASSERT_EQ(getLingYuLevel(), 1);
-    ItemTempMgr::get().setTempData(HeroLevelUpTemp{*InventoryData::get().GetHeroDataWithUUID("r7"), 0});
+    knight::setAttrTipsTemp(knight::AttrTipsHeroBefore{*InventoryData::get().GetHeroDataWithUUID("r7"), 0});
 
     const struct {
         std::int64_t playerLevel;
@@ -382,7 +383,7 @@ TEST_F(AttrTipsTest, TheDomainWindowsGainLinesRollWithAPercentForMagicDefence) {
 
 TEST_F(AttrTipsTest, FeatureMessagesFillTheirLines) {
     table("faction_praytype", R"({"2": {"defineid": 2, "prayadd": 5, "getexp": 100, "getgx": 20}})");
-    ItemTempMgr::get().setTempData(SacrificeTemp{2});
+    knight::setAttrTipsTemp(legion::sacrificeTips(2));
     AttrTips& sacrifice = open(eUI::UI_SacrificeLayer);
     EXPECT_EQ(lineText(sacrifice, 2), "祭祀成功");
     EXPECT_EQ(lineText(sacrifice, 5), "祭祀进度+5");
@@ -391,7 +392,7 @@ TEST_F(AttrTipsTest, FeatureMessagesFillTheirLines) {
     EXPECT_EQ(sacrifice.line(3)->getTextColor(), kGreen);
     closeTips();
 
-    ItemTempMgr::get().setTempData(PeiYangTemp{{{"atk", 5}, {"def", -3}, {"mdef", 0}, {"maxhp", 12}}});
+    knight::setAttrTipsTemp(knight::AttrTipsChanges{{{"atk", 5}, {"def", -3}, {"mdef", 0}, {"maxhp", 12}}});
     AttrTips& cultivation = open(eUI::UI_WJPeiYang);
     EXPECT_EQ(lineText(cultivation, 2), "攻击+5");
     EXPECT_EQ(lineText(cultivation, 4), "生命+12");
@@ -400,39 +401,50 @@ TEST_F(AttrTipsTest, FeatureMessagesFillTheirLines) {
     EXPECT_EQ(lineText(cultivation, 5), "") << "a zero change takes no line";
     closeTips();
 
-    WorldBossTemp damage;
-    damage.playername = "张三";
-    damage.hurtvalue = 12345;
-    ItemTempMgr::get().setTempData(damage);
+    // A line past the six is logged and skipped; the others still show.
+    using Tone = knight::AttrTipsLine::Tone;
+    knight::setAttrTipsTemp(
+        knight::AttrTipsLines{{{9, "丢失", Tone::gain}, {4, "张三产生了12345点伤害", Tone::gain}}});
     AttrTips& boss = open(eUI::UI_WorldBoss);
     EXPECT_EQ(lineText(boss, 4), "张三产生了12345点伤害");
     EXPECT_EQ(boss.line(4)->getTextColor(), kGreen);
+    EXPECT_TRUE(client->log().containsError("no line 9"));
     closeTips();
 
     // A stored value of the wrong form is logged, and the popup shows nothing.
-    ItemTempMgr::get().setTempData(SacrificeTemp{1});
+    knight::setAttrTipsTemp(knight::AttrTipsChanges{{{"atk", 5}}});
     AttrTips& wrong = open(eUI::UI_WorldBoss);
     EXPECT_EQ(lineText(wrong, 4), "");
-    EXPECT_TRUE(client->log().containsError("no world-boss broadcast stored"));
+    EXPECT_EQ(lineText(wrong, 2), "");
+    EXPECT_TRUE(client->log().containsError("stored no lines"));
 }
 
-TEST_F(AttrTipsTest, AFactionRecruitShowsTheItemAndTheOracleValueBesideItsLines) {
+TEST_F(AttrTipsTest, APurchaseShowsEachGainBesideItsLineInItsColour) {
+    const Color3B purple = GlobaVar::qualityColor(4);
+    const Color3B red = GlobaVar::qualityColor(6);
     const struct {
-        std::int64_t lucky;
-        int quality;
-    } cases[] = {{10, 3}, {25, 4}, {100, 5}, {101, 6}};
+        const char* name;
+        std::vector<knight::AttrTipsGain> gains;
+        std::size_t shown;
+    } cases[] = {
+        {"two gains", {{"青云剑客碎片X3", purple}, {"神谕值X101", red}}, 2},
+        {"one gain leaves the last line", {{"青云剑客碎片X3", purple}}, 1},
+        {"only two lines take gains", {{"a", purple}, {"b", red}, {"c", red}}, 2},
+    };
     for (const auto& c : cases) {
-        ItemTempMgr::get().setTempData(ShenYuTemp{{49501, 3, c.lucky}});
+        SCOPED_TRACE(c.name);
+        knight::setAttrTipsTemp(knight::AttrTipsPurchase{c.gains});
         AttrTips& tips = open(eUI::UI_ShenYu);
         EXPECT_EQ(lineText(tips, 4), "购买成功");
-        EXPECT_EQ(lineText(tips, 5), "获得");
         EXPECT_FLOAT_EQ(tips.line(4)->getPositionY(), layoutPosition("Text_tips_4").y - 150);
-        ASSERT_EQ(tips.addedTexts().size(), 2u);
-        EXPECT_EQ(tips.addedTexts()[0]->getString(), "青云剑客碎片X3");
-        EXPECT_EQ(tips.addedTexts()[1]->getString(), "神谕值X" + std::to_string(c.lucky));
-        const Color3B colour = GlobaVar::qualityColor(c.quality);
-        EXPECT_EQ(tips.addedTexts()[1]->getTextColor(), rgba(colour.r, colour.g, colour.b))
-            << "lucky " << c.lucky;
+        EXPECT_EQ(lineText(tips, 5), "获得");
+        EXPECT_EQ(lineText(tips, 6), c.shown == 2 ? "获得" : "");
+        ASSERT_EQ(tips.addedTexts().size(), c.shown);
+        for (std::size_t i = 0; i < c.shown; ++i) {
+            const Color3B colour = c.gains[i].colour;
+            EXPECT_EQ(tips.addedTexts()[i]->getString(), c.gains[i].text);
+            EXPECT_EQ(tips.addedTexts()[i]->getTextColor(), rgba(colour.r, colour.g, colour.b));
+        }
         closeTips();
     }
 }

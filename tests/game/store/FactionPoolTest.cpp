@@ -5,9 +5,11 @@
 #include "game/store/StoreFixture.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/global/GlobaVar.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/knight/ItemTempMgr.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/sevenDay/SevenDay.h"
 #include "app/ui/shenjiang_shop/ShenYuWindows.h"
 #include "support/ProbeWindow.h"
@@ -109,10 +111,10 @@ TEST_F(FactionPoolTest, APrayerWaitsForItsAnimationAndARefreshMeanwhileLeavesItA
     client_.runFor(2);
     EXPECT_FALSE(pool->praying());
     ASSERT_TRUE(client_.isOpen(eUI::UI_AttrTips)) << "a single prayer floats its result";
-    const auto* temp = ItemTempMgr::get().tempAs<ShenYuTemp>();
+    const auto* temp = ItemTempMgr::get().tempAs<knight::AttrTipsPurchase>();
     ASSERT_NE(temp, nullptr);
-    ASSERT_EQ(temp->size(), 1u);
-    EXPECT_EQ((*temp)[0].lucky, 15);
+    ASSERT_EQ(temp->gains.size(), 2u);
+    EXPECT_EQ(temp->gains[1].text, "神谕值X15");
     EXPECT_EQ(client_.text("//Text_lucky"), "515/1000") << "redrawn from the record the reply updated";
 }
 
@@ -157,6 +159,24 @@ TEST_F(FactionPoolTest, TheRotationWindowMarksTheFactionOnDutyAndCountsDown) {
     EXPECT_TRUE(next->isVisible());
     client_.runFor(1.2);
     EXPECT_EQ(client_.text("//Panel_camp1//Text_time"), "00:59:59");
+}
+
+TEST_F(FactionPoolTest, APrayersPopupNamesItsItemAndColoursTheOracleValueByItsBand) {
+    const struct {
+        std::uint32_t lucky;
+        int quality;
+    } bands[] = {{10, 3}, {11, 4}, {30, 4}, {31, 5}, {100, 5}, {101, 6}};
+    for (const auto& band : bands) {
+        SCOPED_TRACE(band.lucky);
+        const auto shown = ShenYu::prayerTips({{49501, 3, band.lucky}, {40001, 1, 1}});
+        ASSERT_TRUE(shown);
+        ASSERT_EQ(shown->gains.size(), 2u);
+        EXPECT_EQ(shown->gains[0].text, "青云剑客碎片X3") << "the first entry is the one shown";
+        EXPECT_EQ(shown->gains[1].text, "神谕值X" + std::to_string(band.lucky));
+        EXPECT_EQ(shown->gains[1].colour, GlobaVar::qualityColor(band.quality));
+    }
+    EXPECT_FALSE(ShenYu::prayerTips({}));
+    EXPECT_FALSE(ShenYu::prayerTips({{999999, 1, 1}})) << "an item without a row shows nothing";
 }
 
 }  // namespace

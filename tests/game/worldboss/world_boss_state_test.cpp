@@ -6,6 +6,7 @@
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/crossserver/SelectCampUI.h"
+#include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/shouzuruqing/WorldBossUI.h"
 
 #include "support/ProbeWindow.h"
@@ -210,6 +211,12 @@ TEST_F(WorldBossStateTest, TheOwnBattleRedrawsOnceBothTheHitAndTheBattleEndHaveC
     EXPECT_EQ(boss().getFightHurt(), 40000) << "another's hit is not the own damage";
     const auto popup = client_->window<ProbeWindowUI>(eUI::UI_AttrTips);
     ASSERT_TRUE(popup && !popup->opened.empty()) << "another's hit rises as a popup";
+    const auto* shown = ItemTempMgr::get().tempAs<knight::AttrTipsLines>();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->lines.size(), 1u);
+    EXPECT_EQ(shown->lines[0].line, 4u);
+    EXPECT_EQ(shown->lines[0].text, "乙产生了1000点伤害");
+    EXPECT_EQ(shown->lines[0].tone, knight::AttrTipsLine::Tone::gain);
 }
 
 TEST_F(WorldBossStateTest, ARevivalByTheOwnBlowWaitsForTheBattleRedraw) {

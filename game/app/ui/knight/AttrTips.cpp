@@ -11,9 +11,6 @@
 #include "app/public/bagsystem/HeroAttr.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
-#include "app/public/config/GuildTables.h"
-#include "app/public/config/ItemTables.h"
-#include "app/public/config/TextFormat.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -38,12 +35,6 @@ HG_REGISTER_WINDOW(AttrTips);
 
 namespace {
 
-// A column of the sacrifice kind's row; 0 for a kind without one.
-std::int64_t sacrificeGain(std::int64_t kind, std::int64_t gamedata::FactionPrayTypeRow::*column) {
-    const auto* row = gamedata::loader().requireRow<gamedata::FactionPrayTypeRow>(kind, "sacrifice kind");
-    return row != nullptr ? row->*column : 0;
-}
-
 using knight::valueOf;
 
 using gamedata::AttrMap;
@@ -62,10 +53,6 @@ constexpr engine::Color3B kLinkColour{255, 229, 108};
 constexpr std::int64_t kTextExpGained = 110281;
 constexpr std::int64_t kTextLevelReached = 110282;
 constexpr std::int64_t kTextAwakeLevelUp = 110283;
-constexpr std::int64_t kTextSacrificeDone = 110284;
-constexpr std::int64_t kTextSacrificeProgress = 110285;
-constexpr std::int64_t kTextSacrificeGuildExp = 110286;
-constexpr std::int64_t kTextSacrificeContribution = 110287;
 
 using WidgetRegistry = std::map<eUI, std::map<std::string, std::weak_ptr<engine::Node>>>;
 
@@ -332,10 +319,10 @@ void AttrTips::runBranch() {
         {eUI::UI_Knight, &AttrTips::branchKnight},
         {eUI::UI_KnightLingYu, &AttrTips::branchLingYu},
         {eUI::UI_WJAwake, &AttrTips::branchAwake},
-        {eUI::UI_SacrificeLayer, &AttrTips::branchSacrifice},
-        {eUI::UI_WJPeiYang, &AttrTips::branchPeiYang},
-        {eUI::UI_WorldBoss, &AttrTips::branchWorldBoss},
-        {eUI::UI_ShenYu, &AttrTips::branchShenYu},
+        {eUI::UI_SacrificeLayer, &AttrTips::branchLines},
+        {eUI::UI_WJPeiYang, &AttrTips::branchChanges},
+        {eUI::UI_WorldBoss, &AttrTips::branchLines},
+        {eUI::UI_ShenYu, &AttrTips::branchPurchase},
     };
     for (const auto& [window, branch] : kBranches) {
         if (window == callingWindow_) {
@@ -483,7 +470,7 @@ void AttrTips::domainLevelLine(std::int64_t level, std::string_view group, Movem
 // --- Branches ---
 
 void AttrTips::branchHeroLevelUp() {
-    const auto* temp = ItemTempMgr::get().tempAs<HeroLevelUpTemp>();
+    const auto* temp = ItemTempMgr::get().tempAs<knight::AttrTipsHeroBefore>();
     if (temp == nullptr) {
         engine::log::error("AttrTips: the level-up tab stored no hero before its request");
         return;
@@ -494,7 +481,7 @@ void AttrTips::branchHeroLevelUp() {
         return;
     }
     const pkt::InventoryPartner& now = hero->data;
-    const pkt::InventoryPartner& old = temp->partner.data;
+    const pkt::InventoryPartner& old = temp->hero.data;
     if (now.level == old.level) {
         widgets_->lines[0]->setString(GlobalFun::getConsStr(
             kTextExpGained, static_cast<std::int64_t>(now.curexp) - static_cast<std::int64_t>(old.curexp)));
@@ -513,7 +500,7 @@ void AttrTips::branchHeroLevelUp() {
         }
     }
     const std::int64_t domainLevel = getLingYuLevel();
-    if (temp->lingyuLv >= domainLevel || !GlobalFun::funcIsOpen(kLevelDomainFunction)) {
+    if (temp->domainLevel >= domainLevel || !GlobalFun::funcIsOpen(kLevelDomainFunction)) {
         return;
     }
     const AttrMap bonuses = domainBonuses(domainLevel);
@@ -601,41 +588,28 @@ void AttrTips::branchAwake() {
     differenceLines(temp->cur, temp->old);
 }
 
-void AttrTips::branchSacrifice() {
-    const SacrificeTemp* stored = ItemTempMgr::get().tempAs<SacrificeTemp>();
-    const std::optional<std::int64_t> type = stored != nullptr ? std::optional(stored->type) : std::nullopt;
-    if (!type) {
-        engine::log::error("AttrTips: no sacrifice type stored");
+void AttrTips::branchLines() {
+    const auto* temp = ItemTempMgr::get().tempAs<knight::AttrTipsLines>();
+    if (temp == nullptr) {
+        engine::log::error("AttrTips: window {} stored no lines", static_cast<int>(callingWindow_));
         return;
     }
-    const struct {
-        engine::ui::Text* line;
-        std::string text;
-        engine::Color4B colour;
-    } shown[] = {
-        {widgets_->lines[1], GlobalFun::getConsStr(kTextSacrificeDone), kTipWhite},
-        {widgets_->lines[4],
-         GlobalFun::getConsStr(kTextSacrificeProgress,
-                               sacrificeGain(*type, &gamedata::FactionPrayTypeRow::prayadd)),
-         kGain},
-        {widgets_->lines[3],
-         GlobalFun::getConsStr(kTextSacrificeGuildExp,
-                               sacrificeGain(*type, &gamedata::FactionPrayTypeRow::getexp)),
-         kGain},
-        {widgets_->lines[2],
-         GlobalFun::getConsStr(kTextSacrificeContribution,
-                               sacrificeGain(*type, &gamedata::FactionPrayTypeRow::getgx)),
-         kGain},
-    };
-    for (const auto& entry : shown) {
-        entry.line->setString(entry.text);
-        entry.line->setTextColor(entry.colour);
-        popAndRise(entry.line);
+    for (const knight::AttrTipsLine& shown : temp->lines) {
+        engine::ui::Text* text = line(shown.line);
+        if (text == nullptr) {
+            engine::log::error("AttrTips: no line {} for window {}", shown.line,
+                               static_cast<int>(callingWindow_));
+            continue;
+        }
+        using Tone = knight::AttrTipsLine::Tone;
+        text->setString(shown.text);
+        text->setTextColor(shown.tone == Tone::gain ? kGain : shown.tone == Tone::loss ? kLoss : kTipWhite);
+        popAndRise(text);
     }
 }
 
-void AttrTips::branchPeiYang() {
-    const auto* temp = ItemTempMgr::get().tempAs<PeiYangTemp>();
+void AttrTips::branchChanges() {
+    const auto* temp = ItemTempMgr::get().tempAs<knight::AttrTipsChanges>();
     if (temp == nullptr) {
         engine::log::error("AttrTips: the cultivation tab stored no changes");
         return;
@@ -661,58 +635,35 @@ void AttrTips::branchPeiYang() {
     }
 }
 
-void AttrTips::branchWorldBoss() {
-    const auto* temp = ItemTempMgr::get().tempAs<WorldBossTemp>();
-    if (temp == nullptr) {
-        engine::log::error("AttrTips: no world-boss broadcast stored");
-        return;
-    }
-    widgets_->lines[3]->setString(
-        gamedata::formatText("%s产生了%d点伤害", {temp->playername, temp->hurtvalue}));
-    widgets_->lines[3]->setTextColor(kGain);
-    popAndRise(widgets_->lines[3]);
-}
-
-void AttrTips::branchShenYu() {
-    const auto* temp = ItemTempMgr::get().tempAs<ShenYuTemp>();
-    if (temp == nullptr || temp->empty()) {
-        engine::log::error("AttrTips: no faction-recruit result stored");
-        return;
-    }
-    const ShenYuRecruitEntry& entry = temp->front();
-    const auto* item = gamedata::loader().row<gamedata::CommodityRow>(entry.spid);
-    if (item == nullptr) {
-        engine::log::error("AttrTips: recruit item {} has no row", entry.spid);
+void AttrTips::branchPurchase() {
+    const auto* temp = ItemTempMgr::get().tempAs<knight::AttrTipsPurchase>();
+    if (temp == nullptr || temp->gains.empty()) {
+        engine::log::error("AttrTips: no purchase stored");
         return;
     }
     engine::ui::Text* bought = widgets_->lines[3];
-    engine::ui::Text* itemLine = widgets_->lines[4];
-    engine::ui::Text* luckyLine = widgets_->lines[5];
     bought->setString("购买成功");
     bought->setFontSize(22);
     bought->setTextColor(kTipWhite);
     bought->setPositionY(bought->getPositionY() - 150);
-    const auto beside = [this](engine::ui::Text* line, const std::string& content, engine::Color4B colour) {
+    std::vector<engine::Node*> rising{bought};
+    const std::array<engine::ui::Text*, 2> gainLines{widgets_->lines[4], widgets_->lines[5]};
+    for (std::size_t i = 0; i < gainLines.size() && i < temp->gains.size(); ++i) {
+        engine::ui::Text* line = gainLines[i];
         line->setString("获得");
         line->setTextColor(kGrey);
         line->setPosition(line->getPositionX() - 75, line->getPositionY() - 150);
-        auto text = engine::ui::Text::create(content, kFont, 20);
+        auto text = engine::ui::Text::create(temp->gains[i].text, kFont, 20);
         text->setAnchorPoint({0, 0.5f});
-        text->setTextColor(colour);
+        text->setTextColor(toColor4(temp->gains[i].colour));
         text->setPosition(line->getPositionX() + line->getContentSize().width / 2 + 10, line->getPositionY());
         if (engine::Node* parent = line->getParent()) {
             parent->addChild(text);
         }
         added_.push_back(text);
-    };
-    beside(itemLine, item->name + "X" + std::to_string(entry.spcount),
-           toColor4(GlobaVar::qualityColor(static_cast<int>(item->color))));
-    // Oracle value colours: blue up to 10, purple up to 30, orange up to 100, red above.
-    const int luckyQuality = entry.lucky <= 10 ? 3 : entry.lucky <= 30 ? 4 : entry.lucky <= 100 ? 5 : 6;
-    beside(luckyLine, "神谕值X" + std::to_string(entry.lucky),
-           toColor4(GlobaVar::qualityColor(luckyQuality)));
-    for (engine::Node* node : {static_cast<engine::Node*>(bought), static_cast<engine::Node*>(itemLine),
-                               static_cast<engine::Node*>(luckyLine)}) {
+        rising.push_back(line);
+    }
+    for (engine::Node* node : rising) {
         growAndRise(node);
     }
     for (const auto& text : added_) {

@@ -69,7 +69,7 @@ class AttrTips : public GameUI {
     engine::Node* background() const { return widgets_->background; }
     // The fate-link text, when one was announced.
     engine::Node* fateLinkText() const { return fateLink_.get(); }
-    // Texts the faction-recruit branch adds beside its lines.
+    // Texts a purchase adds beside its lines.
     const std::vector<engine::ui::Text::Ptr>& addedTexts() const { return added_; }
     // Per-frame rolls still running.
     std::size_t runningRolls() const { return rolls_.size(); }
@@ -89,10 +89,9 @@ class AttrTips : public GameUI {
     void branchKnightOther();
     void branchLingYu();
     void branchAwake();
-    void branchSacrifice();
-    void branchPeiYang();
-    void branchWorldBoss();
-    void branchShenYu();
+    void branchLines();
+    void branchChanges();
+    void branchPurchase();
 
     engine::ui::Text& attributeLine(std::size_t attribute) const;
     // A live label the calling window registered under key, or null.

@@ -4,6 +4,7 @@
 #include "app/public/bagsystem/ItemConstants.h"
 
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -19,8 +20,8 @@ ItemTempMgr& ItemTempMgr::get() {
 
 namespace knight {
 
-void setAttrTipsTemp(TempValue value) {
-    ItemTempMgr::get().setTempData(std::move(value));
+void setAttrTipsTemp(AttrTipsShow value) {
+    std::visit([](auto& form) { ItemTempMgr::get().setTempData(std::move(form)); }, value);
 }
 
 void snapshotAttributes() {

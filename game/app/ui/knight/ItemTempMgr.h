@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/public/WanFaPackets.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/knight/Knight.h"
@@ -12,7 +11,30 @@
 #include <variant>
 #include <vector>
 
-// The "temp" value (`TempValue`, one form per calling window) is declared with the lineup's public header.
+// What the next attribute-change popup compares: nothing, a form of the lineup's own windows, or what a
+// window of another feature hands it (Knight.h).
+
+// `UI_Knight` after a reinforcement position (7-12) changed. Positions 1-6 store an empty value.
+struct KnightLingYuTemp {
+    std::int64_t oldlevel = 0;
+    std::int64_t curlevel = 0;
+    bool isOpenLingYu = false;
+};
+// `UI_KnightLingYu`: the domain level it showed and the level now.
+struct LingYuLevelTemp {
+    std::int64_t Oldlevel = 0;
+    std::int64_t Curlevel = 0;
+};
+// `UI_WJAwake`: the hero's attributes before and after an awakening operation, as the inventory reports them.
+struct AwakeTemp {
+    gamedata::AttrMap old;
+    gamedata::AttrMap cur;
+    std::string _operate;
+};
+
+using TempValue =
+    std::variant<std::monostate, KnightLingYuTemp, LingYuLevelTemp, AwakeTemp, knight::AttrTipsLines,
+                 knight::AttrTipsHeroBefore, knight::AttrTipsChanges, knight::AttrTipsPurchase>;
 
 // The snapshot store: a copy of the formation runtime's results and active fate links taken before a lineup
 // change, and one free value that the next attribute-change popup compares against. Lives for the whole run:

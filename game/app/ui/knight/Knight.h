@@ -8,7 +8,6 @@
 #include "app/global/helper/HeroRules.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/FormationPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/WindowEvents.h"
@@ -206,51 +205,42 @@ inline constexpr int count = 5;
 // Master levels by category (1 to 5); 0 for no master level.
 using MasterLevels = std::map<int, std::int64_t>;
 
-// ---- what the attribute popup compares: the "temp" value each caller stores before the change ----
+// ---- what the attribute popup shows for a window of another feature ----
+// The caller hands the popup what it shows, in the popup's terms; what the figures mean stays with the
+// caller.
 
-// `UI_WuJiangChengZhang`: the hero before the level-up request and the reinforcement-domain level then.
-struct HeroLevelUpTemp {
-    bag::HeroRecord partner;
-    std::int64_t lingyuLv = 0;
+namespace knight {
+
+// A line the caller words, on one of the popup's six lines (1-6), popping and rising.
+struct AttrTipsLine {
+    enum class Tone { plain, gain, loss };
+    std::size_t line = 1;
+    std::string text;
+    Tone tone = Tone::plain;
 };
-// `UI_Knight` after a reinforcement position (7-12) changed. Positions 1-6 store an empty value.
-struct KnightLingYuTemp {
-    std::int64_t oldlevel = 0;
-    std::int64_t curlevel = 0;
-    bool isOpenLingYu = false;
+struct AttrTipsLines {
+    std::vector<AttrTipsLine> lines;
 };
-// `UI_KnightLingYu`: the domain level it showed and the level now.
-struct LingYuLevelTemp {
-    std::int64_t Oldlevel = 0;
-    std::int64_t Curlevel = 0;
+// A hero as it was before a change and the reinforcement-domain level then: the popup compares the hero now
+// (by the uuid it is opened with) and announces the domain's bonuses when the domain rose since.
+struct AttrTipsHeroBefore {
+    bag::HeroRecord hero;
+    std::int64_t domainLevel = 0;
 };
-// `UI_WJAwake`: the hero's attributes before and after an awakening operation.
-struct AwakeTemp {
-    gamedata::AttrMap old;
-    gamedata::AttrMap cur;
-    std::string _operate;
-};
-// `UI_SacrificeLayer`: the sacrifice type.
-struct SacrificeTemp {
-    std::int64_t type = 0;
-};
-// `UI_WJPeiYang`: the change of each attribute (`atk`, `def`, `mdef`, `maxhp`).
-struct PeiYangTemp {
+// The signed change of each attribute (`atk`, `def`, `mdef`, `maxhp`), one line each; a zero takes none.
+struct AttrTipsChanges {
     gamedata::AttrMap change;
 };
-// `UI_WorldBoss`: another player's damage broadcast.
-using WorldBossTemp = pkt::SC_MBossBroadcast;
-// `UI_ShenYu`: one entry of the faction-recruit result; entry 1 is the one shown.
-struct ShenYuRecruitEntry {
-    std::int64_t spid = 0;  // a `commoditys` id
-    std::int64_t spcount = 0;
-    std::int64_t lucky = 0;  // oracle value gained
+// A purchase: "购买成功", then what it gave, each beside "获得" in its colour (the first two are shown).
+struct AttrTipsGain {
+    std::string text;
+    Color3B colour;
 };
-using ShenYuTemp = std::vector<ShenYuRecruitEntry>;
+struct AttrTipsPurchase {
+    std::vector<AttrTipsGain> gains;
+};
 
-// The temp value: nothing, or the form of one calling window.
-using TempValue = std::variant<std::monostate, HeroLevelUpTemp, KnightLingYuTemp, LingYuLevelTemp, AwakeTemp,
-                               SacrificeTemp, PeiYangTemp, WorldBossTemp, ShenYuTemp>;
+}  // namespace knight
 
 // ---- quality pictures and colours ----
 // By quality 1 to 8 (values outside are clamped, so a bad colour in a row shows white or seven-colour rather
@@ -302,8 +292,9 @@ struct AttrTipsArgs {
 // The labels of a window that the attribute popup flies its lines to, by key.
 void regAttrTipsWidget(eUI window, const std::string& key, engine::Node* label);
 void removeAttrTipsWidgets(eUI window);
-// What the next attribute popup compares.
-void setAttrTipsTemp(TempValue value);
+// What the next attribute popup shows; the next store replaces it.
+using AttrTipsShow = std::variant<AttrTipsLines, AttrTipsHeroBefore, AttrTipsChanges, AttrTipsPurchase>;
+void setAttrTipsTemp(AttrTipsShow value);
 // The lineup's attributes and fate links as they are now, for the next attribute popup to compare against.
 void snapshotAttributes();
 

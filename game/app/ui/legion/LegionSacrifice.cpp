@@ -5,7 +5,9 @@
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuildTables.h"
+#include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/SacrificeTips.h"
 
 #include "engine/base/Log.h"
 
@@ -120,3 +122,21 @@ double LegionActor::getCurSfcPercent() const {
     }
     return gamedata::sacrificeProgressPercent(*row, getCurSfcProgress());
 }
+
+namespace legion {
+
+knight::AttrTipsLines sacrificeTips(std::int64_t kind) {
+    constexpr std::int64_t kTextDone = 110284;
+    constexpr std::int64_t kTextProgress = 110285;
+    constexpr std::int64_t kTextGuildExp = 110286;
+    constexpr std::int64_t kTextContribution = 110287;
+    using Tone = knight::AttrTipsLine::Tone;
+    return {{
+        {2, GlobalFun::getConsStr(kTextDone), Tone::plain},
+        {5, GlobalFun::getConsStr(kTextProgress, LegionActor::getSfcAddPro(kind)), Tone::gain},
+        {4, GlobalFun::getConsStr(kTextGuildExp, LegionActor::getSfcAddExp(kind)), Tone::gain},
+        {3, GlobalFun::getConsStr(kTextContribution, LegionActor::getSfcAddGX(kind)), Tone::gain},
+    }};
+}
+
+}  // namespace legion

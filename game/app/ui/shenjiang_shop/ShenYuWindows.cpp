@@ -7,6 +7,9 @@
 #include "app/global/helper/Openers.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/ShopPacket.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/ItemTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
@@ -27,6 +30,10 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 HG_REGISTER_WINDOW(ShenYu);
 HG_REGISTER_WINDOW(ShenYuResult);
@@ -264,15 +271,34 @@ void ShenYu::endPrayer() {
     const std::vector<pkt::OneZhenyingGet> results = *result_;
     result_.reset();
     if (kind_ == 1) {
-        ShenYuTemp temp;
-        for (const pkt::OneZhenyingGet& one : results) {
-            temp.push_back({one.spid, one.spcount, one.lucky});
+        if (const auto shown = prayerTips(results)) {
+            knight::setAttrTipsTemp(*shown);
+            showUI(eUI::UI_AttrTips, knight::AttrTipsArgs{.window = eUI::UI_ShenYu});
         }
-        knight::setAttrTipsTemp(temp);
-        showUI(eUI::UI_AttrTips, knight::AttrTipsArgs{.window = eUI::UI_ShenYu});
     } else {
         showUI(eUI::UI_ShenYuResult, ShenYuResult::Args{results});
     }
+}
+
+std::optional<knight::AttrTipsPurchase> ShenYu::prayerTips(const std::vector<pkt::OneZhenyingGet>& results) {
+    if (results.empty()) {
+        engine::log::error("ShenYu: a prayer result without entries");
+        return std::nullopt;
+    }
+    const pkt::OneZhenyingGet& entry = results.front();
+    const auto* item = gamedata::loader().row<gamedata::CommodityRow>(entry.spid);
+    if (item == nullptr) {
+        engine::log::error("ShenYu: recruit item {} has no row", entry.spid);
+        return std::nullopt;
+    }
+    // Oracle value colours: blue up to 10, purple up to 30, orange up to 100, red above.
+    const std::uint32_t lucky = entry.lucky;
+    const int luckyQuality = lucky <= 10 ? 3 : lucky <= 30 ? 4 : lucky <= 100 ? 5 : 6;
+    return knight::AttrTipsPurchase{{
+        {item->name + "X" + std::to_string(entry.spcount),
+         GlobaVar::qualityColor(static_cast<int>(item->color))},
+        {"神谕值X" + std::to_string(lucky), GlobaVar::qualityColor(luckyQuality)},
+    }};
 }
 
 void ShenYu::onChoice(int chosen) {

@@ -6,6 +6,7 @@
 
 #include "app/public/ShopPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/knight/Knight.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"
@@ -27,6 +28,10 @@ class ShenYu : public GameUI {
 
     // Where the bar's top edge sits for a lucky count: -70 empty, 72 full and beyond.
     static float barTop(std::int64_t lucky);
+    // What the attribute popup shows of a single prayer: its first entry's item and the oracle value it
+    // gained, each in its colour; nothing for a result without a known item.
+    static std::optional<knight::AttrTipsPurchase> prayerTips(
+        const std::vector<pkt::OneZhenyingGet>& results);
     // What a prayer press does, before anything is sent.
     enum class Press { Send, NoPrayersLeft, TooFewDiamonds };
     static Press check(const pkt::XBBaseInfo& pool, int count, double diamonds);

@@ -4,6 +4,8 @@
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/WanFaPackets.h"
+#include "app/public/config/TextFormat.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
@@ -88,7 +90,9 @@ void onBroadcast(const pkt::SC_MBossBroadcast& push) {
     WorldBossActor& boss = actor();
     boss.setBossCurHp(push.hurtvalue);
     if (push.playername != PlayerData::get().getName()) {
-        knight::setAttrTipsTemp(WorldBossTemp(push));
+        knight::setAttrTipsTemp(knight::AttrTipsLines{
+            {{4, gamedata::formatText("%s产生了%d点伤害", {push.playername, push.hurtvalue}),
+              knight::AttrTipsLine::Tone::gain}}});
         openWindow(eUI::UI_AttrTips, knight::AttrTipsArgs{.window = eUI::UI_WorldBoss});
     } else {
         boss.setFightHurt(push.hurtvalue);

@@ -318,7 +318,7 @@ void WJPeiYangUI::playAccepted(const Four& change) {
     snapshot["atk"] = static_cast<double>(change[1]);
     snapshot["def"] = static_cast<double>(change[2]);
     snapshot["mdef"] = static_cast<double>(change[3]);
-    knight::setAttrTipsTemp(PeiYangTemp{snapshot});
+    knight::setAttrTipsTemp(knight::AttrTipsChanges{snapshot});
     showUI(eUI::UI_AttrTips, knight::AttrTipsArgs{.window = eUI::UI_WJPeiYang});
 }
 

@@ -432,7 +432,7 @@ void WuJiangCZUI::send() {
     }
     sendMsg_PartnerUpgrade(hero_->data.uuid, uuids);
     guide::touchEnd(eUI::UI_WuJiangChengZhang);
-    knight::setAttrTipsTemp(HeroLevelUpTemp{*hero_, getLingYuLevel()});
+    knight::setAttrTipsTemp(knight::AttrTipsHeroBefore{*hero_, getLingYuLevel()});
 }
 
 void WuJiangCZUI::pressOneKey() {
