@@ -54,6 +54,8 @@ class ShenHeBattleChartListUI : public GameUI {
     void build() override;
     void rebuild();
     void redraw();
+    // A chart's cell with its cards, made, bound and drawn; null when the template makes none.
+    engine::ui::Widget* makeChart(const ShenHeChartEntry& entry);
     void onChartReply(const evt::SHENHE_ZHENTU_UPDATE& update);
     void showGain(const std::vector<std::string>& lines, std::int64_t chartId);
 
