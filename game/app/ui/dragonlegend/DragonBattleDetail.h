@@ -2,6 +2,8 @@
 
 #include "app/public/TeamPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"

@@ -7,9 +7,11 @@
 
 #include "app/public/FactionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Widget.h"
 
 #include <cstdint>
 #include <map>

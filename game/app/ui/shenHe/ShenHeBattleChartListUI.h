@@ -6,6 +6,7 @@
 #include "app/ui/shenHe/ShenHeEvents.h"
 
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 
 #include <cstdint>
 #include <optional>
