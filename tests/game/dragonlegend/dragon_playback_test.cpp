@@ -215,6 +215,19 @@ TEST_F(DragonPlaybackTest, TheLogListsPastBattlesGreysTheLosersAndAsksForTheChos
     engine::ui::tap(*engine::ui::findByName(list->getItem(2), "//Button_replay"));
     ASSERT_TRUE(client.lastSent<pkt::CS_GetTeamOneLogInfo>(PktType::CS_GetTeamOneLogInfo));
     EXPECT_EQ(client.lastSent<pkt::CS_GetTeamOneLogInfo>(PktType::CS_GetTeamOneLogInfo)->pos, 3);
+
+    // A refusal ends the wait; a later list draws anew: the first cell shows the new log and asks for
+    // place 1.
+    pkt::SC_GetTeamOneLogInfo refused;
+    refused.err = 1;
+    client.push(PktType::SC_GetTeamOneLogInfo, refused);
+    client.push(PktType::SC_GetTeamLogList, pkt::SC_GetTeamLogList{{pkt::OneTeamLog{2, {"甲"}, {"乙"}}}});
+    ASSERT_EQ(list->getItemCount(), 1u);
+    EXPECT_EQ(name(0, 1)->getString(), "甲");
+    EXPECT_EQ(name(0, 1)->getTextColor(), grey);
+    EXPECT_EQ(name(0, 6)->getString(), "乙");
+    engine::ui::tap(*engine::ui::findByName(list->getItem(0), "//Button_replay"));
+    EXPECT_EQ(client.lastSent<pkt::CS_GetTeamOneLogInfo>(PktType::CS_GetTeamOneLogInfo)->pos, 1);
 }
 
 TEST_F(DragonPlaybackTest, TheBonusWindowSumsTheMembersFlagsAndFollowsTheTeam) {

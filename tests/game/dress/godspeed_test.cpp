@@ -9,6 +9,11 @@
 #include "app/ui/shenjiang_shop/ShenYouMainUI.h"
 #include "app/ui/shenjiang_shop/ShenYouUpgradeUI.h"
 
+#include "engine/ui/ImageView.h"
+
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace dresstest;
@@ -90,6 +95,14 @@ TEST_F(BlessingWindowTest, ABlessingIsActivatedOnceItsCostsArePaidAndOneRequestG
     EXPECT_EQ(window->itemSlotsShown(), 1u) << "one item cost, the other is a currency";
     EXPECT_EQ(window->moneyText(), "10000");
     EXPECT_EQ(window->goKind(), 1);
+    // The condition, the item slot and the button's label, each bound once with the layout.
+    const auto drawn = [this] {
+        const auto* label = dynamic_cast<engine::ui::ImageView*>(client.find("//Image_btn"));
+        return std::vector<std::string>{client.text("//Text_cond_caption"), client.text("//Text_cond"),
+                                        client.text("//Panel_item_1//Text_count"),
+                                        label != nullptr ? label->getRenderFile() : ""};
+    };
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"激活条件:", "条件1", "0/1", "common_text/jihuo.png"}));
 
     // Short of the currency: its acquisition window, no request.
     window->upgrade();
@@ -118,6 +131,7 @@ TEST_F(BlessingWindowTest, ABlessingIsActivatedOnceItsCostsArePaidAndOneRequestG
     ASSERT_EQ(window->attrRows().size(), 1u);
     EXPECT_EQ(window->attrRows()[0].left, "1000");
     EXPECT_EQ(window->attrRows()[0].right, "2000");
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"升级条件:", "条件2", "1/2", "common_text/shenji.png"}));
 }
 
 TEST_F(BlessingWindowTest, ABrokenLowerLevelShowsItsConditionAndTheOverviewAndTotalCountWhatHolds) {
@@ -127,6 +141,9 @@ TEST_F(BlessingWindowTest, ABrokenLowerLevelShowsItsConditionAndTheOverviewAndTo
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->brokenShown());
     EXPECT_FALSE(window->costShown());
+    EXPECT_EQ(client.text("//Text_next_level"), "3");
+    EXPECT_EQ(client.text("//Text_broken_caption"), "升级条件:");
+    EXPECT_EQ(client.text("//Text_broken"), "条件3");
     EXPECT_EQ(window->levelLine(), "当等级:2/" + std::to_string(ShenYouMainUI::getMaxLevel(kHeroLevelGod)));
     EXPECT_EQ(window->goKind(), 1);
     EXPECT_EQ(ShenYouUpgradeUI::goWay(1), 5);

@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -137,6 +138,31 @@ TEST_F(ExploreWindowsTest, ScrollingRefillsAFixedSetOfMapNodes) {
     }
     EXPECT_EQ(board->endMap(), ExploreDataPool::getLastMapid());
     EXPECT_NE(board->mapNodeOf(ExploreDataPool::getLastMapid()), nullptr);
+
+    // A node refilled with another map shows that map's steps only (the portal's point has none), and its
+    // step cells are made once: scrolling back and forth adds none.
+    const auto stepsOf = [](const engine::Node& node, bool shownOnly) {
+        return std::count_if(node.getChildren().begin(), node.getChildren().end(), [&](const auto& child) {
+            return child->getName().starts_with("step_") && (!shownOnly || child->isVisible());
+        });
+    };
+    const auto checkShownMaps = [&] {
+        for (std::int64_t map = board->startMap(); map <= board->endMap(); ++map) {
+            const engine::Node* node = board->mapNodeOf(map);
+            ASSERT_NE(node, nullptr) << map;
+            const auto points = static_cast<long>(ExploreDataPool::getPointListByMapid(map).size());
+            const bool portal = map == 1 || map == ExploreDataPool::getLastMapid();
+            EXPECT_EQ(stepsOf(*node, true), points - (portal ? 1 : 0)) << "map " << map;
+            EXPECT_LE(stepsOf(*node, false), 5) << "map " << map;
+        }
+    };
+    checkShownMaps();
+    for (double y = top; y <= 97; y += 97) {
+        view->setInnerContainerPosition({0, static_cast<float>(std::min(y, 0.0))});
+        board->onMapScrolled();
+    }
+    EXPECT_EQ(board->startMap(), 1);
+    checkShownMaps();
 }
 
 TEST_F(ExploreWindowsTest, FreeRollsShowTheFreeTextAndAShopAsksBeforeRolling) {

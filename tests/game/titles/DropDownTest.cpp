@@ -29,7 +29,7 @@ class DropDownTest : public ::testing::Test {
 
     // A list of sections with these row counts.
     std::unique_ptr<DropDownUI> make(const std::vector<std::int64_t>& rows) {
-        auto list = DropDownUI::create(scroll_.get());
+        auto list = DropDownUI::create(*scroll_);
         DropDownUI::Delegate host;
         host.numberOfSections = [rows](DropDownUI&) { return static_cast<std::int64_t>(rows.size()); };
         host.numberOfRowsInSection = [rows](DropDownUI&, std::size_t s) { return rows[s - 1]; };
@@ -74,7 +74,7 @@ class DropDownTest : public ::testing::Test {
 
 TEST_F(DropDownTest, AHostWithoutSectionsOrWithANegativeCountGivesAnEmptyList) {
     for (const bool answers : {false, true}) {
-        auto list = DropDownUI::create(scroll_.get());
+        auto list = DropDownUI::create(*scroll_);
         DropDownUI::Delegate host;
         if (answers) {
             host.numberOfSections = [](DropDownUI&) { return std::int64_t{-2}; };

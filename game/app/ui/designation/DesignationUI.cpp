@@ -102,7 +102,7 @@ void DesignationUI::build() {
     headerModel_ = header->sharedPtr();
     rowModel_ = row->sharedPtr();
 
-    dropDownUI = DropDownUI::create(scroll);
+    dropDownUI = DropDownUI::create(*scroll);
     DropDownUI::Delegate host;
     host.numberOfSections = [](DropDownUI&) {
         return static_cast<std::int64_t>(DesignationData::get().getOrderData().size());
@@ -174,43 +174,39 @@ engine::Node::Ptr DesignationUI::newRow(const DropDownUI::IndexPath& path) {
     engine::Node::Ptr cell = rowModel_->clone();
     cell->setVisible(true);
     cell->setCascadeOpacityEnabled(true);
-    {
-        WidgetBinder parts = binderFor(*cell, std::string(kLayout) + " row");
-        cell->setUserData(std::make_shared<const RowParts>(RowParts{
-            .jumpPanel = parts.ref<engine::Node>("//Panel_Jump"),
-            .jump = parts.ref<engine::ui::Text>("//Text_jump"),
-            .attrs = {parts.ref<engine::ui::Text>("//Text_attr_1"),
-                      parts.ref<engine::ui::Text>("//Text_attr_2")},
-            .rank = parts.ref<engine::Node>("//Image_rank"),
-            .base = parts.ref<engine::ui::ImageView>("//Image_title_dizuo"),
-            .image = parts.ref<engine::ui::ImageView>("//Image_title"),
-            .caption = parts.ref<engine::ui::Text>("//Text_title"),
-            .name = parts.ref<engine::ui::Text>("//Text_name"),
-            .server = parts.ref<engine::ui::Text>("//Text_name//Text_server"),
-            .afterName = parts.ref<engine::Node>("//Text_name//Text_2_0"),
-            .timeTitle = parts.ref<engine::Node>("//Text_timeTitle"),
-            .timeValue = parts.ref<engine::ui::Text>("//Text_timeValue"),
-            .gotoButton = parts.ref<engine::Node>("//Button_goto"),
-            .activeButton = parts.ref<engine::Node>("//Button_active"),
-            .already = parts.ref<engine::Node>("//Image_already"),
-            .dressButton = parts.ref<engine::Node>("//Button_dress"),
-        }));
-    }
+    WidgetBinder parts = binderFor(*cell, std::string(kLayout) + " row");
+    cell->setUserData(std::make_shared<const RowParts>(RowParts{
+        .jumpPanel = parts.ref<engine::Node>("//Panel_Jump"),
+        .jump = parts.ref<engine::ui::Text>("//Text_jump"),
+        .attrs = {parts.ref<engine::ui::Text>("//Text_attr_1"), parts.ref<engine::ui::Text>("//Text_attr_2")},
+        .rank = parts.ref<engine::Node>("//Image_rank"),
+        .base = parts.ref<engine::ui::ImageView>("//Image_title_dizuo"),
+        .image = parts.ref<engine::ui::ImageView>("//Image_title"),
+        .caption = parts.ref<engine::ui::Text>("//Text_title"),
+        .name = parts.ref<engine::ui::Text>("//Text_name"),
+        .server = parts.ref<engine::ui::Text>("//Text_name//Text_server"),
+        .afterName = parts.ref<engine::Node>("//Text_name//Text_2_0"),
+        .timeTitle = parts.ref<engine::Node>("//Text_timeTitle"),
+        .timeValue = parts.ref<engine::ui::Text>("//Text_timeValue"),
+        .gotoButton = parts.ref<engine::Node>("//Button_goto"),
+        .activeButton = parts.ref<engine::Node>("//Button_active"),
+        .already = parts.ref<engine::Node>("//Image_already"),
+        .dressButton = parts.ref<engine::Node>("//Button_dress"),
+    }));
     updateRowCell(*cell, path);
     const DesignationRow* row = rowAt(path);
     if (row == nullptr || row->USE) {
         return cell;
     }
     const std::int64_t titleId = row->defineid;
-    WidgetBinder binder = binderFor(*cell, std::string(kLayout) + " row");
-    binder.onClick("//Button_goto", [titleId] {
+    parts.onClick("//Button_goto", [titleId] {
         if (const DesignationRow* live = DesignationData::get().rowOf(titleId)) {
             designation::runSourceJump(*live);
         }
     });
-    binder.onClick("//Button_dress",
-                   [titleId] { DesignationMsg::SendC2S_TitleOperate(titleId, TitleOperate::Wear); });
-    binder.onClick("//Button_active", [this, titleId] { showUI(eUI::UI_DesignationActive, titleId); });
+    parts.onClick("//Button_dress",
+                  [titleId] { DesignationMsg::SendC2S_TitleOperate(titleId, TitleOperate::Wear); });
+    parts.onClick("//Button_active", [this, titleId] { showUI(eUI::UI_DesignationActive, titleId); });
     if (auto* widget = dynamic_cast<engine::ui::Widget*>(cell.get())) {
         widget->setTouchEnabled(true);
         UIExtends::onClicked(widget, [this, titleId](engine::ui::Widget*) {
@@ -238,7 +234,7 @@ void DesignationUI::updateRowCell(engine::Node& cell, const DropDownUI::IndexPat
     const RowParts& parts = *found;
     if (row->USE) {
         for (const engine::Node::Ptr& part : cell.getChildren()) {
-            part->setVisible(part->getName() == "Panel_Jump");
+            part->setVisible(part.get() == parts.jumpPanel.get());
         }
         parts.jump->setString(kPlaceholderText);
         return;

@@ -6,14 +6,14 @@
 
 #include <algorithm>
 
-std::unique_ptr<DropDownUI> DropDownUI::create(engine::ui::ScrollView* scrollView) {
+std::unique_ptr<DropDownUI> DropDownUI::create(engine::ui::ScrollView& scrollView) {
     return std::make_unique<DropDownUI>(scrollView);
 }
 
-DropDownUI::DropDownUI(engine::ui::ScrollView* scrollView)
+DropDownUI::DropDownUI(engine::ui::ScrollView& scrollView)
     : _scrollView(scrollView),
-      _innerContainerSize(scrollView->getInnerContainerSize()),
-      _scrollViewContentSize(scrollView->getContentSize()) {}
+      _innerContainerSize(scrollView.getInnerContainerSize()),
+      _scrollViewContentSize(scrollView.getContentSize()) {}
 
 void DropDownUI::setDelegate(std::optional<Delegate> host) {
     if (host) {

@@ -8,6 +8,8 @@
 // Calling order: create, setDelegate, the four setters, reloadData (once); then any number of showSection,
 // getRowCellWithIndexPath and updateRowCell calls. Sections and rows count from 1.
 
+#include "app/ui/GameUI/WidgetRef.h"
+
 #include "engine/base/Node.h"
 #include "engine/ui/ScrollView.h"
 
@@ -43,8 +45,8 @@ class DropDownUI {
     static constexpr float kBlockMargin = 5;
     static constexpr double kSlideSeconds = 0.3;
 
-    static std::unique_ptr<DropDownUI> create(engine::ui::ScrollView* scrollView);
-    explicit DropDownUI(engine::ui::ScrollView* scrollView);
+    static std::unique_ptr<DropDownUI> create(engine::ui::ScrollView& scrollView);
+    explicit DropDownUI(engine::ui::ScrollView& scrollView);
 
     // An empty delegate is ignored.
     void setDelegate(std::optional<Delegate> delegate);
@@ -74,7 +76,7 @@ class DropDownUI {
     void updateContentSize();
     void layoutSections();
 
-    engine::ui::ScrollView* _scrollView;
+    WidgetRef<engine::ui::ScrollView> _scrollView;
     engine::Size _innerContainerSize;
     engine::Size _scrollViewContentSize;
     std::size_t _sections = 0;

@@ -44,8 +44,10 @@ void DragonBattleDetail::build() {
         return wins;
     };
     const std::optional<DragonDataPool::BattleInfo>& battle = pool.getBattleInfo();
-    updateData("//Panel_own", pool.getDownMemberList(), battle ? kills(battle->down) : std::vector<int>{});
-    updateData("//Panel_enemy", pool.getUpMemberList(), battle ? kills(battle->up) : std::vector<int>{});
+    updateData(bindColumn(binder, "//Panel_own"), pool.getDownMemberList(),
+               battle ? kills(battle->down) : std::vector<int>{});
+    updateData(bindColumn(binder, "//Panel_enemy"), pool.getUpMemberList(),
+               battle ? kills(battle->up) : std::vector<int>{});
     binder.need<engine::ui::Widget>("//Panel_touch")
         ->addTouchEventListener([this](engine::ui::Widget*, engine::ui::TouchEventType type) {
             if (type != engine::ui::TouchEventType::Began || leaving_) {
@@ -62,27 +64,35 @@ void DragonBattleDetail::updateSate(engine::ui::ImageView* picture, bool won) {
     picture->ignoreContentAdaptWithSize(true);
 }
 
-void DragonBattleDetail::updateData(const std::string& column,
-                                    const std::vector<pkt::TeamMemberInfo>& members,
+DragonBattleDetail::Column DragonBattleDetail::bindColumn(WidgetBinder& layout, const std::string& column) {
+    return partsOf<MemberCell, kCells>([&](std::size_t k) {
+        engine::Node& cell = layout.ref<engine::Node>(column + "/Panel_cell" + std::to_string(k + 1));
+        WidgetBinder parts = binderFor(cell, std::string(kLayout) + " cell");
+        return MemberCell{
+            .root = cell,
+            .name = parts.ref<engine::ui::Text>("//Text_name"),
+            .title = parts.ref<engine::ui::Text>("//Text_title"),
+            .kills = parts.ref<engine::ui::Text>("//Text_kills"),
+        };
+    });
+}
+
+void DragonBattleDetail::updateData(const Column& column, const std::vector<pkt::TeamMemberInfo>& members,
                                     const std::vector<int>& kills) {
-    for (int k = 0; k < kCells; ++k) {
-        engine::Node* cell = binderFor(*frameNode, std::string(kLayout) + " column")
-                                 .need<engine::Node>(column + "/Panel_cell" + std::to_string(k + 1));
-        const bool shown = static_cast<std::size_t>(k) < members.size();
-        cell->setVisible(shown);
+    for (std::size_t k = 0; k < column.size(); ++k) {
+        const bool shown = k < members.size();
+        column[k].root->setVisible(shown);
         if (shown) {
-            WidgetBinder parts = binderFor(*cell, std::string(kLayout) + " cell");
-            updateDateCell(
-                parts, members[static_cast<std::size_t>(k)],
-                static_cast<std::size_t>(k) < kills.size() ? kills[static_cast<std::size_t>(k)] : 0);
+            updateDateCell(column[k], members[k], k < kills.size() ? kills[k] : 0);
         }
     }
 }
 
-void DragonBattleDetail::updateDateCell(WidgetBinder& cell, const pkt::TeamMemberInfo& member, int kills) {
-    auto* name = cell.need<engine::ui::Text>("//Text_name");
-    auto* title = cell.need<engine::ui::Text>("//Text_title");
-    auto* killCount = cell.need<engine::ui::Text>("//Text_kills");
+void DragonBattleDetail::updateDateCell(const MemberCell& cell, const pkt::TeamMemberInfo& member,
+                                        int kills) {
+    engine::ui::Text* name = cell.name;
+    engine::ui::Text* title = cell.title;
+    engine::ui::Text* killCount = cell.kills;
     // Plain labels: names and server names come from other players and servers.
     name->setString(member.name + dragonlegend::serverInBrackets(member.gsid));
     const DragonDataPool::TitleText titleText = DragonDataPool::getTitleName(member.sort, member.lwry);

@@ -2,10 +2,13 @@
 
 #include "app/public/TeamPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,10 +23,20 @@ class DragonBattleDetail : public GameUI {
     void init(const UIArgs& args) override;
 
   private:
+    // A member's cell of a column, bound with the layout.
+    struct MemberCell {
+        WidgetRef<engine::Node> root;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> title;
+        WidgetRef<engine::ui::Text> kills;
+    };
+    using Column = std::array<MemberCell, kCells>;
+
     void build() override;
-    void updateData(const std::string& column, const std::vector<pkt::TeamMemberInfo>& members,
+    Column bindColumn(WidgetBinder& layout, const std::string& column);
+    void updateData(const Column& column, const std::vector<pkt::TeamMemberInfo>& members,
                     const std::vector<int>& kills);
-    void updateDateCell(WidgetBinder& cell, const pkt::TeamMemberInfo& member, int kills);
+    void updateDateCell(const MemberCell& cell, const pkt::TeamMemberInfo& member, int kills);
     void updateSate(engine::ui::ImageView* picture, bool won);
 
     bool ownWon_ = true;

@@ -38,33 +38,49 @@ void DragonBattleReplay::recvLogList(const std::vector<pkt::OneTeamLog>& loglist
 }
 
 void DragonBattleReplay::updateData() {
+    // Every log gets a new cell: a cell's place stays the log's place.
+    cells_.clear();
     GlobalFun::ListViewFitNum(widgets_->list, 0);
     GlobalFun::ListViewFitNum(widgets_->list, logs_.size());
     for (std::size_t i = 0; i < logs_.size(); ++i) {
         engine::Node* item = widgets_->list->getItem(i);
+        if (item == nullptr) {
+            break;
+        }
         item->setVisible(true);
-        updateModelPanelData(*item, logs_[i], i + 1);
+        cells_.push_back(makeLogCell(*item, i + 1));
+        updateModelPanelData(cells_.back(), logs_[i]);
     }
 }
 
-void DragonBattleReplay::updateModelPanelData(engine::Node& item, const pkt::OneTeamLog& log,
-                                              std::size_t place) {
+DragonBattleReplay::LogCell DragonBattleReplay::makeLogCell(engine::Node& item, std::size_t place) {
     WidgetBinder parts = binderFor(item, std::string(kLayout) + " item");
+    const auto pos = static_cast<std::uint8_t>(place);
+    parts.onClick("//Button_replay", [pos] { reqTeamOneLog(pos); });
+    return LogCell{
+        .left = parts.ref<engine::ui::ImageView>("//Image_left"),
+        .right = parts.ref<engine::ui::ImageView>("//Image_right"),
+        .names = refsOf<engine::ui::Text, 2 * kNames>([&](std::size_t i) -> engine::ui::Text& {
+            return parts.ref<engine::ui::Text>("//Text_name" + std::to_string(i + 1));
+        }),
+    };
+}
+
+void DragonBattleReplay::updateModelPanelData(const LogCell& cell, const pkt::OneTeamLog& log) {
+    constexpr auto kSide = static_cast<std::size_t>(kNames);
     const bool upperWon = log.wincamp == 1;
-    updateSate(parts.need<engine::ui::ImageView>("//Image_left"), upperWon, true);
-    updateSate(parts.need<engine::ui::ImageView>("//Image_right"), !upperWon, true);
-    for (int label = 1; label <= 2 * kNames; ++label) {
-        auto* text = parts.need<engine::ui::Text>("//Text_name" + std::to_string(label));
-        const bool upper = label <= kNames;
+    updateSate(cell.left, upperWon, true);
+    updateSate(cell.right, !upperWon, true);
+    for (std::size_t label = 0; label < cell.names.size(); ++label) {
+        engine::ui::Text* text = cell.names[label];
+        const bool upper = label < kSide;
         const std::vector<std::string>& names = upper ? log.upnames : log.downnames;
-        const auto index = static_cast<std::size_t>(upper ? label - 1 : label - 1 - kNames);
+        const std::size_t index = upper ? label : label - kSide;
         if (index < names.size()) {
             text->setString(names[index]);
         }
         updateStringSate(text, upper != upperWon);
     }
-    const auto pos = static_cast<std::uint8_t>(place);
-    parts.onClick("//Button_replay", [pos] { reqTeamOneLog(pos); });
 }
 
 void DragonBattleReplay::updateSate(engine::ui::ImageView* picture, bool won, bool small) {

@@ -26,13 +26,21 @@ class DragonBattleReplay : public GameUI {
     struct Widgets {
         WidgetRef<engine::ui::ListView> list;
     };
+    // A log's cell, bound when the list makes it; its replay button asks for the log at its place.
+    struct LogCell {
+        WidgetRef<engine::ui::ImageView> left;
+        WidgetRef<engine::ui::ImageView> right;
+        std::array<WidgetRef<engine::ui::Text>, 2 * kNames> names;
+    };
 
     void build() override;
     void updateData();
-    void updateModelPanelData(engine::Node& item, const pkt::OneTeamLog& log, std::size_t place);
+    LogCell makeLogCell(engine::Node& item, std::size_t place);
+    void updateModelPanelData(const LogCell& cell, const pkt::OneTeamLog& log);
     void updateSate(engine::ui::ImageView* picture, bool won, bool small);
     void updateStringSate(engine::ui::Text* label, bool lost);
 
     std::vector<pkt::OneTeamLog> logs_;
     std::optional<Widgets> widgets_;
+    std::vector<LogCell> cells_;
 };

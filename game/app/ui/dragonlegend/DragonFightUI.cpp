@@ -46,7 +46,8 @@ constexpr float kCardScale = 0.8f;
 constexpr float kWideScale = 0.8f;
 constexpr std::uint8_t kDefeatedMask = 153;
 constexpr std::uint8_t kRetiredMask = 204;
-constexpr const char* kWordName = "HpWord";
+// Marks a rising hp number among a stand's children.
+constexpr int kWordTag = 7001;
 constexpr int kRetireStreak = 3;
 
 DragonDataPool& pool() {
@@ -501,7 +502,7 @@ void DragonFightUI::playDecHpAnim() {
 
 void DragonFightUI::createBubbleWord(Stand& stand, std::int64_t change, const std::function<void()>& done) {
     engine::ui::TextAtlas::Ptr word = GlobalFun::createTextAtlas("battle/text/word_red.png", 12, "0");
-    word->setName(dragonfight::kWordName);
+    word->setTag(dragonfight::kWordTag);
     word->setCellCharacters(battlewords::kNumberCells);
     word->setString((change > 0 ? ":" : ";") + std::to_string(std::llabs(change)));
     word->setPosition({stand.root->getContentSize().width / 2, 200});
@@ -520,7 +521,7 @@ std::vector<std::string> DragonFightUI::risingNumbers() const {
     std::vector<std::string> texts;
     for (const Stand* stand : {&sides_->own, &sides_->enemy}) {
         for (const engine::Node::Ptr& child : stand->root->getChildren()) {
-            if (child->getName() == dragonfight::kWordName) {
+            if (child->getTag() == dragonfight::kWordTag) {
                 texts.push_back(std::static_pointer_cast<engine::ui::TextAtlas>(child)->getString());
             }
         }

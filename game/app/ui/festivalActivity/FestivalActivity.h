@@ -5,6 +5,7 @@
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/common/shop/PurchaseHost.h"
@@ -107,8 +108,7 @@ class PageTabs {
 // A horizontal reward strip filled from the icon template: costs, the exchange arrow, gains.
 class RewardStrip {
   public:
-    RewardStrip() = default;
-    RewardStrip(GameUI& host, engine::ui::ScrollView* view, const engine::Node* iconModel)
+    RewardStrip(GameUI& host, engine::ui::ScrollView& view, const engine::Node* iconModel)
         : host_(&host), view_(view), model_(iconModel) {}
 
     // Task rows pass no costs and no arrow; greyed costs are those held below their count.
@@ -121,7 +121,7 @@ class RewardStrip {
     float add(const pkt::OneReward& entry, bool grey, float x);
 
     GameUI* host_ = nullptr;
-    engine::ui::ScrollView* view_ = nullptr;
+    WidgetRef<engine::ui::ScrollView> view_;
     const engine::Node* model_ = nullptr;
     std::size_t icons_ = 0;
     std::size_t grey_ = 0;

@@ -164,7 +164,7 @@ float RewardStrip::add(const pkt::OneReward& entry, bool grey, float x) {
 
 void RewardStrip::fill(const std::vector<pkt::OneReward>& costs, bool arrow, bool greyShort,
                        const std::vector<pkt::OneReward>& gains) {
-    if (view_ == nullptr || model_ == nullptr || host_ == nullptr) {
+    if (model_ == nullptr || host_ == nullptr) {
         return;
     }
     view_->getInnerContainer()->removeAllChildren();
@@ -210,7 +210,7 @@ ExchangeCell bindExchangeCell(GameUI& host, WidgetBinder& binder, const engine::
         .left = binder.ref<engine::ui::Text>("//Panel_count//Text_leftTime"),
         .sell = sell,
         .button = binder.ref<engine::ui::Widget>("//Button_btn"),
-        .strip = RewardStrip(host, binder.need<engine::ui::ScrollView>("//Panel_scroll//ScrollView_scroll"),
+        .strip = RewardStrip(host, binder.ref<engine::ui::ScrollView>("//Panel_scroll//ScrollView_scroll"),
                              iconModel),
     };
 }
@@ -436,7 +436,7 @@ engine::ui::TableViewCell::Ptr RowListView::makeCell() {
                 .claimed = taskBinder.ref<engine::Node>("//Image_yilingqu"),
                 .notReached = taskBinder.ref<engine::Node>("//Image_weidacheng"),
                 .strip = RewardStrip(
-                    *host_, taskBinder.need<engine::ui::ScrollView>("//Panel_scroll//ScrollView_scroll"),
+                    *host_, taskBinder.ref<engine::ui::ScrollView>("//Panel_scroll//ScrollView_scroll"),
                     templates_->icon),
             },
         .exchangeParts = bindExchangeCell(*host_, exchangeBinder, templates_->icon, true),

@@ -166,11 +166,13 @@ std::string GuideFilterUI::unreachable(const engine::Node& target) const {
         if (!hit || (widget != nullptr && !widget->isSwallowTouches())) {
             continue;
         }
-        const engine::Node* parent = candidate->getParent();
+        std::string coveredBy = candidate->getName();
+        if (const engine::Node* parent = candidate->getParent()) {
+            coveredBy = parent->getName() + "/" + coveredBy;
+        }
         const engine::Rect box = candidate->getWorldBoundingBox();
-        return fmt::format("is covered at ({:.0f}, {:.0f}) by '{}{}' ({:.0f}, {:.0f} to {:.0f}, {:.0f})",
-                           centre.x, centre.y, parent != nullptr ? parent->getName() + "/" : std::string(),
-                           candidate->getName(), box.minX(), box.minY(), box.maxX(), box.maxY());
+        return fmt::format("is covered at ({:.0f}, {:.0f}) by '{}' ({:.0f}, {:.0f} to {:.0f}, {:.0f})",
+                           centre.x, centre.y, coveredBy, box.minX(), box.minY(), box.maxX(), box.maxY());
     }
     return "takes no touch";
 }

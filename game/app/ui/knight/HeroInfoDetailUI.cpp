@@ -143,9 +143,7 @@ void KnightDetailInfomationUI::onShow(const UIArgs& args) {
 void KnightDetailInfomationUI::refreshDisplayInfo() {
     const std::size_t count = std::min(kngitData_.size(), partnerAttr_.size());
     for (std::size_t k = 0; k < count; ++k) {
-        engine::Node::Ptr page = pageTemplate_->clone();
-        updatePageItem(*page, *kngitData_[k], partnerAttr_[k]);
-        widgets_->pager->addPage(page);
+        widgets_->pager->addPage(makePage(*kngitData_[k], partnerAttr_[k]));
     }
     if (count == 0) {
         return;
@@ -155,9 +153,11 @@ void KnightDetailInfomationUI::refreshDisplayInfo() {
     widgets_->pager->setCurrentPageIndex(static_cast<long>(shown) - 1);
 }
 
-void KnightDetailInfomationUI::updatePageItem(engine::Node& page, const bag::HeroRecord& hero,
-                                              const gamedata::AttrMap& attributes) {
-    WidgetBinder part = binderFor(page, "attribute page");
+// A hero's page is drawn once, when it is made.
+engine::Node::Ptr KnightDetailInfomationUI::makePage(const bag::HeroRecord& hero,
+                                                     const gamedata::AttrMap& attributes) {
+    engine::Node::Ptr page = pageTemplate_->clone();
+    WidgetBinder part = binderFor(*page, "attribute page");
     const auto row = [&part](const char* panel, std::size_t n, const std::string& title,
                              const std::string& value, bool setTitle) {
         const std::string suffix = std::to_string(n);
@@ -187,6 +187,7 @@ void KnightDetailInfomationUI::updatePageItem(engine::Node& page, const bag::Her
                 false);
         }
     }
+    return page;
 }
 
 void KnightDetailInfomationUI::updateHead(std::size_t page) {

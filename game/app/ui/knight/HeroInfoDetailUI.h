@@ -55,7 +55,7 @@ class KnightDetailInfomationUI : public GameUI {
   private:
     void build() override;
     void refreshDisplayInfo();
-    void updatePageItem(engine::Node& page, const bag::HeroRecord& hero, const gamedata::AttrMap& attributes);
+    engine::Node::Ptr makePage(const bag::HeroRecord& hero, const gamedata::AttrMap& attributes);
     void updateHead(std::size_t page);
 
     int partnerPos_ = 1;

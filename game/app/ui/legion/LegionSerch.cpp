@@ -20,9 +20,13 @@ namespace {
 
 constexpr int kSerchTopBarStyle = 1;
 constexpr std::int64_t kNoDeclaration = 110308;
-constexpr const char* kRowTag = "legionRow";
 
 using legion::actor;
+
+template <class T>
+T* orNull(const std::optional<WidgetRef<T>>& part) {
+    return part ? part->get() : nullptr;
+}
 
 }  // namespace
 
@@ -94,43 +98,50 @@ void LegionSerch::scrolledToBottom() {
 
 engine::Node::Ptr LegionSerch::makeRow(const pkt::OneFaction& guild, std::size_t position) {
     engine::Node::Ptr row = rowModel_ ? rowModel_->clone() : engine::ui::Layout::create();
-    row->setName(kRowTag);
     row->setVisible(true);
-    rows_[row.get()] = RowData{position, guild.facid};
-    setLegionItemInfo(*row, guild);
+    WidgetBinder parts = binderFor(*row, std::string(kRowLayout) + " row");
+    const RowData& data =
+        rows_
+            .insert_or_assign(row.get(),
+                              RowData{
+                                  .position = position,
+                                  .guildId = guild.facid,
+                                  .apply = parts.maybeRef<engine::ui::Widget>("//Button_apply"),
+                                  .unapply = parts.maybeRef<engine::ui::Widget>("//Button_unapply"),
+                                  .full = parts.maybeRef<engine::Node>("//Image_full"),
+                              })
+            .first->second;
+    setLegionItemInfo(*row, parts, data, guild);
     return row;
 }
 
-void LegionSerch::setLegionItemInfo(engine::Node& row, const pkt::OneFaction& guild) {
-    DialogParts::setText(binderFor(row, kRowTag).maybe<engine::ui::Text>("//Label_name"), guild.facname);
-    DialogParts::setText(binderFor(row, kRowTag).maybe<engine::ui::Text>("//Label_owner"),
-                         guild.facmastername);
-    DialogParts::setText(binderFor(row, kRowTag).maybe<engine::ui::Text>("//Label_num"),
-                         std::to_string(guild.facnum));
-    DialogParts::setText(binderFor(row, kRowTag).maybe<engine::ui::Text>("//Label_level"),
-                         std::to_string(guild.faclevel));
-    if (auto* emblem = binderFor(row, kRowTag).maybe<engine::ui::ImageView>("//Image_icon")) {
+void LegionSerch::setLegionItemInfo(engine::Node& row, WidgetBinder& parts, const RowData& data,
+                                    const pkt::OneFaction& guild) {
+    DialogParts::setText(parts.maybe<engine::ui::Text>("//Label_name"), guild.facname);
+    DialogParts::setText(parts.maybe<engine::ui::Text>("//Label_owner"), guild.facmastername);
+    DialogParts::setText(parts.maybe<engine::ui::Text>("//Label_num"), std::to_string(guild.facnum));
+    DialogParts::setText(parts.maybe<engine::ui::Text>("//Label_level"), std::to_string(guild.faclevel));
+    if (auto* emblem = parts.maybe<engine::ui::ImageView>("//Image_icon")) {
         emblem->loadTexture(LegionActor::getLegionIconPath(guild.facicon / 100));
     }
-    if (auto* border = binderFor(row, kRowTag).maybe<engine::ui::ImageView>("//Image_border")) {
+    if (auto* border = parts.maybe<engine::ui::ImageView>("//Image_border")) {
         border->loadTexture(LegionActor::getLegionIconBorderPath(guild.facicon % 100));
     }
-    DialogParts::setText(binderFor(row, kRowTag).maybe<engine::ui::Text>("//Label_xuanyan"),
+    DialogParts::setText(parts.maybe<engine::ui::Text>("//Label_xuanyan"),
                          guild.facxuanyan.empty() ? GlobalFun::getConsStr(kNoDeclaration) : guild.facxuanyan);
-    engine::Node* full = binderFor(row, kRowTag).maybe<engine::Node>("//Image_full");
-    DialogParts::setVisible(full, false);
+    DialogParts::setVisible(orNull(data.full), false);
     if (static_cast<std::int64_t>(guild.facnum) >= actor().getMaxMemCnt(guild.faclevel, guild.studylevel)) {
-        DialogParts::setVisible(binderFor(row, kRowTag).maybe<engine::Node>("//Button_apply"), false);
-        DialogParts::setVisible(binderFor(row, kRowTag).maybe<engine::Node>("//Button_unapply"), false);
-        DialogParts::setVisible(full, true);
+        DialogParts::setVisible(orNull(data.apply), false);
+        DialogParts::setVisible(orNull(data.unapply), false);
+        DialogParts::setVisible(orNull(data.full), true);
         return;
     }
-    drawButtons(row, guild.facid);
+    drawButtons(data);
     const std::uint32_t guildId = guild.facid;
     // The row's place is read when pressed: search rows and list rows keep their own.
     const auto press = [this, &row, guildId](bool apply) {
-        if (const auto data = rows_.find(&row); data != rows_.end()) {
-            pressed_ = data->second.position;
+        if (const auto found = rows_.find(&row); found != rows_.end()) {
+            pressed_ = found->second.position;
         }
         if (apply) {
             LegionMsg::applyLegion(guildId);
@@ -138,16 +149,14 @@ void LegionSerch::setLegionItemInfo(engine::Node& row, const pkt::OneFaction& gu
             LegionMsg::unApplyLegion(guildId);
         }
     };
-    DialogParts::onClick(binderFor(row, kRowTag).maybe<engine::ui::Widget>("//Button_apply"),
-                         [press] { press(true); });
-    DialogParts::onClick(binderFor(row, kRowTag).maybe<engine::ui::Widget>("//Button_unapply"),
-                         [press] { press(false); });
+    DialogParts::onClick(orNull(data.apply), [press] { press(true); });
+    DialogParts::onClick(orNull(data.unapply), [press] { press(false); });
 }
 
-void LegionSerch::drawButtons(engine::Node& row, std::uint32_t guildId) {
-    const bool applied = actor().checkIsApply(guildId);
-    DialogParts::setVisible(binderFor(row, kRowTag).maybe<engine::Node>("//Button_apply"), !applied);
-    DialogParts::setVisible(binderFor(row, kRowTag).maybe<engine::Node>("//Button_unapply"), applied);
+void LegionSerch::drawButtons(const RowData& data) {
+    const bool applied = actor().checkIsApply(data.guildId);
+    DialogParts::setVisible(orNull(data.apply), !applied);
+    DialogParts::setVisible(orNull(data.unapply), applied);
 }
 
 void LegionSerch::showMoreLegion(const std::vector<pkt::OneFaction>& guilds) {
@@ -177,14 +186,14 @@ void LegionSerch::showSearchResult(const pkt::OneFaction& guild) {
 }
 
 void LegionSerch::updateItem() {
-    engine::Node* row = (showingResult_ ? widgets_->result : widgets_->list)->getItem(pressed_);
-    if (row == nullptr || row->getName() != kRowTag) {
+    // The more-guilds row is no guild row.
+    const engine::Node* row = (showingResult_ ? widgets_->result : widgets_->list)->getItem(pressed_);
+    const auto data = rows_.find(row);
+    if (data == rows_.end()) {
         return;
     }
-    const auto data = rows_.find(row);
-    engine::Node* full = binderFor(*row, kRowTag).maybe<engine::Node>("//Image_full");
-    if (data != rows_.end() && (full == nullptr || !full->isVisible())) {
-        drawButtons(*row, data->second.guildId);
+    if (!data->second.full || !(*data->second.full)->isVisible()) {
+        drawButtons(data->second);
     }
 }
 

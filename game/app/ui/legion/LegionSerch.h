@@ -7,9 +7,11 @@
 
 #include "app/public/FactionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Widget.h"
 
 #include <cstdint>
 #include <map>
@@ -47,16 +49,21 @@ class LegionSerch : public GameUI {
         WidgetRef<engine::Node> backList;
     };
 
+    // A guild row, bound when it is made; the row layout may lack a part.
     struct RowData {
         std::size_t position = 0;
         std::uint32_t guildId = 0;
+        std::optional<WidgetRef<engine::ui::Widget>> apply;
+        std::optional<WidgetRef<engine::ui::Widget>> unapply;
+        std::optional<WidgetRef<engine::Node>> full;
     };
 
     void build() override;
     void teardown() override;
     engine::Node::Ptr makeRow(const pkt::OneFaction& guild, std::size_t position);
-    void setLegionItemInfo(engine::Node& row, const pkt::OneFaction& guild);
-    void drawButtons(engine::Node& row, std::uint32_t guildId);
+    void setLegionItemInfo(engine::Node& row, WidgetBinder& parts, const RowData& data,
+                           const pkt::OneFaction& guild);
+    static void drawButtons(const RowData& data);
 
     std::optional<Widgets> widgets_;
     engine::Node::Ptr rowModel_;

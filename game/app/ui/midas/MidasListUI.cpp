@@ -115,24 +115,30 @@ void MidasRecordUI::onShow(const UIArgs& args) {
 }
 
 void MidasRecordUI::drawCell(engine::Node& cell, const pkt::MidasTouchRecord& record) {
-    WidgetBinder binder = binderFor(cell, layout_ + " cell");
-    engine::Node* panel = binder.need<engine::Node>("//Panel_rich");
-    engine::Node::Ptr& shown = lines_[&cell];
-    if (shown != nullptr) {
-        shown->removeFromParent();
+    LineCell& parts = cellParts<LineCell>(cell, [&] {
+        return LineCell{.panel = binderFor(cell, layout_ + " cell").ref<engine::Node>("//Panel_rich")};
+    });
+    if (parts.line != nullptr) {
+        parts.line->removeFromParent();
     }
     auto text = engine::ui::RichText::create();
-    shown = text;
+    parts.line = text;
     text->setName("richText");
     text->setAnchorPoint({0, 0});
     text->ignoreContentAdaptWithSize(false);
-    text->setContentSize(panel->getContentSize());
+    text->setContentSize(parts.panel->getContentSize());
     SafeMarkup::setString(*text, line(record));
-    panel->addChild(text);
+    parts.panel->addChild(text);
 }
 
 void MidasShortcutUI::build() {
     WidgetBinder binder = buildList(kLayout);
+    top_ = Widgets{
+        .top = binder.ref<engine::Node>("//Panel_top"),
+        .playNum = binder.ref<engine::ui::Text>("//Text_playNum"),
+        .cost = binder.ref<engine::ui::Text>("//Text_cost"),
+        .get = binder.ref<engine::ui::Text>("//Text_get"),
+    };
     binder.onClick("//Button_play", [] {
         // The pending flag never holds here: every press that passes the checks sends.
         MidasDataPool::get().touchPlay();
@@ -153,30 +159,32 @@ void MidasShortcutUI::redraw() {
     if (!info) {
         return;
     }
-    WidgetBinder binder = binderFor(*frameNode, layout_);
-    binder.need<engine::Node>("//Panel_top")->setVisible(!info->Record.empty());
-    binder.need<engine::ui::Text>("//Text_playNum")
-        ->setString(std::to_string(info->Count) + "/" + std::to_string(pool.getMaxNum()));
-    auto* cost = binder.need<engine::ui::Text>("//Text_cost");
-    auto* get = binder.need<engine::ui::Text>("//Text_get");
+    top_->top->setVisible(!info->Record.empty());
+    top_->playNum->setString(std::to_string(info->Count) + "/" + std::to_string(pool.getMaxNum()));
     if (static_cast<std::int64_t>(info->Count) >= pool.getCfgMax()) {
-        cost->setString("");
-        get->setString("");
+        top_->cost->setString("");
+        top_->get->setString("");
     } else {
-        cost->setString(std::to_string(pool.getCost()));
-        get->setString(std::to_string(pool.getBaseBind()));
+        top_->cost->setString(std::to_string(pool.getCost()));
+        top_->get->setString(std::to_string(pool.getBaseBind()));
     }
     fillList();
 }
 
 void MidasShortcutUI::drawCell(engine::Node& cell, const pkt::MidasTouchRecord& record) {
-    WidgetBinder binder = binderFor(cell, layout_ + " cell");
-    binder.need<engine::ui::Text>("//Text_unbind")->setString(std::to_string(record.Unbind));
-    binder.need<engine::ui::Text>("//Text_bind")->setString(std::to_string(record.Bind));
-    auto* up = binder.need<engine::ui::Text>("//Text_up");
-    up->setVisible(record.Mutiple > 1);
+    const UseCell& parts = cellParts<UseCell>(cell, [&] {
+        WidgetBinder binder = binderFor(cell, layout_ + " cell");
+        return UseCell{
+            .unbind = binder.ref<engine::ui::Text>("//Text_unbind"),
+            .bind = binder.ref<engine::ui::Text>("//Text_bind"),
+            .up = binder.ref<engine::ui::Text>("//Text_up"),
+        };
+    });
+    parts.unbind->setString(std::to_string(record.Unbind));
+    parts.bind->setString(std::to_string(record.Bind));
+    parts.up->setVisible(record.Mutiple > 1);
     if (record.Mutiple > 1) {
-        up->setString(gamedata::getConsStr(kUpText, {record.Mutiple}));
-        up->setTextColor(midasUpColour(record.Mutiple));
+        parts.up->setString(gamedata::getConsStr(kUpText, {record.Mutiple}));
+        parts.up->setTextColor(midasUpColour(record.Mutiple));
     }
 }

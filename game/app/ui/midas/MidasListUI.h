@@ -6,10 +6,13 @@
 
 #include "app/public/WanFaPackets.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 
-#include <map>
+#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +27,16 @@ class MidasListUI : public GameUI {
     void fillList();
     void popIn();
     virtual void drawCell(engine::Node& cell, const pkt::MidasTouchRecord& record) = 0;
+    // A reused cell's parts: bound by `bind` the first time the table hands the cell out, kept on it.
+    template <class Parts, class Bind>
+    static Parts& cellParts(engine::Node& cell, Bind&& bind) {
+        if (const auto* kept = std::any_cast<std::shared_ptr<Parts>>(&cell.getUserData())) {
+            return **kept;
+        }
+        auto made = std::make_shared<Parts>(bind());
+        cell.setUserData(made);
+        return *made;
+    }
 
     std::string layout_;
 
@@ -51,11 +64,14 @@ class MidasRecordUI : public MidasListUI {
     void onShow(const UIArgs& args) override;
 
   private:
+    // A record's cell, bound when the table first hands it out; the line is replaced on each draw.
+    struct LineCell {
+        WidgetRef<engine::Node> panel;
+        engine::Node::Ptr line = nullptr;
+    };
+
     void build() override;
     void drawCell(engine::Node& cell, const pkt::MidasTouchRecord& record) override;
-
-    // The line each reused cell shows, replaced on each draw.
-    std::map<const engine::Node*, engine::Node::Ptr> lines_;
 };
 
 // The shortcut window `MidasShortcutUI` (`UI_MidasShortcutUI`, no arguments): the gold touch in a dialog for
@@ -68,7 +84,22 @@ class MidasShortcutUI : public MidasListUI {
     void onShow(const UIArgs& args) override;
 
   private:
+    struct Widgets {
+        WidgetRef<engine::Node> top;
+        WidgetRef<engine::ui::Text> playNum;
+        WidgetRef<engine::ui::Text> cost;
+        WidgetRef<engine::ui::Text> get;
+    };
+    // A record's cell, bound when the table first hands it out.
+    struct UseCell {
+        WidgetRef<engine::ui::Text> unbind;
+        WidgetRef<engine::ui::Text> bind;
+        WidgetRef<engine::ui::Text> up;
+    };
+
     void build() override;
     void redraw();
     void drawCell(engine::Node& cell, const pkt::MidasTouchRecord& record) override;
+
+    std::optional<Widgets> top_;
 };

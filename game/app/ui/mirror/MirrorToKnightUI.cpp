@@ -119,21 +119,26 @@ void MirrorToKnightUI::showCamp(int camp) {
     const std::size_t rowCount = (shown_.size() + 1) / 2;
     // The last row is an empty spacer.
     for (std::size_t r = 0; r <= rowCount; ++r) {
-        engine::Node::Ptr row = mirrorcells::cloneRow(*widgets_->rowModel, r);
-        WidgetBinder part = binderFor(*row, "row " + std::to_string(r + 1));
-        for (std::size_t c = 0; c < 2; ++c) {
-            const std::size_t index = r * 2 + c;
-            auto* panel = part.need<engine::ui::Widget>("//Panel_cell_" + std::to_string(c + 1));
-            panel->setVisible(index < shown_.size());
-            if (index >= shown_.size()) {
-                continue;
-            }
-            drawCell(*panel, *shown_[index], "cell " + std::to_string(index + 1));
-            panel->setTouchEnabled(true);
-            panel->addClickEventListener([this, index](engine::ui::Widget*) { touchCandidate(index); });
-        }
-        rows_.push_back(row);
+        rows_.push_back(makeRow(r));
     }
+}
+
+// A row of two candidates of the shown camp, bound and drawn as it is made.
+engine::Node::Ptr MirrorToKnightUI::makeRow(std::size_t r) {
+    engine::Node::Ptr row = mirrorcells::cloneRow(*widgets_->rowModel, r);
+    WidgetBinder part = binderFor(*row, "row " + std::to_string(r + 1));
+    for (std::size_t c = 0; c < 2; ++c) {
+        const std::size_t index = r * 2 + c;
+        auto* panel = part.need<engine::ui::Widget>("//Panel_cell_" + std::to_string(c + 1));
+        panel->setVisible(index < shown_.size());
+        if (index >= shown_.size()) {
+            continue;
+        }
+        drawCell(*panel, *shown_[index], "cell " + std::to_string(index + 1));
+        panel->setTouchEnabled(true);
+        panel->addClickEventListener([this, index](engine::ui::Widget*) { touchCandidate(index); });
+    }
+    return row;
 }
 
 void MirrorToKnightUI::drawCell(engine::Node& panel, const gamedata::PartnerBaseRow& candidate,

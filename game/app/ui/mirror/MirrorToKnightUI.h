@@ -60,6 +60,7 @@ class MirrorToKnightUI : public GameUI {
 
     void build() override;
     void showCamp(int camp);
+    engine::Node::Ptr makeRow(std::size_t r);
     void drawCell(engine::Node& panel, const gamedata::PartnerBaseRow& candidate, const std::string& name);
     void drawFee();
 

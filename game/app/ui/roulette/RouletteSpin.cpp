@@ -25,13 +25,10 @@ constexpr double kSpeedUpSeconds[] = {0.19, 0.17, 0.15, 0.13, 0.11, 0.09, 0.07, 
 
 }  // namespace
 
-void RouletteSpin::start(engine::Node* arrow, int slot, std::function<void()> onPrize) {
-    if (arrow == nullptr) {
-        return;
-    }
+void RouletteSpin::start(WidgetRef<engine::Node> arrow, int slot, std::function<void()> onPrize) {
     arrow_ = arrow;
-    arrow_->stopAllActions();
-    arrow_->setRotation(0);
+    arrow->stopAllActions();
+    arrow->setRotation(0);
     target_ = slot;
     turns_ = 0;
     state_ = State::SpeedingUp;
@@ -40,7 +37,7 @@ void RouletteSpin::start(engine::Node* arrow, int slot, std::function<void()> on
 }
 
 void RouletteSpin::heartbeat() {
-    if (!stepReady_ || arrow_ == nullptr) {
+    if (!stepReady_ || !arrow_) {
         return;
     }
     stepReady_ = false;
@@ -56,7 +53,7 @@ void RouletteSpin::runStep() {
                 steps.push_back(engine::RotateBy::create(kSpeedUpSeconds[i], kSpeedUpDegrees[i]));
             }
             steps.push_back(engine::CallFunc::create([this] {
-                arrow_->setRotation(0);
+                (*arrow_)->setRotation(0);
                 state_ = State::FullTurns;
                 stepReady_ = true;
             }));
@@ -64,7 +61,7 @@ void RouletteSpin::runStep() {
         case State::FullTurns:
             steps.push_back(engine::RotateBy::create(kFullTurnSeconds, 360));
             steps.push_back(engine::CallFunc::create([this] {
-                arrow_->setRotation(0);
+                (*arrow_)->setRotation(0);
                 ++turns_;
                 if (turns_ >= kSpinFullTurns) {
                     state_ = State::Slowing;
@@ -85,17 +82,17 @@ void RouletteSpin::runStep() {
         case State::Idle:
             return;
     }
-    arrow_->runAction(engine::Sequence::create(std::move(steps)));
+    (*arrow_)->runAction(engine::Sequence::create(std::move(steps)));
 }
 
 void RouletteSpin::finish() {
     // Whole turns are dropped, so the rest angle reads as the slot's.
-    arrow_->setRotation(target_ >= 1 ? static_cast<float>(RouletteDataPool::stopAngle(target_)) : 0.0F);
+    (*arrow_)->setRotation(target_ >= 1 ? static_cast<float>(RouletteDataPool::stopAngle(target_)) : 0.0F);
     state_ = State::Idle;
     turns_ = 0;
     stepReady_ = false;
     auto prize = std::move(onPrize_);
-    arrow_->runAction(
+    (*arrow_)->runAction(
         engine::Sequence::create(engine::DelayTime::create(kPrizeDelay), engine::CallFunc::create([prize] {
                                      if (prize) {
                                          prize();

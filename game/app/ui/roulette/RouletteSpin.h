@@ -7,12 +7,14 @@
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
 #include "engine/base/Node.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Widget.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,7 @@ class RouletteSpin {
     enum class State { Idle = 0, SpeedingUp = 1, FullTurns = 2, Slowing = 3 };
 
     // The spin of `arrow` toward `slot`; `onPrize` runs once after the stop.
-    void start(engine::Node* arrow, int slot, std::function<void()> onPrize);
+    void start(WidgetRef<engine::Node> arrow, int slot, std::function<void()> onPrize);
     // The window heartbeat: starts the next step when the last one has ended.
     void heartbeat();
     State state() const { return state_; }
@@ -34,7 +36,8 @@ class RouletteSpin {
     void runStep();
     void finish();
 
-    engine::Node* arrow_ = nullptr;
+    // The wheel's bound arrow; none before the first spin.
+    std::optional<WidgetRef<engine::Node>> arrow_;
     State state_ = State::Idle;
     int turns_ = 0;
     int target_ = 0;

@@ -107,6 +107,8 @@ void SevenDayUI::build() {
         return binder.ref<engine::ui::CheckBox>("//CheckBox_tab" + std::to_string(i + 1));
     });
     const auto tab = [&](std::size_t i) { return binderFor(tabs[i], std::string(kLayout) + " tab"); };
+    WidgetBinder offer =
+        binderFor(binder.ref<engine::Node>("//Panel_offerItem"), std::string(kLayout) + " offer");
     w_ = Widgets{
         .days = days,
         .dayReds = refsOf<engine::Node, kDayButtons>(
@@ -129,7 +131,10 @@ void SevenDayUI::build() {
         .offerPanel = binder.ref<engine::Node>("//Panel_offer"),
         .rowTemplate = binder.ref<engine::Node>("//Panel_model"),
         .shopTemplate = binder.ref<engine::Node>("//Panel_shopModel"),
-        .offerItem = binder.ref<engine::Node>("//Panel_offerItem"),
+        .offerBg = offer.ref<engine::ui::ImageView>("//Image_iconbg"),
+        .offerIcon = offer.ref<engine::ui::ImageView>("//Image_icon"),
+        .offerFrame = offer.ref<engine::ui::ImageView>("//Image_color"),
+        .offerCount = offer.ref<engine::ui::Text>("//Label_num"),
         .offerName = binder.ref<engine::ui::Text>("//Label_offerName"),
         .price = binder.ref<engine::ui::Text>("//Label_price"),
         .fullPrice = binder.ref<engine::ui::Text>("//Label_fullPrice"),
@@ -408,12 +413,8 @@ void SevenDayUI::updatePurchase() {
     if (offer == nullptr) {
         return;
     }
-    WidgetBinder item = binderFor(*w_->offerItem, std::string(kLayout) + " offer");
-    DialogParts::paintReward(
-        {item.need<engine::ui::ImageView>("//Image_iconbg"), item.need<engine::ui::ImageView>("//Image_icon"),
-         item.need<engine::ui::ImageView>("//Image_color")},
-        item.need<engine::ui::Text>("//Label_num"), offer->itemType, offer->id,
-        static_cast<double>(offer->num), false);
+    DialogParts::paintReward({w_->offerBg, w_->offerIcon, w_->offerFrame}, w_->offerCount, offer->itemType,
+                             offer->id, static_cast<double>(offer->num), false);
     const DialogParts::ItemLook look = DialogParts::lookOf(offer->itemType, offer->id);
     DialogParts::paintName(w_->offerName, look.name, look.color);
     w_->price->setString(std::to_string(offer->curPirce));

@@ -86,7 +86,11 @@ class SevenDayUI : public GameUI, public PurchaseHost {
         WidgetRef<engine::Node> offerPanel;
         WidgetRef<engine::Node> rowTemplate;
         WidgetRef<engine::Node> shopTemplate;
-        WidgetRef<engine::Node> offerItem;
+        // The offer's item head.
+        WidgetRef<engine::ui::ImageView> offerBg;
+        WidgetRef<engine::ui::ImageView> offerIcon;
+        WidgetRef<engine::ui::ImageView> offerFrame;
+        WidgetRef<engine::ui::Text> offerCount;
         WidgetRef<engine::ui::Text> offerName;
         WidgetRef<engine::ui::Text> price;
         WidgetRef<engine::ui::Text> fullPrice;

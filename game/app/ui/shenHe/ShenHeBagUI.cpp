@@ -124,27 +124,33 @@ void ShenHeBagUI::redraw() {
     shenhe::clearCells(*w_->list);
     float y = static_cast<float>(rows_.size()) * kBagRowHeight;
     for (const Row& row : rows_) {
-        engine::ui::Widget* cell = shenhe::addCell(*w_->list, *w_->rowTemplate);
-        if (cell == nullptr) {
-            continue;
+        if (engine::ui::Widget* cell = makeRow(row)) {
+            y -= kBagRowHeight;
+            cell->setPosition({0, y});
         }
-        y -= kBagRowHeight;
-        cell->setPosition({0, y});
-        WidgetBinder binder = binderFor(*cell, std::string(kLayout) + " row");
-        shenhe::drawItem(binder, RewardType::commodity, row.id);
-        binder.need<engine::ui::Text>("//Label_name")->enableOutline({0, 0, 0, 255});
-        binder.need<engine::ui::Text>("//Label_count")->setString(std::to_string(row.count));
-        const auto relation = pool.getShenHeRelationZhenTu(row.id);
-        binder.need<engine::ui::Text>("//Label_relation")
-            ->setString(std::to_string(relation.second) + "/" + std::to_string(relation.first.size()));
-        binder.need<engine::ui::Text>("//Label_suggest")
-            ->setString(row.suggested > 0 ? "[建议分解" + std::to_string(row.suggested) + "个]" : "");
-        const std::int64_t id = row.id;
-        binder.onClick("//Button_decompose", [this, id] { showUI(eUI::UI_SHENHE_DECOMPOSEUI, id); });
-        binder.onClick("//Button_view", [id] { GlobalFun::showInfo(id, ItemShowType::shenhe); });
     }
     w_->batch->setVisible(!batch_.empty());
     w_->hunjing->setString(std::to_string(static_cast<std::int64_t>(pool.getHunJing())));
+}
+
+engine::ui::Widget* ShenHeBagUI::makeRow(const Row& row) {
+    engine::ui::Widget* cell = shenhe::addCell(*w_->list, *w_->rowTemplate);
+    if (cell == nullptr) {
+        return nullptr;
+    }
+    WidgetBinder binder = binderFor(*cell, std::string(kLayout) + " row");
+    shenhe::drawItem(binder, RewardType::commodity, row.id);
+    binder.need<engine::ui::Text>("//Label_name")->enableOutline({0, 0, 0, 255});
+    binder.need<engine::ui::Text>("//Label_count")->setString(std::to_string(row.count));
+    const auto relation = ShenHeDataPool::get().getShenHeRelationZhenTu(row.id);
+    binder.need<engine::ui::Text>("//Label_relation")
+        ->setString(std::to_string(relation.second) + "/" + std::to_string(relation.first.size()));
+    binder.need<engine::ui::Text>("//Label_suggest")
+        ->setString(row.suggested > 0 ? "[建议分解" + std::to_string(row.suggested) + "个]" : "");
+    const std::int64_t id = row.id;
+    binder.onClick("//Button_decompose", [this, id] { showUI(eUI::UI_SHENHE_DECOMPOSEUI, id); });
+    binder.onClick("//Button_view", [id] { GlobalFun::showInfo(id, ItemShowType::shenhe); });
+    return cell;
 }
 
 void ShenHeBagUI::askBatch() {

@@ -4,6 +4,7 @@
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,6 +41,8 @@ class ShenHeBagUI : public GameUI {
     void build() override;
     void teardown() override;
     void redraw();
+    // A stack's row, made, bound and drawn; null when the template makes none.
+    engine::ui::Widget* makeRow(const Row& row);
 
     std::vector<Row> rows_;
     std::vector<pkt::shenHeItem> batch_;

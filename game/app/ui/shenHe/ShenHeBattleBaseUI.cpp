@@ -62,13 +62,21 @@ void ShenHeBattleBaseUI::init(const UIArgs& args) {
 }
 
 void ShenHeBattleBaseUI::build() {
-    binder_.emplace(bindLayout(kLayout));
+    WidgetBinder binder = bindLayout(kLayout);
     widgets_ = Widgets{
-        .strip = binder_->ref<engine::Node>("//ScrollView_bases"),
-        .itemTemplate = binder_->ref<engine::Node>("//Panel_item"),
+        .strip = binder.ref<engine::Node>("//ScrollView_bases"),
+        .itemTemplate = binder.ref<engine::Node>("//Panel_item"),
+        .bigBase = binder.ref<engine::ui::ImageView>("//Image_bigBase"),
+        .baseName = binder.ref<engine::ui::Text>("//Label_baseName"),
+        .desc = binder.ref<engine::ui::Text>("//Label_desc"),
+        .hero = binder.ref<engine::ui::ImageView>("//Image_hero"),
+        .unlock = binder.ref<engine::ui::Text>("//Label_unlock"),
+        .progress = binder.ref<engine::ui::Text>("//Label_progress"),
+        .inUse = binder.ref<engine::Node>("//Image_inUse"),
+        .useButton = binder.onClickRef("//Button_use", [this] { use(); }),
+        .locked = binder.ref<engine::Node>("//Panel_locked"),
     };
-    binder_->onClick("//Button_use", [this] { use(); });
-    binder_->onClick("//Button_close", [this] { close(); });
+    binder.onClick("//Button_close", [this] { close(); });
 }
 
 void ShenHeBattleBaseUI::onShow(const UIArgs& args) {
@@ -96,7 +104,7 @@ void ShenHeBattleBaseUI::updateData() {
                 "ShenHeBattleBaseUI: zhandoudizuo has no row {}; the ids should run without gaps", id);
             continue;
         }
-        engine::ui::Widget* item = shenhe::addCell(*widgets_->strip, *widgets_->itemTemplate);
+        engine::ui::Widget* item = makeItem(id, *row);
         if (item == nullptr) {
             continue;
         }
@@ -105,16 +113,6 @@ void ShenHeBattleBaseUI::updateData() {
             selectedAt = {x, 0};
         }
         x += kBaseItemWidth;
-        WidgetBinder cell = binderFor(*item, std::string(kLayout) + " item");
-        cell.need<engine::ui::ImageView>("//Image_base")->loadTexture(pictureOf(id, row->resource));
-        auto* name = cell.need<engine::ui::Text>("//Label_name");
-        name->setString(row->name);
-        name->setTextColor(shenhe::qualityColour(row->color));
-        const auto entry = bases_.find(id);
-        cell.need<engine::Node>("//Image_lock")->setVisible(entry == bases_.end() || entry->second.use == 0);
-        cell.need<engine::Node>("//Image_selected")->setVisible(id == selected_);
-        item->setTouchEnabled(true);
-        item->addClickEventListener([this, id](engine::ui::Widget*) { select(id); });
     }
     if (auto* scroll = dynamic_cast<engine::ui::ScrollView*>(widgets_->strip.get())) {
         scroll->setInnerContainerSize(
@@ -125,18 +123,35 @@ void ShenHeBattleBaseUI::updateData() {
     drawDetails();
 }
 
+engine::ui::Widget* ShenHeBattleBaseUI::makeItem(std::int64_t id, const gamedata::ZhandoudizuoRow& row) {
+    engine::ui::Widget* item = shenhe::addCell(*widgets_->strip, *widgets_->itemTemplate);
+    if (item == nullptr) {
+        return nullptr;
+    }
+    WidgetBinder cell = binderFor(*item, std::string(kLayout) + " item");
+    cell.need<engine::ui::ImageView>("//Image_base")->loadTexture(pictureOf(id, row.resource));
+    auto* name = cell.need<engine::ui::Text>("//Label_name");
+    name->setString(row.name);
+    name->setTextColor(shenhe::qualityColour(row.color));
+    const auto entry = bases_.find(id);
+    cell.need<engine::Node>("//Image_lock")->setVisible(entry == bases_.end() || entry->second.use == 0);
+    cell.need<engine::Node>("//Image_selected")->setVisible(id == selected_);
+    item->setTouchEnabled(true);
+    item->addClickEventListener([this, id](engine::ui::Widget*) { select(id); });
+    return item;
+}
+
 void ShenHeBattleBaseUI::drawDetails() {
-    WidgetBinder& binder = *binder_;
+    const Widgets& w = *widgets_;
     const auto* row = shenHeBaseRow(selected_);
     if (row == nullptr) {
         return;
     }
-    binder.need<engine::ui::ImageView>("//Image_bigBase")->loadTexture(pictureOf(selected_, row->resource));
-    auto* name = binder.need<engine::ui::Text>("//Label_baseName");
-    name->setString(row->name);
-    name->setTextColor(shenhe::qualityColour(row->color));
-    binder.need<engine::ui::Text>("//Label_desc")->setString(row->desc);
-    auto* hero = binder.need<engine::ui::ImageView>("//Image_hero");
+    w.bigBase->loadTexture(pictureOf(selected_, row->resource));
+    w.baseName->setString(row->name);
+    w.baseName->setTextColor(shenhe::qualityColour(row->color));
+    w.desc->setString(row->desc);
+    engine::ui::ImageView* hero = w.hero;
     if (const bag::HeroPtr main = getMainPartner()) {
         std::int64_t model = 0;
         if (const auto outfit =
@@ -150,18 +165,16 @@ void ShenHeBattleBaseUI::drawDetails() {
         hero->loadTexture(picture.empty() ? "icon/knight/model_" + std::to_string(model) + ".png" : picture);
         hero->setScale(0.8F);
     }
-    binder.need<engine::ui::Text>("//Label_unlock")
-        ->setString(shenHeFormat("第%lld章激活%lld条组合可获得", row->lockchapter, row->lock));
+    w.unlock->setString(shenHeFormat("第%lld章激活%lld条组合可获得", row->lockchapter, row->lock));
     const auto entry = bases_.find(selected_);
     const std::int64_t progress =
         entry == bases_.end() ? 0 : ShenHeDataPool::get().getCurZJProgress(row->lockchapter);
-    binder.need<engine::ui::Text>("//Label_progress")
-        ->setString(shenHeFormat("[%lld/%lld]", progress, row->lock));
+    w.progress->setString(shenHeFormat("[%lld/%lld]", progress, row->lock));
     const int use = entry == bases_.end() ? 0 : entry->second.use;
     state_ = use == 2 ? "in use" : (use == 1 ? "use" : "locked");
-    binder.need<engine::Node>("//Image_inUse")->setVisible(use == 2);
-    binder.need<engine::Node>("//Button_use")->setVisible(use == 1);
-    binder.need<engine::Node>("//Panel_locked")->setVisible(use != 1 && use != 2);
+    w.inUse->setVisible(use == 2);
+    w.useButton->setVisible(use == 1);
+    w.locked->setVisible(use != 1 && use != 2);
 }
 
 void ShenHeBattleBaseUI::use() {

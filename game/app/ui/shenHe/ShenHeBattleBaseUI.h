@@ -2,7 +2,13 @@
 
 #include "app/public/ShenHePacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"
+#include "app/ui/shenHe/ShenHeTables.h"
+
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 
 #include <cstdint>
 #include <map>
@@ -33,16 +39,26 @@ class ShenHeBattleBaseUI : public GameUI, public ShenHeBattleBaseView {
 
   private:
     void build() override;
+    // A base's item in the strip, made, bound and drawn.
+    engine::ui::Widget* makeItem(std::int64_t id, const gamedata::ZhandoudizuoRow& row);
     void drawDetails();
 
     BaseMap bases_;
     std::vector<std::int64_t> ids_;
     std::int64_t selected_ = ShenHeDataPool::kStandardBase;
     std::string state_;
-    std::optional<WidgetBinder> binder_;
     struct Widgets {
         WidgetRef<engine::Node> strip;
         WidgetRef<engine::Node> itemTemplate;
+        WidgetRef<engine::ui::ImageView> bigBase;
+        WidgetRef<engine::ui::Text> baseName;
+        WidgetRef<engine::ui::Text> desc;
+        WidgetRef<engine::ui::ImageView> hero;
+        WidgetRef<engine::ui::Text> unlock;
+        WidgetRef<engine::ui::Text> progress;
+        WidgetRef<engine::Node> inUse;
+        WidgetRef<engine::Node> useButton;
+        WidgetRef<engine::Node> locked;
     };
     std::optional<Widgets> widgets_;
 };

@@ -206,69 +206,74 @@ void ShenHeBattleChartListUI::redraw() {
     shenhe::clearCells(*w_->list);
     float y = static_cast<float>(entries_.size()) * kChartCellHeight;
     for (const ShenHeChartEntry& entry : entries_) {
-        engine::ui::Widget* cell = shenhe::addCell(*w_->list, *w_->chartTemplate);
-        if (cell == nullptr) {
-            continue;
-        }
-        y -= kChartCellHeight;
-        cell->setPosition({0, y});
-        WidgetBinder binder = binderFor(*cell, std::string(kLayout) + " chart");
-        auto* name = binder.need<engine::ui::Text>("//Label_name");
-        name->setString(entry.row->name);
-        name->enableOutline({0, 0, 0, 255});
-        engine::Node* cards = binder.need<engine::Node>("//Panel_cards");
-        float x = 0;
-        for (const std::int64_t card : entry.row->shenhe) {
-            engine::ui::Widget* cardCell = shenhe::addCell(*cards, *w_->cardTemplate);
-            if (cardCell == nullptr) {
-                continue;
-            }
-            cardCell->setPosition({x, 0});
-            x += kChartCardStep;
-            WidgetBinder cardBinder = binderFor(*cardCell, std::string(kLayout) + " card");
-            shenhe::drawItem(cardBinder, RewardType::commodity, card);
-            auto* icon = cardBinder.need<engine::ui::ImageView>("//Image_icon");
-            const bool held = InventoryData::get().GetItemCount(ItemShowType::shenhe, card) > 0;
-            icon->setColor(held ? engine::Color3B{255, 255, 255} : engine::Color3B{128, 128, 128});
-            GlobalFun::minMoveClick(
-                icon, [card](engine::ui::Widget*) { GlobalFun::showInfo(card, ItemShowType::shenhe); });
-        }
-        const std::int64_t stars = entry.stars.value_or(-1);
-        const bool activated = entry.stars.has_value();
-        const bool finished = stars >= kMaxStars;
-        auto* activate = binder.need<engine::ui::Button>("//Button_activate");
-        auto* starUp = binder.need<engine::ui::Button>("//Button_starUp");
-        activate->setVisible(!activated);
-        starUp->setVisible(activated && !finished);
-        for (engine::ui::Button* button : {activate, starUp}) {
-            button->setEnabled(entry.ownedAll);
-            button->setBright(entry.ownedAll);
-            const std::int64_t chartId = entry.defineid;
-            button->addClickEventListener([this, chartId](engine::ui::Widget*) { press(chartId); });
-        }
-        binder.need<engine::Node>("//Image_finished")->setVisible(finished);
-        binder.need<engine::Node>("//Panel_stars")->setVisible(activated);
-        for (int star = 1; star <= kMaxStars; ++star) {
-            binder.need<engine::ui::ImageView>("//Image_star" + std::to_string(star))
-                ->loadTexture(star <= stars ? "common/star_1.png" : "common/star_2.png");
-        }
-        const gamedata::AttrMap* attrs = chartRowOf(*entry.row, activated ? stars : 0);
-        auto* attrText = binder.need<engine::ui::Text>("//Label_attr");
-        attrText->setString(attrs ? shenhe::attrLines(*attrs, 3) : "");
-        attrText->setTextColor(activated ? engine::Color4B{255, 255, 255, 255}
-                                         : engine::Color4B{150, 150, 150, 255});
-        auto* view = binder.need<engine::ui::Button>("//Button_view");
-        auto* reset = binder.need<engine::ui::Button>("//Button_reset");
-        view->setVisible(activated && stars == 0);
-        reset->setVisible(stars > 0);
-        const ShenHeChapterResetUI::Args resetArgs{args_.chapter, std::max<std::int64_t>(stars, 0),
-                                                   entry.defineid};
-        for (engine::ui::Button* button : {view, reset}) {
-            button->addClickEventListener([this, resetArgs](engine::ui::Widget*) {
-                showUI(eUI::UI_SHENHE_CHAPTER_RESET_UI, resetArgs);
-            });
+        if (engine::ui::Widget* cell = makeChart(entry)) {
+            y -= kChartCellHeight;
+            cell->setPosition({0, y});
         }
     }
+}
+
+engine::ui::Widget* ShenHeBattleChartListUI::makeChart(const ShenHeChartEntry& entry) {
+    engine::ui::Widget* cell = shenhe::addCell(*w_->list, *w_->chartTemplate);
+    if (cell == nullptr) {
+        return nullptr;
+    }
+    WidgetBinder binder = binderFor(*cell, std::string(kLayout) + " chart");
+    auto* name = binder.need<engine::ui::Text>("//Label_name");
+    name->setString(entry.row->name);
+    name->enableOutline({0, 0, 0, 255});
+    engine::Node* cards = binder.need<engine::Node>("//Panel_cards");
+    float x = 0;
+    for (const std::int64_t card : entry.row->shenhe) {
+        engine::ui::Widget* cardCell = shenhe::addCell(*cards, *w_->cardTemplate);
+        if (cardCell == nullptr) {
+            continue;
+        }
+        cardCell->setPosition({x, 0});
+        x += kChartCardStep;
+        WidgetBinder cardBinder = binderFor(*cardCell, std::string(kLayout) + " card");
+        shenhe::drawItem(cardBinder, RewardType::commodity, card);
+        auto* icon = cardBinder.need<engine::ui::ImageView>("//Image_icon");
+        const bool held = InventoryData::get().GetItemCount(ItemShowType::shenhe, card) > 0;
+        icon->setColor(held ? engine::Color3B{255, 255, 255} : engine::Color3B{128, 128, 128});
+        GlobalFun::minMoveClick(
+            icon, [card](engine::ui::Widget*) { GlobalFun::showInfo(card, ItemShowType::shenhe); });
+    }
+    const std::int64_t stars = entry.stars.value_or(-1);
+    const bool activated = entry.stars.has_value();
+    const bool finished = stars >= kMaxStars;
+    auto* activate = binder.need<engine::ui::Button>("//Button_activate");
+    auto* starUp = binder.need<engine::ui::Button>("//Button_starUp");
+    activate->setVisible(!activated);
+    starUp->setVisible(activated && !finished);
+    for (engine::ui::Button* button : {activate, starUp}) {
+        button->setEnabled(entry.ownedAll);
+        button->setBright(entry.ownedAll);
+        const std::int64_t chartId = entry.defineid;
+        button->addClickEventListener([this, chartId](engine::ui::Widget*) { press(chartId); });
+    }
+    binder.need<engine::Node>("//Image_finished")->setVisible(finished);
+    binder.need<engine::Node>("//Panel_stars")->setVisible(activated);
+    for (int star = 1; star <= kMaxStars; ++star) {
+        binder.need<engine::ui::ImageView>("//Image_star" + std::to_string(star))
+            ->loadTexture(star <= stars ? "common/star_1.png" : "common/star_2.png");
+    }
+    const gamedata::AttrMap* attrs = chartRowOf(*entry.row, activated ? stars : 0);
+    auto* attrText = binder.need<engine::ui::Text>("//Label_attr");
+    attrText->setString(attrs ? shenhe::attrLines(*attrs, 3) : "");
+    attrText->setTextColor(activated ? engine::Color4B{255, 255, 255, 255}
+                                     : engine::Color4B{150, 150, 150, 255});
+    auto* view = binder.need<engine::ui::Button>("//Button_view");
+    auto* reset = binder.need<engine::ui::Button>("//Button_reset");
+    view->setVisible(activated && stars == 0);
+    reset->setVisible(stars > 0);
+    const ShenHeChapterResetUI::Args resetArgs{args_.chapter, std::max<std::int64_t>(stars, 0),
+                                               entry.defineid};
+    for (engine::ui::Button* button : {view, reset}) {
+        button->addClickEventListener(
+            [this, resetArgs](engine::ui::Widget*) { showUI(eUI::UI_SHENHE_CHAPTER_RESET_UI, resetArgs); });
+    }
+    return cell;
 }
 
 void ShenHeBattleChartListUI::onChartReply(const evt::SHENHE_ZHENTU_UPDATE& update) {

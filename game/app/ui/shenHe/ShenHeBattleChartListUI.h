@@ -6,6 +6,7 @@
 #include "app/ui/shenHe/ShenHeEvents.h"
 
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 
 #include <cstdint>
 #include <optional>
@@ -54,6 +55,8 @@ class ShenHeBattleChartListUI : public GameUI {
     void build() override;
     void rebuild();
     void redraw();
+    // A chart's cell with its cards, made, bound and drawn; null when the template makes none.
+    engine::ui::Widget* makeChart(const ShenHeChartEntry& entry);
     void onChartReply(const evt::SHENHE_ZHENTU_UPDATE& update);
     void showGain(const std::vector<std::string>& lines, std::int64_t chartId);
 

@@ -76,8 +76,7 @@ void ShenYouUpgradeUI::init(const UIArgs& args) {
 }
 
 void ShenYouUpgradeUI::build() {
-    binder_.emplace(bindLayout(kLayout));
-    WidgetBinder& binder = *binder_;
+    WidgetBinder binder = bindLayout(kLayout);
     binder.onClick<engine::ui::Widget>("//Button_close", [this] { close(); });
     widgets_ = Widgets{
         .level = binder.ref<engine::ui::Text>("//Text_level"),
@@ -91,13 +90,28 @@ void ShenYouUpgradeUI::build() {
         .titleRow = binder.ref<engine::Node>("//Panel_attr_title"),
         .listModel = binder.ref<engine::Node>("//Panel_attr_row"),
         .upgrade = binder.onClickRef<engine::ui::Widget>("//Button_upgrade", [this] { upgrade(); }),
+        .upgradeLabel = binder.ref<engine::ui::ImageView>("//Image_btn"),
+        .cond = binder.ref<engine::ui::Text>("//Text_cond"),
+        .condCaption = binder.ref<engine::ui::Text>("//Text_cond_caption"),
+        .nextCaption = binder.ref<engine::ui::Text>("//Text_next_caption"),
+        .nextLevel = binder.ref<engine::ui::Text>("//Text_next_level"),
+        .brokenCaption = binder.ref<engine::ui::Text>("//Text_broken_caption"),
+        .brokenText = binder.ref<engine::ui::Text>("//Text_broken"),
     };
     binder.onClick<engine::ui::Widget>("//Button_go", [this] { go(); });
     slots_.clear();
     for (std::size_t i = 0; i < kSlots; ++i) {
         auto& panel = binder.ref<engine::Node>("//Panel_item_" + std::to_string(i + 1));
-        slots_.push_back(Slot{.panel = panel, .item = 0});
         WidgetBinder part = binderFor(panel, "cost " + std::to_string(i + 1));
+        slots_.push_back(Slot{
+            .panel = panel,
+            .name = part.ref<engine::ui::Text>("//Text_name"),
+            .icon = part.ref<engine::ui::ImageView>("//Image_icon"),
+            .bg = part.ref<engine::ui::ImageView>("//Image_bg"),
+            .frame = part.ref<engine::ui::ImageView>("//Image_frame"),
+            .count = part.ref<engine::ui::Text>("//Text_count"),
+            .item = 0,
+        });
         part.onClick<engine::ui::Widget>("//Image_icon", [this, i] {
             showUI(eUI::UI_DropinfoAcquire,
                    DropinfoAcquireUI::Args{
@@ -108,10 +122,10 @@ void ShenYouUpgradeUI::build() {
              widgets_->broken, widgets_->cost, widgets_->max, widgets_->success, widgets_->listModel}) {
         node->setVisible(false);
     }
-    makeTips();
+    makeTips(binder.ref<engine::Node>("//Panel_tips"));
 }
 
-void ShenYouUpgradeUI::makeTips() {
+void ShenYouUpgradeUI::makeTips(engine::Node& panel) {
     tipsDelegate_ = std::make_shared<AttrTipsUIDelegate>();
     tipsDelegate_->attrTipsUI_needUpdate = [](const std::string&, const AttrTipsChange&) { return true; };
     tipsDelegate_->attrTipsUI_getAction = [](const std::string&,
@@ -153,7 +167,7 @@ void ShenYouUpgradeUI::makeTips() {
         updateCost();
         widgets_->upgrade->setTouchEnabled(true);
     };
-    tips_ = AttrTipsUI_new::create(binder_->need<engine::Node>("//Panel_tips"), tipsDelegate_, "sj");
+    tips_ = AttrTipsUI_new::create(&panel, tipsDelegate_, "sj");
 }
 
 void ShenYouUpgradeUI::onShow(const UIArgs& args) {
@@ -197,8 +211,7 @@ void ShenYouUpgradeUI::updateData(std::int64_t shown) {
     }
     widgets_->name->setString(first != nullptr ? first->GodName : "");
     widgets_->level->setString("当等级:" + std::to_string(shown) + "/" + std::to_string(max));
-    binder_->need<engine::ui::ImageView>("//Image_btn")
-        ->loadTexture(shown == 0 ? "common_text/jihuo.png" : "common_text/shenji.png");
+    widgets_->upgradeLabel->loadTexture(shown == 0 ? "common_text/jihuo.png" : "common_text/shenji.png");
 
     for (const engine::Node::Ptr& row : drawnRows_.nodes) {
         row->removeFromParent();
@@ -267,12 +280,10 @@ void ShenYouUpgradeUI::updateCost() {
     if (row == nullptr) {
         return;
     }
-    WidgetBinder& binder = *binder_;
     goKind_ = row->ActType.empty() ? std::nullopt : std::optional<std::int64_t>(row->ActType.front());
-    auto* cond = binder.need<engine::ui::Text>("//Text_cond");
-    cond->setString(row->ActDesc);
-    cond->setTextColor(ShenYouMainUI::levelHolds(b.defineid, next) ? kGodGreen : kGodRed);
-    binder.need<engine::ui::Text>("//Text_cond_caption")->setString(b.level == 0 ? "激活条件:" : "升级条件:");
+    widgets_->cond->setString(row->ActDesc);
+    widgets_->cond->setTextColor(ShenYouMainUI::levelHolds(b.defineid, next) ? kGodGreen : kGodRed);
+    widgets_->condCaption->setString(b.level == 0 ? "激活条件:" : "升级条件:");
     std::size_t slot = 0;
     for (const std::vector<std::int64_t>& cost : row->GainCost) {
         if (cost.size() < 3) {
@@ -289,31 +300,25 @@ void ShenYouUpgradeUI::updateCost() {
         Slot& s = slots_[slot++];
         s.item = cost[1];
         s.panel->setVisible(true);
-        WidgetBinder part = binderFor(*s.panel, "cost " + std::to_string(slot));
         const GlobalFun::ShowInfo shown = GlobalFun::getRewardUiInfo(cost[0], cost[1]);
         const auto colour = static_cast<std::size_t>(std::clamp<std::int64_t>(shown.color, 1, 8));
-        part.need<engine::ui::Text>("//Text_name")->setString(shown.name);
-        part.need<engine::ui::ImageView>("//Image_icon")->loadTexture(shown.icon);
-        part.need<engine::ui::ImageView>("//Image_bg")
-            ->loadTexture(std::string(GlobaVar::icon_equip_bg[colour - 1]));
-        part.need<engine::ui::ImageView>("//Image_frame")
-            ->loadTexture("common/" + std::string(GlobaVar::COLOR_FRAM[colour - 1]));
+        s.name->setString(shown.name);
+        s.icon->loadTexture(shown.icon);
+        s.bg->loadTexture(std::string(GlobaVar::icon_equip_bg[colour - 1]));
+        s.frame->loadTexture("common/" + std::string(GlobaVar::COLOR_FRAM[colour - 1]));
         const std::int64_t held = GlobalFun::getCountById(ItemShowType::nomalcom, cost[1]);
-        auto* count = part.need<engine::ui::Text>("//Text_count");
-        count->setString(std::to_string(held) + "/" + std::to_string(cost[2]));
-        count->setTextColor(held >= cost[2] ? kGodWhite : kGodRed);
+        s.count->setString(std::to_string(held) + "/" + std::to_string(cost[2]));
+        s.count->setTextColor(held >= cost[2] ? kGodWhite : kGodRed);
     }
 }
 
 void ShenYouUpgradeUI::updateGoMess(std::int64_t level) {
     const gamedata::GodLevelRow* row = ShenYouMainUI::levelRow(args_.blessing.defineid, level);
-    WidgetBinder& binder = *binder_;
-    binder.need<engine::ui::Text>("//Text_next_caption")->setString("下一等级:");
-    binder.need<engine::ui::Text>("//Text_next_level")->setString(std::to_string(level));
-    binder.need<engine::ui::Text>("//Text_broken_caption")->setString(level == 1 ? "激活条件:" : "升级条件:");
-    auto* text = binder.need<engine::ui::Text>("//Text_broken");
-    text->setString(row != nullptr ? row->ActDesc : "");
-    text->setTextColor(kGodRed);
+    widgets_->nextCaption->setString("下一等级:");
+    widgets_->nextLevel->setString(std::to_string(level));
+    widgets_->brokenCaption->setString(level == 1 ? "激活条件:" : "升级条件:");
+    widgets_->brokenText->setString(row != nullptr ? row->ActDesc : "");
+    widgets_->brokenText->setTextColor(kGodRed);
     goKind_ = row == nullptr || row->ActType.empty() ? std::nullopt
                                                      : std::optional<std::int64_t>(row->ActType.front());
 }

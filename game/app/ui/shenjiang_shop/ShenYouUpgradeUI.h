@@ -71,10 +71,23 @@ class ShenYouUpgradeUI : public GameUI {
         WidgetRef<engine::Node> titleRow;
         WidgetRef<engine::Node> listModel;
         WidgetRef<engine::ui::Widget> upgrade;
+        WidgetRef<engine::ui::ImageView> upgradeLabel;
+        WidgetRef<engine::ui::Text> cond;
+        WidgetRef<engine::ui::Text> condCaption;
+        WidgetRef<engine::ui::Text> nextCaption;
+        WidgetRef<engine::ui::Text> nextLevel;
+        WidgetRef<engine::ui::Text> brokenCaption;
+        WidgetRef<engine::ui::Text> brokenText;
     };
 
+    // A cost slot, bound with the layout.
     struct Slot {
         WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> bg;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> count;
         std::int64_t item = 0;
     };
     // The attribute rows cloned from the model on each draw.
@@ -90,10 +103,9 @@ class ShenYouUpgradeUI : public GameUI {
     void updateCost();
     void updateGoMess(std::int64_t level);
     void updateUpGrade(const evt::GOD_SPEED_ACK& ack);
-    void makeTips();
+    void makeTips(engine::Node& panel);
 
     Args args_;
-    std::optional<WidgetBinder> binder_;
     std::optional<Widgets> widgets_;
     static constexpr std::size_t kSlots = 2;
     std::vector<Slot> slots_;

@@ -118,18 +118,23 @@ void SJZDJiXianChallengeUI::refreshAll() {
 
 void SJZDJiXianChallengeUI::refreshList() {
     GlobalFun::ListViewFitNum(w_->list, data_.size());
+    const std::size_t count = std::min(w_->list->getItemCount(), data_.size());
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(std::min(items_.size(), count)), items_.end());
+    while (items_.size() < count) {
+        const std::size_t k = items_.size();
+        items_.push_back(makeItem(*w_->list->getItem(k), static_cast<std::uint32_t>(k + 1)));
+    }
     marks_.clear();
-    for (std::size_t k = 0; k < w_->list->getItemCount() && k < data_.size(); ++k) {
+    for (std::size_t k = 0; k < count; ++k) {
         const SjzdJxtzRow& row = data_[k];
         const auto index = static_cast<std::uint32_t>(k + 1);
-        WidgetBinder item = binderFor(*w_->list->getItem(k), "jixiantiaozhan item");
-        item.need<engine::ui::Text>("//Label_name")->setString(bossName(row));
-        auto* icon = item.need<engine::ui::ImageView>("//Image_icon");
-        auto* lock = item.need<engine::Node>("//Image_lock");
-        auto* limit = item.need<engine::ui::Text>("//Label_limit");
-        auto* open = item.need<engine::Node>("//Label_open");
-        auto* mark = item.need<engine::Node>("//Image_select");
-        mark->setVisible(false);
+        const ItemCell& cell = items_[k];
+        cell.name->setString(bossName(row));
+        engine::ui::ImageView* icon = cell.icon;
+        engine::Node* lock = cell.lock;
+        engine::ui::Text* limit = cell.limit;
+        engine::Node* open = cell.open;
+        cell.mark->setVisible(false);
         const ItemState state = itemState(row, index);
         const std::string previous = k > 0 ? bossName(data_[k - 1]) : std::string();
         icon->setVisible(state != ItemState::FloorLocked);
@@ -146,10 +151,22 @@ void SJZDJiXianChallengeUI::refreshList() {
             limit->setString(gamedata::getConsStr(kLimitFloor, {row.needlevel}));
         }
         if (state == ItemState::Selectable) {
-            marks_.push_back({index, *mark});
+            marks_.push_back({index, cell.mark});
         }
-        item.onClick("//Panel_touch", [this, index] { touchItem(index); });
     }
+}
+
+SJZDJiXianChallengeUI::ItemCell SJZDJiXianChallengeUI::makeItem(engine::Node& node, std::uint32_t index) {
+    WidgetBinder item = binderFor(node, "jixiantiaozhan item");
+    item.onClick("//Panel_touch", [this, index] { touchItem(index); });
+    return ItemCell{
+        .name = item.ref<engine::ui::Text>("//Label_name"),
+        .icon = item.ref<engine::ui::ImageView>("//Image_icon"),
+        .lock = item.ref<engine::Node>("//Image_lock"),
+        .limit = item.ref<engine::ui::Text>("//Label_limit"),
+        .open = item.ref<engine::Node>("//Label_open"),
+        .mark = item.ref<engine::Node>("//Image_select"),
+    };
 }
 
 void SJZDJiXianChallengeUI::touchItem(std::uint32_t index) {

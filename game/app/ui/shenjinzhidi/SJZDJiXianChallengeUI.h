@@ -70,6 +70,16 @@ class SJZDJiXianChallengeUI : public GameUI {
         WidgetRef<engine::ui::Text> count;
         WidgetRef<engine::ui::Widget> fight;
     };
+    // A boss's item of the list, bound when the list makes it; it touches the boss at its place.
+    struct ItemCell {
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::Node> lock;
+        WidgetRef<engine::ui::Text> limit;
+        WidgetRef<engine::Node> open;
+        WidgetRef<engine::Node> mark;
+    };
+    ItemCell makeItem(engine::Node& node, std::uint32_t index);
     // A list item the player may select: its position and its selection mark.
     struct SelectableRow {
         std::uint32_t index = 0;
@@ -82,5 +92,7 @@ class SJZDJiXianChallengeUI : public GameUI {
     bool firstWinFlag_ = false;
     // The selectable positions, in list order.
     std::vector<SelectableRow> marks_;
+    // The list's items by place.
+    std::vector<ItemCell> items_;
     EventHandler battleOver_;
 };

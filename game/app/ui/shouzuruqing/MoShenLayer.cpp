@@ -138,25 +138,31 @@ void MoShenLayer::updateData() {
     widgets_->pages->setVisible(true);
     widgets_->pageView->removeAllPages();
     for (std::size_t first = 0; first < demons.size(); first += kPerPage) {
-        engine::Node::Ptr page = pageModel_->clone();
-        for (std::size_t k = 0; k < kPerPage; ++k) {
-            engine::Node* slot = binderFor(*page, std::string(kLayout) + " page")
-                                     .maybe<engine::Node>("//Panel_0" + std::to_string(k + 1));
-            if (slot == nullptr) {
-                continue;
-            }
-            const bool filled = first + k < demons.size();
-            slot->setVisible(filled);
-            if (filled) {
-                updateItem(*slot, *demons[first + k]);
-            }
-        }
-        widgets_->pageView->addPage(page);
+        widgets_->pageView->addPage(makePage(demons, first));
     }
 }
 
-void MoShenLayer::updateItem(engine::Node& slot, const GlMonsterUpRecord& demon) {
-    WidgetBinder part = binderFor(slot, std::string(kLayout) + " demon");
+// A page of demons from `first` on, bound and drawn as it is made.
+engine::Node::Ptr MoShenLayer::makePage(const std::vector<const GlMonsterUpRecord*>& demons,
+                                        std::size_t first) {
+    engine::Node::Ptr page = pageModel_->clone();
+    WidgetBinder slots = binderFor(*page, std::string(kLayout) + " page");
+    for (std::size_t k = 0; k < kPerPage; ++k) {
+        engine::Node* slot = slots.maybe<engine::Node>("//Panel_0" + std::to_string(k + 1));
+        if (slot == nullptr) {
+            continue;
+        }
+        const bool filled = first + k < demons.size();
+        slot->setVisible(filled);
+        if (filled) {
+            WidgetBinder part = binderFor(*slot, std::string(kLayout) + " demon");
+            updateItem(part, *demons[first + k]);
+        }
+    }
+    return page;
+}
+
+void MoShenLayer::updateItem(WidgetBinder& part, const GlMonsterUpRecord& demon) {
     const auto* row = gamedata::loader().row<gamedata::MonsterUprisingRow>(demon.upid);
     const double percent = demon.maxhp > 0 ? std::floor(demon.curhp / demon.maxhp * 100) : 0;
     part.need<engine::ui::LoadingBar>("//ProgressBar_blood")->setPercent(static_cast<float>(percent));

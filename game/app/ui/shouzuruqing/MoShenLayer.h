@@ -6,6 +6,7 @@
 
 #include "app/public/WanFaPackets.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include "engine/ui/PageView.h"
@@ -30,7 +31,8 @@ class MoShenLayer : public GameUI {
   private:
     void build() override;
     void teardown() override;
-    void updateItem(engine::Node& slot, const GlMonsterUpRecord& demon);
+    engine::Node::Ptr makePage(const std::vector<const GlMonsterUpRecord*>& demons, std::size_t first);
+    void updateItem(WidgetBinder& part, const GlMonsterUpRecord& demon);
 
     struct Widgets {
         WidgetRef<engine::Node> empty;

@@ -1,4 +1,5 @@
 #include "app/ui/shouzuruqing/WorldBossActor.h"
+#include "app/ui/shouzuruqing/WorldBossMsg.h"
 #include "app/ui/shouzuruqing/WorldBossPrices.h"
 
 #include "app/global/EventManager.h"
@@ -6,7 +7,6 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/TimeFormats.h"
-#include "app/network/NetInit.h"
 #include "app/public/DecimalText.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/config/GameDataLoader.h"
@@ -104,7 +104,7 @@ void WorldBossActor::openUI(bool showRewardLayer) {
     init();
     isShowRewardLayer = showRewardLayer;
     infoPending = true;
-    SendGamePacket(pkt::CS_MBossGetInfo{}, awaits<pkt::SC_MBossGetInfoRet>);
+    WorldBossMsg::sendGetInfo();
 }
 
 bool WorldBossActor::getIsShowRwdLayer() {
@@ -114,7 +114,7 @@ bool WorldBossActor::getIsShowRwdLayer() {
 }
 
 void WorldBossActor::onCloseUI() {
-    SendGamePacket(pkt::CS_MBossLeave{});
+    WorldBossMsg::sendLeave();
     unregistCountdownLabel();
     unregistAddTimesTipsLabel();
     stopUpdate();
@@ -290,9 +290,7 @@ void WorldBossActor::buyTimes(double totalPrice, std::int64_t count) {
         openWindow(eUI::UI_ShopGoldNotEnough);
         return;
     }
-    SendGamePacket(
-        pkt::CS_MBossBuyTimes{static_cast<std::uint32_t>(totalPrice), static_cast<std::uint32_t>(count)},
-        awaits<pkt::SC_MBossBuyTimesRet>);
+    WorldBossMsg::sendBuyTimes(static_cast<std::uint32_t>(totalPrice), static_cast<std::uint32_t>(count));
 }
 
 void WorldBossActor::setFormation(int camp) {
@@ -307,7 +305,7 @@ int WorldBossActor::getFormation() const {
 }
 
 void WorldBossActor::selectFormation(int camp) {
-    SendGamePacket(pkt::CS_MBossSelectZy{static_cast<std::uint8_t>(camp)}, awaits<pkt::SC_MBossSelectZyRet>);
+    WorldBossMsg::sendSelectZy(static_cast<std::uint8_t>(camp));
 }
 
 void WorldBossActor::onTouchBoss() {
@@ -328,7 +326,7 @@ void WorldBossActor::AttackBoss() {
     display.showJump = true;
     BattleData::setBattleUiCfg(display);
     BattleData::setBattleType(eFightType::FT_WORLDBOSS);
-    SendGamePacket(pkt::CS_MBossQuestPk{}, awaits<pkt::SC_MBossQuestPkRet>);
+    WorldBossMsg::sendQuestPk();
 }
 
 void WorldBossActor::onBattleOver(const EventArgs& /*args*/) {
@@ -349,8 +347,7 @@ void WorldBossActor::battle_sync_exec() {
 }
 
 void WorldBossActor::getRankInfo(int kind, int camp) {
-    SendGamePacket(pkt::CS_MBossGetRank{static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(camp)},
-                   awaits<pkt::SC_MBossGetRankRet>);
+    WorldBossMsg::sendGetRank(static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(camp));
 }
 
 void WorldBossActor::setRankInfo(int kind, int camp, std::vector<pkt::The_MBossRankOne> list) {
@@ -434,7 +431,7 @@ std::vector<MBossReward> WorldBossActor::getRankRwdInfo(std::size_t place, int k
 }
 
 void WorldBossActor::getTop4() {
-    SendGamePacket(pkt::CS_MBossGetTop4{}, awaits<pkt::SC_MBossGetTop4Ret>);
+    WorldBossMsg::sendGetTop4();
 }
 
 const pkt::The_MBossRankOne* WorldBossActor::getTop4Info(std::size_t i) const {
@@ -442,7 +439,7 @@ const pkt::The_MBossRankOne* WorldBossActor::getTop4Info(std::size_t i) const {
 }
 
 void WorldBossActor::getReport() {
-    SendGamePacket(pkt::CS_MBossGetLogs{}, awaits<pkt::SC_MBossGetLogsRet>);
+    WorldBossMsg::sendGetLogs();
 }
 
 const pkt::The_MBossLogOne* WorldBossActor::getReportInfoByIndex(std::size_t i) const {
@@ -535,8 +532,7 @@ bool WorldBossActor::isClaimable(int kind, std::size_t i) const {
 }
 
 void WorldBossActor::collectReward(int kind, const std::vector<std::uint32_t>& ids, std::uint8_t onekey) {
-    SendGamePacket(pkt::CS_MBossGetRewards{static_cast<std::uint8_t>(kind), ids, onekey},
-                   awaits<pkt::SC_MBossGetRewardsRet>);
+    WorldBossMsg::sendGetRewards(static_cast<std::uint8_t>(kind), ids, onekey);
 }
 
 std::tuple<bool, bool, bool> WorldBossActor::checkRedPoint() const {

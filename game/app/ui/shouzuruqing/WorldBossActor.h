@@ -7,6 +7,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/public/WanFaPackets.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/shouzuruqing/WorldBossTables.h"
 
 #include <array>
@@ -188,9 +189,10 @@ class WorldBossActor {
     bool isActivated = false;
     bool isCanAttack = false;
     bool iscountdown = false;
-    engine::ui::Text* countdownLabel = nullptr;
-    engine::ui::Text* addtimesTipsLabel = nullptr;
-    engine::ui::Text* overtimeLabel = nullptr;
+    // The open window's labels this object keeps current; null while none is registered.
+    MadeWidget<engine::ui::Text> countdownLabel = nullptr;
+    MadeWidget<engine::ui::Text> addtimesTipsLabel = nullptr;
+    MadeWidget<engine::ui::Text> overtimeLabel = nullptr;
     std::int64_t nexttime = 0;
     bool battle_over = false;
     bool battle_sync = false;

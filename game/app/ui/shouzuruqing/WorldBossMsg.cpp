@@ -39,6 +39,42 @@ std::vector<WorldBossActor::BossInfo> bossesOf(const std::vector<pkt::The_MBossI
 
 }  // namespace
 
+void sendGetInfo() {
+    SendGamePacket(pkt::CS_MBossGetInfo{}, awaits<pkt::SC_MBossGetInfoRet>);
+}
+
+void sendLeave() {
+    SendGamePacket(pkt::CS_MBossLeave{});
+}
+
+void sendBuyTimes(std::uint32_t totalPrice, std::uint32_t count) {
+    SendGamePacket(pkt::CS_MBossBuyTimes{totalPrice, count}, awaits<pkt::SC_MBossBuyTimesRet>);
+}
+
+void sendSelectZy(std::uint8_t camp) {
+    SendGamePacket(pkt::CS_MBossSelectZy{camp}, awaits<pkt::SC_MBossSelectZyRet>);
+}
+
+void sendQuestPk() {
+    SendGamePacket(pkt::CS_MBossQuestPk{}, awaits<pkt::SC_MBossQuestPkRet>);
+}
+
+void sendGetRank(std::uint8_t kind, std::uint8_t camp) {
+    SendGamePacket(pkt::CS_MBossGetRank{kind, camp}, awaits<pkt::SC_MBossGetRankRet>);
+}
+
+void sendGetTop4() {
+    SendGamePacket(pkt::CS_MBossGetTop4{}, awaits<pkt::SC_MBossGetTop4Ret>);
+}
+
+void sendGetLogs() {
+    SendGamePacket(pkt::CS_MBossGetLogs{}, awaits<pkt::SC_MBossGetLogsRet>);
+}
+
+void sendGetRewards(std::uint8_t kind, const std::vector<std::uint32_t>& ids, std::uint8_t onekey) {
+    SendGamePacket(pkt::CS_MBossGetRewards{kind, ids, onekey}, awaits<pkt::SC_MBossGetRewardsRet>);
+}
+
 void onGetInfo(const pkt::SC_MBossGetInfoRet& reply) {
     actor().infoAnswered();
     if (reply.err != 0) {

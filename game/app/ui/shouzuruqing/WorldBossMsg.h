@@ -1,10 +1,23 @@
 #pragma once
 
-// The world boss's reply and push handlers; the requests are sent by `WorldBossActor`.
+// The world boss's requests, and its reply and push handlers.
 
 #include "app/public/WanFaPackets.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace WorldBossMsg {
+
+void sendGetInfo();
+void sendLeave();
+void sendBuyTimes(std::uint32_t totalPrice, std::uint32_t count);
+void sendSelectZy(std::uint8_t camp);
+void sendQuestPk();
+void sendGetRank(std::uint8_t kind, std::uint8_t camp);
+void sendGetTop4();
+void sendGetLogs();
+void sendGetRewards(std::uint8_t kind, const std::vector<std::uint32_t>& ids, std::uint8_t onekey);
 
 void onGetInfo(const pkt::SC_MBossGetInfoRet& reply);
 void onSelectZy(const pkt::SC_MBossSelectZyRet& reply);

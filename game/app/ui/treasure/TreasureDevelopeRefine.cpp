@@ -126,8 +126,26 @@ void TreasureDevelopeUI::buildRefine(WidgetBinder& binder) {
         .nextValue = texts("//Label_refineNextValue"),
         .nextPanel = binder.ref<engine::Node>("//Panel_refineNext"),
         .topPanel = binder.ref<engine::Node>("//Panel_refineTop"),
-        .materials = refsOf<engine::Node, 2>([&](std::size_t i) -> engine::Node& {
-            return binder.ref<engine::Node>("//Panel_material" + std::to_string(i + 1));
+        .materials = partsOf<CostSlot, 2>([&](std::size_t i) {
+            engine::Node& panel = binder.ref<engine::Node>("//Panel_material" + std::to_string(i + 1));
+            WidgetBinder slot = binderFor(panel, std::string(kLayout) + " material");
+            slot.onClick<engine::ui::ImageView>("//Image_icon", [this, i] {
+                if (!data_) {
+                    return;
+                }
+                showUI(eUI::UI_DropinfoAcquire,
+                       i == 0 ? DropinfoAcquireUI::Args{.defineid = kRefineStone,
+                                                        .showType = ItemShowType::nomalcom}
+                              : DropinfoAcquireUI::Args{.defineid = refineCopyId(),
+                                                        .showType = ItemShowType::fabao});
+            });
+            return CostSlot{
+                .panel = panel,
+                .icon = slot.ref<engine::ui::ImageView>("//Image_icon"),
+                .frame = slot.ref<engine::ui::ImageView>("//Image_frame"),
+                .name = slot.ref<engine::ui::Text>("//Label_name"),
+                .count = slot.ref<engine::ui::Text>("//Label_count"),
+            };
         }),
         .cost = binder.ref<engine::ui::Text>("//Label_refineCost"),
         .button = binder.onClickRef("//Button_refine", [this] { refine(); }),
@@ -141,19 +159,6 @@ void TreasureDevelopeUI::buildRefine(WidgetBinder& binder) {
                                     }),
     });
     rw_->skills->setVisible(false);
-    for (std::size_t i = 0; i < 2; ++i) {
-        WidgetBinder slot = binderFor(*rw_->materials[i], std::string(kLayout) + " material");
-        slot.onClick<engine::ui::ImageView>("//Image_icon", [this, i] {
-            if (!data_) {
-                return;
-            }
-            showUI(
-                eUI::UI_DropinfoAcquire,
-                i == 0
-                    ? DropinfoAcquireUI::Args{.defineid = kRefineStone, .showType = ItemShowType::nomalcom}
-                    : DropinfoAcquireUI::Args{.defineid = refineCopyId(), .showType = ItemShowType::fabao});
-        });
-    }
     refineTips_ =
         AttrTipsUI::create(binder.need<engine::Node>("//Panel_tips"), nullptr, [this](bool starting) {
             if (curtabno_ == 2) {
@@ -190,8 +195,8 @@ void TreasureDevelopeUI::redrawRefine(bool animating) {
     rw_->nextPanel->setVisible(!atCap);
     rw_->topPanel->setVisible(atCap);
     if (atCap) {
-        for (engine::Node* slot : rw_->materials) {
-            slot->setVisible(false);
+        for (const CostSlot& slot : rw_->materials) {
+            slot.panel->setVisible(false);
         }
         return;
     }
@@ -211,22 +216,19 @@ void TreasureDevelopeUI::redrawRefine(bool animating) {
     };
     for (std::size_t i = 0; i < 2; ++i) {
         const Material& m = materials[i];
-        engine::Node* slot = rw_->materials[i];
-        slot->setVisible(m.needed > 0);
+        const CostSlot& slot = rw_->materials[i];
+        slot.panel->setVisible(m.needed > 0);
         if (m.needed <= 0) {
             continue;
         }
-        WidgetBinder parts = binderFor(*slot, std::string(kLayout) + " material");
         const GlobalFun::ShowInfo shown =
             i == 0 ? GlobalFun::getCommodityIconName(m.defineid) : GlobalFun::getFaBaoIconName(m.defineid);
-        UIExtends::setImage(parts.need<engine::ui::ImageView>("//Image_icon"), shown.icon, false);
-        GlobalFun::setFrameImg(parts.need<engine::ui::ImageView>("//Image_frame"), shown.color, m.kind);
-        auto* name = parts.need<engine::ui::Text>("//Label_name");
-        name->setString(shown.name);
-        UIExtends::setColor(name, refineQualityColour(shown.color));
-        auto* count = parts.need<engine::ui::Text>("//Label_count");
-        count->setString(std::to_string(m.held) + "/" + std::to_string(m.needed));
-        UIExtends::setColor(count, m.held < m.needed ? kRefineShort : kRefineNormal);
+        UIExtends::setImage(slot.icon, shown.icon, false);
+        GlobalFun::setFrameImg(slot.frame, shown.color, m.kind);
+        slot.name->setString(shown.name);
+        UIExtends::setColor(slot.name, refineQualityColour(shown.color));
+        slot.count->setString(std::to_string(m.held) + "/" + std::to_string(m.needed));
+        UIExtends::setColor(slot.count, m.held < m.needed ? kRefineShort : kRefineNormal);
     }
     rw_->cost->setString(std::to_string(cost.soulCoins));
     UIExtends::setColor(rw_->cost, PlayerData::get().getBind() >= static_cast<double>(cost.soulCoins)

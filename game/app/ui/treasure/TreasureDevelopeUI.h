@@ -190,6 +190,14 @@ class TreasureDevelopeUI : public GameUI, public CheckPageHost {
     bool soulLocked() const { return soulLocked_; }
 
   private:
+    // A cost slot: a refining material, a soul step's item.
+    struct CostSlot {
+        WidgetRef<engine::Node> panel;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> count;
+    };
     struct RefineWidgets {
         WidgetRef<engine::ui::Text> name;
         WidgetRef<engine::ui::ImageView> picture;
@@ -200,17 +208,10 @@ class TreasureDevelopeUI : public GameUI, public CheckPageHost {
         std::array<WidgetRef<engine::ui::Text>, 2> nextValue;
         WidgetRef<engine::Node> nextPanel;
         WidgetRef<engine::Node> topPanel;
-        std::array<WidgetRef<engine::Node>, 2> materials;
+        std::array<CostSlot, 2> materials;
         WidgetRef<engine::ui::Text> cost;
         WidgetRef<engine::ui::Widget> button;
         WidgetRef<engine::ui::Widget> skills;
-    };
-    struct CostSlot {
-        WidgetRef<engine::Node> panel;
-        WidgetRef<engine::ui::ImageView> icon;
-        WidgetRef<engine::ui::ImageView> frame;
-        WidgetRef<engine::ui::Text> name;
-        WidgetRef<engine::ui::Text> count;
     };
     struct FulingWidgets {
         WidgetRef<engine::ui::Text> name;

@@ -238,9 +238,9 @@ void MysteryExploreUI::setMapInfo(MapNode& node, std::int64_t map) {
     std::vector<const XdtmPointRow*> points = ExploreDataPool::getPointListByMapid(map);
     std::sort(points.begin(), points.end(),
               [](const XdtmPointRow* a, const XdtmPointRow* b) { return a->defineid < b->defineid; });
-    for (const auto& child : node.node->getChildren()) {
-        if (child->getName().rfind("step_", 0) == 0) {
-            child->setVisible(false);
+    for (const std::optional<StepCell>& step : node.steps) {
+        if (step && step->cell != nullptr) {
+            step->cell->setVisible(false);
         }
     }
     const bool playing = ExploreDataPool::get().getEndtime() > 0;
@@ -258,13 +258,20 @@ void MysteryExploreUI::setMapInfo(MapNode& node, std::int64_t map) {
             widgets_->portal->setPosition(at);
             continue;
         }
-        const std::string name = "step_" + std::to_string(j + 1);
-        auto* cell = binderFor(*node.node, kMapCell).maybe<engine::ui::Widget>(name);
-        if (cell == nullptr) {
-            engine::Node::Ptr clone = widgets_->stepModel->clone();
-            node.node->addChild(clone, static_cast<int>(40 - j), name);
-            cell = dynamic_cast<engine::ui::Widget*>(clone.get());
+        if (node.steps.size() <= j) {
+            node.steps.resize(j + 1);
         }
+        if (!node.steps[j]) {
+            engine::Node::Ptr clone = widgets_->stepModel->clone();
+            node.node->addChild(clone, static_cast<int>(40 - j), "step_" + std::to_string(j + 1));
+            StepCell& made = node.steps[j].emplace();
+            made.cell = dynamic_cast<engine::ui::Widget*>(clone.get());
+            if (made.cell != nullptr) {
+                made.icon = binderFor(*made.cell, kMapCell).maybeRef<engine::ui::ImageView>("Image_icon");
+            }
+        }
+        const StepCell& step = *node.steps[j];
+        engine::ui::Widget* cell = step.cell;
         if (cell == nullptr) {
             continue;
         }
@@ -272,9 +279,9 @@ void MysteryExploreUI::setMapInfo(MapNode& node, std::int64_t map) {
         cell->setAnchorPoint({0.5, 0.5});
         cell->setPosition(at);
         const std::int64_t cellNumber = point.defineid - 1;
-        if (auto* icon = binderFor(*cell, kMapCell).maybe<engine::ui::ImageView>("Image_icon")) {
+        if (step.icon) {
             if (const std::string* iconName = ExploreDataPool::getIconByStep(cellNumber)) {
-                icon->loadTexture("mystery/icon_" + *iconName + ".png");
+                (*step.icon)->loadTexture("mystery/icon_" + *iconName + ".png");
             }
         }
         cell->setTouchEnabled(playing);

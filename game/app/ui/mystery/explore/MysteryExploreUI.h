@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/mystery/match/MatchWindowParts.h"
 
 #include "engine/ui/Button.h"
@@ -67,10 +68,17 @@ class MysteryExploreUI : public GameUI {
         WidgetRef<engine::ui::Button> lapReward;
     };
 
+    // A step of a map, made from the step model the first time the map shows a point there (the cell is
+    // null when the model is no widget).
+    struct StepCell {
+        MadeWidget<engine::ui::Widget> cell = nullptr;
+        std::optional<WidgetRef<engine::ui::ImageView>> icon;
+    };
     struct MapNode {
         WidgetRef<engine::Node> node;
         WidgetRef<engine::ui::ImageView> background;
         std::int64_t map = 0;
+        std::vector<std::optional<StepCell>> steps = {};
     };
 
     void build() override;
