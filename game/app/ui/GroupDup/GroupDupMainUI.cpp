@@ -96,6 +96,10 @@ void GroupDupMainUI::build() {
                 showUI(eUI::UI_GROUPDUP_PREVIEWUI, std::move(preview));
             });
         }),
+        .weekImages = refsOf<engine::ui::ImageView, kDays>([&](std::size_t k) -> engine::ui::ImageView& {
+            return binder.ref<engine::ui::ImageView>("//Button_week" + std::to_string(k + 1) +
+                                                     "//Image_week");
+        }),
     };
     widgets_->pageTemplate->setVisible(false);
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelpId); });
@@ -182,8 +186,7 @@ void GroupDupMainUI::updateArrows(int count) {
 void GroupDupMainUI::updateWeek() {
     for (int day = 1; day <= kDays; ++day) {
         engine::ui::Button* button = widgets_->weeks[day - 1];
-        WidgetBinder cell = binderFor(*button, std::string(kLayout) + " week");
-        auto* image = cell.need<engine::ui::ImageView>("//Image_week");
+        engine::ui::ImageView* image = widgets_->weekImages[day - 1];
         const bool today = day == data_.day;
         button->loadTextureNormal(today ? "groupDup/zudui_xuan.png" : "groupDup/zudui_weixuanzhong.png");
         image->loadTexture(today ? "groupDup/zudui_xuan1.png" : "groupDup/zudui_weixuanzhong1.png");

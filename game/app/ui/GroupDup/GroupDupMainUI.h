@@ -6,6 +6,7 @@
 #include "app/ui/GroupDup/GroupDupTables.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
 
@@ -70,6 +71,7 @@ class GroupDupMainUI : public GameUI {
         WidgetRef<engine::ui::Text> hunjing;
         WidgetRef<engine::ui::Text> times;
         std::array<WidgetRef<engine::ui::Button>, kDays> weeks;
+        std::array<WidgetRef<engine::ui::ImageView>, kDays> weekImages;
     };
 
     void build() override;

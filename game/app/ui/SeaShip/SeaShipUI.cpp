@@ -40,10 +40,6 @@ constexpr double kCountUpSeconds = 0.1;
 constexpr double kBlinkSeconds = 0.5;
 constexpr double kHopSeconds = 0.5;
 
-bool startsWith(const std::string& name, std::string_view prefix) {
-    return name.compare(0, prefix.size(), prefix) == 0;
-}
-
 std::int64_t shipMultiplier(std::int64_t multiplier, std::int64_t defineid) {
     return multiplier == 0 || SeaShipUI::cardValue(defineid) != 0 ? 1 : multiplier;
 }
@@ -95,33 +91,23 @@ void SeaShipUI::build() {
     binder.onClick("//Button_OpenOrGiveUp", [this] { pressOpenOrGiveUp(); });
     DialogParts::onClick(widgets_->preview, [this] { touchPreview(); });
 
-    // Chest k and its reward cell come as the k-th pair of children.
-    for (const engine::Node::Ptr& child : widgets_->itemPanel->getChildren()) {
-        auto* widget = dynamic_cast<engine::ui::Widget*>(child.get());
-        if (widget == nullptr) {
-            continue;
-        }
-        if (startsWith(child->getName(), "item")) {
-            const std::size_t chest = widgets_->chests.size() + 1;
-            widgets_->chests.push_back(*widget);
-            DialogParts::onClick(widget, [this, chest] { touchChest(chest); });
-            auto label = engine::ui::TextBMFont::create("", "font/yuanyang.fnt");
-            label->setName("rateLabel");
-            label->setScale(0.8f);
-            label->setPosition(widget->getContentSize().width / 2, widget->getContentSize().height / 2 - 5);
-            label->setVisible(false);
-            label->runAction(engine::RepeatForever::create(
-                engine::Sequence::create(engine::JumpBy::create(kHopSeconds, {-2, 0}, 5, 1),
-                                         engine::JumpBy::create(kHopSeconds, {2, 0}, 5, 1))));
-            widget->addChild(label);
-            rateLabels_.push_back(label);
-        } else if (startsWith(child->getName(), "reward")) {
-            widgets_->rewards.push_back({*widget});
-        }
-    }
-    if (widgets_->chests.size() != kChests || widgets_->rewards.size() != kChests) {
-        engine::log::error("SeaShipUI: {} chests and {} reward cells instead of {}", widgets_->chests.size(),
-                           widgets_->rewards.size(), kChests);
+    // Chest k and its reward cell: "item<k>" and "reward<k>" of the item panel.
+    for (std::size_t chest = 1; chest <= kChests; ++chest) {
+        auto& widget = binder.ref<engine::ui::Widget>("//itemPanel/item" + std::to_string(chest));
+        widgets_->chests.push_back(widget);
+        DialogParts::onClick(&widget, [this, chest] { touchChest(chest); });
+        auto label = engine::ui::TextBMFont::create("", "font/yuanyang.fnt");
+        label->setName("rateLabel");
+        label->setScale(0.8f);
+        label->setPosition(widget.getContentSize().width / 2, widget.getContentSize().height / 2 - 5);
+        label->setVisible(false);
+        label->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::JumpBy::create(kHopSeconds, {-2, 0}, 5, 1),
+                                     engine::JumpBy::create(kHopSeconds, {2, 0}, 5, 1))));
+        widget.addChild(label);
+        rateLabels_.push_back(label);
+        widgets_->rewards.push_back(
+            {binder.ref<engine::ui::Widget>("//itemPanel/reward" + std::to_string(chest))});
     }
     auto* list = binder.need<engine::ui::ListView>("//panelPreview/listView");
     for (const engine::Node::Ptr& child : list->getItems()) {

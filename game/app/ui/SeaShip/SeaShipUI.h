@@ -79,7 +79,7 @@ class SeaShipUI : public GameUI {
         WidgetRef<engine::Node> arrow;
         WidgetRef<engine::Node> openAni;
         WidgetRef<engine::ui::Widget> swallow;
-        // Chest k and its reward cell, from the item panel's k-th pair of children.
+        // Chest k and its reward cell, "item<k>" and "reward<k>" of the item panel.
         std::vector<WidgetRef<engine::ui::Widget>> chests{};
         std::vector<RewardCell> rewards{};
     };

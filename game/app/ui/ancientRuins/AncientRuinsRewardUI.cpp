@@ -50,6 +50,7 @@ void AncientRuinsRewardUI::build() {
             "//Panel_content", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); }),
         .list = binder.ref<engine::ui::ListView>("//ListView_items"),
         .itemModel = binder.ref<engine::Node>("//Panel_itemModel"),
+        .hint = binder.ref<engine::Node>("//Panel_content//Image_continue"),
     };
     binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
     binder.onClick("//Button_open", [this] { openBox(); });
@@ -60,8 +61,7 @@ void AncientRuinsRewardUI::build() {
 void AncientRuinsRewardUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     GlobalFun::AttachMsgBoxAni(widgets_->content);
-    WidgetBinder binder = binderFor(*widgets_->content, std::string(kLayout) + " hint");
-    GlobalFun::clickContinueAni(binder.need<engine::Node>("//Image_continue"));
+    GlobalFun::clickContinueAni(widgets_->hint);
 }
 
 std::int64_t AncientRuinsRewardUI::nextBox() const {

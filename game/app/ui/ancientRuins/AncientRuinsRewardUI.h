@@ -29,6 +29,7 @@ class AncientRuinsRewardUI : public GameUI {
         WidgetRef<engine::ui::Widget> content;
         WidgetRef<engine::ui::ListView> list;
         WidgetRef<engine::Node> itemModel;
+        WidgetRef<engine::Node> hint;
     };
     void build() override;
 
