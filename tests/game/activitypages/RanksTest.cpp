@@ -13,10 +13,14 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/sevenDay/SevenDayDataPool.h"
 
+#include "engine/ui/Controls.h"
+#include "engine/ui/TouchInput.h"
+
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -319,6 +323,28 @@ TEST_F(RanksRoadTest, PowerRankingWaitsForRewardTime) {
     EXPECT_FALSE(isActivityPageRegistered(ActivityType::FightRank)) << "no reward time left";
     server.send(*session, packetId(PktType::SC_TopZdlMain), pkt::SC_TopZdlMain{0, 50});
     ASSERT_TRUE(waitFor([] { return isActivityPageRegistered(ActivityType::FightRank); }));
+}
+
+// A tap on a tab selects its box alone and shows its list: the rewards on tab 1, the ranking on tab 2.
+TEST_F(RanksRoadTest, PowerRankingTabsSelectTheirBoxAndList) {
+    open();
+    login();
+    auto power = page<ActivityFightRank>(ActivityType::FightRank);
+    ASSERT_TRUE(power);
+    power->setLocalZOrder(100000);
+    client.step();
+    const auto box = [&](int tab) {
+        return dynamic_cast<engine::ui::CheckBox*>(under(*power, "CheckBox_pageBtn" + std::to_string(tab)));
+    };
+    ASSERT_TRUE(box(1) && box(2));
+    for (const int tab : {2, 1, 2}) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(engine::ui::tap(*box(tab)));
+        EXPECT_EQ(box(1)->isSelected(), tab == 1);
+        EXPECT_EQ(box(2)->isSelected(), tab == 2);
+        EXPECT_EQ(power->rewardList()->isVisible(), tab == 1);
+        EXPECT_EQ(power->rankList()->isVisible(), tab == 2);
+    }
 }
 
 }  // namespace

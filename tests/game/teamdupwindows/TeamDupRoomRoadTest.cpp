@@ -18,6 +18,7 @@
 #include "app/ui/GroupDup/GroupDupSelectFormationUI.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
+#include "app/ui/common/dropinfo/DropinfoDropInfoUI.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Controls.h"
@@ -306,6 +307,35 @@ TEST_F(TeamDupRoomRoadTest, ARoomClosedOnTheServerAtTheStartTakesTheCaptainOut) 
     EXPECT_TRUE(tipShown(GroupDupMsg::kRoomClosed));
     EXPECT_FALSE(client.isOpen(eUI::UI_GROUPDUP_ROOMUI));
     EXPECT_FALSE(GroupDupDataPool::get().guidOfRoom);
+}
+
+// The open page draws the row's trait and rewards into the one copy of the template it was made with, also
+// after a turn away and back; a tap on a reward's icon opens that item's drop info.
+TEST_F(TeamDupRoomRoadTest, AnOpenPageShowsItsRewardsAndAnIconOpensTheItem) {
+    auto main = openMain();
+    ASSERT_TRUE(main);
+    client.runFor(0.3);
+    ASSERT_EQ(main->pageIndex(), 0);
+    const gamedata::GongzhanshenjieRow row = gamedata::groupDupRowOf(kDupid);
+    ASSERT_EQ(row.item.size(), 2u);
+    engine::Node* page = main->pageView()->getPage(0);
+    ASSERT_NE(page, nullptr);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(page->getChildrenCount(), 1u) << "one copy of the template";
+        EXPECT_EQ(textIn(page, "//Text_trait"), row.Characteristics);
+        EXPECT_EQ(textIn(page, "//Panel_reward1//Text_count"), "x" + std::to_string(row.item[0].Count));
+        EXPECT_EQ(textIn(page, "//Panel_reward2//Text_count"), "x" + std::to_string(row.item[1].Count));
+        main->turnPage(1);
+        ASSERT_TRUE(until([&main] { return main->pageIndex() == 1; }));
+        main->turnPage(-1);
+        ASSERT_TRUE(until([&main] { return main->pageIndex() == 0; }));
+    }
+    ASSERT_TRUE(engine::ui::tap(*in(page, "//Panel_reward1//Image_icon")));
+    ASSERT_TRUE(shown(eUI::UI_DropinfoDropInfo));
+    auto info = client.window<DropinfoDropInfoUI>(eUI::UI_DropinfoDropInfo);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->defineid(), row.item[0].DefineID);
 }
 
 TEST_F(TeamDupRoomRoadTest, ALockedPageRefusesAndAMatchOpensTheRobotRoom) {

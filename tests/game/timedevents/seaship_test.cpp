@@ -10,6 +10,10 @@
 #include "app/ui/SeaShip/SeaShipMsg.h"
 #include "app/ui/SeaShip/SeaShipUI.h"
 
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+
 #include <string>
 #include <vector>
 
@@ -173,8 +177,18 @@ TEST_F(SeaShipTest, ThePreviewMarksTheCellHoldingTheRevealedEntryWhereverTheShuf
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9})) << "every entry once";
     opened(6, 7);
+    auto* list = dynamic_cast<engine::ui::ListView*>(client_->find("//panelPreview/listView"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItems().size(), 10u);
     for (std::size_t cell = 0; cell < 10; ++cell) {
-        EXPECT_EQ(window->previewTaken(cell), entries[cell] < 2 || entries[cell] == 7) << "cell " << cell;
+        const bool taken = entries[cell] < 2 || entries[cell] == 7;
+        EXPECT_EQ(window->previewTaken(cell), taken) << "cell " << cell;
+        // The cell shows it: the taken mark and the grey count.
+        engine::Node* item = list->getItems()[cell].get();
+        EXPECT_EQ(engine::ui::findByName(item, "//alreadyImg")->isVisible(), taken) << "cell " << cell;
+        auto* count = dynamic_cast<engine::ui::Text*>(engine::ui::findByName(item, "//Text_num"));
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->getTextColor().r, taken ? 77 : 255) << "cell " << cell;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/welfare/WelfareFixture.h"
 
 #include "app/ResLoadMgr.h"
+#include "app/scene/GameScene.h"
 #include "app/ui/activity/MonthCard.h"
 #include "app/ui/activity/NewbiesWelfare.h"
 #include "app/ui/activity/VipGift.h"
@@ -13,7 +14,11 @@
 #include "app/ui/sevenDay/SevenDay.h"
 #include "config/Config.h"
 #include "engine/base/Clock.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/TouchInput.h"
 #include "support/TestClient.h"
+
+#include <string>
 
 namespace {
 
@@ -125,6 +130,29 @@ TEST_F(WelfareServerTest, DiscountPurchasesPayTheTierPriceAndTooFewCouponsSendNo
     welfare->buy(302);
     EXPECT_EQ(shows(eUI::UI_ShopGoldNotEnough), 1u);
     EXPECT_EQ(received(PktType::C2S_GetWeekBenefitsReward), 1u) << "30 coupons short: nothing sent";
+}
+
+// A tap on a tab selects its box alone and shows its panel; a tap on the open tab keeps it selected.
+TEST_F(WelfareServerTest, WeeklyTabsSelectTheirBoxAndPanel) {
+    login();
+    auto welfare = page<Welfare>(ActivityType::Welfare);
+    ASSERT_TRUE(welfare);
+    GameScene::current()->addChild(welfare, 100000);
+    client.step();
+    const auto box = [&](int tab) {
+        return dynamic_cast<engine::ui::CheckBox*>(under(*welfare, "CheckBox_" + std::to_string(tab)));
+    };
+    ASSERT_TRUE(box(1) && box(2));
+    for (const int tab : {2, 2, 1}) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(engine::ui::tap(*box(tab)));
+        EXPECT_EQ(welfare->tab(), tab);
+        EXPECT_EQ(box(1)->isSelected(), tab == 1);
+        EXPECT_EQ(box(2)->isSelected(), tab == 2);
+        EXPECT_EQ(under(*welfare, "Panel_task")->isVisible(), tab == 1);
+        EXPECT_EQ(under(*welfare, "Panel_discount")->isVisible(), tab == 2);
+    }
+    welfare->removeFromParent();
 }
 
 TEST_F(WelfareServerTest, VipGiftPopsUpOnlyForClaimsTheStateShowsTaken) {

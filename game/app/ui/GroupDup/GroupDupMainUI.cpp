@@ -96,6 +96,10 @@ void GroupDupMainUI::build() {
                 showUI(eUI::UI_GROUPDUP_PREVIEWUI, std::move(preview));
             });
         }),
+        .weekImages = refsOf<engine::ui::ImageView, kDays>([&](std::size_t k) -> engine::ui::ImageView& {
+            return binder.ref<engine::ui::ImageView>("//Button_week" + std::to_string(k + 1) +
+                                                     "//Image_week");
+        }),
     };
     widgets_->pageTemplate->setVisible(false);
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(kHelpId); });
@@ -182,8 +186,7 @@ void GroupDupMainUI::updateArrows(int count) {
 void GroupDupMainUI::updateWeek() {
     for (int day = 1; day <= kDays; ++day) {
         engine::ui::Button* button = widgets_->weeks[day - 1];
-        WidgetBinder cell = binderFor(*button, std::string(kLayout) + " week");
-        auto* image = cell.need<engine::ui::ImageView>("//Image_week");
+        engine::ui::ImageView* image = widgets_->weekImages[day - 1];
         const bool today = day == data_.day;
         button->loadTextureNormal(today ? "groupDup/zudui_xuan.png" : "groupDup/zudui_weixuanzhong.png");
         image->loadTexture(today ? "groupDup/zudui_xuan1.png" : "groupDup/zudui_weixuanzhong1.png");
@@ -199,79 +202,98 @@ void GroupDupMainUI::turnPage(int delta) {
     widgets_->pageView->scrollToPage(pageIndex_ + delta);
 }
 
+GroupDupMainUI::PageCell& GroupDupMainUI::pageCell(engine::Node& page) {
+    if (const auto found = pageCells_.find(&page); found != pageCells_.end()) {
+        return found->second;
+    }
+    engine::Node::Ptr copy = widgets_->pageTemplate->clone();
+    copy->setVisible(true);
+    copy->setPosition({page.getContentSize().width / 2, page.getContentSize().height / 2});
+    page.addChild(copy);
+    WidgetBinder cell = binderFor(*copy, std::string(kLayout) + " page");
+    const auto reward = [&](std::size_t i) {
+        auto& slot = cell.ref<engine::ui::Widget>("//Panel_reward" + std::to_string(i + 1));
+        WidgetBinder parts = binderFor(slot, std::string(kLayout) + " reward");
+        return PageReward{
+            .slot = slot,
+            .bg = parts.ref<engine::ui::ImageView>("//Image_bg"),
+            .frame = parts.ref<engine::ui::ImageView>("//Image_frame"),
+            .icon = parts.onClickRef<engine::ui::ImageView>(
+                "//Image_icon",
+                [this, at = &page, i] {
+                    const auto& shown = pageCells_.at(at).rewards[i].shown;
+                    if (shown && shown->second) {
+                        GlobalFun::showInfo(shown->first, shown->second);
+                    }
+                }),
+            .count = parts.ref<engine::ui::Text>("//Text_count"),
+            .shown = std::nullopt,
+        };
+    };
+    PageCell made{
+        .name = cell.ref<engine::ui::Text>("//Text_name"),
+        .locked = cell.ref<engine::Node>("//Panel_locked"),
+        .info = cell.ref<engine::Node>("//Panel_info"),
+        .difdes = cell.ref<engine::ui::Text>("//Text_difdes"),
+        .power = cell.ref<engine::ui::Text>("//Text_power"),
+        .hero = cell.ref<engine::ui::Layout>("//Panel_hero"),
+        .lockedText = cell.ref<engine::ui::Text>("//Text_locked"),
+        .trait = cell.ref<engine::ui::Text>("//Text_trait"),
+        .heroes = cell.ref<engine::ui::Text>("//Text_heroes"),
+        .rewards = partsOf<PageReward, 2>(reward),
+    };
+    return pageCells_.emplace(&page, std::move(made)).first->second;
+}
+
 void GroupDupMainUI::updatePage() {
     engine::Node* page = widgets_->pageView->getPage(static_cast<std::size_t>(pageIndex_));
     if (page == nullptr) {
         return;
     }
-    engine::Node* content =
-        binderFor(*page, std::string(kLayout) + " page").maybe<engine::Node>("Panel_page");
-    if (content == nullptr) {
-        engine::Node::Ptr copy = widgets_->pageTemplate->clone();
-        copy->setVisible(true);
-        copy->setPosition({page->getContentSize().width / 2, page->getContentSize().height / 2});
-        page->addChild(copy);
-        content = copy.get();
-    }
+    PageCell& cell = pageCell(*page);
     selectedCfg_ =
         static_cast<std::size_t>(pageIndex_) < currentCfg_.size() ? currentCfg_[pageIndex_] : nullptr;
-    WidgetBinder cell = binderFor(*content, std::string(kLayout) + " page");
-    auto* name = cell.need<engine::ui::Text>("//Text_name");
-    auto* locked = cell.need<engine::Node>("//Panel_locked");
-    auto* info = cell.need<engine::Node>("//Panel_info");
     if (selectedCfg_ == nullptr) {
         // A page the day has no row for shows nothing of a dungeon.
-        name->setString("");
-        locked->setVisible(false);
-        info->setVisible(false);
+        cell.name->setString("");
+        cell.locked->setVisible(false);
+        cell.info->setVisible(false);
         return;
     }
     const gamedata::GongzhanshenjieRow& row = *selectedCfg_;
-    name->setString(row.name);
-    paint(name, row.color);
-    cell.need<engine::ui::Text>("//Text_difdes")->setString(row.difdes);
-    cell.need<engine::ui::Text>("//Text_power")
-        ->setString("(推荐战力" + GlobalFun::GetWan(std::atof(row.power.c_str()), 100000) + ")");
-    auto* hero = cell.need<engine::ui::Layout>("//Panel_hero");
-    GlobalFun::setHeroModle(hero, row.show);
+    cell.name->setString(row.name);
+    paint(cell.name, row.color);
+    cell.difdes->setString(row.difdes);
+    cell.power->setString("(推荐战力" + GlobalFun::GetWan(std::atof(row.power.c_str()), 100000) + ")");
+    GlobalFun::setHeroModle(cell.hero, row.show);
     const bool lock = isLocked();
-    hero->setGrayed(lock);
-    locked->setVisible(lock);
-    info->setVisible(!lock);
+    cell.hero->setGrayed(lock);
+    cell.locked->setVisible(lock);
+    cell.info->setVisible(!lock);
     if (lock) {
-        cell.need<engine::ui::Text>("//Text_locked")->setString(row.difdes + "解锁");
+        cell.lockedText->setString(row.difdes + "解锁");
         return;
     }
-    cell.need<engine::ui::Text>("//Text_trait")->setString(row.Characteristics);
-    cell.need<engine::ui::Text>("//Text_heroes")->setString(row.hunshi);
-    for (std::size_t i = 0; i < 2; ++i) {
-        auto* slot = cell.need<engine::ui::Widget>("//Panel_reward" + std::to_string(i + 1));
-        slot->setVisible(i < row.item.size());
+    cell.trait->setString(row.Characteristics);
+    cell.heroes->setString(row.hunshi);
+    for (std::size_t i = 0; i < cell.rewards.size(); ++i) {
+        PageReward& reward = cell.rewards[i];
+        reward.slot->setVisible(i < row.item.size());
         if (i >= row.item.size()) {
+            reward.shown.reset();
             continue;
         }
         const gamedata::RewardEntry& entry = row.item[i];
-        WidgetBinder reward = binderFor(*slot, std::string(kLayout) + " reward");
         const GlobalFun::ShowInfo shown = GlobalFun::getRewardUiInfo(entry.RewardType, entry.DefineID);
         const auto colour = static_cast<std::size_t>(std::clamp<std::int64_t>(shown.color, 1, 8) - 1);
-        reward.need<engine::ui::ImageView>("//Image_bg")
-            ->loadTexture(std::string(GlobaVar::icon_equip_bg[colour]));
-        reward.need<engine::ui::ImageView>("//Image_frame")
-            ->loadTexture(GlobalFun::getQuilityBorder(shown.color));
-        auto* icon = reward.need<engine::ui::ImageView>("//Image_icon");
-        icon->loadTexture(shown.icon);
-        GlobalFun::showFragment(icon, entry.DefineID, entry.RewardType);
-        auto* count = reward.need<engine::ui::Text>("//Text_count");
-        count->setString("x" + std::to_string(entry.Count));
-        paint(count, shown.color);
+        reward.bg->loadTexture(std::string(GlobaVar::icon_equip_bg[colour]));
+        reward.frame->loadTexture(GlobalFun::getQuilityBorder(shown.color));
+        reward.icon->loadTexture(shown.icon);
+        GlobalFun::showFragment(reward.icon, entry.DefineID, entry.RewardType);
+        reward.count->setString("x" + std::to_string(entry.Count));
+        paint(reward.count, shown.color);
         const auto [listed, showType] = GlobalFun::rewardType2ItemShowType(entry.DefineID, entry.RewardType);
-        const std::int64_t listedId = listed;
-        const std::optional<std::int64_t> listedType = showType;
-        reward.onClick("//Image_icon", [listedId, listedType] {
-            if (listedType) {
-                GlobalFun::showInfo(listedId, listedType);
-            }
-        });
+        reward.shown = std::pair<std::int64_t, std::optional<std::int64_t>>(listed, showType);
     }
 }
 

@@ -6,12 +6,16 @@
 #include "app/ui/GroupDup/GroupDupTables.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace groupdup {
@@ -70,9 +74,34 @@ class GroupDupMainUI : public GameUI {
         WidgetRef<engine::ui::Text> hunjing;
         WidgetRef<engine::ui::Text> times;
         std::array<WidgetRef<engine::ui::Button>, kDays> weeks;
+        std::array<WidgetRef<engine::ui::ImageView>, kDays> weekImages;
+    };
+
+    // A reward slot of a difficulty page; `shown` is what a tap on its icon opens (id, kind).
+    struct PageReward {
+        WidgetRef<engine::ui::Widget> slot;
+        WidgetRef<engine::ui::ImageView> bg;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::Text> count;
+        std::optional<std::pair<std::int64_t, std::optional<std::int64_t>>> shown;
+    };
+    // A difficulty page's content, cloned from the template into the page and bound once.
+    struct PageCell {
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::Node> locked;
+        WidgetRef<engine::Node> info;
+        WidgetRef<engine::ui::Text> difdes;
+        WidgetRef<engine::ui::Text> power;
+        WidgetRef<engine::ui::Layout> hero;
+        WidgetRef<engine::ui::Text> lockedText;
+        WidgetRef<engine::ui::Text> trait;
+        WidgetRef<engine::ui::Text> heroes;
+        std::array<PageReward, 2> rewards;
     };
 
     void build() override;
+    PageCell& pageCell(engine::Node& page);
     void updatePage();
     void updateArrows(int count);
     void updateWeek();
@@ -88,6 +117,8 @@ class GroupDupMainUI : public GameUI {
     int pageIndex_ = 0;
     const gamedata::GongzhanshenjieRow* selectedCfg_ = nullptr;
     std::optional<Widgets> widgets_;
+    // By page: the pager's pages stay as long as the window.
+    std::map<const engine::Node*, PageCell> pageCells_;
 };
 
 // The auto-match window `GroupDupAutoMatchUI` (`UI_GROUPDUP_AUTOMATCHUI`, with the difficulty to seek):

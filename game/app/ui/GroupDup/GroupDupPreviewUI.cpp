@@ -42,17 +42,34 @@ void GroupDupPreviewUI::init(const UIArgs& args) {
 
 void GroupDupPreviewUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    for (int day = 1; day <= kDays; ++day) {
-        auto* button = binder.onClick("//Button_week" + std::to_string(day), [this, day] { clickWeek(day); });
-        WidgetBinder parts = binderFor(*button, std::string(kLayout) + " weekday");
-        parts.need<engine::Node>("//Image_select")->setVisible(day == currentDay_);
-    }
     GlobalFun::BlinkAni(binder.need<engine::Node>("//Image_hint"), 1);
-    widgets_ = Widgets{
-        .main =
-            binder.onClickRef("//Panel_main", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->main); }),
+    engine::Node& main =
+        binder.onClickRef("//Panel_main", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->main); });
+    WidgetBinder day = binderFor(main, std::string(kLayout) + " day");
+    const auto cell = [&](std::size_t slot) -> engine::Node& {
+        return day.ref<engine::Node>("//Panel_item" + std::to_string(slot + 1));
     };
-    updateUI();
+    widgets_ = Widgets{
+        .main = main,
+        .weekMarks = refsOf<engine::Node, kDays>([&](std::size_t k) -> engine::Node& {
+            const auto weekday = static_cast<std::int64_t>(k) + 1;
+            auto& button = binder.onClickRef("//Button_week" + std::to_string(weekday),
+                                             [this, weekday] { clickWeek(weekday); });
+            WidgetBinder parts = binderFor(button, std::string(kLayout) + " weekday");
+            return parts.ref<engine::Node>("//Image_select");
+        }),
+        .head = day.ref<engine::ui::ImageView>("//Image_head"),
+        .headFrame = day.ref<engine::ui::ImageView>("//Image_headFrame"),
+        .boss = day.ref<engine::ui::Text>("//Text_bossName"),
+        .dupName = day.ref<engine::ui::Text>("//Text_dupName"),
+        .feature = day.ref<engine::ui::Text>("//Text_feature"),
+        .cells = refsOf<engine::Node, 2>(cell),
+        .rewards = partsOf<groupdup::RewardCell, 2>([&](std::size_t slot) {
+            WidgetBinder reward = binderFor(cell(slot), std::string(kLayout) + " reward");
+            return groupdup::RewardCell::bind(reward);
+        }),
+    };
+    clickWeek(currentDay_);
 }
 
 void GroupDupPreviewUI::onShow(const UIArgs& args) {
@@ -63,40 +80,30 @@ void GroupDupPreviewUI::onShow(const UIArgs& args) {
 void GroupDupPreviewUI::clickWeek(std::int64_t day) {
     currentDay_ = day;
     cfg_ = rowOfDay(dupCfg_, day);
-    WidgetBinder binder = binderFor(*widgets_->main, std::string(kLayout) + " weekdays");
-    for (int i = 1; i <= kDays; ++i) {
-        auto* button = binder.need<engine::ui::Widget>("//Button_week" + std::to_string(i));
-        WidgetBinder parts = binderFor(*button, std::string(kLayout) + " weekday");
-        parts.need<engine::Node>("//Image_select")->setVisible(i == day);
+    for (std::size_t k = 0; k < widgets_->weekMarks.size(); ++k) {
+        widgets_->weekMarks[k]->setVisible(static_cast<std::int64_t>(k) + 1 == day);
     }
     updateUI();
 }
 
 void GroupDupPreviewUI::updateUI() {
-    WidgetBinder binder = binderFor(*widgets_->main, std::string(kLayout) + " day");
-    engine::Node* cells[2] = {binder.need<engine::Node>("//Panel_item1"),
-                              binder.need<engine::Node>("//Panel_item2")};
     if (!cfg_) {
         engine::log::info("GroupDupPreviewUI: no difficulty row for weekday {}", currentDay_);
-        for (engine::Node* cell : cells) {
+        for (engine::Node* cell : widgets_->cells) {
             cell->setVisible(false);
         }
         return;
     }
-    binder.need<engine::ui::ImageView>("//Image_head")
-        ->loadTexture(GlobalFun::getKnightHead(std::to_string(cfg_->heroicon)));
-    GlobalFun::setFrameImg(binder.need<engine::ui::ImageView>("//Image_headFrame"), kBossQuality,
-                           ItemShowType::partner);
-    auto* boss = binder.need<engine::ui::Text>("//Text_bossName");
-    boss->setString(cfg_->name);
-    boss->setTextColor(GlobalFun::qualityTextColour(kBossQuality));
-    binder.need<engine::ui::Text>("//Text_dupName")->setString(cfg_->name);
-    binder.need<engine::ui::Text>("//Text_feature")->setString(cfg_->Characteristics);
+    widgets_->head->loadTexture(GlobalFun::getKnightHead(std::to_string(cfg_->heroicon)));
+    GlobalFun::setFrameImg(widgets_->headFrame, kBossQuality, ItemShowType::partner);
+    widgets_->boss->setString(cfg_->name);
+    widgets_->boss->setTextColor(GlobalFun::qualityTextColour(kBossQuality));
+    widgets_->dupName->setString(cfg_->name);
+    widgets_->feature->setString(cfg_->Characteristics);
     for (std::size_t slot = 0; slot < 2; ++slot) {
-        cells[slot]->setVisible(slot < cfg_->item.size());
+        widgets_->cells[slot]->setVisible(slot < cfg_->item.size());
         if (slot < cfg_->item.size()) {
-            WidgetBinder cell = binderFor(*cells[slot], std::string(kLayout) + " reward");
-            groupdup::fillRewardCell(cell, cfg_->item[slot], false);
+            widgets_->rewards[slot].fill(cfg_->item[slot], false);
         }
     }
 }

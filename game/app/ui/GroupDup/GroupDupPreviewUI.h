@@ -1,8 +1,13 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GroupDup/GroupDupRewardCells.h"
 #include "app/ui/GroupDup/GroupDupTables.h"
 
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -31,6 +36,15 @@ class GroupDupPreviewUI : public GameUI {
   private:
     struct Widgets {
         WidgetRef<engine::Node> main;
+        // Each weekday button's selection mark, Monday first.
+        std::array<WidgetRef<engine::Node>, kDays> weekMarks;
+        WidgetRef<engine::ui::ImageView> head;
+        WidgetRef<engine::ui::ImageView> headFrame;
+        WidgetRef<engine::ui::Text> boss;
+        WidgetRef<engine::ui::Text> dupName;
+        WidgetRef<engine::ui::Text> feature;
+        std::array<WidgetRef<engine::Node>, 2> cells;
+        std::array<groupdup::RewardCell, 2> rewards;
     };
 
     void build() override;

@@ -108,7 +108,7 @@ void PeakArenaPowerRecordUI::build() {
         ->setString("我的助威积分：" + std::to_string(pool.getMyBetScore()));
     binder.need<engine::ui::Text>("//Lable_totalzwScore")
         ->setString("总助威积分：" + std::to_string(pool.getTotalBetScore()));
-    list_.bind(*this, binder.need<engine::ui::ListView>("//ListView_record"),
+    list_.bind(*this, binder.ref<engine::ui::ListView>("//ListView_record"),
                std::string(kLayout) + " record row");
     pairs_ = cheeredPairs(info);
     rows_ = list_.fit(pairs_.size());

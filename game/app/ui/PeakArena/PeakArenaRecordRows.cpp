@@ -1,28 +1,32 @@
 #include "app/ui/PeakArena/PeakArenaRecordRows.h"
 
-void PeakArenaRecordRows::bind(GameUI& window, engine::ui::ListView* list, std::string what,
+void PeakArenaRecordRows::bind(GameUI& window, engine::ui::ListView& list, std::string what,
                                std::function<void(std::size_t)> onWatch) {
     window_ = &window;
-    list_ = list;
+    list_.emplace(list);
     what_ = std::move(what);
     onWatch_ = std::move(onWatch);
-    if (list_->getItemCount() > 0) {
-        list_->setItemModel(list_->getItems().front());
-        list_->removeAllItems();
+    if (list.getItemCount() > 0) {
+        list.setItemModel(list.getItems().front());
+        list.removeAllItems();
     }
 }
 
 std::vector<PeakArenaRecordRows::Row>& PeakArenaRecordRows::fit(std::size_t n) {
-    while (list_->getItemCount() > n) {
-        list_->removeLastItem();
-        rows_.pop_back();
-    }
-    if (list_->getItemCount() < n && !list_->getItemModel()) {
+    if (!list_) {
         return rows_;
     }
-    while (list_->getItemCount() < n) {
-        list_->pushBackDefaultItem();
-        engine::Node* node = list_->getItem(list_->getItemCount() - 1);
+    engine::ui::ListView& list = **list_;
+    while (list.getItemCount() > n) {
+        list.removeLastItem();
+        rows_.pop_back();
+    }
+    if (list.getItemCount() < n && !list.getItemModel()) {
+        return rows_;
+    }
+    while (list.getItemCount() < n) {
+        list.pushBackDefaultItem();
+        engine::Node* node = list.getItem(list.getItemCount() - 1);
         WidgetBinder binder(*window_, *node, what_);
         const auto bindSide = [&](std::size_t s) {
             WidgetBinder side(*window_, binder.ref<engine::Node>("//Panel_side" + std::to_string(s + 1)),

@@ -35,7 +35,7 @@ class PeakArenaRecordRows {
 
     // The list's first item becomes the model. `onWatch` (index of the row) is bound to "//Button_watch"
     // when given.
-    void bind(GameUI& window, engine::ui::ListView* list, std::string what,
+    void bind(GameUI& window, engine::ui::ListView& list, std::string what,
               std::function<void(std::size_t)> onWatch = {});
     // Exactly n rows.
     std::vector<Row>& fit(std::size_t n);
@@ -46,7 +46,8 @@ class PeakArenaRecordRows {
 
   private:
     GameUI* window_ = nullptr;
-    engine::ui::ListView* list_ = nullptr;
+    // The window's bound list; none before `bind`.
+    std::optional<WidgetRef<engine::ui::ListView>> list_;
     std::string what_;
     std::function<void(std::size_t)> onWatch_;
     std::vector<Row> rows_;

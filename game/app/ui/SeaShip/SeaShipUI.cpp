@@ -40,10 +40,6 @@ constexpr double kCountUpSeconds = 0.1;
 constexpr double kBlinkSeconds = 0.5;
 constexpr double kHopSeconds = 0.5;
 
-bool startsWith(const std::string& name, std::string_view prefix) {
-    return name.compare(0, prefix.size(), prefix) == 0;
-}
-
 std::int64_t shipMultiplier(std::int64_t multiplier, std::int64_t defineid) {
     return multiplier == 0 || SeaShipUI::cardValue(defineid) != 0 ? 1 : multiplier;
 }
@@ -95,38 +91,32 @@ void SeaShipUI::build() {
     binder.onClick("//Button_OpenOrGiveUp", [this] { pressOpenOrGiveUp(); });
     DialogParts::onClick(widgets_->preview, [this] { touchPreview(); });
 
-    // Chest k and its reward cell come as the k-th pair of children.
-    for (const engine::Node::Ptr& child : widgets_->itemPanel->getChildren()) {
-        auto* widget = dynamic_cast<engine::ui::Widget*>(child.get());
-        if (widget == nullptr) {
-            continue;
-        }
-        if (startsWith(child->getName(), "item")) {
-            const std::size_t chest = widgets_->chests.size() + 1;
-            widgets_->chests.push_back(*widget);
-            DialogParts::onClick(widget, [this, chest] { touchChest(chest); });
-            auto label = engine::ui::TextBMFont::create("", "font/yuanyang.fnt");
-            label->setName("rateLabel");
-            label->setScale(0.8f);
-            label->setPosition(widget->getContentSize().width / 2, widget->getContentSize().height / 2 - 5);
-            label->setVisible(false);
-            label->runAction(engine::RepeatForever::create(
-                engine::Sequence::create(engine::JumpBy::create(kHopSeconds, {-2, 0}, 5, 1),
-                                         engine::JumpBy::create(kHopSeconds, {2, 0}, 5, 1))));
-            widget->addChild(label);
-            rateLabels_.push_back(label);
-        } else if (startsWith(child->getName(), "reward")) {
-            widgets_->rewards.push_back({*widget});
-        }
-    }
-    if (widgets_->chests.size() != kChests || widgets_->rewards.size() != kChests) {
-        engine::log::error("SeaShipUI: {} chests and {} reward cells instead of {}", widgets_->chests.size(),
-                           widgets_->rewards.size(), kChests);
+    // Chest k and its reward cell: "item<k>" and "reward<k>" of the item panel.
+    for (std::size_t chest = 1; chest <= kChests; ++chest) {
+        auto& widget = binder.ref<engine::ui::Widget>("//itemPanel/item" + std::to_string(chest));
+        widgets_->chests.push_back(widget);
+        DialogParts::onClick(&widget, [this, chest] { touchChest(chest); });
+        auto label = engine::ui::TextBMFont::create("", "font/yuanyang.fnt");
+        label->setName("rateLabel");
+        label->setScale(0.8f);
+        label->setPosition(widget.getContentSize().width / 2, widget.getContentSize().height / 2 - 5);
+        label->setVisible(false);
+        label->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::JumpBy::create(kHopSeconds, {-2, 0}, 5, 1),
+                                     engine::JumpBy::create(kHopSeconds, {2, 0}, 5, 1))));
+        widget.addChild(label);
+        rateLabels_.push_back(label);
+        widgets_->rewards.push_back(bindRewardCell(
+            binder.ref<engine::ui::Widget>("//itemPanel/reward" + std::to_string(chest)), " reward cell"));
     }
     auto* list = binder.need<engine::ui::ListView>("//panelPreview/listView");
     for (const engine::Node::Ptr& child : list->getItems()) {
         if (auto* cell = dynamic_cast<engine::ui::Widget*>(child.get())) {
-            previews_.push_back({*cell, std::nullopt, false});
+            WidgetBinder part = binderFor(*cell, std::string(kLayout) + " preview cell");
+            previews_.push_back({.item = bindRewardCell(*cell, " preview cell"),
+                                 .already = part.ref<engine::Node>("//alreadyImg"),
+                                 .entry = std::nullopt,
+                                 .taken = false});
         }
     }
     registEvent([this](const evt::SEASHIP_BOX_INFO& e) { updateUI(e.record); });
@@ -206,7 +196,7 @@ void SeaShipUI::setItemsInfo(const std::vector<pkt::SeaShipItem>& entries) {
         if (entry.sel_pos >= 1 && entry.sel_pos <= widgets_->rewards.size()) {
             RewardCell& reward = widgets_->rewards[entry.sel_pos - 1];
             reward.cell->setVisible(true);
-            setItemInfo(*reward.cell, entry.reward, entry.xrate, false);
+            setItemInfo(reward, entry.reward, entry.xrate, false);
         } else if (entry.sel_pos != 0) {
             engine::log::error("SeaShipUI: an entry names chest {}", entry.sel_pos);
         }
@@ -221,27 +211,35 @@ void SeaShipUI::setItemsInfo(const std::vector<pkt::SeaShipItem>& entries) {
     }
     for (std::size_t k = 0; k < previews_.size(); ++k) {
         PreviewCell& cell = previews_[k];
-        cell.cell->setVisible(k < order.size());
+        cell.item.cell->setVisible(k < order.size());
         if (k >= order.size()) {
             cell.entry.reset();
             continue;
         }
         const pkt::SeaShipItem& entry = entries[order[k]];
         cell.entry = order[k];
-        setItemInfo(*cell.cell, entry.reward, 1, false);
+        setItemInfo(cell.item, entry.reward, 1, false);
         setAlreadyGet(cell, entry.sel_pos != 0);
     }
 }
 
-void SeaShipUI::setItemInfo(engine::ui::Widget& cell, const pkt::OneReward& reward, std::int64_t multiplier,
+SeaShipUI::RewardCell SeaShipUI::bindRewardCell(engine::ui::Widget& cell, const std::string& what) {
+    WidgetBinder part = binderFor(cell, std::string(kLayout) + what);
+    return RewardCell{
+        .cell = cell,
+        .background = part.ref<engine::ui::ImageView>("//Image_iconbg"),
+        .icon = part.ref<engine::ui::ImageView>("//Image_icon"),
+        .frame = part.ref<engine::ui::ImageView>("//Image_color"),
+        .count = part.ref<engine::ui::Text>("//Text_num"),
+    };
+}
+
+void SeaShipUI::setItemInfo(const RewardCell& cell, const pkt::OneReward& reward, std::int64_t multiplier,
                             bool countUp) {
     const std::int64_t rate = shipMultiplier(multiplier, reward.defineid);
-    WidgetBinder part = binderFor(cell, std::string(kLayout) + " reward cell");
-    auto* count = part.need<engine::ui::Text>("//Text_num");
-    DialogParts::paintReward(
-        {part.need<engine::ui::ImageView>("//Image_iconbg"), part.need<engine::ui::ImageView>("//Image_icon"),
-         part.need<engine::ui::ImageView>("//Image_color")},
-        count, reward.RewardType, reward.defineid, static_cast<double>(reward.count * rate), false);
+    engine::ui::Text* count = cell.count;
+    DialogParts::paintReward({cell.background, cell.icon, cell.frame}, count, reward.RewardType,
+                             reward.defineid, static_cast<double>(reward.count * rate), false);
     const std::int64_t total = static_cast<std::int64_t>(reward.count) * rate;
     count->setString(std::to_string(total));
     if (!countUp || rate <= 1) {
@@ -251,7 +249,7 @@ void SeaShipUI::setItemInfo(engine::ui::Widget& cell, const pkt::OneReward& rewa
     auto steps = std::make_shared<std::vector<std::int64_t>>(countUpSteps(reward.count, rate));
     auto next = std::make_shared<std::size_t>(0);
     auto handle = std::make_shared<engine::Scheduler::Handle>(0);
-    engine::Node* holder = &cell;
+    engine::Node* holder = cell.cell;
     *handle = holder->schedule(
         [count, steps, next, handle, holder](double) {
             if (*next >= steps->size()) {
@@ -275,13 +273,13 @@ void SeaShipUI::stopCountUp() {
 
 void SeaShipUI::setAlreadyGet(PreviewCell& cell, bool taken) {
     cell.taken = taken;
-    WidgetBinder part = binderFor(*cell.cell, std::string(kLayout) + " preview cell");
-    part.need<engine::Node>("//alreadyImg")->setVisible(taken);
-    for (const char* name : {"//Image_iconbg", "//Image_icon", "//Image_color"}) {
-        UIExtends::setGray(part.need<engine::ui::ImageView>(name), taken ? 1 : 0);
+    cell.already->setVisible(taken);
+    for (engine::ui::ImageView* image :
+         {cell.item.background.get(), cell.item.icon.get(), cell.item.frame.get()}) {
+        UIExtends::setGray(image, taken ? 1 : 0);
     }
-    part.need<engine::ui::Text>("//Text_num")
-        ->setTextColor(taken ? engine::Color4B{77, 77, 77, 255} : engine::Color4B{255, 255, 255, 255});
+    cell.item.count->setTextColor(taken ? engine::Color4B{77, 77, 77, 255}
+                                        : engine::Color4B{255, 255, 255, 255});
 }
 
 void SeaShipUI::updateRateSpStatus() {
@@ -346,7 +344,7 @@ void SeaShipUI::showOpenBoxResult(const pkt::SC_SeaShipSelectBox& record) {
     currentRate_ += cardValue(reward.defineid);
     RewardCell& cell = widgets_->rewards[record.sel_idx - 1];
     cell.cell->setVisible(true);
-    setItemInfo(*cell.cell, reward, currentRate_, true);
+    setItemInfo(cell, reward, currentRate_, true);
     for (PreviewCell& preview : previews_) {
         if (preview.entry == record.tab_idx) {
             setAlreadyGet(preview, true);

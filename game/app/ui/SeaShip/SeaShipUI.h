@@ -60,8 +60,13 @@ class SeaShipUI : public GameUI {
     void seedShuffle(unsigned seed) { random_.seed(seed); }
 
   private:
+    // A reward cell of a chest or of the preview, bound once.
     struct RewardCell {
         WidgetRef<engine::ui::Widget> cell;
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> count;
     };
     struct Widgets {
         WidgetRef<engine::Node> topBar;
@@ -79,12 +84,13 @@ class SeaShipUI : public GameUI {
         WidgetRef<engine::Node> arrow;
         WidgetRef<engine::Node> openAni;
         WidgetRef<engine::ui::Widget> swallow;
-        // Chest k and its reward cell, from the item panel's k-th pair of children.
+        // Chest k and its reward cell, "item<k>" and "reward<k>" of the item panel.
         std::vector<WidgetRef<engine::ui::Widget>> chests{};
         std::vector<RewardCell> rewards{};
     };
     struct PreviewCell {
-        WidgetRef<engine::ui::Widget> cell;
+        RewardCell item;
+        WidgetRef<engine::Node> already;
         std::optional<std::size_t> entry;
         bool taken = false;
     };
@@ -94,7 +100,8 @@ class SeaShipUI : public GameUI {
     void resetRewordBox();
     void calOpenRewardBoxCost(const std::vector<pkt::SeaShipItem>* entries);
     void setItemsInfo(const std::vector<pkt::SeaShipItem>& entries);
-    void setItemInfo(engine::ui::Widget& cell, const pkt::OneReward& reward, std::int64_t multiplier,
+    RewardCell bindRewardCell(engine::ui::Widget& cell, const std::string& what);
+    void setItemInfo(const RewardCell& cell, const pkt::OneReward& reward, std::int64_t multiplier,
                      bool countUp);
     void setAlreadyGet(PreviewCell& cell, bool taken);
     void updateRateSpStatus();

@@ -196,6 +196,8 @@ void ActivityDaily::build() {
         .dailyRed = binder.ref<engine::Node>("//Panel_page1//Button_daily//Image_red"),
         .ball = binder.ref<engine::ui::ImageView>("//Panel_page2//Image_ball"),
         .light = binder.ref<engine::Node>("//Panel_page2//ArmatureNode_light"),
+        .daily = binder.onClickRef("//Panel_page1//Button_daily", [this] { signUp(SignType::Normal); }),
+        .draw = binder.onClickRef<engine::ui::Button>("//Panel_page2//Button_chou", [this] { pressDraw(); }),
     };
     if (GlobalFun::isWideScene()) {
         widgets_->page1->setScale(kWideScale);
@@ -205,12 +207,10 @@ void ActivityDaily::build() {
         cellModel_ = model->sharedPtr();
         model->removeFromParent(false);
     }
-    daily_ = binder.onClick("//Panel_page1//Button_daily", [this] { signUp(SignType::Normal); });
     binder.onClick("//Panel_page1//Button_exdaily", [this] { showPage2(); });
     // The advanced button's own mark and light never show.
     binder.need<engine::Node>("//Panel_page1//Button_exdaily//Image_red")->setVisible(false);
     binder.need<engine::Node>("//Panel_page1//Button_exdaily//ArmatureNode_light")->setVisible(false);
-    draw_ = binder.onClick("//Panel_page2//Button_chou", [this] { pressDraw(); });
     binder.onClick("//Panel_page2//Button_close", [this] { showPage1(); });
     slots_.clear();
     for (std::size_t k = 0; k < kSlots; ++k) {
@@ -337,7 +337,7 @@ void ActivityDaily::drawPage1() {
         cell.tick->setVisible(signed_);
         DialogParts::setVisible(cell.glow.get(), !signed_ && day == next && next != done);
     }
-    UIExtends::setBtnStateEnable(daily_, SignRecord::open(SignType::Normal));
+    UIExtends::setBtnStateEnable(widgets_->daily, SignRecord::open(SignType::Normal));
     if (next >= 1 && next <= static_cast<std::int64_t>(kDays)) {
         scrollToDay(next);
     }
@@ -374,21 +374,14 @@ void ActivityDaily::scrollToDay(std::int64_t day) {
 
 void ActivityDaily::drawPage2() {
     const bool open = SignRecord::open(SignType::High);
-    auto* button = dynamic_cast<engine::ui::Button*>(draw_);
-    if (open) {
-        if (button != nullptr) {
-            button->loadTextureNormal(SignRecord::get().charge == 0 ? kRechargePicture : kDrawPicture);
-        }
-    } else if (button != nullptr) {
-        button->loadTextureNormal(kDrawPicture);
+    if (!widgets_) {
+        return;
     }
-    if (draw_ != nullptr) {
-        draw_->setBright(open);
-    }
-    if (widgets_) {
-        UIExtends::setGray(widgets_->ball, open ? 0 : 1);
-        widgets_->ball->setGrayed(!open);
-    }
+    widgets_->draw->loadTextureNormal(open && SignRecord::get().charge == 0 ? kRechargePicture
+                                                                            : kDrawPicture);
+    widgets_->draw->setBright(open);
+    UIExtends::setGray(widgets_->ball, open ? 0 : 1);
+    widgets_->ball->setGrayed(!open);
     DialogParts::setVisible(widgets_->light, open);
 }
 

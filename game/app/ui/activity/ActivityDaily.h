@@ -14,6 +14,7 @@
 #include "app/ui/activity/SignInTables.h"
 #include "app/ui/common/shop/DialogParts.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -79,6 +80,8 @@ class ActivityDaily : public engine::ui::Layout {
         WidgetRef<engine::Node> dailyRed;
         WidgetRef<engine::ui::ImageView> ball;
         WidgetRef<engine::Node> light;
+        WidgetRef<engine::ui::Widget> daily;
+        WidgetRef<engine::ui::Button> draw;
     };
     std::optional<Widgets> widgets_;
     struct Cell {
@@ -108,8 +111,6 @@ class ActivityDaily : public engine::ui::Layout {
     // The set the grid was filled from.
     bool filledSecondSet_ = false;
     engine::Node::Ptr cellModel_;
-    engine::ui::Widget* daily_ = nullptr;
-    engine::ui::Widget* draw_ = nullptr;
     std::vector<DayCell> cells_;
     std::vector<Cell> slots_;
 };

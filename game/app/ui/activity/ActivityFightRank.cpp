@@ -11,6 +11,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -25,6 +26,8 @@
 #include "engine/ui/ScrollView.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
 
 namespace {
 
@@ -233,10 +236,16 @@ void ActivityFightRank::build() {
         .myRank = binder.ref<engine::ui::Text>("//Text_myRank"),
         .get = binder.ref<engine::ui::Button>("//Button_get"),
         .got = binder.ref<engine::Node>("//Image_got"),
+        .tabs = refsOf<engine::ui::CheckBox, 2>([&](std::size_t k) -> engine::ui::CheckBox& {
+            const int tab = static_cast<int>(k) + 1;
+            auto& box = binder.ref<engine::ui::CheckBox>("//CheckBox_pageBtn" + std::to_string(tab));
+            // After the box's own flip, so that the tapped tab ends selected, a tapped open one too.
+            box.addEventListener(
+                [this, tab](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { selectedEvent(tab); });
+            return box;
+        }),
     };
     models_ = rankpage::Models::take(binder);
-    tab1_ = binder.onClick("//CheckBox_pageBtn1", [this] { selectedEvent(1); });
-    tab2_ = binder.onClick("//CheckBox_pageBtn2", [this] { selectedEvent(2); });
     DialogParts::onClick(widgets_->get, [] { sendDay7ZdlGetRewardsEvent(); });
     selectedEvent(1);
     setBaseInfo();
@@ -244,10 +253,8 @@ void ActivityFightRank::build() {
 }
 
 void ActivityFightRank::selectedEvent(int tab) {
-    for (auto [box, mine] : {std::pair{tab1_, 1}, std::pair{tab2_, 2}}) {
-        if (auto* check = dynamic_cast<engine::ui::CheckBox*>(box)) {
-            check->setSelected(mine == tab);
-        }
+    for (std::size_t k = 0; k < widgets_->tabs.size(); ++k) {
+        widgets_->tabs[k]->setSelected(static_cast<int>(k) + 1 == tab);
     }
     widgets_->rewardList->setVisible(tab == 1);
     widgets_->rankList->setVisible(tab == 2);

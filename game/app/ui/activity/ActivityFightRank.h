@@ -11,10 +11,12 @@
 #include "app/ui/activity/RankPageParts.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -83,6 +85,7 @@ class ActivityFightRank : public engine::ui::Layout {
         WidgetRef<engine::ui::Text> myRank;
         WidgetRef<engine::ui::Button> get;
         WidgetRef<engine::Node> got;
+        std::array<WidgetRef<engine::ui::CheckBox>, 2> tabs;
     };
     std::optional<Widgets> widgets_;
     void reloadRewards();
@@ -90,8 +93,6 @@ class ActivityFightRank : public engine::ui::Layout {
     void fillBand(engine::Node& row, const FightRankBand& band);
 
     std::vector<FightRankBand> bands_;
-    engine::ui::Widget* tab1_ = nullptr;
-    engine::ui::Widget* tab2_ = nullptr;
     rankpage::Models models_;
 };
 

@@ -8,6 +8,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/activity/Activity.h"
@@ -178,18 +179,15 @@ void ActivityKuangshi::build() {
         .map = binder.ref<engine::Node>("//Image_map"),
         .shortList = binder.ref<engine::ui::ListView>("//ListView_small"),
         .longList = binder.ref<engine::ui::ListView>("//ListView_big"),
+        .button = binder.onClickRef<engine::ui::Button>("//Button_kaicai", [this] { pressButton(); }),
     };
-    button_ = dynamic_cast<engine::ui::Button*>(binder.onClick("//Button_kaicai", [this] { pressButton(); }));
-    if (button_ == nullptr) {
-        button_ = binder.need<engine::ui::Button>("//Button_kaicai");
-    }
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(52); });
     engine::Node* model = binder.need<engine::Node>("//Panel_model");
     model->setVisible(false);
     model_ = model->clone();
     widgets_->tips->setVisible(false);
     widgets_->income->setVisible(false);
-    button_->setVisible(false);
+    widgets_->button->setVisible(false);
     if (GlobalFun::isWideScene()) {
         if (engine::Node* line = binder.maybe<engine::Node>("//Panel_JinDu_Line")) {
             line->setScale(0.9F);
@@ -411,17 +409,18 @@ void ActivityKuangshi::chargeSuccess(std::uint8_t type, std::uint32_t id) {
 }
 
 void ActivityKuangshi::buttonLook(std::optional<InvestOperationType> state) {
-    button_->stopAllActions();
+    widgets_->button->stopAllActions();
     const bool shown = state == Op::InvestStateNoStart || state == Op::InvestStateNoStop;
-    button_->setVisible(shown);
+    widgets_->button->setVisible(shown);
     widgets_->income->setVisible(shown);
     if (state == Op::InvestStateNoStart) {
-        button_->setOpacity(255);
-        button_->loadTextures("activity/kuangshi/kaishikaicai.png", "activity/kuangshi/kaishikaicai.png", "");
+        widgets_->button->setOpacity(255);
+        widgets_->button->loadTextures("activity/kuangshi/kaishikaicai.png",
+                                       "activity/kuangshi/kaishikaicai.png", "");
     } else if (state == Op::InvestStateNoStop) {
-        button_->loadTextures("activity/kuangshi/tingzhikaicai.png", "activity/kuangshi/tingzhikaicai.png",
-                              "");
-        GlobalFun::BlinkAni(button_, 0.6);
+        widgets_->button->loadTextures("activity/kuangshi/tingzhikaicai.png",
+                                       "activity/kuangshi/tingzhikaicai.png", "");
+        GlobalFun::BlinkAni(widgets_->button, 0.6);
     }
 }
 

@@ -72,7 +72,7 @@ class ActivityKuangshi : public engine::ui::Layout, public KuangshiPagePort {
     int jinduStep() const { return jinduStep_; }
     bool clicksBlocked() const { return IsClickShouShou_; }
     bool lineRunning() const { return lineUpdate_ != 0; }
-    engine::ui::Button* button() const { return button_; }
+    engine::ui::Button* button() const { return widgets_ ? widgets_->button.get() : nullptr; }
     engine::ui::Text* incomeLabel() const { return widgets_ ? widgets_->income.get() : nullptr; }
     engine::ui::Text* bubbleText() const { return widgets_ ? widgets_->tipsText.get() : nullptr; }
     engine::Node* segment(int index) const { return segments_.at(static_cast<std::size_t>(index)).line; }
@@ -87,6 +87,7 @@ class ActivityKuangshi : public engine::ui::Layout, public KuangshiPagePort {
         WidgetRef<engine::Node> map;
         WidgetRef<engine::ui::ListView> shortList;
         WidgetRef<engine::ui::ListView> longList;
+        WidgetRef<engine::ui::Button> button;
     };
     std::optional<Widgets> widgets_;
     struct Segment {
@@ -128,7 +129,6 @@ class ActivityKuangshi : public engine::ui::Layout, public KuangshiPagePort {
     std::vector<Segment> segments_;
     std::array<engine::Vec2, 5> points_{};
     std::array<float, 5> anchorsX_{};
-    engine::ui::Button* button_ = nullptr;
     engine::Node::Ptr model_;
     // Both lists' cells by project, made anew with the lists.
     std::map<InvestKey, Cell> cells_;

@@ -8,6 +8,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -183,32 +184,35 @@ bool ActivityShare::checkShowRedPoint() {
 
 void ActivityShare::build() {
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
-    listView_ = binder.need<engine::ui::ListView>("//ListView_list");
-    listView_->removeAllItems();
-    listView_->setVisible(false);
+    engine::ui::ListView& listView = binder.ref<engine::ui::ListView>("//ListView_list");
+    listView.removeAllItems();
+    listView.setVisible(false);
     engine::Node::Ptr detail = GlobalFun::loadUI(kDetailLayout);
     const bool loaded = detail != nullptr;
     if (!loaded) {
         engine::log::error("share page: {} cannot be loaded", kDetailLayout);
         detail = engine::ui::Layout::create();
     }
-    detail_ = detail.get();
     addChild(detail, 5);
     WidgetBinder parts(ActivityPages::host(), *detail, kDetailLayout, loaded);
     if (GlobalFun::isWideScene()) {
         parts.need<engine::Node>("//Image_bg")->setScale(0.9f);
     }
-    detailTitle_ = parts.need<engine::ui::Text>("//Label_title");
-    detailContent_ = parts.need<engine::ui::Text>("//Label_content");
-    detailNum_ = parts.need<engine::ui::Text>("//Label_num");
-    weixin_ = parts.need<engine::ui::Button>("//Button_weixin");
-    parts.onClick("//Button_close", [this] { detail_->setVisible(false); });
-    parts.onClick("//Button_weixin", [this] {
-        if (selected_ > 0) {
-            startShare(selected_);
-        }
-    });
-    detail_->setVisible(false);
+    widgets_ = Widgets{
+        .listView = listView,
+        .detail = *detail,
+        .detailTitle = parts.ref<engine::ui::Text>("//Label_title"),
+        .detailContent = parts.ref<engine::ui::Text>("//Label_content"),
+        .detailNum = parts.ref<engine::ui::Text>("//Label_num"),
+        .weixin = parts.onClickRef<engine::ui::Button>("//Button_weixin",
+                                                       [this] {
+                                                           if (selected_ > 0) {
+                                                               startShare(selected_);
+                                                           }
+                                                       }),
+    };
+    parts.onClick("//Button_close", [this] { widgets_->detail->setVisible(false); });
+    widgets_->detail->setVisible(false);
     itemModel_ = GlobalFun::loadUI(kItemLayout);
     if (!itemModel_) {
         engine::log::error("share page: {} cannot be loaded", kItemLayout);
@@ -242,7 +246,7 @@ void ActivityShare::getReward() {
 }
 
 void ActivityShare::updateUI() {
-    listView_->removeAllItems();
+    widgets_->listView->removeAllItems();
     for (const ShareRow& row : list_) {
         engine::Node::Ptr item = itemModel_->clone();
         WidgetBinder cell(ActivityPages::host(), *item, kItemLayout);
@@ -270,10 +274,10 @@ void ActivityShare::updateUI() {
         const std::uint32_t id = row.defineid;
         button->addClickEventListener([this, id](engine::ui::Widget*) { openDetail(id); });
         item->setName("Item_" + std::to_string(id));
-        listView_->pushBackCustomItem(item);
+        widgets_->listView->pushBackCustomItem(item);
     }
-    listView_->refreshView();
-    listView_->setVisible(true);
+    widgets_->listView->refreshView();
+    widgets_->listView->setVisible(true);
 }
 
 void ActivityShare::openDetail(std::uint32_t defineid) {
@@ -282,10 +286,10 @@ void ActivityShare::openDetail(std::uint32_t defineid) {
         return;
     }
     selected_ = defineid;
-    detailTitle_->setString(row->info);
-    detailContent_->setString(row->share);
-    detailNum_->setString(row->reward.empty() ? "0" : std::to_string(row->reward.front().count));
-    detail_->setVisible(true);
+    widgets_->detailTitle->setString(row->info);
+    widgets_->detailContent->setString(row->share);
+    widgets_->detailNum->setString(row->reward.empty() ? "0" : std::to_string(row->reward.front().count));
+    widgets_->detail->setVisible(true);
 }
 
 void ActivityShare::shareCodeArrived(const std::string& code) {
@@ -311,7 +315,7 @@ void ActivityShare::shareResult(int result) {
         sharing_ = true;
         getReward();
     }
-    detail_->setVisible(false);
+    widgets_->detail->setVisible(false);
 }
 
 void ActivityShare::stateArrived() {
@@ -319,7 +323,7 @@ void ActivityShare::stateArrived() {
         return;
     }
     sharing_ = false;
-    detail_->setVisible(false);
+    widgets_->detail->setVisible(false);
     // A claim the server refused leaves the row unrewarded: nothing was paid, so nothing pops up.
     const ShareRow* row = rowOf(selected_);
     if (row != nullptr && isHadShare(selected_)) {

@@ -5,6 +5,7 @@
 // share reports success, claims the reward with that code. The server's lists are kept for the run.
 
 #include "app/public/CommonPacketActivity.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 
 #include "engine/ui/Button.h"
@@ -66,24 +67,28 @@ class ActivityShare : public engine::ui::Layout {
     std::uint32_t selected() const { return selected_; }
     bool sharing() const { return sharing_; }
     const std::vector<ShareRow>& displayList() const { return list_; }
-    engine::Node* detail() const { return detail_; }
-    engine::ui::ListView* listView() const { return listView_; }
-    engine::ui::Button* weixinButton() const { return weixin_; }
+    engine::Node* detail() const { return widgets_ ? widgets_->detail.get() : nullptr; }
+    engine::ui::ListView* listView() const { return widgets_ ? widgets_->listView.get() : nullptr; }
+    engine::ui::Button* weixinButton() const { return widgets_ ? widgets_->weixin.get() : nullptr; }
 
   private:
+    // The list is the page's; the detail is the layout loaded over it, bound with it.
+    struct Widgets {
+        WidgetRef<engine::ui::ListView> listView;
+        WidgetRef<engine::Node> detail;
+        WidgetRef<engine::ui::Text> detailTitle;
+        WidgetRef<engine::ui::Text> detailContent;
+        WidgetRef<engine::ui::Text> detailNum;
+        WidgetRef<engine::ui::Button> weixin;
+    };
+    std::optional<Widgets> widgets_;
     const ShareRow* rowOf(std::uint32_t defineid) const;
 
     std::vector<ShareRow> list_;
     std::uint32_t selected_ = 0;
     std::string code_;
     bool sharing_ = false;
-    engine::ui::ListView* listView_ = nullptr;
     engine::Node::Ptr itemModel_;
-    engine::Node* detail_ = nullptr;
-    engine::ui::Text* detailTitle_ = nullptr;
-    engine::ui::Text* detailContent_ = nullptr;
-    engine::ui::Text* detailNum_ = nullptr;
-    engine::ui::Button* weixin_ = nullptr;
 };
 
 namespace ActivitySharePage {

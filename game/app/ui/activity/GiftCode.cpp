@@ -7,6 +7,7 @@
 #include "app/public/WanFaPackets.h"
 #include "app/scene/GameScene.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
@@ -15,6 +16,7 @@
 #include "config/Config.h"
 
 #include "engine/base/Clock.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/Text.h"
 
 #include <optional>
@@ -36,8 +38,8 @@ std::optional<double>& lastCodeSent() {
     return at;
 }
 
-engine::ui::EditBox* codeField(WidgetBinder& binder, const char* name) {
-    return GlobalFun::replaceTextField(binder.need<engine::ui::Widget>(name));
+engine::ui::EditBox& codeField(WidgetBinder& binder, const char* name) {
+    return GlobalFun::replaceTextField(binder.ref<engine::ui::TextField>(name));
 }
 
 void S2C_WeiXinFocus_func(const pkt::S2C_WeiXinFocus& msg) {
@@ -89,19 +91,19 @@ WeixinFocus* follow() {
 
 void GiftCode::build() {
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
-    box_ = codeField(binder, "//TextField_giftcode");
+    widgets_ = Widgets{.box = codeField(binder, "//TextField_giftcode")};
     binder.onClick("//Button_ok", [this] { getReward(); });
 }
 
 void GiftCode::getReward() {
-    if (box_ != nullptr && !Config::get().IOSTISHEN) {
-        GiftCodeRules::sendCode(box_->getText(), GiftCodeRules::kGiftTag);
+    if (widgets_ && !Config::get().IOSTISHEN) {
+        GiftCodeRules::sendCode(widgets_->box->getText(), GiftCodeRules::kGiftTag);
     }
 }
 
 void WeixinFocus::build() {
     WidgetBinder binder = ActivityPages::loadInto(*this, kLayout);
-    box_ = codeField(binder, "//TextField_code");
+    widgets_ = Widgets{.box = codeField(binder, "//TextField_code")};
     binder.need<engine::ui::Text>("//Text_desc")->setString(GlobalFun::getConsStr(110776));
     binder.onClick("//Button_follow", [this] { follow(); });
     binder.onClick("//Button_get", [this] { getReward(); });
@@ -116,8 +118,8 @@ void WeixinFocus::follow() {
 }
 
 void WeixinFocus::getReward() {
-    if (box_ != nullptr) {
-        GiftCodeRules::sendCode(box_->getText(), "");
+    if (widgets_) {
+        GiftCodeRules::sendCode(widgets_->box->getText(), "");
     }
 }
 

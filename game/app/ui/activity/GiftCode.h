@@ -5,11 +5,13 @@
 // A code is sent as typed, never empty, and at most one a second from either page.
 
 #include "app/public/CommonPacketActivity.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Layout.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace GiftCodeRules {
@@ -26,10 +28,14 @@ class GiftCode : public engine::ui::Layout {
 
     void build();
     void getReward();
-    engine::ui::EditBox* codeBox() const { return box_; }
+    engine::ui::EditBox* codeBox() const { return widgets_ ? widgets_->box.get() : nullptr; }
 
   private:
-    engine::ui::EditBox* box_ = nullptr;
+    struct Widgets {
+        // The layout's text field, replaced by a box when bound.
+        WidgetRef<engine::ui::EditBox> box;
+    };
+    std::optional<Widgets> widgets_;
 };
 
 class WeixinFocus : public engine::ui::Layout {
@@ -39,10 +45,14 @@ class WeixinFocus : public engine::ui::Layout {
     void build();
     void follow();
     void getReward();
-    engine::ui::EditBox* codeBox() const { return box_; }
+    engine::ui::EditBox* codeBox() const { return widgets_ ? widgets_->box.get() : nullptr; }
 
   private:
-    engine::ui::EditBox* box_ = nullptr;
+    struct Widgets {
+        // The layout's text field, replaced by a box when bound.
+        WidgetRef<engine::ui::EditBox> box;
+    };
+    std::optional<Widgets> widgets_;
 };
 
 namespace GiftCodePages {

@@ -8,6 +8,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
@@ -165,11 +166,15 @@ void HSJBMainUI::build() {
         .taskMark = binder.ref<engine::Node>("//Button_task//Image_tip"),
         .grand = binder.ref<engine::Node>("//Image_grandPrize"),
         .prizePanel = binder.ref<engine::Node>("//Panel_maxJackPot"),
+        .draw = binder.onClickRef<engine::ui::Button>("//Button_draw", [this] { draw(); }),
+        .log = binder.onClickRef("//Button_log", [] { SendCS_TianLongXianBaoLog(); }),
+        .slots = refsOf<engine::ui::Text, 6>([&](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//txt_MaxJackPot_" + std::to_string(i + 1));
+        }),
     };
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
-        slots_[i] = binder.need<engine::ui::Text>("//txt_MaxJackPot_" + std::to_string(i + 1));
-        slotHeights_[i] = slots_[i]->getPositionY();
-        slots_[i]->setVisible(false);
+    for (std::size_t i = 0; i < widgets_->slots.size(); ++i) {
+        slotHeights_[i] = widgets_->slots[i]->getPositionY();
+        widgets_->slots[i]->setVisible(false);
     }
     widgets_->grand->setVisible(false);
     binder.onClick("//Button_help", [] { GlobalFun::showHelp(61); });
@@ -177,13 +182,8 @@ void HSJBMainUI::build() {
         openWindow(eUI::UI_HSJBGetKeyUI);
         SendCS_TianLongXianBaoDailyTaskMain();
     });
-    drawButton_ = dynamic_cast<engine::ui::Button*>(binder.onClick("//Button_draw", [this] { draw(); }));
-    if (drawButton_ == nullptr) {
-        drawButton_ = binder.need<engine::ui::Button>("//Button_draw");
-    }
-    logButton_ = binder.onClick("//Button_log", [] { SendCS_TianLongXianBaoLog(); });
-    drawButton_->setEnabled(true);
-    drawButton_->setBright(true);
+    widgets_->draw->setEnabled(true);
+    widgets_->draw->setBright(true);
     EventManager::registEvent(EVT::UPDATE_PRO,
                               EventHandler([this](const EventArgs&) { updateInformation(); }), this);
     scheduleUpdate([this](double seconds) { frame(seconds); });
@@ -219,9 +219,9 @@ void HSJBMainUI::frame(double seconds) {
         drawLock_ -= seconds;
         if (drawLock_ <= 0) {
             drawLock_ = 0;
-            drawButton_->setEnabled(true);
-            drawButton_->setBright(true);
-            drawButton_->setTouchEnabled(true);
+            widgets_->draw->setEnabled(true);
+            widgets_->draw->setBright(true);
+            widgets_->draw->setTouchEnabled(true);
         }
     }
     widgets_->end->setString(getEndTime());
@@ -245,12 +245,12 @@ void HSJBMainUI::updateInformation() {
     }
     HSJBData& data = hsjb();
     if (!data.state || data.state->openflag != 1 || data.ended) {
-        logButton_->setVisible(false);
+        widgets_->log->setVisible(false);
         widgets_->end->setString("活动已结束");
         chcekTaskBtnRedPoint();
         return;
     }
-    logButton_->setVisible(true);
+    widgets_->log->setVisible(true);
     const double balance = PlayerData::get().getBaoKuKey();
     widgets_->keys->setString(DialogParts::plainNumber(balance));
     widgets_->jackpot->setString(std::to_string(data.state->curreward));
@@ -264,11 +264,11 @@ void HSJBMainUI::updateInformation() {
 
 void HSJBMainUI::setMaxJackPotNum(std::int64_t value) {
     const HSJBRules::TopPrizeLayout layout = HSJBRules::topPrizeLayout(value);
-    for (engine::ui::Text* slot : slots_) {
+    for (engine::ui::Text* slot : widgets_->slots) {
         slot->setVisible(false);
     }
     for (std::size_t i = 0; i < layout.characters.size(); ++i) {
-        engine::ui::Text* slot = slots_[i];
+        engine::ui::Text* slot = widgets_->slots[i];
         slot->setVisible(true);
         slot->setString(layout.characters[i]);
         slot->setPosition({layout.x[i], slotHeights_[static_cast<std::size_t>(layout.heightLabels[i] - 1)]});
@@ -302,9 +302,9 @@ void HSJBMainUI::draw() {
     }
     SendCS_TianLongXianBaoChouJiang();
     drawLock_ = HSJBRules::kDrawLockSeconds;
-    drawButton_->setEnabled(false);
-    drawButton_->setBright(false);
-    drawButton_->setTouchEnabled(false);
+    widgets_->draw->setEnabled(false);
+    widgets_->draw->setBright(false);
+    widgets_->draw->setTouchEnabled(false);
 }
 
 namespace {

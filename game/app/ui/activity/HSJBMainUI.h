@@ -32,14 +32,16 @@ class HSJBMainUI : public engine::ui::Layout {
     void frame(double seconds);
 
     double drawLock() const { return drawLock_; }
-    engine::ui::Button* drawButton() const { return drawButton_; }
+    engine::ui::Button* drawButton() const { return widgets_ ? widgets_->draw.get() : nullptr; }
     engine::ui::Text* jackpotLabel() const { return widgets_ ? widgets_->jackpot.get() : nullptr; }
     engine::ui::Text* costLabel() const { return widgets_ ? widgets_->cost.get() : nullptr; }
     engine::ui::Text* endLabel() const { return widgets_ ? widgets_->end.get() : nullptr; }
-    engine::Node* logButton() const { return logButton_; }
+    engine::Node* logButton() const { return widgets_ ? widgets_->log.get() : nullptr; }
     engine::Node* taskMark() const { return widgets_ ? widgets_->taskMark.get() : nullptr; }
     engine::Node* grandPrize() const { return widgets_ ? widgets_->grand.get() : nullptr; }
-    engine::ui::Text* prizeSlot(int index) const { return slots_[static_cast<std::size_t>(index - 1)]; }
+    engine::ui::Text* prizeSlot(int index) const {
+        return widgets_ ? widgets_->slots.at(static_cast<std::size_t>(index - 1)).get() : nullptr;
+    }
     engine::Node* prizePanel() const { return widgets_ ? widgets_->prizePanel.get() : nullptr; }
 
   private:
@@ -51,13 +53,13 @@ class HSJBMainUI : public engine::ui::Layout {
         WidgetRef<engine::Node> taskMark;
         WidgetRef<engine::Node> grand;
         WidgetRef<engine::Node> prizePanel;
+        WidgetRef<engine::ui::Button> draw;
+        WidgetRef<engine::ui::Widget> log;
+        std::array<WidgetRef<engine::ui::Text>, 6> slots;
     };
     std::optional<Widgets> widgets_;
     double drawLock_ = 0;
     double refreshClock_ = 0;
-    engine::ui::Button* drawButton_ = nullptr;
-    engine::Node* logButton_ = nullptr;
-    std::array<engine::ui::Text*, 6> slots_{};
     std::array<float, 6> slotHeights_{};
 };
 

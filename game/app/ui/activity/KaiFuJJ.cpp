@@ -10,6 +10,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
@@ -27,6 +28,9 @@
 #include "engine/ui/ImageView.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
 
 using namespace KaiFuJJRules;
 
@@ -295,20 +299,28 @@ void KaiFuJJ::build() {
         .collected = binder.ref<engine::ui::Text>("//Text_collected"),
         .left = binder.ref<engine::ui::Text>("//Text_left"),
         .buyers = binder.ref<engine::ui::Text>("//Text_buyers"),
+        .buy = binder.onClickRef("//Button_buy", [this] { buyKaiFuJJ(); }),
+        .digits = refsOf<engine::ui::Text, 4>([&](std::size_t i) -> engine::ui::Text& {
+            static constexpr const char* kDigits[] = {"//Text_qian", "//Text_bai", "//Text_shi", "//Text_ge"};
+            return binder.ref<engine::ui::Text>(kDigits[i]);
+        }),
     };
     engine::Node* model = binder.need<engine::Node>("//Panel_cell");
     model->setVisible(false);
     cell_ = model->clone();
-    buyButton_ = binder.onClick("//Button_buy", [this] { buyKaiFuJJ(); });
-    const char* digitNames[] = {"//Text_qian", "//Text_bai", "//Text_shi", "//Text_ge"};
-    for (std::size_t i = 0; i < digits_.size(); ++i) {
-        digits_[i] = binder.need<engine::ui::Text>(digitNames[i]);
-    }
     binder.onClick("//Button_toBuy", [this] { selectedEvent(JIJIN); });
     const KaiFuJJData& data = KaiFuJJData::get();
     fundRows_ = sortJJCfgTable(fundBackRows(), data, playerLevel());
     welfareRows_ = sortRwdCfg(fundRewardRows(), data);
     selectedEvent(JIJIN);
+}
+
+std::array<engine::ui::Text*, 4> KaiFuJJ::digitLabels() const {
+    std::array<engine::ui::Text*, 4> labels{};
+    if (widgets_) {
+        std::copy(widgets_->digits.begin(), widgets_->digits.end(), labels.begin());
+    }
+    return labels;
 }
 
 void KaiFuJJ::selectedEvent(int kind) {
@@ -368,7 +380,7 @@ void KaiFuJJ::updateJiJinLayer() {
     widgets_->vip->setString(std::to_string(PlayerData::get().getVipLevel()));
     const bool bought = data.bought > 0;
     widgets_->vipHint->setVisible(!bought);
-    buyButton_->setVisible(!bought);
+    widgets_->buy->setVisible(!bought);
     widgets_->boughtPanel->setVisible(bought);
     const std::vector<FundBackRow> all = fundBackRows();
     widgets_->collected->setString(std::to_string(calcCollectUnbind(data, all)) + "钻石");
@@ -400,7 +412,7 @@ void KaiFuJJ::updateFuLiLayer() {
     const KaiFuJJData& data = KaiFuJJData::get();
     const std::array<std::uint32_t, 4> digits = buyerDigits(data.buycount);
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        digits_[i]->setString(std::to_string(digits[i]));
+        widgets_->digits[i]->setString(std::to_string(digits[i]));
     }
     welfareRows_ = sortRwdCfg(fundRewardRows(), data);
     widgets_->welfareList->removeAllItems();

@@ -98,7 +98,7 @@ class KaiFuJJ : public engine::ui::Layout {
     const std::vector<FundRewardRow>& welfareRows() const { return welfareRows_; }
     engine::ui::ListView* fundList() const { return widgets_ ? widgets_->fundList.get() : nullptr; }
     engine::ui::ListView* welfareList() const { return widgets_ ? widgets_->welfareList.get() : nullptr; }
-    std::array<engine::ui::Text*, 4> digitLabels() const { return digits_; }
+    std::array<engine::ui::Text*, 4> digitLabels() const;
     engine::ui::Text* collectedLabel() const { return widgets_ ? widgets_->collected.get() : nullptr; }
     engine::ui::Text* leftLabel() const { return widgets_ ? widgets_->left.get() : nullptr; }
     engine::ui::Text* buyersLabel() const { return widgets_ ? widgets_->buyers.get() : nullptr; }
@@ -115,6 +115,9 @@ class KaiFuJJ : public engine::ui::Layout {
         WidgetRef<engine::ui::Text> collected;
         WidgetRef<engine::ui::Text> left;
         WidgetRef<engine::ui::Text> buyers;
+        WidgetRef<engine::ui::Widget> buy;
+        // The buyers' count, thousands first.
+        std::array<WidgetRef<engine::ui::Text>, 4> digits;
     };
     std::optional<Widgets> widgets_;
     struct Tab {
@@ -135,8 +138,6 @@ class KaiFuJJ : public engine::ui::Layout {
     // The fund tab, then the welfare one; bound in build.
     std::vector<Tab> tabs_;
     engine::Node::Ptr cell_;
-    engine::Node* buyButton_ = nullptr;
-    std::array<engine::ui::Text*, 4> digits_{};
 };
 
 namespace KaiFuJJPage {

@@ -10,6 +10,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityCommon.h"
@@ -28,8 +29,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace WelfareRules {
 namespace {
@@ -396,10 +399,16 @@ void Welfare::build() {
         .taskView = binder.ref<engine::ui::ListView>("//ListView_task"),
         .discountView = binder.ref<engine::ui::ListView>("//ListView_discount"),
         .endTime = binder.ref<engine::ui::Text>("//Text_endTime"),
+        .tabs = refsOf<engine::ui::CheckBox, 2>([&](std::size_t k) -> engine::ui::CheckBox& {
+            const int tab = static_cast<int>(k) + 1;
+            auto& box = binder.ref<engine::ui::CheckBox>("//CheckBox_" + std::to_string(tab));
+            // After the box's own flip, so that the tapped tab ends selected, a tapped open one too.
+            box.addEventListener(
+                [this, tab](engine::ui::CheckBox*, engine::ui::CheckBoxEventType) { checkBoxEvent(tab); });
+            return box;
+        }),
     };
     widgets_->endTime->setString("");
-    tab1_ = binder.onClick("//CheckBox_1", [this] { checkBoxEvent(1); });
-    tab2_ = binder.onClick("//CheckBox_2", [this] { checkBoxEvent(2); });
     for (auto [name, model] : {std::pair{"//Panel_cell1", &cell1_}, std::pair{"//Panel_cell2", &cell2_},
                                std::pair{"//Panel_item", &item_}}) {
         engine::Node* node = binder.need<engine::Node>(name);
@@ -410,16 +419,12 @@ void Welfare::build() {
 }
 
 void Welfare::checkBoxEvent(int tab) {
-    if (auto* box = dynamic_cast<engine::ui::CheckBox*>(tab == 1 ? tab1_ : tab2_)) {
-        box->setSelected(true);
-    }
+    widgets_->tabs[tab == 1 ? 0 : 1]->setSelected(true);
     if (tab == tab_) {
         return;
     }
     tab_ = tab;
-    if (auto* other = dynamic_cast<engine::ui::CheckBox*>(tab == 1 ? tab2_ : tab1_)) {
-        other->setSelected(false);
-    }
+    widgets_->tabs[tab == 1 ? 1 : 0]->setSelected(false);
     widgets_->panel1->setVisible(tab == 1);
     widgets_->panel2->setVisible(tab == 2);
     WelfareData& data = WelfareData::get();

@@ -9,10 +9,12 @@
 #include "app/public/WanFaPackets.h"
 
 #include "engine/base/Scheduler.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -109,13 +111,12 @@ class Welfare : public engine::ui::Layout {
         WidgetRef<engine::ui::ListView> taskView;
         WidgetRef<engine::ui::ListView> discountView;
         WidgetRef<engine::ui::Text> endTime;
+        std::array<WidgetRef<engine::ui::CheckBox>, 2> tabs;
     };
     std::optional<Widgets> widgets_;
     void fill(engine::ui::ListView* view, const std::vector<std::size_t>& list, int tab);
     void startChoice(const pkt::WeekBenefitsItem& record, bool withBonus);
 
-    engine::ui::Widget* tab1_ = nullptr;
-    engine::ui::Widget* tab2_ = nullptr;
     engine::Node::Ptr cell1_;
     engine::Node::Ptr cell2_;
     engine::Node::Ptr item_;

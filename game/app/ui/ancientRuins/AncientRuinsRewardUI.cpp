@@ -50,9 +50,15 @@ void AncientRuinsRewardUI::build() {
             "//Panel_content", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); }),
         .list = binder.ref<engine::ui::ListView>("//ListView_items"),
         .itemModel = binder.ref<engine::Node>("//Panel_itemModel"),
+        .hint = binder.ref<engine::Node>("//Panel_content//Image_continue"),
+        .hints = refsOf<engine::Node, 4>([&](std::size_t i) -> engine::Node& {
+            return binder.ref<engine::Node>("//Panel_content//Panel_hint" + std::to_string(i + 1));
+        }),
+        .open = binder.onClickRef("//Button_open", [this] { openBox(); }),
+        .cost = binder.ref<engine::ui::Text>("//Panel_content//Text_cost"),
+        .times = binder.ref<engine::ui::Text>("//Panel_content//Text_times"),
     };
     binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
-    binder.onClick("//Button_open", [this] { openBox(); });
     widgets_->itemModel->setVisible(false);
     updateInfo();
 }
@@ -60,8 +66,7 @@ void AncientRuinsRewardUI::build() {
 void AncientRuinsRewardUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     GlobalFun::AttachMsgBoxAni(widgets_->content);
-    WidgetBinder binder = binderFor(*widgets_->content, std::string(kLayout) + " hint");
-    GlobalFun::clickContinueAni(binder.need<engine::Node>("//Image_continue"));
+    GlobalFun::clickContinueAni(widgets_->hint);
 }
 
 std::int64_t AncientRuinsRewardUI::nextBox() const {
@@ -73,7 +78,6 @@ void AncientRuinsRewardUI::updateInfo() {
     if (!widgets_) {
         return;
     }
-    WidgetBinder binder = binderFor(*widgets_->content, std::string(kLayout) + " box");
     const AncientRuinsDataPool& pool = AncientRuinsDataPool::get();
     const std::int64_t box = nextBox();
     const gamedata::VoidBattleFieldRow* row = pool.getCfgRewardByID(box);
@@ -106,15 +110,15 @@ void AncientRuinsRewardUI::updateInfo() {
         }
     }
     const int hint = hintOf(pool.getLocalInfo().isCanGetReward, box);
-    for (int i = 1; i <= 4; ++i) {
-        binder.need<engine::Node>("//Panel_hint" + std::to_string(i))->setVisible(i == hint);
+    for (std::size_t i = 0; i < widgets_->hints.size(); ++i) {
+        widgets_->hints[i]->setVisible(static_cast<int>(i) + 1 == hint);
     }
-    binder.need<engine::Node>("//Button_open")->setVisible(hint == 1 || hint == 2);
+    widgets_->open->setVisible(hint == 1 || hint == 2);
     widgets_->list->setVisible(hint != 3);
     if (hint == 2 && row != nullptr) {
-        binder.need<engine::ui::Text>("//Text_cost")->setString(std::to_string(row->Price));
-        binder.need<engine::ui::Text>("//Text_times")
-            ->setString("(还可以开启" + std::to_string(AncientRuinsDataPool::kBoxCount + 1 - box) + "次)");
+        widgets_->cost->setString(std::to_string(row->Price));
+        widgets_->times->setString("(还可以开启" + std::to_string(AncientRuinsDataPool::kBoxCount + 1 - box) +
+                                   "次)");
     }
 }
 

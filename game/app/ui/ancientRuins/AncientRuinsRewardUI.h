@@ -3,7 +3,10 @@
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -29,6 +32,12 @@ class AncientRuinsRewardUI : public GameUI {
         WidgetRef<engine::ui::Widget> content;
         WidgetRef<engine::ui::ListView> list;
         WidgetRef<engine::Node> itemModel;
+        WidgetRef<engine::Node> hint;
+        // The four hints of the box's state, the open button and the price lines.
+        std::array<WidgetRef<engine::Node>, 4> hints;
+        WidgetRef<engine::ui::Widget> open;
+        WidgetRef<engine::ui::Text> cost;
+        WidgetRef<engine::ui::Text> times;
     };
     void build() override;
 

@@ -208,10 +208,7 @@ void ArenaConFightUI::showFightReward(const evt::ARENA_RESULTFIGHT& result) {
     }
     // A refused fight adds no row and is sent again, as long as the window is open.
     if (result.reply.errorcode == 0) {
-        engine::Node::Ptr row = widgets_->model->clone();
-        row->setVisible(true);
-        widgets_->list->pushBackCustomItem(row);
-        updateRowData(*row, result.reply);
+        addRow(result.reply);
         widgets_->list->refreshView();
         widgets_->list->jumpToBottom();
         ++index_;
@@ -220,8 +217,12 @@ void ArenaConFightUI::showFightReward(const evt::ARENA_RESULTFIGHT& result) {
         frameNode.get(), [this] { startFight(); }, kNextFightDelay);
 }
 
-void ArenaConFightUI::updateRowData(engine::Node& row, const pkt::S2C_ArenaEnterBattle& reply) {
-    WidgetBinder cell = binderFor(row, std::string(kLayout) + " row");
+void ArenaConFightUI::addRow(const pkt::S2C_ArenaEnterBattle& reply) {
+    engine::Node::Ptr row = widgets_->model->clone();
+    row->setVisible(true);
+    widgets_->list->pushBackCustomItem(row);
+    // A row is drawn once, when the fight's reply makes it.
+    WidgetBinder cell = binderFor(*row, std::string(kLayout) + " row");
     const bool won = reply.WinFlag != 0;
     cell.need<engine::Node>("//Panel_icon")->setVisible(won);
     cell.need<engine::Node>("//Image_shibai")->setVisible(!won);

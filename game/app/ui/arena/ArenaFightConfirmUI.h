@@ -85,7 +85,8 @@ class ArenaConFightUI : public GameUI {
 
     void build() override;
     void endFight();
-    void updateRowData(engine::Node& row, const pkt::S2C_ArenaEnterBattle& reply);
+    // The row of a fight the server took, at the list's end.
+    void addRow(const pkt::S2C_ArenaEnterBattle& reply);
     void onItemChanged(const evt::USE_ITEM_CHANGED& changed);
 
     std::optional<Widgets> widgets_;

@@ -200,6 +200,7 @@ void CheckLineupUI::initView(const EventArgs&) {
     strip->getInnerContainer()->removeAllChildren();
     cells_.clear();
     widgets_->pages->removeAllPages();
+    hiddenWeaponPage_ = nullptr;
     selectedHero_.reset();
     hiddenWeaponSelected_ = false;
     const CheckLineupDataPool& pool = CheckLineupDataPool::get();
@@ -332,6 +333,7 @@ void CheckLineupUI::createAQPage() {
     page->setContentSize(size);
     page->setName(kHiddenWeaponPage);
     widgets_->pages->addPage(page);
+    hiddenWeaponPage_ = page.get();
     if (engine::Armature::Ptr animation = BoxEquip_Service::createBoxEquipArmatureByDefineid(
             CheckLineupDataPool::get().getDataInfo().aq.defineid)) {
         animation->setName("Armature_anqi");
@@ -399,7 +401,7 @@ void CheckLineupUI::onPageTurned() {
     if (page == nullptr) {
         return;
     }
-    if (page->getName() == kHiddenWeaponPage) {
+    if (page == hiddenWeaponPage_) {
         selectHiddenWeapon();
     } else {
         selectHero(static_cast<std::size_t>(index) + 1);

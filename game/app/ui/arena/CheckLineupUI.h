@@ -126,4 +126,6 @@ class CheckLineupUI : public GameUI {
     std::vector<StripCell> cells_;
     std::optional<std::size_t> selectedHero_;
     bool hiddenWeaponSelected_ = false;
+    // The hidden weapon's page while the pager holds one: which page a turn lands on.
+    const engine::Node* hiddenWeaponPage_ = nullptr;
 };

@@ -53,7 +53,6 @@ std::string wholeNumber(double value) {
 
 void EquipDevRefinePage::build(EquipDevFrame& frame, WidgetBinder& binder) {
     frame_ = &frame;
-    host_ = &frame.layoutRoot();
     const auto rows = [&](const std::string& panel) {
         const std::string base = "//Panel_jl/" + panel + "/";
         return Rows{binder.ref<engine::ui::Text>(base + "Text_row1title"),
@@ -81,6 +80,7 @@ void EquipDevRefinePage::build(EquipDevFrame& frame, WidgetBinder& binder) {
         }),
         .oneKey = binder.onClickRef<engine::ui::Button>("//Panel_jl/Button_yjjl", [this] { pressOneKey(); }),
         .effect = binder.ref<engine::ui::Layout>("//Panel_jl/Panel_effect"),
+        .host = frame.layoutRoot(),
     };
     for (std::size_t stone = 0; stone < widgets_->stones.size(); ++stone) {
         const std::string name = stoneName(stone);
@@ -332,7 +332,7 @@ void EquipDevRefinePage::feedStep(std::size_t stone) {
     });
     Stone& drawn = widgets_->stones[stone];
     auto copy = std::static_pointer_cast<engine::Node>(drawn.image->clone());
-    host_->addChild(copy);
+    widgets_->host->addChild(copy);
     copy->setPosition(drawn.button->convertToWorldSpace(drawn.image->getPosition()));
     const engine::Vec2 target =
         widgets_->bar->convertToWorldSpace({widgets_->bar->getContentSize().width / 2, 0});
@@ -342,7 +342,7 @@ void EquipDevRefinePage::feedStep(std::size_t stone) {
         engine::RemoveSelf::create()));
     auto floating = engine::ui::Text::create(
         GlobalFun::getConsStr(equipdev::kTextValue, std::to_string(equipdev::kStoneExp[stone])), "", 22);
-    host_->addChild(floating);
+    widgets_->host->addChild(floating);
     floating->setPosition(target);
     floating->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::MoveBy::create(0.5, {0, 200}), engine::ScaleTo::create(0.5, 0.3f),

@@ -79,6 +79,8 @@ class EquipDevRefinePage : public EquipDevPage {
         std::array<Stone, 4> stones;
         WidgetRef<engine::ui::Button> oneKey;
         WidgetRef<engine::ui::Layout> effect;
+        // The frame's layout root, which the flying stones and texts are added to.
+        WidgetRef<engine::Node> host;
     };
     struct Hold {
         std::size_t stone = 0;
@@ -98,7 +100,6 @@ class EquipDevRefinePage : public EquipDevPage {
     static std::pair<std::string, std::string> shownAttributes(const bag::EquipRecord& record);
 
     EquipDevFrame* frame_ = nullptr;
-    engine::Node* host_ = nullptr;
     std::optional<Widgets> widgets_;
     std::string uuid_;
     std::int64_t colour_ = 0;

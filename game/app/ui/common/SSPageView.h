@@ -96,8 +96,9 @@ class SSPageView : public std::enable_shared_from_this<SSPageView> {
     float customScrollThreshold_ = 0;
     std::optional<engine::Vec2> previousPosition_;
     TouchDirection touchMoveDirection_ = TouchDirection::LEFT;
-    engine::ui::Widget* leftBoundaryChild_ = nullptr;
-    engine::ui::Widget* rightBoundaryChild_ = nullptr;
+    // The first and the last page; null without pages.
+    MadeWidget<engine::ui::Widget> leftBoundaryChild_ = nullptr;
+    MadeWidget<engine::ui::Widget> rightBoundaryChild_ = nullptr;
     float leftBoundary_ = 0;
     float rightBoundary_ = 0;
     Direction direction_ = Direction::HORIZONTAL;

@@ -5,6 +5,7 @@
 // battle speed, pauses with the root and is dropped when the root leaves the battle layer.
 
 #include "app/public/config/BattleModelTables.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/battle/actor/ActorTables.h"
 
 #include "engine/armature/Armature.h"
@@ -136,8 +137,9 @@ class Actor : public std::enable_shared_from_this<Actor> {
     bool moving = false;
     engine::Node::Ptr rootNode;
     engine::Armature::Ptr bodyNode;
-    engine::Bone* bulletBone = nullptr;
-    engine::Bone* baseBone = nullptr;
+    // Bones of the body armature, found when the body is made; null for a body without them.
+    MadeWidget<engine::Bone> bulletBone = nullptr;
+    MadeWidget<engine::Bone> baseBone = nullptr;
     engine::Node::Ptr infoNode;
     std::shared_ptr<engine::ui::Text> textName;
     std::shared_ptr<engine::ui::LoadingBar> progressBar;

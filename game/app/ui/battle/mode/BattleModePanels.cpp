@@ -129,7 +129,7 @@ engine::FiniteTimeActionPtr additionLabelAction() {
 }
 
 BattleModePanels::BattleModePanels(GameUI& window, WidgetBinder& layout)
-    : window_(window), root_(&layout.root()), widgets_(bindWidgets(window, layout)) {}
+    : window_(window), root_(layout.root()), widgets_(bindWidgets(window, layout)) {}
 
 BattleModePanels::Widgets BattleModePanels::bindWidgets(GameUI& window, WidgetBinder& layout) {
     WidgetBinder ui(window, *layout.need<engine::Node>("//uiLayer"), layout.layout() + " uiLayer");

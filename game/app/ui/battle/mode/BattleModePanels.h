@@ -122,7 +122,7 @@ class BattleModePanels {
 
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
     GameUI& window_;
-    engine::Node* root_;
+    WidgetRef<engine::Node> root_;
     Widgets widgets_;
     // Running counters of the win-condition panel.
     int deaths_ = 0;

@@ -8,6 +8,7 @@
 // lands); `ArtEffect::dropAll` forgets every one still running when the battle ends or skips.
 
 #include "app/public/config/BattleModelTables.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/base/Node.h"
@@ -105,7 +106,8 @@ class ArtEffectOnHero : public ArtConfigEffect {
     void cleanUp();
 
     std::shared_ptr<Actor> targetHero;
-    engine::Bone* effectBone = nullptr;
+    // The host's bone the effect rides on, found when it is bound; null on a root.
+    MadeWidget<engine::Bone> effectBone = nullptr;
     friend class ArtEffect;
 };
 

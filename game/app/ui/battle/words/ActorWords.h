@@ -8,6 +8,8 @@
 // ADD_EFFECT_TO_BATTLE (engine::Node::Ptr word, engine::Vec2 world point) and removes itself at the end of
 // its own action; nothing keeps a reference to it, so clearing the effect layer at a skip drops them all.
 
+#include "app/ui/GameUI/WidgetRef.h"
+
 #include "engine/actions/Actions.h"
 #include "engine/armature/Armature.h"
 #include "engine/base/Node.h"
@@ -131,7 +133,8 @@ class ActorWords {
     void sendToEffectLayer(const engine::Node::Ptr& node, engine::Vec2 point) const;
     void addLabel(const engine::Node::Ptr& label, engine::FiniteTimeActionPtr action);
 
-    engine::Node* root_ = nullptr;
+    // The figure's root, handed in; null before the figure has one.
+    MadeWidget<engine::Node> root_ = nullptr;
 };
 
 // The words record of a figure, made on first use and kept as long as the figure lives (a pooled figure

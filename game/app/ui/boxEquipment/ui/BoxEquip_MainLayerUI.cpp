@@ -448,46 +448,55 @@ void BoxEquip_MainLayerUI::redrawSets() {
     fillBonusLines(w_->totals, *w_->totalLine, totals_.upvalues, std::nullopt);
     w_->setPages->removeAllPages();
     for (const S::SetInfo& set : sets_) {
-        engine::Node::Ptr page = GlobalFun::loadUI(kSetLayout);
+        engine::Node::Ptr page = makeSetPage(set);
         if (!page) {
-            engine::log::error("BoxEquip_MainLayerUI: no layout {}", kSetLayout);
             return;
         }
-        WidgetBinder part = binderFor(*page, "set " + std::to_string(set.groupDefineid));
-        UIExtends::setImage(
-            part.need<engine::ui::ImageView>("//Image_title"),
-            std::string(config::dirRes::ui) + "anqi/" + std::to_string(set.groupDefineid) + ".png");
-        auto* members = part.need<engine::Node>("//Panel_members");
-        const std::vector<float> centres =
-            boxequipmain::memberCentres(members->getContentSize().width, set.allBoxEquip.size());
-        for (std::size_t i = 0; i < 3; ++i) {
-            auto* member = part.need<engine::Node>("//Panel_member" + std::to_string(i + 1));
-            member->setVisible(i < centres.size());
-            if (i >= centres.size()) {
-                continue;
-            }
-            const S::SetMember& entry = set.allBoxEquip[i];
-            member->setPosition({centres[i], member->getPosition().y});
-            WidgetBinder memberPart = binderFor(*member, "set member");
-            auto* picture = memberPart.onClick<engine::ui::ImageView>("//Image_pic", [this, entry] {
-                const gamedata::AnqiBaseRow* row = BoxEquip_boxData::getOneCfgByDefineID(entry.defineid);
-                if (row != nullptr) {
-                    showUI(eUI::BaseInfoAnqiMainUI, BaseInfoAnqiMainUI::Args{row->composeuse.id, 2});
-                }
-            });
-            UIExtends::setImage(picture, S::getBoxImageFullPathByDefineid(entry.defineid), false);
-            GlobalFun::SetImageViewGray(picture, nullptr, !entry.isActive);
-            auto* name = memberPart.need<engine::ui::Text>("//Text_name");
-            name->setString(S::getBoxEquipNameByDefineid(entry.defineid));
-            const std::int64_t quality = S::getBoxEquipQualityByDefineid(entry.defineid);
-            name->setTextColor(boxQualityColour(quality >= 1 && quality <= 8 ? quality : 1));
-        }
-        fillBonusLines(part.need<engine::ui::ListView>("//ListView_bonus"),
-                       *part.need<engine::Node>("//Panel_bonusLine"), set.upvalues,
-                       set.isActive ? std::optional(kBoxMainActiveGreen) : std::nullopt);
-        part.need<engine::Node>("//Panel_bonusLine")->setVisible(false);
         w_->setPages->addPage(page);
     }
+}
+
+// A set's page, loaded and drawn once: the pages are made anew with every redraw of the sets.
+engine::Node::Ptr BoxEquip_MainLayerUI::makeSetPage(const S::SetInfo& set) {
+    engine::Node::Ptr page = GlobalFun::loadUI(kSetLayout);
+    if (!page) {
+        engine::log::error("BoxEquip_MainLayerUI: no layout {}", kSetLayout);
+        return nullptr;
+    }
+    WidgetBinder part = binderFor(*page, "set " + std::to_string(set.groupDefineid));
+    UIExtends::setImage(
+        part.need<engine::ui::ImageView>("//Image_title"),
+        std::string(config::dirRes::ui) + "anqi/" + std::to_string(set.groupDefineid) + ".png");
+    auto* members = part.need<engine::Node>("//Panel_members");
+    const std::vector<float> centres =
+        boxequipmain::memberCentres(members->getContentSize().width, set.allBoxEquip.size());
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* member = part.need<engine::Node>("//Panel_member" + std::to_string(i + 1));
+        member->setVisible(i < centres.size());
+        if (i >= centres.size()) {
+            continue;
+        }
+        const S::SetMember& entry = set.allBoxEquip[i];
+        member->setPosition({centres[i], member->getPosition().y});
+        WidgetBinder memberPart = binderFor(*member, "set member");
+        auto* picture = memberPart.onClick<engine::ui::ImageView>("//Image_pic", [this, entry] {
+            const gamedata::AnqiBaseRow* row = BoxEquip_boxData::getOneCfgByDefineID(entry.defineid);
+            if (row != nullptr) {
+                showUI(eUI::BaseInfoAnqiMainUI, BaseInfoAnqiMainUI::Args{row->composeuse.id, 2});
+            }
+        });
+        UIExtends::setImage(picture, S::getBoxImageFullPathByDefineid(entry.defineid), false);
+        GlobalFun::SetImageViewGray(picture, nullptr, !entry.isActive);
+        auto* name = memberPart.need<engine::ui::Text>("//Text_name");
+        name->setString(S::getBoxEquipNameByDefineid(entry.defineid));
+        const std::int64_t quality = S::getBoxEquipQualityByDefineid(entry.defineid);
+        name->setTextColor(boxQualityColour(quality >= 1 && quality <= 8 ? quality : 1));
+    }
+    fillBonusLines(part.need<engine::ui::ListView>("//ListView_bonus"),
+                   *part.need<engine::Node>("//Panel_bonusLine"), set.upvalues,
+                   set.isActive ? std::optional(kBoxMainActiveGreen) : std::nullopt);
+    part.need<engine::Node>("//Panel_bonusLine")->setVisible(false);
+    return page;
 }
 
 engine::Node* BoxEquip_MainLayerUI::guide_Button1(int n) const {

@@ -118,6 +118,7 @@ class BoxEquip_MainLayerUI : public GameUI, public CheckPageHost {
     void reloadWeapons();
     void reloadPieces();
     void redrawSets();
+    engine::Node::Ptr makeSetPage(const BoxEquip_Service::SetInfo& set);
     // Two bonuses to a line: the line template cloned per pair.
     void fillBonusLines(engine::ui::ListView* list, const engine::Node& lineTemplate,
                         const std::vector<BoxEquip_Service::SetValue>& values,

@@ -42,14 +42,12 @@ std::string skillText(std::int64_t skillId, std::int64_t level) {
     return text == nullptr ? "" : *text;
 }
 
-// A list item of the layout taken out of its list as a template.
-engine::Node::Ptr takeTemplate(engine::ui::ListView* list, std::string_view name) {
-    for (const engine::Node::Ptr& item : list->getItems()) {
-        if (item->getName() == name) {
-            return item->clone();
-        }
+// A list item of the layout (`list` the list's path, `name` the item's) taken out of its list as a template.
+engine::Node::Ptr takeTemplate(WidgetBinder& page, std::string_view list, std::string_view name) {
+    if (engine::Node* item = page.maybe<engine::Node>(std::string(list) + "/" + std::string(name))) {
+        return item->clone();
     }
-    engine::log::error("BaseInfoKnightMainUI: the list {} has no item {}", list->getName(), name);
+    engine::log::error("BaseInfoKnightMainUI: the list {} has no item {}", list, name);
     return nullptr;
 }
 
@@ -163,9 +161,9 @@ void BaseInfoKnightMainUI::buildHeroPage(WidgetBinder& page) {
         .name = page.ref<engine::ui::Text>("Panel_top//Label_name"),
         .list = page.ref<engine::ui::ListView>("//content_ListView"),
     });
-    hero.skillSection = takeTemplate(hero.list, "Panel_skill");
-    hero.fateSection = takeTemplate(hero.list, "Panel_association");
-    hero.talentSection = takeTemplate(hero.list, "Panel_tianfu");
+    hero.skillSection = takeTemplate(page, "//content_ListView", "Panel_skill");
+    hero.fateSection = takeTemplate(page, "//content_ListView", "Panel_association");
+    hero.talentSection = takeTemplate(page, "//content_ListView", "Panel_tianfu");
     if (hero.skillSection) {
         WidgetBinder section = binderFor(*hero.skillSection, std::string(kLayout) + " skill section");
         engine::Node* row = section.need<engine::Node>("Panel_skill_item");
@@ -419,7 +417,7 @@ void BaseInfoKnightMainUI::buildFatePage(WidgetBinder& page) {
         }),
         .list = page.ref<engine::ui::ListView>("//ListView_5"),
     });
-    fate.row = takeTemplate(fate.list, "Panel_AssociationItem");
+    fate.row = takeTemplate(page, "//ListView_5", "Panel_AssociationItem");
     fate.list->removeAllItems();
 }
 
