@@ -8,6 +8,9 @@
 #include "app/ui/activity/HSJBMsg.h"
 #include "app/ui/activity/HSJBRecordUI.h"
 
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TouchInput.h"
+
 namespace {
 
 using Task = pkt::TianLongXianBaoDailyTask;
@@ -108,6 +111,38 @@ TEST_F(KeyTaskRoadTest, TheDialogFollowsTheTaskListAndPopsKeys) {
                                                               static_cast<int>(HSJBKeyRules::kKeyId), 2)}));
     EventManager::sendEvent(EVT::HSJB_UPDATE_CELLDATA, std::vector<Task>{{11, 0, 10}, {30, 0, 3}});
     EXPECT_EQ(lastRewards(), std::vector<RewardEntry>{}) << "nothing changed";
+}
+
+// The dialog closes on a touch of its content panel, which its list covers but for the strip that shows the
+// blinking tap-to-continue hint; the list itself takes the touch. The log keeps its panel until its close
+// button.
+TEST_F(KeyTaskRoadTest, BothWindowsShowTheirWayOut) {
+    login();
+    realWindows();
+    openWindow(eUI::UI_HSJBGetKeyUI);
+    EventManager::sendEvent(EVT::HSJB_UPDATE_CELLDATA, std::vector<Task>{{10, 1, 10}, {30, 0, 3}});
+    client.runFor(1);
+    auto dialog = client.window<HSJBGetKeyUI>(eUI::UI_HSJBGetKeyUI);
+    ASSERT_TRUE(dialog);
+    const auto* hint = dynamic_cast<const engine::ui::ImageView*>(client.find("//Image_continue"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->getRenderFile().empty()) << "the hint is a picture the player sees";
+    EXPECT_TRUE(engine::ui::isVisibleOnScreen(*hint));
+    client.tapAt(engine::ui::worldCenter(*dialog->list()));
+    client.runFor(1);
+    EXPECT_TRUE(client.isOpen(eUI::UI_HSJBGetKeyUI)) << "a tap on the list is the list's";
+    ASSERT_TRUE(client.tapAt(engine::ui::worldCenter(*hint)));
+    client.runFor(1);
+    EXPECT_FALSE(client.isOpen(eUI::UI_HSJBGetKeyUI)) << "a tap on the hint's strip closes the dialog";
+
+    openWindow(eUI::UI_HSJBShowJournal, std::vector<pkt::TianLongXianBaoLog>{});
+    client.runFor(5);
+    const engine::Node* panel = client.find("//Panel_content");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible() && panel->getScale() > 0.9F) << "the log's panel stays after its pop";
+    ASSERT_TRUE(client.tap("//Button_close"));
+    client.runFor(1);
+    EXPECT_FALSE(client.isOpen(eUI::UI_HSJBShowJournal));
 }
 
 TEST_F(KeyTaskRoadTest, TheDrawLogShowsItsRowsOrTheEmptyTip) {

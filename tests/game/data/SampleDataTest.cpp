@@ -302,6 +302,7 @@ TEST_F(SampleDataTest, EachCurrencyShowsAsItsOwnCommodity) {
         {RewardType::wubaojf, "古龙币"},
         {RewardType::jingji, "竞技点券"},
         {RewardType::xuefen, "学分"},
+        {RewardType::baokukey, "宝库钥匙"},
         {RewardType::DaliyScore, "日常积分"},
     };
     for (const auto& [type, name] : currencies) {

@@ -5,6 +5,7 @@
 
 #include "app/public/InventoryPacket.h"
 #include "app/ui/bag/InventoryUI.h"
+#include "app/ui/helper/GlobalFunSound.h"
 
 #include "engine/base/Director.h"
 #include "engine/ui/TouchDispatcher.h"
@@ -254,6 +255,30 @@ TEST_F(GuideFilterTest, ACoverThatGoesWithinTwoSecondsLeavesTheStepUp) {
     EXPECT_EQ(*filter()->targetRect(), mainButton("spot")->getWorldBoundingBox());
     EXPECT_TRUE(reported().empty());
     EXPECT_FALSE(client_.log().containsError("guide 1 step 1"));
+}
+
+// Tapping a checkpoint's enemy plays its talk before the fight while the step that points at the enemy is
+// still up: the talk is what the player reads then, with no finger and no hint beside it.
+TEST_F(GuideFilterTest, AStoryTalkOverTheStepHidesTheFingerAndTheHintUntilItEnds) {
+    startRow({step(1, eUI::UI_Main, ":getBtn(1)", 1, "点这里")});
+    client_.runFor(0.6);
+    ASSERT_TRUE(filter()->finger()->isVisible());
+    ASSERT_TRUE(filter()->hintPanel()->isVisible());
+    GlobalFun::openStoryTalk(1, {});
+    client_.step();
+    ASSERT_TRUE(client_.isShown(eUI::UI_StoryTalk));
+    EXPECT_FALSE(filter()->finger()->isVisible());
+    EXPECT_FALSE(filter()->hintPanel()->isVisible());
+    EXPECT_TRUE(filter()->targetRect().has_value()) << "the step stays up under the talk";
+    for (int tap = 0; tap < 10 && client_.isOpen(eUI::UI_StoryTalk); ++tap) {
+        client_.runFor(0.3);
+        client_.tap("//Panel_click");
+    }
+    ASSERT_FALSE(client_.isOpen(eUI::UI_StoryTalk));
+    client_.step();
+    EXPECT_TRUE(filter()->finger()->isVisible()) << "the finger comes back on the target";
+    EXPECT_TRUE(filter()->hintPanel()->isVisible());
+    EXPECT_EQ(client_.text("//Label_tip_content"), "点这里");
 }
 
 TEST_F(GuideFilterTest, AHiddenTargetWindowGivesTheStepUp) {

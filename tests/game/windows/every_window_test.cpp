@@ -1,4 +1,5 @@
 #include "app/global/EventManager.h"
+#include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
@@ -9,6 +10,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawDataPool.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaEvents.h"
@@ -659,16 +661,13 @@ std::vector<std::string> buttonsPastTheScreen(const engine::Node& window) {
     return faults;
 }
 
-// Windows that still show a text with no picture of their own under it over the main city, so far: the rule
-// holds for every other window, and a listed window that keeps it now fails until it is taken off the list.
-const std::set<std::string, std::less<>> kStillWithoutBackdrop{
-    "EquipmentDJResult", "ShenHeAltarShowUI", "TreasureLianHunOKUI", "TreasureShengJingOKUI"};
-
 // Texts the player sees with no picture of the window under them: over the main city (or a battle) such a
 // line is drawn straight on the pictures below and cannot be read. A picture is a shown image, sprite or
 // button with art, or a panel with a colour or a picture of its own, drawn before the text and holding its
-// centre.
+// centre. A text wholly off the screen (a row still to slide in) is not seen.
 std::vector<std::string> textsWithoutBackdrop(const engine::Node& window) {
+    const engine::Director& director = engine::Director::get();
+    const engine::Rect screen{0, 0, director.visibleWidth(), director.visibleHeight()};
     std::vector<std::string> faults;
     std::vector<engine::Rect> pictures;
     const auto visit = [&](const auto& self, const engine::Node& node) -> void {
@@ -704,7 +703,8 @@ std::vector<std::string> textsWithoutBackdrop(const engine::Node& window) {
             pictures.push_back(box);
         }
         if (const auto* text = dynamic_cast<const engine::ui::Text*>(&node);
-            text != nullptr && !text->getString().empty() && engine::ui::isVisibleOnScreen(*text)) {
+            text != nullptr && !text->getString().empty() && engine::ui::isVisibleOnScreen(*text) &&
+            box.intersects(screen)) {
             const engine::Vec2 centre{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
             if (std::none_of(pictures.begin(), pictures.end(),
                              [&](const engine::Rect& under) { return under.containsPoint(centre); })) {
@@ -732,13 +732,11 @@ const std::set<std::string, std::less<>> kNoWayOutByDesign{
     "OnLineCheckUI",
     "WaitingTips",
 };
-// Windows whose tap beside the content plays on into a fight this test does not stage.
+// Windows whose tap beside the content, or whose opening once played, goes on into a fight this test does not
+// stage.
 const std::set<std::string, std::less<>> kTapPlaysOn{"BattleBeforeAnim", "DragonBattleDetail"};
-// Windows that still take every touch with no way out in sight, so far; a listed window that shows one now
-// fails until it is taken off the list.
-const std::set<std::string, std::less<>> kStillWithoutWayOut{
-    "HSJBGetKeyUI",
-};
+// The result windows have brought in their title, rows and values by then.
+constexpr double kOpeningPlays = 3;
 
 // A window the player must leave (one of its widgets takes every touch over the whole screen) shows a way
 // out: a button of its own that a tap reaches, or it closes on a tap beside or on its content. Empty when it
@@ -866,6 +864,12 @@ void stageAfterOpen(TestClient& client, std::string_view className) {
     if (className == "RedPacketsOpenUI") {
         EventManager::sendEvent(evt::REDPACKETS_OPEN{50});
     }
+    // The key tasks come as the reply to the request the page sends right after opening the dialog: one to
+    // claim, one in progress.
+    if (className == "HSJBGetKeyUI") {
+        EventManager::sendEvent(
+            evt::HSJB_UPDATE_CELLDATA{std::vector<pkt::TianLongXianBaoDailyTask>{{10, 1, 10}, {30, 0, 3}}});
+    }
 }
 
 // Everything the window left wrong while opening on the main scene, living a few frames and closing.
@@ -906,24 +910,28 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
                 for (const std::string& cut : buttonsPastTheScreen(*window->frameNode)) {
                     faults.push_back(cut);
                 }
-                // A window that hides the others shows its texts over nothing but itself.
+                // A window that hides the others shows its texts over nothing but itself. The player reads it
+                // as it opens and once its opening has played (rows slid in, cards dealt).
                 const UiRow* row = UiTable::row(id);
-                const std::vector<std::string> bare = row != nullptr && row->HideOther == 1
-                                                          ? std::vector<std::string>{}
-                                                          : textsWithoutBackdrop(*window->frameNode);
-                if (!kStillWithoutBackdrop.contains(className)) {
-                    faults.insert(faults.end(), bare.begin(), bare.end());
-                } else if (bare.empty()) {
-                    faults.push_back("every text has a backdrop now: take it off kStillWithoutBackdrop");
+                const bool overOthers = row == nullptr || row->HideOther != 1;
+                const auto lookForBareTexts = [&](std::string_view when) {
+                    if (!overOthers || !client.isShown(id)) {
+                        return;
+                    }
+                    for (const std::string& bare : textsWithoutBackdrop(*window->frameNode)) {
+                        faults.push_back(std::string(when) + bare);
+                    }
+                };
+                lookForBareTexts("");
+                const bool playsOn = kTapPlaysOn.contains(className);
+                if (!playsOn) {
+                    client.runFor(kOpeningPlays);
+                    lookForBareTexts("once open: ");
                 }
-                if (!kNoWayOutByDesign.contains(className) && !kTapPlaysOn.contains(className)) {
-                    const std::string missing = wayOutMissing(client, id, *window->frameNode);
-                    if (!kStillWithoutWayOut.contains(className)) {
-                        if (!missing.empty()) {
-                            faults.push_back(missing);
-                        }
-                    } else if (missing.empty()) {
-                        faults.push_back("it shows a way out now: take it off kStillWithoutWayOut");
+                if (client.isShown(id) && !kNoWayOutByDesign.contains(className) && !playsOn) {
+                    if (const std::string missing = wayOutMissing(client, id, *window->frameNode);
+                        !missing.empty()) {
+                        faults.push_back(missing);
                     }
                 }
             }

@@ -5,7 +5,7 @@
 
 std::optional<std::int64_t> SpecialRewardTypeDefineid(std::int64_t rewardType) {
     // The stand-in commodity rows were numbered 90000 + our own reward-type numbers and keep their ids.
-    static constexpr std::array<std::pair<std::int64_t, std::int64_t>, 34> commodities{{
+    static constexpr std::array<std::pair<std::int64_t, std::int64_t>, 35> commodities{{
         {RewardType::stamina, 90011},   {RewardType::jingli, 90012},    {RewardType::ztl, 90013},
         {RewardType::exp, 90014},       {RewardType::vip, 90015},       {RewardType::DaliyScore, 90016},
         {RewardType::bind, 90052},      {RewardType::unbind, 90053},    {RewardType::liquan, 90054},
@@ -17,7 +17,7 @@ std::optional<std::int64_t> SpecialRewardTypeDefineid(std::int64_t rewardType) {
         {RewardType::pddjf, 90070},     {RewardType::tfb, 90071},       {RewardType::liulibi, 90072},
         {RewardType::rongyubi, 90073},  {RewardType::horsebind, 90074}, {RewardType::soulcrystal, 90075},
         {RewardType::douhunshi, 90076}, {RewardType::wubaojf, 90077},   {RewardType::jingji, 90078},
-        {RewardType::xuefen, 90079},
+        {RewardType::xuefen, 90079},    {RewardType::baokukey, 90096},
     }};
     for (const auto& [type, commodity] : commodities) {
         if (type == rewardType) {

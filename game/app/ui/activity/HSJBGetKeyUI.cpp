@@ -110,7 +110,7 @@ void HSJBGetKeyUI::init(const UIArgs& args) {
 
 void HSJBGetKeyUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
-    GlobalFun::clickContinueAni(binder.need<engine::Node>("//Image_click"));
+    GlobalFun::clickContinueAni(binder.need<engine::Node>("//Image_continue"));
     widgets_ = Widgets{
         .list = binder.ref<engine::ui::ListView>("//ListView_list"),
         .content = binder.ref<engine::Node>("//Panel_content"),

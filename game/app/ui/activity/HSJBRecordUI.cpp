@@ -60,7 +60,7 @@ void HSJBRecordUI::build() {
 
 void HSJBRecordUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    GlobalFun::popDialogBoxAni(widgets_->panel);
+    GlobalFun::AttachMsgBoxAni(widgets_->panel);
     widgets_->list->removeAllItems();
     const std::size_t shown = engine::ui::ListView::shownRows(records_.size(), "hsjb records");
     for (std::size_t i = 0; i < shown; ++i) {

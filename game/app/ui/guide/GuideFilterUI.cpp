@@ -2,6 +2,7 @@
 
 #include "app/public/config/GuideTable.h"
 #include "app/scene/GameScene.h"
+#include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/guide/Guide.h"
 #include "app/ui/guide/GuideManager.h"
@@ -38,8 +39,21 @@ void GuideFilterUI::build() {
     widgets_->root->setSwallowTouches(true);
     widgets_->root->addTouchEventListener(
         [this](engine::ui::Widget* widget, engine::ui::TouchEventType type) { onRootTouch(widget, type); });
-    widgets_->hand->setVisible(false);
-    widgets_->hintPanel->setVisible(false);
+    showCues();
+    // A talk opened over the step (a checkpoint's enemy talks before its fight) is what the player reads.
+    const auto talkUp = [this](int window, bool up) {
+        if (window == toInt(eUI::UI_StoryTalk)) {
+            talking_ = up;
+            showCues();
+        }
+    };
+    registEvent([talkUp](const evt::UI_SHOW& shown) { talkUp(shown.window, true); }, this);
+    registEvent([talkUp](const evt::UI_HIDE& hidden) { talkUp(hidden.window, false); }, this);
+    registEvent([talkUp](const evt::UI_CLOSE& closed) { talkUp(closed.window, false); }, this);
+    if (GameScene* scene = getScene()) {
+        const std::shared_ptr<GameUI> talk = scene->getUI(eUI::UI_StoryTalk);
+        talking_ = talk && talk->status == eUIStatus::UIS_Loaded;
+    }
     registMember<&GuideFilterUI::onNodeStart>();
     registMember<&GuideFilterUI::onNodeStop>(EVT::GUIDE_NODESTOP);
     registMember<&GuideFilterUI::onNodeHide>(EVT::GUIDE_NODEHIDE);
@@ -66,7 +80,8 @@ void GuideFilterUI::onNodeStart(const evt::GUIDE_NODESTART& step) {
     const std::string hint = step.textHint;
     const double delay = step.cd;
     const bool hand = step.hand == 1;
-    widgets_->hand->setVisible(false);
+    fingerWanted_ = false;
+    showCues();
     widgets_->root->stopActionByTag(kLocateActionTag);
     fruitlessTaps_ = 0;
     coveredLooks_ = 0;
@@ -130,7 +145,8 @@ void GuideFilterUI::locate(eUI windowId, const std::string& locator, const std::
     widget_ = found->sharedPtr();
     widgets_->hand->stopAllActions();
     widgets_->hand->setScale(1);
-    widgets_->hand->setVisible(hand);
+    fingerWanted_ = hand;
+    showCues();
     widgets_->hand->setPosition(rect_->origin.x + rect_->size.width / 2,
                                 rect_->origin.y + rect_->size.height / 2);
     showMask();
@@ -201,7 +217,13 @@ void GuideFilterUI::showHint(const std::string& hint) {
     const float y = roomBelow <= roomAbove ? rect_->maxY() + (roomAbove - panel.height) / 2
                                            : (roomBelow - panel.height) / 2;
     widgets_->hintPanel->setPosition(x, y);
-    widgets_->hintPanel->setVisible(true);
+    hintWanted_ = true;
+    showCues();
+}
+
+void GuideFilterUI::showCues() {
+    widgets_->hand->setVisible(fingerWanted_ && !talking_);
+    widgets_->hintPanel->setVisible(hintWanted_ && !talking_);
 }
 
 void GuideFilterUI::showMask() {
@@ -228,9 +250,10 @@ void GuideFilterUI::showMask() {
 // --- Hide and stop ---
 
 void GuideFilterUI::hideAll() {
-    widgets_->hintPanel->setVisible(false);
+    hintWanted_ = false;
+    fingerWanted_ = false;
     widgets_->hand->stopAllActions();
-    widgets_->hand->setVisible(false);
+    showCues();
     rect_.reset();
     savedRect_.reset();
     widget_.reset();

@@ -69,6 +69,8 @@ class GuideFilterUI : public GameUI {
     void hideAll();
     void showMask();
     void showHint(const std::string& hint);
+    // The finger and the hint as the step wants them, both hidden while a story talk is up.
+    void showCues();
     void onRootTouch(engine::ui::Widget* root, engine::ui::TouchEventType type);
     void startLock();
 
@@ -78,6 +80,9 @@ class GuideFilterUI : public GameUI {
     std::optional<engine::Rect> rect_;
     std::optional<engine::Rect> savedRect_;
     engine::Node::Ptr widget_;
+    bool fingerWanted_ = false;
+    bool hintWanted_ = false;
+    bool talking_ = false;
     double lockTimer_ = 0;
     bool beganInside_ = false;
     int fruitlessTaps_ = 0;
