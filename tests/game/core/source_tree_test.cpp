@@ -1303,43 +1303,13 @@ std::map<std::string, std::vector<Breach>> uiClassBreaches() {
     return found;
 }
 
-// The files of UI classes not yet under the contract (tests/game/core/ui-contract-allow-list.txt, a path from
-// game/ a line, `#` for comments). It only shrinks: a file that keeps the contract must leave it, and a file
-// not on it fails on each line that breaks the contract.
-const std::filesystem::path kAllowList =
-    std::filesystem::path(HG_SOURCE_ROOT) / "tests/game/core/ui-contract-allow-list.txt";
-
-std::set<std::string> uiFilesNotYetUnderTheContract() {
-    std::ifstream in(kAllowList);
-    std::set<std::string> files;
-    for (std::string line; std::getline(in, line);) {
-        line = line.substr(0, line.find('#'));
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) {
-            line.pop_back();
-        }
-        if (!line.empty()) {
-            files.insert(line);
-        }
-    }
-    return files;
-}
-
 TEST(SourceTree, EveryUiClassKeepsTheWindowContract) {
     const std::map<std::string, std::vector<Breach>> found = uiClassBreaches();
     ASSERT_GT(uiSources().windowFiles.size(), 400u) << "the window classes were not found";
-    ASSERT_TRUE(std::filesystem::exists(kAllowList)) << kAllowList;
-    const std::set<std::string> notYet = uiFilesNotYetUnderTheContract();
     for (const auto& [path, lines] : found) {
-        if (notYet.contains(path)) {
-            continue;
-        }
         for (const Breach& breach : lines) {
             ADD_FAILURE() << "game/" << path << ":" << breach.line << ": " << breach.why;
         }
-    }
-    for (const std::string& path : notYet) {
-        EXPECT_TRUE(found.contains(path))
-            << "game/" << path << " keeps the contract now: take it off ui-contract-allow-list.txt";
     }
 }
 
