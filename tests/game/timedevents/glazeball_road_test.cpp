@@ -54,6 +54,8 @@ TEST_F(MonthEndRoadTest, ALostDrawAnswerKeepsTheButtonsOffUntilTheWindowIsBuiltA
     ASSERT_NE(logInToMainCity(), nullptr);
     MonthEndDrawDataPool& pool = MonthEndDrawDataPool::get();
     ASSERT_TRUE(waitFor([&] { return pool.hasState(); })) << "pushed on entry";
+    // The draw keys are the role's on the server, which takes them for each draw.
+    ASSERT_TRUE(server.pushItems({{48001, 30}}));
     InventoryData::get().onRecvDataList("updateall", {pkt::InventoryItem{48001, 30, 0}});
     client.open(eUI::UI_MonthEndDrawUI);
     auto window = client.window<MonthEndDrawUI>(eUI::UI_MonthEndDrawUI);
