@@ -18,12 +18,12 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/WanFaPackets.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/LoginPack.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
 
 #include <chrono>
 #include <cstdint>
@@ -104,8 +104,9 @@ Holdings plus(Holdings holdings, const Rewards& gains) {
 // The role founds a guild and deals its first hand (lucky, unlucky, lucky, unlucky, unlucky, lucky).
 bool dealPrayHand(Role& r) {
     devserver::legion::found(r.server, r.character(), "试炼公会", 1);
-    const auto dealt = r.ask<pkt::SC_FactionPrayDealCardsRet>(
-        PktType::CS_FactionPrayDealCards, pkt::CS_FactionPrayDealCards{}, PktType::SC_FactionPrayDealCardsRet);
+    const auto dealt = r.ask<pkt::SC_FactionPrayDealCardsRet>(PktType::CS_FactionPrayDealCards,
+                                                              pkt::CS_FactionPrayDealCards{},
+                                                              PktType::SC_FactionPrayDealCardsRet);
     return dealt && dealt->errorcode == 0;
 }
 
@@ -140,8 +141,9 @@ std::optional<bool> refusedByTip(Role& r, PktType request, const pkt::CS_XYCJ_Ra
 }
 
 std::optional<bool> luckyExchange(Role& r, std::uint32_t avtid, std::uint32_t no, std::int32_t num) {
-    const auto reply = r.ask<pkt::SC_ActivityGetEncRet>(
-        PktType::CS_ActivityGetEnc, pkt::CS_ActivityGetEnc{avtid, no, 0, num, 3}, PktType::SC_ActivityGetEncRet);
+    const auto reply = r.ask<pkt::SC_ActivityGetEncRet>(PktType::CS_ActivityGetEnc,
+                                                        pkt::CS_ActivityGetEnc{avtid, no, 0, num, 3},
+                                                        PktType::SC_ActivityGetEncRet);
     if (!reply) {
         return std::nullopt;
     }
@@ -159,8 +161,9 @@ std::optional<bool> luckyExchange(Role& r, std::uint32_t avtid, std::uint32_t no
 const PriceCase kPrices[] = {
     {"a lucky carnival egg, 20 coupons", RewardType::unbind, 0, 20, nullptr,
      [](Role& r) -> std::optional<bool> {
-         const auto egg = r.ask<pkt::SC_LuckyCarnivalReward>(
-             PktType::CS_LuckyCarnivalStart, pkt::CS_LuckyCarnivalStart{2, 20}, PktType::SC_LuckyCarnivalReward);
+         const auto egg = r.ask<pkt::SC_LuckyCarnivalReward>(PktType::CS_LuckyCarnivalStart,
+                                                             pkt::CS_LuckyCarnivalStart{2, 20},
+                                                             PktType::SC_LuckyCarnivalReward);
          return egg ? std::optional<bool>(egg->state != 0) : std::nullopt;
      }},
     {"the four eggs at once, 80 coupons", RewardType::unbind, 0, 80, nullptr,
@@ -171,8 +174,9 @@ const PriceCase kPrices[] = {
      }},
     {"the three eggs left at once, 60 coupons", RewardType::unbind, 0, 60,
      [](Role& r) {
-         const auto egg = r.ask<pkt::SC_LuckyCarnivalReward>(
-             PktType::CS_LuckyCarnivalStart, pkt::CS_LuckyCarnivalStart{3, 20}, PktType::SC_LuckyCarnivalReward);
+         const auto egg = r.ask<pkt::SC_LuckyCarnivalReward>(PktType::CS_LuckyCarnivalStart,
+                                                             pkt::CS_LuckyCarnivalStart{3, 20},
+                                                             PktType::SC_LuckyCarnivalReward);
          return egg && egg->state != 0;
      },
      [](Role& r) -> std::optional<bool> {
@@ -188,20 +192,32 @@ const PriceCase kPrices[] = {
      [](Role& r) { return luckyExchange(r, 7301, 1, 1); }},
     {"a lucky row's exchange for coupons, two units", RewardType::unbind, 0, 60, nullptr,
      [](Role& r) { return luckyExchange(r, 7302, 2, 2); }},
+    {"the second tower attempt bought today, 40 coupons", RewardType::unbind, 0, 40,
+     [](Role& r) {
+         r.state().money[RewardType::unbind] = 20;
+         const auto first = r.ask<pkt::SC_Sjzd_BuyCount>(PktType::CS_Sjzd_BuyCount, pkt::CS_Sjzd_BuyCount{},
+                                                         PktType::SC_Sjzd_BuyCount);
+         return first && first->unfreetimes == 1;
+     },
+     [](Role& r) -> std::optional<bool> {
+         const auto bought = r.ask<pkt::SC_Sjzd_BuyCount>(PktType::CS_Sjzd_BuyCount, pkt::CS_Sjzd_BuyCount{},
+                                                          PktType::SC_Sjzd_BuyCount);
+         return bought ? std::optional<bool>(bought->unfreetimes == 2) : std::nullopt;
+     }},
     {"the second pray card exchange of the day, 5 coupons", RewardType::unbind, 0, 5,
      [](Role& r) {
          if (!dealPrayHand(r)) {
              return false;
          }
          const auto free = r.ask<pkt::SC_FactionPrayChangeCardsRet>(PktType::CS_FactionPrayChangeCards,
-                                                                     pkt::CS_FactionPrayChangeCards{},
-                                                                     PktType::SC_FactionPrayChangeCardsRet);
+                                                                    pkt::CS_FactionPrayChangeCards{},
+                                                                    PktType::SC_FactionPrayChangeCardsRet);
          return free && free->errorcode == 0;
      },
      [](Role& r) -> std::optional<bool> {
          const auto changed = r.ask<pkt::SC_FactionPrayChangeCardsRet>(PktType::CS_FactionPrayChangeCards,
-                                                                        pkt::CS_FactionPrayChangeCards{},
-                                                                        PktType::SC_FactionPrayChangeCardsRet);
+                                                                       pkt::CS_FactionPrayChangeCards{},
+                                                                       PktType::SC_FactionPrayChangeCardsRet);
          return changed ? std::optional<bool>(changed->errorcode == 0) : std::nullopt;
      }},
 };
@@ -228,7 +244,7 @@ TEST(Prices, APriceComesOutOfTheRoleAndARoleThatCannotPayIsRefusedWithNothingTak
             const Holdings after = held(role.holdings());
             if (affords) {
                 const bool gone = c.rewardType == RewardType::commodity ? !after.second.contains(c.defineid)
-                                                                         : !after.first.contains(c.rewardType);
+                                                                        : !after.first.contains(c.rewardType);
                 EXPECT_TRUE(gone) << "the whole price was taken";
                 EXPECT_TRUE(role.toldOfChanges());
             } else {
@@ -253,7 +269,8 @@ struct ClaimCase {
 Rewards poolRow(const nlohmann::json& entries, std::uint32_t times = 1) {
     Rewards rewards;
     for (const nlohmann::json& one : entries) {
-        rewards.push_back({one.value("RewardType", 0u), one.value("DefineID", 0u), one.value("Count", 0u) * times});
+        rewards.push_back(
+            {one.value("RewardType", 0u), one.value("DefineID", 0u), one.value("Count", 0u) * times});
     }
     return rewards;
 }
@@ -269,10 +286,12 @@ const ClaimCase kClaims[] = {
                                                  PktType::SC_FactionPrayGetRewardsRet);
      },
      [] { return poolRow(dataTable("faction_pray").at(0).at("RewardPool").at(3)); }},
-    {"the privilege investment's first VIP5 day, doubled", [](Role& r) {
+    {"the privilege investment's first VIP5 day, doubled",
+     [](Role& r) {
          r.state().money[RewardType::unbind] = 300;
-         const auto active = r.ask<pkt::SC_NewPrivilegeActivate>(
-             PktType::CS_NewPrivilegeActivate, pkt::CS_NewPrivilegeActivate{5}, PktType::SC_NewPrivilegeActivate);
+         const auto active = r.ask<pkt::SC_NewPrivilegeActivate>(PktType::CS_NewPrivilegeActivate,
+                                                                 pkt::CS_NewPrivilegeActivate{5},
+                                                                 PktType::SC_NewPrivilegeActivate);
          return active && active->state == 1;
      },
      [](Role& r) {
@@ -281,8 +300,10 @@ const ClaimCase kClaims[] = {
                                                            PktType::SC_GetNewPrivilegeInvestmentRewardRet);
      },
      [] { return poolRow(dataTable("PrivilegeInvestment").at(0).at("V5reward"), 2); }},
-    {"the share of row 3", [](Role& r) {
-         const auto code = r.ask<pkt::SC_FenXiang>(PktType::CS_FenXiang, pkt::CS_FenXiang{3}, PktType::SC_FenXiang);
+    {"the share of row 3",
+     [](Role& r) {
+         const auto code =
+             r.ask<pkt::SC_FenXiang>(PktType::CS_FenXiang, pkt::CS_FenXiang{3}, PktType::SC_FenXiang);
          shareCode = code ? code->code : std::string();
          return !shareCode.empty();
      },
@@ -298,7 +319,8 @@ const ClaimCase kClaims[] = {
          }
          return rewards;
      }},
-    {"the rating reward", [](Role& r) {
+    {"the rating reward",
+     [](Role& r) {
          r.ask<pkt::S2C_FiveStarRate>(PktType::C2S_FiveStarRateJump, pkt::C2S_FiveStarRateJump{},
                                       PktType::S2C_FiveStarRate);
          const auto rated = r.ask<pkt::S2C_FiveStarRate>(
@@ -356,9 +378,11 @@ TEST(Claims, AClaimPaysWhatItsReplyAnnouncesOnceAlsoAfterARestart) {
 
 std::string orderSerial(Role& r, const std::string& nonce) {
     pkt::CS_LoginPacket text;
-    text.LoginStr =
-        nlohmann::json{{"event", "createOrder"}, {"goods", "dev.product.600"}, {"nonce", nonce}, {"payWay", 1}}
-            .dump();
+    text.LoginStr = nlohmann::json{
+        {"event", "createOrder"},
+        {"goods", "dev.product.600"},
+        {"nonce", nonce},
+        {"payWay", 1}}.dump();
     r.game.clear();
     r.game.send(packetId(EScriptPacketType::EPacket_CS_Login), text);
     if (!r.game.waitFor(packetId(PktType::SC_ApplyMkOrderReq))) {

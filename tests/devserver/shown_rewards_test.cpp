@@ -18,6 +18,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/SubmitArenaPacket.h"
+#include "app/public/WanFaPackets.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +198,21 @@ const Case kCases[] = {
          Rewards shown;
          for (const pkt::VoidBattleFieldAwardItem& award : won->Award) {
              shown.push_back({award.itemtype, award.id, award.num});
+         }
+         return shown;
+     }},
+    {"a tower stage won", false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto entered = r.ask<pkt::SC_Sjzd_GetLayerDetailInfo>(
+             PktType::CS_Sjzd_EnterLayer, pkt::CS_Sjzd_EnterLayer{1}, PktType::SC_Sjzd_GetLayerDetailInfo);
+         const auto won = r.ask<pkt::SC_Sjzd_BattleEnd>(PktType::CS_Sjzd_Battle, pkt::CS_Sjzd_Battle{1},
+                                                        PktType::SC_Sjzd_BattleEnd);
+         if (!entered || !won || !won->success || won->totalaward.empty()) {
+             return std::nullopt;
+         }
+         Rewards shown;
+         for (const pkt::SjzdBoxAward& award : won->totalaward) {
+             shown.push_back({award.enctype, award.id, award.num});
          }
          return shown;
      }},
