@@ -95,6 +95,17 @@ struct Case {
     std::map<std::uint32_t, double> paid = {};
 };
 
+// A week benefit claimed (`choice` 0 for all its base rewards); its pop-up shows `shown`.
+std::optional<Rewards> weekBenefit(Role& r, std::uint32_t id, std::uint32_t choice, Rewards shown) {
+    const auto claimed = r.ask<pkt::S2C_GetWeekBenefitsReward>(PktType::C2S_GetWeekBenefitsReward,
+                                                               pkt::C2S_GetWeekBenefitsReward{id, choice, 1},
+                                                               PktType::S2C_GetWeekBenefitsReward);
+    if (!claimed || claimed->Ret != 0) {
+        return std::nullopt;
+    }
+    return shown;
+}
+
 // The month-end draws' keys (the fixture's cost entries), put into the bag: the draws take them again.
 void giveDrawKeys(Role& r, std::uint32_t count) {
     r.state().items[48001] += count;
@@ -215,6 +226,15 @@ const Case kCases[] = {
              shown.push_back({award.enctype, award.id, award.num});
          }
          return shown;
+     }},
+    // The fixture's record 102: 10 coins plus 2.50 rounded up, and two of item 40012.
+    {"a week benefit with a 25% bonus and an extra", false,
+     [](Role& r) {
+         return weekBenefit(r, 102, 0, {{RewardType::bind, 0, 13}, {RewardType::commodity, 40012, 2}});
+     }},
+    {"a week benefit's second choice", false,
+     [](Role& r) {
+         return weekBenefit(r, 201, 2, {{RewardType::commodity, 40002, 5}});
      }},
     {"a bounty arena achievement", false,
      [](Role& r) -> std::optional<Rewards> {
