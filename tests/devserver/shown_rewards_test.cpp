@@ -236,6 +236,24 @@ const Case kCases[] = {
      [](Role& r) {
          return weekBenefit(r, 201, 2, {{RewardType::commodity, 40002, 5}});
      }},
+    {"a glaze ball draw, paying the slot it hit",
+     false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto wheel =
+             r.ask<pkt::SC_BallMian>(PktType::CS_BallMian, pkt::CS_BallMian{}, PktType::SC_BallMian);
+         const auto drawn = r.ask<pkt::SC_WuBaoChouJiang>(
+             PktType::CS_WuBaoChouJiang, pkt::CS_WuBaoChouJiang{1}, PktType::SC_WuBaoChouJiang);
+         if (!wheel || !drawn || drawn->errorcode != 0 || drawn->rewardlist.size() != 1u) {
+             return std::nullopt;
+         }
+         for (const auto& slot : wheel->posList) {
+             if (slot.pos == drawn->rewardlist.front().pos) {
+                 return Rewards{slot.reward};
+             }
+         }
+         return std::nullopt;
+     },
+     {{RewardType::unbind, 100}}},
     {"a bounty arena achievement", false,
      [](Role& r) -> std::optional<Rewards> {
          const auto claimed = r.ask<pkt::S2C_GetSubmitArenaReward>(PktType::C2S_GetSubmitArenaReward,

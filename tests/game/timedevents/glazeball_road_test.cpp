@@ -27,6 +27,8 @@ TEST_F(GlazeBallRoadTest, AClockwiseSwipeBuysTenDrawsThatPlayToThePopup) {
     ActivityGlazeBallDataPool& pool = ActivityGlazeBallDataPool::get();
     ASSERT_TRUE(waitFor([&] { return pool.getPostList().size() == 8; })) << "fetched on the way in";
     PlayerData::get().MoneyBag[RewardType::unbind] = 5000;
+    // The server takes the ten draw's price from the role's own coupons.
+    server.roleState(*server.latestSession(devserver::Side::Game))->money[RewardType::unbind] = 5000;
     client.open(eUI::UI_ActivityGlazeBall);
     sendBallMain();
     ASSERT_TRUE(idle());
