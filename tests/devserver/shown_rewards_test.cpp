@@ -10,12 +10,15 @@
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/CommonPacketNightFair.h"
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/CommonPacketRuins.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/MammonPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/SubmitArenaPacket.h"
+#include "app/public/WanFaPackets.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +91,25 @@ struct Case {
     bool eventsOpen;
     // Makes the exchange and returns the rewards the player is shown, or nothing when a reply is missing.
     std::function<std::optional<Rewards>(Role&)> play;
+    // What the exchange costs, in money.
+    std::map<std::uint32_t, double> paid = {};
 };
+
+// A week benefit claimed (`choice` 0 for all its base rewards); its pop-up shows `shown`.
+std::optional<Rewards> weekBenefit(Role& r, std::uint32_t id, std::uint32_t choice, Rewards shown) {
+    const auto claimed = r.ask<pkt::S2C_GetWeekBenefitsReward>(PktType::C2S_GetWeekBenefitsReward,
+                                                               pkt::C2S_GetWeekBenefitsReward{id, choice, 1},
+                                                               PktType::S2C_GetWeekBenefitsReward);
+    if (!claimed || claimed->Ret != 0) {
+        return std::nullopt;
+    }
+    return shown;
+}
+
+// The month-end draws' keys (the fixture's cost entries), put into the bag: the draws take them again.
+void giveDrawKeys(Role& r, std::uint32_t count) {
+    r.state().items[48001] += count;
+}
 
 const Case kCases[] = {
     {"an activity centre row claimed", false,
@@ -108,6 +129,7 @@ const Case kCases[] = {
      }},
     {"a month-end draw", false,
      [](Role& r) -> std::optional<Rewards> {
+         giveDrawKeys(r, 9);
          const auto drawn = r.ask<pkt::SC_XYCJ_RandomEncRet>(
              PktType::CS_XYCJ_RandomEnc, pkt::CS_XYCJ_RandomEnc{10}, PktType::SC_XYCJ_RandomEncRet);
          if (!drawn || drawn->enclist.size() != 10u) {
@@ -117,6 +139,7 @@ const Case kCases[] = {
      }},
     {"the month-end box of ten draws", false,
      [](Role& r) -> std::optional<Rewards> {
+         giveDrawKeys(r, 9);
          const auto drawn = r.ask<pkt::SC_XYCJ_RandomEncRet>(
              PktType::CS_XYCJ_RandomEnc, pkt::CS_XYCJ_RandomEnc{10}, PktType::SC_XYCJ_RandomEncRet);
          const auto box = r.ask<pkt::SC_XYCJ_GetEncRet>(PktType::CS_XYCJ_GetEnc, pkt::CS_XYCJ_GetEnc{1},
@@ -141,7 +164,8 @@ const Case kCases[] = {
          }
          return shown;
      }},
-    {"a lucky carnival egg", false,
+    {"a lucky carnival egg",
+     false,
      [](Role& r) -> std::optional<Rewards> {
          const auto egg = r.ask<pkt::SC_LuckyCarnivalReward>(PktType::CS_LuckyCarnivalStart,
                                                              pkt::CS_LuckyCarnivalStart{1, 20},
@@ -150,8 +174,10 @@ const Case kCases[] = {
              return std::nullopt;
          }
          return Rewards{{egg->enctype, egg->id, egg->num}};
-     }},
-    {"the eggs left opened at once", false,
+     },
+     {{RewardType::unbind, 20}}},
+    {"the eggs left opened at once",
+     false,
      [](Role& r) -> std::optional<Rewards> {
          const auto eggs = r.ask<pkt::SC_Lucky_AllRewards>(
              PktType::CS_LuckyCarnivalStart, pkt::CS_LuckyCarnivalStart{0, 20}, PktType::SC_Lucky_AllRewards);
@@ -159,7 +185,75 @@ const Case kCases[] = {
              return std::nullopt;
          }
          return eggs->Goods;
+     },
+     {{RewardType::unbind, 80}}},
+    {"a draw-line draw",
+     false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto drawn = r.ask<pkt::SC_DrawLineBuyRet>(PktType::CS_DrawLineBuy, pkt::CS_DrawLineBuy{1},
+                                                          PktType::SC_DrawLineBuyRet);
+         if (!drawn || drawn->errorcode != 1 || drawn->goods.empty()) {
+             return std::nullopt;
+         }
+         return drawn->goods;
+     },
+     {{RewardType::unbind, 100}}},
+    {"a ruins target won", false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto won = r.ask<pkt::S2C_VoidBattleFieldChallenge>(PktType::C2S_VoidBattleFieldChallenge,
+                                                                   pkt::C2S_VoidBattleFieldChallenge{1},
+                                                                   PktType::S2C_VoidBattleFieldChallenge);
+         if (!won || won->WinFlag != 0 || won->Award.empty()) {
+             return std::nullopt;
+         }
+         Rewards shown;
+         for (const pkt::VoidBattleFieldAwardItem& award : won->Award) {
+             shown.push_back({award.itemtype, award.id, award.num});
+         }
+         return shown;
      }},
+    {"a tower stage won", false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto entered = r.ask<pkt::SC_Sjzd_GetLayerDetailInfo>(
+             PktType::CS_Sjzd_EnterLayer, pkt::CS_Sjzd_EnterLayer{1}, PktType::SC_Sjzd_GetLayerDetailInfo);
+         const auto won = r.ask<pkt::SC_Sjzd_BattleEnd>(PktType::CS_Sjzd_Battle, pkt::CS_Sjzd_Battle{1},
+                                                        PktType::SC_Sjzd_BattleEnd);
+         if (!entered || !won || !won->success || won->totalaward.empty()) {
+             return std::nullopt;
+         }
+         Rewards shown;
+         for (const pkt::SjzdBoxAward& award : won->totalaward) {
+             shown.push_back({award.enctype, award.id, award.num});
+         }
+         return shown;
+     }},
+    // The fixture's record 102: 10 coins plus 2.50 rounded up, and two of item 40012.
+    {"a week benefit with a 25% bonus and an extra", false,
+     [](Role& r) {
+         return weekBenefit(r, 102, 0, {{RewardType::bind, 0, 13}, {RewardType::commodity, 40012, 2}});
+     }},
+    {"a week benefit's second choice", false,
+     [](Role& r) {
+         return weekBenefit(r, 201, 2, {{RewardType::commodity, 40002, 5}});
+     }},
+    {"a glaze ball draw, paying the slot it hit",
+     false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto wheel =
+             r.ask<pkt::SC_BallMian>(PktType::CS_BallMian, pkt::CS_BallMian{}, PktType::SC_BallMian);
+         const auto drawn = r.ask<pkt::SC_WuBaoChouJiang>(
+             PktType::CS_WuBaoChouJiang, pkt::CS_WuBaoChouJiang{1}, PktType::SC_WuBaoChouJiang);
+         if (!wheel || !drawn || drawn->errorcode != 0 || drawn->rewardlist.size() != 1u) {
+             return std::nullopt;
+         }
+         for (const auto& slot : wheel->posList) {
+             if (slot.pos == drawn->rewardlist.front().pos) {
+                 return Rewards{slot.reward};
+             }
+         }
+         return std::nullopt;
+     },
+     {{RewardType::unbind, 100}}},
     {"a bounty arena achievement", false,
      [](Role& r) -> std::optional<Rewards> {
          const auto claimed = r.ask<pkt::S2C_GetSubmitArenaReward>(PktType::C2S_GetSubmitArenaReward,
@@ -211,6 +305,11 @@ TEST(ShownRewards, WhatAReplyShowsIsWhatTheRoleHoldsAfterwards) {
         ASSERT_FALSE(shown->empty());
         Holdings expected = before;
         std::map<std::uint32_t, double> moneyShown;
+        std::map<std::uint32_t, double> told = {};
+        for (const auto& [type, amount] : c.paid) {
+            expected.money[type] -= amount;
+            told[type] += amount;
+        }
         for (const pkt::OneReward& reward : *shown) {
             if (reward.RewardType == RewardType::commodity) {
                 expected.items[reward.defineid] += reward.count;
@@ -227,8 +326,7 @@ TEST(ShownRewards, WhatAReplyShowsIsWhatTheRoleHoldsAfterwards) {
         EXPECT_EQ(after.money, expected.money);
         EXPECT_EQ(after.items, expected.items);
         EXPECT_EQ(after.heroes, expected.heroes);
-        // The client is told of each money gain (a draw's own price would show here as well).
-        std::map<std::uint32_t, double> told;
+        // The client is told of each money gain, and of the price besides.
         for (const engine::net::Frame& frame : role.game.frames()) {
             pkt::SC_PlayerMoneyModify change;
             std::string error;
@@ -239,6 +337,9 @@ TEST(ShownRewards, WhatAReplyShowsIsWhatTheRoleHoldsAfterwards) {
         }
         for (const auto& [type, amount] : moneyShown) {
             EXPECT_DOUBLE_EQ(told[type], amount) << "money kind " << type;
+        }
+        for (const auto& [type, amount] : c.paid) {
+            EXPECT_DOUBLE_EQ(told[type], 0) << "the price of money kind " << type << " was told";
         }
     }
 }

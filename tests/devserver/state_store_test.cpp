@@ -3,6 +3,7 @@
 // it is.
 
 #include "devserver/StateStore.h"
+#include "devserver/TempStore.h"
 #include "devserver/WireClient.h"
 
 #include "app/public/CommonPacketActivity.h"
@@ -48,34 +49,6 @@ using devserver::DevServer;
 constexpr const char* kFixtureRole = "role-1-1001";
 constexpr const char* kFixturePartner = "role-1-1001-partner-1";
 constexpr std::uint32_t kHeroSlot = 1;
-
-class TempStore {
-  public:
-    TempStore() {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("hg_devserver_store_" + std::to_string(::getpid()) + "_" + std::to_string(++made_));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    ~TempStore() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    TempStore(const TempStore&) = delete;
-    TempStore& operator=(const TempStore&) = delete;
-
-    std::filesystem::path folder() const { return folder_; }
-    std::string path() const { return (folder_ / "devserver.sqlite").string(); }
-    devserver::Options options() const {
-        devserver::Options options;
-        options.statePath = path();
-        return options;
-    }
-
-  private:
-    static inline int made_ = 0;
-    std::filesystem::path folder_;
-};
 
 std::string fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,12 +1,14 @@
 // The devserver's answers for the money tree, the share page and the rating page. Sample rules: three
 // worships a day, one cooldown apart; the accumulated reward once after six; a share is rewarded once, only
-// with the code handed out for that row; the rating counts once the page was visited.
+// with the code handed out for that row, with its `fenxiang` row's reward; the rating counts once the page
+// was visited, and its claim pays the four rows of `FiveStarRate` once.
 
 #include "devserver/DevServerActivityPagesMore.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
+#include "devserver/DevServerTables.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
@@ -17,9 +19,32 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace devserver {
 
 namespace {
+
+struct ActivityPagesMoreTables {
+    nlohmann::json share;
+    nlohmann::json rate;
+};
+
+// Reward entries written as {enctype, id, num}.
+std::vector<pkt::OneReward> encRewards(const nlohmann::json& entries) {
+    std::vector<pkt::OneReward> rewards;
+    for (const nlohmann::json& one : entries.is_array() ? entries : nlohmann::json::array()) {
+        if (one.is_object()) {
+            rewards.push_back({one.value("enctype", 0u), one.value("id", 0u), one.value("num", 0u)});
+        }
+    }
+    return rewards;
+}
 
 class ActivityPagesMoreFeature final : public Feature {
   public:
@@ -42,6 +67,12 @@ void ActivityPagesMoreFeature::add() {
         if (RoleState* state = roleState(session)) {
             grantShown(server(), session, *state, rewards);
         }
+    };
+    const std::string folder = dataFolder();
+    const auto tables = [folder]() -> const ActivityPagesMoreTables& {
+        return tablesOf<ActivityPagesMoreTables>(folder, "activity pages",
+                                                 {{&ActivityPagesMoreTables::share, "fenxiang"},
+                                                  {&ActivityPagesMoreTables::rate, "FiveStarRate"}});
     };
     const auto shareData = [](const ActivityPagesMoreRole& role) {
         pkt::SC_FenXiangData data;
@@ -148,9 +179,10 @@ void ActivityPagesMoreFeature::add() {
         });
     builtIn<pkt::CS_FenXiangGetEnc>(
         packetId(PktType::CS_FenXiangGetEnc),
-        [this, roleOfMore, shareData](Session& s, const pkt::CS_FenXiangGetEnc& request) {
+        [this, roleOfMore, shareData, tables](Session& s, const pkt::CS_FenXiangGetEnc& request) {
             ActivityPagesMoreRole* role = roleOfMore(s);
-            if (role == nullptr) {
+            RoleState* wallet = roleState(s);
+            if (role == nullptr || wallet == nullptr) {
                 return;
             }
             const auto code = role->shareCodes.find(request.id);
@@ -158,6 +190,10 @@ void ActivityPagesMoreFeature::add() {
             if (code != role->shareCodes.end() && code->second == request.code && !request.code.empty()) {
                 role->shareRewarded.insert(request.id);
                 role->shareCodes.erase(code);
+                const nlohmann::json* row = tableRow(tables().share, request.id);
+                grantShown(server(), s, *wallet,
+                           encRewards(row != nullptr ? row->value("reward", nlohmann::json::array())
+                                                     : nlohmann::json::array()));
             } else {
                 engine::log::info("devserver: the share claim of row {} is refused", request.id);
             }
@@ -185,16 +221,27 @@ void ActivityPagesMoreFeature::add() {
             role->rateGet = std::max<std::uint8_t>(role->rateGet, 1);
             rate(s, *role);
         });
-    builtIn<pkt::C2S_FiveStarRateGetEnc>(packetId(PktType::C2S_FiveStarRateGetEnc),
-                                         [roleOfMore, rate](Session& s, const pkt::C2S_FiveStarRateGetEnc&) {
-                                             ActivityPagesMoreRole* role = roleOfMore(s);
-                                             if (role == nullptr || role->rateGet != 1) {
-                                                 engine::log::info("devserver: the rating reward is refused");
-                                                 return;
-                                             }
-                                             role->rateGet = 2;
-                                             rate(s, *role);
-                                         });
+    builtIn<pkt::C2S_FiveStarRateGetEnc>(
+        packetId(PktType::C2S_FiveStarRateGetEnc),
+        [this, roleOfMore, rate, tables](Session& s, const pkt::C2S_FiveStarRateGetEnc&) {
+            ActivityPagesMoreRole* role = roleOfMore(s);
+            RoleState* wallet = roleState(s);
+            if (role == nullptr || wallet == nullptr || role->rateGet != 1) {
+                engine::log::info("devserver: the rating reward is refused");
+                return;
+            }
+            role->rateGet = 2;
+            // The page's popup shows rows 1 to 4 of the table, one reward each.
+            std::vector<pkt::OneReward> rewards;
+            for (std::int64_t id = 1; id <= 4; ++id) {
+                if (const nlohmann::json* row = tableRow(tables().rate, id)) {
+                    rewards.push_back(
+                        {row->value("enctype", 0u), row->value("id", 0u), row->value("num", 0u)});
+                }
+            }
+            grantShown(server(), s, *wallet, rewards);
+            rate(s, *role);
+        });
 }
 
 }  // namespace devserver

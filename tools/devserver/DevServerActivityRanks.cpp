@@ -63,6 +63,8 @@ void ActivityRanksFeature::add() {
         state.welfareTable =
             readJsonFile(folder + "/universalrecharge.json").value_or(nlohmann::json::object());
         state.powerTable = readJsonFile(folder + "/day7zdl.json").value_or(nlohmann::json::object());
+        state.investmentTable =
+            readJsonFile(folder + "/PrivilegeInvestment.json").value_or(nlohmann::json::array());
         if (!state.open) {
             state.welfareCode = 1;
             return state;
@@ -169,7 +171,8 @@ void ActivityRanksFeature::add() {
         [this, ranksState, roleOfRanks](Session& s, const pkt::CS_GetNewPrivilegeInvestmentReward& request) {
             pkt::SC_GetNewPrivilegeInvestmentRewardRet reply{0, request.day, request.vip};
             ActivityRanksRole* role = roleOfRanks(s);
-            if (role != nullptr) {
+            RoleState* wallet = roleState(s);
+            if (role != nullptr && wallet != nullptr) {
                 const auto found = role->teQuanClaimed.find(request.vip);
                 if (found != role->teQuanClaimed.end() && request.day >= 1 &&
                     request.day <= ranksState().teQuanCurDay &&
@@ -177,6 +180,23 @@ void ActivityRanksFeature::add() {
                         found->second.end()) {
                     found->second.push_back(request.day);
                     reply.state = 1;
+                    // What the client pops up: the day's row of the tier's column, doubled while the tier's
+                    // state (its current day) is 1 to 7.
+                    const std::uint8_t state = ranksState().teQuanCurDay;
+                    const std::uint32_t times = state >= 1 && state <= 7 ? 2 : 1;
+                    std::vector<pkt::OneReward> gains;
+                    for (const nlohmann::json& row : ranksState().investmentTable) {
+                        if (row.is_object() && row.value("day", 0u) == request.day) {
+                            for (const nlohmann::json& one : row.value(
+                                     request.vip == 5 ? "V5reward" : "V8reward", nlohmann::json::array())) {
+                                gains.push_back({ranksUnsigned(one, "RewardType"),
+                                                 ranksUnsigned(one, "DefineID"),
+                                                 ranksUnsigned(one, "Count") * times});
+                            }
+                            break;
+                        }
+                    }
+                    grantShown(server(), s, *wallet, gains);
                 }
             }
             send(s, packetId(PktType::SC_GetNewPrivilegeInvestmentRewardRet), reply);

@@ -35,6 +35,7 @@ struct ActivityRanksState {
     nlohmann::json fixture;
     nlohmann::json welfareTable;
     nlohmann::json powerTable;
+    nlohmann::json investmentTable;
     // The welfare reply's code; tests may set it (4 asks the client again).
     std::uint8_t welfareCode = 0;
     // The power ranking's seconds left until its end and its reward end, pushed at the entry to the main

@@ -1,15 +1,21 @@
 #pragma once
 
-// The devserver's payments for the challenge dungeons: a price taken from the role's balance, its client
-// told of the change. Header only, so that the server's unit batches stay as they are.
+// The devserver's payments: a price taken from the role's balance or bag, its client told of the change.
+// Header only, so that the server's unit batches stay as they are.
 
 #include "devserver/DevServer.h"
 
+#include "app/public/CommonPacketCore.h"
+#include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/enum/RewardEnums.h"
 
+#include "engine/base/Log.h"
+
 #include <cstdint>
+#include <map>
+#include <vector>
 
 namespace devserver::charge {
 
@@ -34,6 +40,62 @@ inline bool pay(DevServer& server, Session& session, std::uint32_t moneyType, do
     balance -= amount;
     server.send(session, packetId(PktType::S2C_PlayerMoneyModify),
                 pkt::SC_PlayerMoneyModify{moneyType, -amount});
+    return true;
+}
+
+// Takes every cost `times` over, money and bag items alike, and pushes the changes; false, with nothing
+// taken, without a role, when one cost is short, or when a cost is of a kind the server keeps no balance of.
+inline bool payAll(DevServer& server, Session& session, const std::vector<pkt::OneReward>& costs,
+                   std::uint32_t times = 1) {
+    RoleState* state = server.roleState(session);
+    if (state == nullptr) {
+        return false;
+    }
+    std::map<std::uint32_t, double> money;
+    std::map<std::uint32_t, std::uint64_t> items;
+    for (const pkt::OneReward& cost : costs) {
+        const std::uint64_t amount = std::uint64_t{cost.count} * times;
+        if (cost.RewardType == RewardType::commodity) {
+            items[cost.defineid] += amount;
+        } else if (cost.RewardType >= RewardType::unbind) {
+            money[cost.RewardType] += static_cast<double>(amount);
+        } else if (amount > 0) {
+            engine::log::info("devserver: a price of reward type {} cannot be paid here", cost.RewardType);
+            return false;
+        }
+    }
+    for (const auto& [type, amount] : money) {
+        if (state->money[type] < amount) {
+            return false;
+        }
+    }
+    for (const auto& [id, amount] : items) {
+        if (state->items[id] < amount) {
+            return false;
+        }
+    }
+    for (const auto& [type, amount] : money) {
+        if (amount > 0) {
+            state->money[type] -= amount;
+            server.send(session, packetId(PktType::S2C_PlayerMoneyModify),
+                        pkt::SC_PlayerMoneyModify{type, -amount});
+        }
+    }
+    pkt::SC_InventoryList changed{"updateone", {}};
+    for (const auto& [id, amount] : items) {
+        if (amount > 0) {
+            std::uint32_t& held = state->items[id];
+            held -= static_cast<std::uint32_t>(amount);
+            changed.items.push_back({id, held, 0});
+            // The client drops a stack at 0; so does the role.
+            if (held == 0) {
+                state->items.erase(id);
+            }
+        }
+    }
+    if (!changed.items.empty()) {
+        server.send(session, packetId(PktType::S2C_InventoryList), changed);
+    }
     return true;
 }
 

@@ -3,8 +3,10 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 #include "devserver/StateJson.h"
 
+#include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
@@ -122,6 +124,7 @@ void DrawLineFeature::add() {
                 reply.point.push_back(point);
                 reply.goods.push_back({RewardType::commodity, 40002, 1});
             }
+            grantShown(server(), s, *state, reply.goods);
             send(s, packetId(PktType::SC_DrawLineBuyRet), reply);
         });
     builtIn<pkt::CS_DrawLineGetReward>(
@@ -138,8 +141,12 @@ void DrawLineFeature::add() {
                 return;
             }
             role->claimed.push_back(request.defineid);
-            send(s, packetId(PktType::SC_DrawLineGetRewardRet),
-                 pkt::SC_DrawLineGetRewardRet{kTowerOk, {{RewardType::commodity, 40007, request.defineid}}});
+            const pkt::SC_DrawLineGetRewardRet reply{kTowerOk,
+                                                     {{RewardType::commodity, 40007, request.defineid}}};
+            if (RoleState* state = roleState(s)) {
+                grantShown(server(), s, *state, reply.goods);
+            }
+            send(s, packetId(PktType::SC_DrawLineGetRewardRet), reply);
         });
 }
 

@@ -1,10 +1,14 @@
 #include "devserver/DevServerGlazeBall.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
+#include "devserver/DevServerTables.h"
 #include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 
 #include "engine/base/Clock.h"
@@ -100,6 +104,10 @@ pkt::FiveBaoLiuLISort ballEntry(const nlohmann::json& rival) {
     return entry;
 }
 
+struct BallTables {
+    nlohmann::json ball;
+};
+
 class GlazeBallFeature final : public Feature {
   public:
     using Feature::Feature;
@@ -117,30 +125,53 @@ void GlazeBallFeature::add() {
             pushZero(s, packetId(PktType::SC_BallMian));
         }
     });
-    builtIn<pkt::CS_WuBaoChouJiang>(
-        packetId(PktType::CS_WuBaoChouJiang), [this](Session& s, const pkt::CS_WuBaoChouJiang& request) {
-            BallState& state = ballState(*this);
-            const Character* role = roleOf(s);
-            const nlohmann::json hits = state.fixture.value("hits", nlohmann::json::array());
-            const nlohmann::json refills = state.fixture.value("refills", nlohmann::json::array());
-            pkt::SC_WuBaoChouJiang reply{};
-            if (role == nullptr || (request.etype != 1 && request.etype != 10) || hits.empty() ||
-                refills.empty()) {
-                reply.errorcode = kBallRefused;
-                send(s, packetId(PktType::SC_WuBaoChouJiang), reply);
-                return;
-            }
-            BallRole& record = ballRole(state, *role);
-            for (int draw = 0; draw < request.etype; ++draw) {
-                const auto pos = hits[state.hit++ % hits.size()].get<std::uint8_t>();
-                const pkt::OneReward refill = ballReward(refills[state.refill++ % refills.size()]);
-                record.slots[pos] = refill;
-                reply.rewardlist.push_back({pos, refill});
-            }
-            record.points += request.etype == 1 ? kSinglePoints : kTenPoints;
-            record.chest = record.chest || request.etype == 10;
+    builtIn<pkt::CS_WuBaoChouJiang>(packetId(PktType::CS_WuBaoChouJiang), [this](Session& s,
+                                                                                 const pkt::CS_WuBaoChouJiang&
+                                                                                     request) {
+        BallState& state = ballState(*this);
+        const Character* role = roleOf(s);
+        const nlohmann::json hits = state.fixture.value("hits", nlohmann::json::array());
+        const nlohmann::json refills = state.fixture.value("refills", nlohmann::json::array());
+        pkt::SC_WuBaoChouJiang reply{};
+        if (role == nullptr || (request.etype != 1 && request.etype != 10) || hits.empty() ||
+            refills.empty()) {
+            reply.errorcode = kBallRefused;
             send(s, packetId(PktType::SC_WuBaoChouJiang), reply);
-        });
+            return;
+        }
+        // The draw's price is the `money` of its `ball` row (1 one draw, 2 ten); short, nothing is drawn.
+        const nlohmann::json* price =
+            tableRow(tablesOf<BallTables>(dataFolder(), "glaze ball", {{&BallTables::ball, "ball"}}).ball,
+                     request.etype == 1 ? 1 : 2);
+        std::vector<pkt::OneReward> costs;
+        for (const nlohmann::json& one :
+             price != nullptr ? price->value("money", nlohmann::json::array()) : nlohmann::json::array()) {
+            costs.push_back({one.value("RewardType", 0u), one.value("DefineID", 0u), one.value("Count", 0u)});
+        }
+        if (price == nullptr || !charge::payAll(*this, s, costs)) {
+            reply.errorcode = kBallRefused;
+            send(s, packetId(PktType::SC_WuBaoChouJiang), reply);
+            return;
+        }
+        BallRole& record = ballRole(state, *role);
+        // A hit pays what stood in the slot, then the slot is refilled.
+        std::vector<pkt::OneReward> won;
+        for (int draw = 0; draw < request.etype; ++draw) {
+            const auto pos = hits[state.hit++ % hits.size()].get<std::uint8_t>();
+            const pkt::OneReward refill = ballReward(refills[state.refill++ % refills.size()]);
+            if (record.slots[pos].count > 0) {
+                won.push_back(record.slots[pos]);
+            }
+            record.slots[pos] = refill;
+            reply.rewardlist.push_back({pos, refill});
+        }
+        if (RoleState* wallet = roleState(s)) {
+            grantShown(server(), s, *wallet, won);
+        }
+        record.points += request.etype == 1 ? kSinglePoints : kTenPoints;
+        record.chest = record.chest || request.etype == 10;
+        send(s, packetId(PktType::SC_WuBaoChouJiang), reply);
+    });
     builtIn<pkt::CS_FiveBaoLiuLISort>(
         packetId(PktType::CS_FiveBaoLiuLISort), [this](Session& s, const pkt::CS_FiveBaoLiuLISort& request) {
             BallState& state = ballState(*this);

@@ -1,9 +1,10 @@
 // The devserver's guild activities: the guild dungeon (day record per guild, attempts and purchases per
 // role, attacks with the hit-point push, eggs, clear rewards), the guild boss and the pray card draw, started
-// from fixtures/guild_activities.json and the client's faction_dup, faction_pray and faction_prayreward
-// tables. State is kept per guild and per role guid for the server's run.
+// from fixtures/guild_activities.json and the client's faction_dup, faction_pray, faction_prayreward and
+// TimesAndCostCtrl tables. State is kept per guild and per role guid.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerLegion.h"
 #include "devserver/DevServerPushes.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -92,6 +94,12 @@ struct GuildActState {
     std::map<std::uint32_t, GuildActChapterCfg> chapters;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> prayBoxes;  // defineid, integral
     std::map<std::uint32_t, std::uint32_t> prayDiamond;
+    std::map<std::uint32_t, std::vector<pkt::OneReward>> prayBoxRewards;
+    // By guild level: the reward lists by lucky cards, and the guild experience of a deal.
+    std::map<std::uint32_t, std::vector<std::vector<pkt::OneReward>>> prayPools;
+    std::map<std::uint32_t, std::uint32_t> prayExp;
+    // The price of the n-th card exchange of a day, from row n.
+    std::vector<std::vector<pkt::OneReward>> prayChangeCosts;
     std::map<std::uint32_t, GuildActGuild> guilds;
     std::map<std::string, GuildActRole> roles;
 };
@@ -107,6 +115,25 @@ std::vector<pkt::DealCard> guildActHand(const nlohmann::json& hands, std::size_t
     }
     hand.resize(6, pkt::DealCard{false});
     return hand;
+}
+
+// Reward entries written as {RewardType, DefineID, Count}; another shape is left out.
+std::vector<pkt::OneReward> guildActRewards(const nlohmann::json& entries) {
+    std::vector<pkt::OneReward> rewards;
+    for (const nlohmann::json& one : entries.is_array() ? entries : nlohmann::json::array()) {
+        if (one.is_object()) {
+            rewards.push_back(
+                {one.value("RewardType", 0u), one.value("DefineID", 0u), one.value("Count", 0u)});
+        }
+    }
+    return rewards;
+}
+
+// The row of a level-keyed table for the guild's level: its own, else the highest one below it.
+template <class T>
+const T* guildActForLevel(const std::map<std::uint32_t, T>& rows, std::uint32_t level) {
+    auto found = rows.upper_bound(level);
+    return found == rows.begin() ? nullptr : &std::prev(found)->second;
 }
 
 int guildActHour() {
@@ -186,6 +213,24 @@ void GuildActivitiesFeature::add() {
             for (const nlohmann::json& row : *boxes) {
                 state.prayBoxes.emplace_back(row.value("defineid", 0u), row.value("integral", 0u));
                 state.prayDiamond[row.value("defineid", 0u)] = row.value("diamond", 0u);
+                for (const nlohmann::json& one : row.value("reward", nlohmann::json::array())) {
+                    state.prayBoxRewards[row.value("defineid", 0u)].push_back(
+                        {one.value("enctype", 0u), one.value("id", 0u), one.value("num", 0u)});
+                }
+            }
+        }
+        if (const auto levels = readJsonFile(folder + "/faction_pray.json"); levels && levels->is_array()) {
+            for (const nlohmann::json& row : *levels) {
+                const auto level = row.value("FactionLevel", 0u);
+                state.prayExp[level] = row.value("FactionExp", 0u);
+                for (const nlohmann::json& pool : row.value("RewardPool", nlohmann::json::array())) {
+                    state.prayPools[level].push_back(guildActRewards(pool));
+                }
+            }
+        }
+        if (const auto costs = readJsonFile(folder + "/TimesAndCostCtrl.json"); costs && costs->is_object()) {
+            for (const nlohmann::json& row : costs->value("FactionPrayChange", nlohmann::json::array())) {
+                state.prayChangeCosts.push_back(guildActRewards(row.value("Cost", nlohmann::json::array())));
             }
         }
         return state;
@@ -428,7 +473,7 @@ void GuildActivitiesFeature::add() {
         [this, guildDay](Session& s, const pkt::CS_FactionDupSetDupId& r) {
             const Character* role = roleOf(s);
             GuildActGuild* day = role != nullptr ? guildDay(*role) : nullptr;
-            const LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
+            LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
             if (day != nullptr && guild != nullptr && guild->base.facmasguid == role->guid &&
                 r.setdupid <= 1) {
                 day->setdupid = r.setdupid;
@@ -567,7 +612,7 @@ void GuildActivitiesFeature::add() {
             const Character* role = roleOf(s);
             GuildActGuild* day = role != nullptr ? guildDay(*role) : nullptr;
             pkt::SC_FactionPrayDealCardsRet reply{};
-            const LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
+            LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
             const nlohmann::json& pray = world().fixture.value("pray", nlohmann::json::object());
             const auto free = pray.value("freeDeal", std::vector<std::uint32_t>{1, 2});
             const std::uint32_t level = guild != nullptr ? guild->base.faclevel : 1;
@@ -584,6 +629,10 @@ void GuildActivitiesFeature::add() {
                 mine.handWaiting = true;
                 mine.prayCount += 1;
                 day->prayTotal += 1;
+                // The deal's tip names the guild experience of the level's row: the guild gains it.
+                if (const std::uint32_t* exp = guildActForLevel(world().prayExp, level); exp && guild) {
+                    guild->base.facexp += *exp;
+                }
                 const auto info = prayInfo(*role);
                 reply.cards = mine.hand;
                 reply.total_count = info.total_count;
@@ -596,8 +645,14 @@ void GuildActivitiesFeature::add() {
         [this, world, roleFor](Session& s, const pkt::CS_FactionPrayChangeCards&) {
             const Character* role = roleOf(s);
             pkt::SC_FactionPrayChangeCardsRet reply{};
+            const auto& prices = world().prayChangeCosts;
+            const std::size_t next = role != nullptr ? roleFor(*role).changeCount : 0;
+            const std::vector<pkt::OneReward> price =
+                prices.empty() ? std::vector<pkt::OneReward>{} : prices[std::min(next, prices.size() - 1)];
             if (role == nullptr || !roleFor(*role).handWaiting) {
                 reply.errorcode = 1;
+            } else if (!charge::payAll(*this, s, price)) {
+                reply.errorcode = 2;
             } else {
                 GuildActRole& mine = roleFor(*role);
                 const auto changed = guildActHand(world()
@@ -617,16 +672,24 @@ void GuildActivitiesFeature::add() {
         });
     builtIn<pkt::CS_FactionPrayGetRewards>(
         packetId(PktType::CS_FactionPrayGetRewards),
-        [this, roleFor](Session& s, const pkt::CS_FactionPrayGetRewards&) {
+        [this, world, roleFor](Session& s, const pkt::CS_FactionPrayGetRewards&) {
             const Character* role = roleOf(s);
+            RoleState* wallet = roleState(s);
             pkt::SC_FactionPrayGetRewardsRet reply{};
-            if (role == nullptr || !roleFor(*role).handWaiting) {
+            if (role == nullptr || wallet == nullptr || !roleFor(*role).handWaiting) {
                 reply.errorcode = 1;
             } else {
                 GuildActRole& mine = roleFor(*role);
                 reply.card_num = static_cast<std::uint32_t>(std::count_if(
                     mine.hand.begin(), mine.hand.end(), [](const pkt::DealCard& c) { return c.is_reward; }));
                 mine.handWaiting = false;
+                // The client shows the pool of that many lucky cards of the guild level's row: it is paid.
+                const LegionGuild* guild = legion::guildOf(*this, role->guid);
+                const auto* pools =
+                    guildActForLevel(world().prayPools, guild != nullptr ? guild->base.faclevel : 1);
+                if (pools != nullptr && reply.card_num < pools->size()) {
+                    grantShown(server(), s, *wallet, (*pools)[reply.card_num]);
+                }
             }
             send(s, packetId(PktType::SC_FactionPrayGetRewardsRet), reply);
         });
@@ -656,13 +719,11 @@ void GuildActivitiesFeature::add() {
             if (day == nullptr || wallet == nullptr || box == boxes.end() || day->prayTotal < box->second ||
                 roleFor(*role).boxesOpened.contains(r.defineid)) {
                 reply.errorcode = 1;
-            } else if (wallet->money[kGuildActUnbind] < price) {
+            } else if (!charge::pay(*this, s, kGuildActUnbind, price)) {
                 reply.errorcode = 2;
             } else {
-                wallet->money[kGuildActUnbind] -= price;
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{kGuildActUnbind, -price});
                 roleFor(*role).boxesOpened.insert(r.defineid);
+                grantShown(server(), s, *wallet, world().prayBoxRewards[r.defineid]);
                 const auto info = prayInfo(*role);
                 reply.total_count = info.total_count;
                 reply.box_state = info.box_state;

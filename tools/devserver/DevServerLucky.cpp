@@ -1,8 +1,10 @@
 #include "devserver/DevServerLucky.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
+#include "devserver/DevServerTables.h"
 #include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketActivity.h"
@@ -11,6 +13,7 @@
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -105,6 +108,10 @@ std::vector<pkt::FestivalListItem*> luckyDrawRows(pkt::SC_LuckyDrawDataList& lis
     }
     return rows;
 }
+
+struct LuckyTables {
+    nlohmann::json lucky;
+};
 
 struct LuckyEgg {
     std::uint8_t state = 0;
@@ -213,6 +220,7 @@ bool LuckyFeature::answerLuckyDrawClaim(Session& s, const pkt::CS_ActivityGetEnc
         return false;
     }
     pkt::SC_ActivityGetEncRet reply{request.avtid, request.no, -1, request.num, request.flag};
+    bool unpaid = false;
     for (pkt::FestivalListItem* row : luckyDrawRows(luckyDrawList(*this, s), request.avtid, request.no)) {
         pkt::ActivityListItem& state = row->avtlistitem;
         if (state.show == kLuckyRowGetEnc && request.num == 1) {
@@ -220,6 +228,17 @@ bool LuckyFeature::answerLuckyDrawClaim(Session& s, const pkt::CS_ActivityGetEnc
             reply.encno = static_cast<std::int32_t>(request.encno);
         } else if (state.show == kLuckyRowExchange && request.num >= 1 &&
                    state.left >= static_cast<std::uint32_t>(request.num)) {
+            // The row's leading entries are its price, paid `num` times over before anything is given.
+            const std::vector<pkt::OneReward> costs(
+                state.reward.begin(),
+                state.reward.begin() +
+                    static_cast<std::ptrdiff_t>(std::min<std::size_t>(state.exchange, state.reward.size())));
+            if (!charge::payAll(server(), s, costs, static_cast<std::uint32_t>(request.num))) {
+                engine::log::info("devserver: the lucky row {} {} cannot be paid {} times", request.avtid,
+                                  request.no, request.num);
+                unpaid = true;
+                continue;
+            }
             state.left -= static_cast<std::uint32_t>(request.num);
             if (state.left == 0 || state.limit == 1) {
                 state.show = kLuckyRowAlready;
@@ -232,6 +251,10 @@ bool LuckyFeature::answerLuckyDrawClaim(Session& s, const pkt::CS_ActivityGetEnc
         }
     }
     send(s, packetId(PktType::SC_ActivityGetEncRet), reply);
+    if (unpaid) {
+        // The client takes a refused exchange for a sold-out row; the row as it stands puts it right.
+        answerLuckyDrawActivity(s, pkt::CS_ActivityDataList{request.avtid, kLuckyDrawFlag});
+    }
     return true;
 }
 
@@ -320,10 +343,26 @@ void LuckyFeature::add() {
                     grantShown(server(), s, *wallet, {prize});
                 }
             };
-            const std::uint32_t spend = state.fixture.value("spend", 20u);
+            // An egg's price is the `spend` of the period's `lucky` row, paid in coupons; a hit the role
+            // cannot pay breaks nothing.
+            const std::uint32_t defineid = state.fixture.value("defineid", 1u);
+            const nlohmann::json* period = tableRow(
+                tablesOf<LuckyTables>(dataFolder(), "lucky carnival", {{&LuckyTables::lucky, "lucky"}}).lucky,
+                defineid);
+            const auto spend = tableNumber<std::uint32_t>(period, "spend");
+            if (period == nullptr) {
+                engine::log::error("devserver: the lucky carnival's period {} has no lucky row", defineid);
+            }
+            const auto pays = [&](std::size_t eggs) {
+                return period != nullptr && request.money == spend &&
+                       charge::pay(server(), s, RewardType::unbind,
+                                   static_cast<double>(spend) * static_cast<double>(eggs));
+            };
             if (request.number == 0) {
                 pkt::SC_Lucky_AllRewards reply{0, {}, role.luck};
-                if (request.money == spend) {
+                const auto unbroken = static_cast<std::size_t>(std::count_if(
+                    role.eggs.begin(), role.eggs.end(), [](const LuckyEgg& egg) { return egg.state == 0; }));
+                if (unbroken > 0 && pays(unbroken)) {
                     reply.State = 1;
                     for (LuckyEgg& egg : role.eggs) {
                         if (egg.state == 0) {
@@ -339,8 +378,7 @@ void LuckyFeature::add() {
                 return;
             }
             pkt::SC_LuckyCarnivalReward reply{request.number, 0, 0, 0, 0, role.luck};
-            if (request.number <= role.eggs.size() && request.money == spend &&
-                role.eggs[request.number - 1U].state == 0) {
+            if (request.number <= role.eggs.size() && role.eggs[request.number - 1U].state == 0 && pays(1)) {
                 LuckyEgg& egg = role.eggs[request.number - 1U];
                 egg = {1, luckyNextPrize(state)};
                 luckyRaiseLuck(state, role);

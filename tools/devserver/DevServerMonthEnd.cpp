@@ -1,6 +1,7 @@
 #include "devserver/DevServerMonthEnd.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
 #include "devserver/StateJson.h"
@@ -135,6 +136,14 @@ void MonthEndFeature::add() {
             // A draw has no refusal reply: a bad one is left unanswered.
             if (role == nullptr || (request.type != 1 && request.type != 10) || stops.empty() ||
                 prizes.empty()) {
+                return;
+            }
+            // Cost entry 1 prices one draw, entry 2 ten. A draw has no refusal either: one the role cannot
+            // pay is told as a tip and takes and gives nothing.
+            const nlohmann::json costs = monthList(state, "costs");
+            const std::size_t costIndex = request.type == 1 ? 0 : 1;
+            if (costIndex >= costs.size() || !charge::payAll(server(), s, {monthReward(costs[costIndex])})) {
+                refuse(s, "道具不足");
                 return;
             }
             MonthRole& record = monthRole(state, *role);

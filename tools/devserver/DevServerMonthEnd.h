@@ -2,7 +2,8 @@
 
 // The devserver's month-end draw (fixtures/monthend.json): the state pushed to every role that enters the
 // main city, draws that stop on the fixture's cells in turn and pay the prizes there, and box claims once
-// enough draws are made. Draw items are not counted here.
+// enough draws are made. A draw takes its price (the fixture's `costs`: one draw, ten draws) from the role's
+// bag first.
 
 #include <cstdint>
 

@@ -53,6 +53,21 @@ inline void grantShown(DevServer& server, Session& session, RoleState& state,
     server.grant(session, state, 0, rewards, 0);
 }
 
+// Rewards a reply shows as records with `enctype`, `id` and `num`, given likewise to the role on the session.
+template <class Award>
+void grantAwards(DevServer& server, Session& session, const std::vector<Award>& awards) {
+    RoleState* state = server.roleState(session);
+    if (state == nullptr) {
+        return;
+    }
+    std::vector<pkt::OneReward> shown;
+    shown.reserve(awards.size());
+    for (const Award& award : awards) {
+        shown.push_back({award.enctype, award.id, award.num});
+    }
+    grantShown(server, session, *state, shown);
+}
+
 // Rewards written in a table as [type, id, count] rows; a row of another shape is left out.
 inline std::vector<pkt::OneReward> rewardRows(const nlohmann::json& rows) {
     std::vector<pkt::OneReward> rewards;

@@ -7,6 +7,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
@@ -15,9 +16,22 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace devserver {
 namespace {
+
+// The awards a reply lists, given to the role on the session.
+void giveAwards(DevServer& server, Session& session,
+                const std::vector<pkt::VoidBattleFieldAwardItem>& awards) {
+    std::vector<pkt::OneReward> shown;
+    for (const pkt::VoidBattleFieldAwardItem& award : awards) {
+        shown.push_back({award.itemtype, award.id, award.num});
+    }
+    if (RoleState* state = server.roleState(session)) {
+        grantShown(server, session, *state, shown);
+    }
+}
 
 constexpr std::uint32_t kTargets = 12;
 constexpr std::uint8_t kLocked = 0;
@@ -156,6 +170,7 @@ void RuinsFeature::add() {
                         run.state.Target[next - 1].Passed = kOpen;
                     }
                 }
+                giveAwards(*this, s, reply.Award);
             }
             send(s, packetId(PktType::S2C_VoidBattleFieldChallenge), reply);
             send(s, packetId(PktType::S2C_BattleQueue), battleFor(*role));
@@ -174,6 +189,7 @@ void RuinsFeature::add() {
                 charge::pay(*this, s, charge::kCoupons, kBoxPrices[run.state.BoxRewardCount])) {
                 ++run.state.BoxRewardCount;
                 reply.Award = {pkt::VoidBattleFieldAwardItem{kItem, kSampleItem, 5}};
+                giveAwards(*this, s, reply.Award);
             }
             reply.BoxRewardCount = run.state.BoxRewardCount;
             send(s, packetId(PktType::S2C_VoidBattleFieldGetBoxReward), reply);

@@ -43,6 +43,19 @@ struct PrivateShop {
 };
 HG_DEVSERVER_STATE(PrivateShop, "PrivateShop", refreshes, bought, vipGifts);
 
+namespace store {
+HG_DEVSERVER_FIELDS(CreatedOrder, order, goods, serial);
+}  // namespace store
+
+// The store's goods as bought so far, and the orders made (their serials count on from `serial`, across
+// restarts, so that no two orders share one).
+struct StoreSales {
+    std::vector<pkt::StoreItem> goods;
+    int serial = 0;
+    std::optional<store::CreatedOrder> lastOrder;
+};
+HG_DEVSERVER_STATE(StoreSales, "StoreSales", goods, serial, lastOrder);
+
 namespace {
 
 // The order texts travel as login texts, which the login event "createOrder" brings here.
@@ -108,7 +121,7 @@ class StoreFeature final : public Feature {
     void add() override;
     void createOrder(Session& session, const nlohmann::json& request);
     bool pushChargeOk(const std::string& product);
-    std::optional<store::CreatedOrder> lastOrder() const { return state_.lastOrder; }
+    std::optional<store::CreatedOrder> lastOrder() { return sales().lastOrder; }
 
     bool start() override;
 
@@ -120,13 +133,14 @@ class StoreFeature final : public Feature {
     // VIP level -> (gift item, price in diamonds), from `viptimes`.
     std::map<std::uint32_t, std::pair<std::uint32_t, double>> vipGifts_;
 
-    // The store's goods, and the orders and draws made so far (their serials count on from it).
-    struct State {
-        std::vector<pkt::StoreItem> goods;
-        int serial = 0;
-        std::optional<store::CreatedOrder> lastOrder;
-    };
-    State state_;
+    // Made with the sample goods at the first use.
+    StoreSales& sales() {
+        StoreSales& held = featureState<StoreSales>();
+        if (held.goods.empty()) {
+            held.goods = {makeStoreGoods(1, 40100, 20, 5), makeStoreGoods(2, 40001, 50, -1)};
+        }
+        return held;
+    }
 };
 
 }  // namespace
@@ -134,7 +148,6 @@ class StoreFeature final : public Feature {
 void StoreFeature::add() {
     answerLoginEvent("createOrder",
                      [this](Session& session, const nlohmann::json& text) { createOrder(session, text); });
-    state_.goods = {makeStoreGoods(1, 40100, 20, 5), makeStoreGoods(2, 40001, 50, -1)};
     // The store's goods lead the list, whichever feature added its own goods first.
     std::vector<pkt::ChargeGoods> ownGoods = {makeChargeGoods("dev.product.600", 6, 1, "ubind"),
                                               makeChargeGoods("dev.product.3000", 30, 2, "ubind"),
@@ -157,7 +170,7 @@ void StoreFeature::add() {
                                           }
                                           pkt::SC_StoreItem store;
                                           store.shoptype = request.shoptype;
-                                          store.item = state_.goods;
+                                          store.item = sales().goods;
                                           store.priceoff = 1;
                                           send(session, packetId(PktType::SC_StoreItem), store);
                                       }));
@@ -165,10 +178,11 @@ void StoreFeature::add() {
            std::function<void(Session&, const pkt::CS_StoreBuyGoods&)>(
                [this](Session& session, const pkt::CS_StoreBuyGoods& request) {
                    RoleState* state = roleState(session);
-                   const auto goods =
-                       std::find_if(state_.goods.begin(), state_.goods.end(),
-                                    [&](const pkt::StoreItem& one) { return one.id == request.id; });
-                   if (state == nullptr || goods == state_.goods.end() || request.num == 0) {
+                   std::vector<pkt::StoreItem>& sold = sales().goods;
+                   const auto goods = std::find_if(sold.begin(), sold.end(), [&](const pkt::StoreItem& one) {
+                       return one.id == request.id;
+                   });
+                   if (state == nullptr || goods == sold.end() || request.num == 0) {
                        refuse(session, "没有这个商品");
                        return;
                    }
@@ -384,8 +398,8 @@ void StoreFeature::createOrder(Session& session, const nlohmann::json& request) 
         return;
     }
     const store::CreatedOrder order{request.value("nonce", std::string()), goods,
-                                    "dev-order-" + std::to_string(++state_.serial)};
-    state_.lastOrder = order;
+                                    "dev-order-" + std::to_string(++sales().serial)};
+    sales().lastOrder = order;
     send(session, packetId(PktType::SC_ApplyMkOrderReq),
          pkt::SC_ApplyMkOrderReq{order.order, order.serial, {"devserver"}});
 }
@@ -400,7 +414,7 @@ bool StoreFeature::pushChargeOk(const std::string& product) {
     pkt::SC_ChargeOk ok;
     ok.productname = product;
     ok.money = found->worth_money;
-    ok.orderno = state_.lastOrder ? state_.lastOrder->serial : std::string();
+    ok.orderno = sales().lastOrder ? sales().lastOrder->serial : std::string();
     ok.goods = *found;
     return push(packetId(PktType::SC_ChargeOk), ok);
 }
@@ -408,7 +422,7 @@ bool StoreFeature::pushChargeOk(const std::string& product) {
 namespace store {
 
 std::optional<CreatedOrder> lastOrder(DevServer& server) {
-    const StoreFeature* feature = server.feature<StoreFeature>();
+    StoreFeature* feature = server.feature<StoreFeature>();
     return feature != nullptr ? feature->lastOrder() : std::nullopt;
 }
 

@@ -4,7 +4,9 @@
 #include "devserver/DevServerTower.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
@@ -24,6 +26,7 @@ constexpr std::uint16_t kBoxEvery = 3;
 // Renown and gold won per star of a fight.
 constexpr std::uint32_t kRenownPerStar = 10;
 constexpr std::uint32_t kGoldPerStar = 1000;
+constexpr double kAttemptPriceStep = 20;
 // The secret offer a lost run leaves: 1000 gold for 50 coupons instead of 100.
 pkt::SjzdSecret lostRunOffer() {
     pkt::SjzdSecret offer;
@@ -242,7 +245,9 @@ void TowerFeature::add() {
         const Character* role = roleOf(s);
         TowerRole none;
         TowerRole& held = role != nullptr ? tower::roleOf(*this, role->guid) : none;
-        if (role != nullptr) {
+        // The n-th attempt bought today costs n times 20 coupons; one the role cannot pay leaves the counts.
+        if (role != nullptr &&
+            charge::pay(*this, s, charge::kCoupons, (held.unfreetimes + 1) * kAttemptPriceStep)) {
             held.freetimes += 1;
             held.unfreetimes += 1;
         }
@@ -276,6 +281,7 @@ void TowerFeature::add() {
             TowerRole& held = tower::roleOf(*this, role->guid);
             bool boxDropped = false;
             const pkt::SC_Sjzd_BattleEnd reply = fight(held, request.id, boxDropped);
+            grantAwards(server(), s, reply.totalaward);
             send(s, packetId(PktType::SC_Sjzd_BattleEnd), reply);
             if (boxDropped) {
                 // A first held offer opens with none of its openings bought.

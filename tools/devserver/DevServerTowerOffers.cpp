@@ -8,6 +8,7 @@
 #include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerOldTower.h"
+#include "devserver/DevServerPushes.h"
 #include "devserver/DevServerTower.h"
 
 #include "app/public/PacketEnum.h"
@@ -142,6 +143,7 @@ void TowerOffersFeature::add() {
                 charge::pay(*this, s, charge::kDiamonds, kOpeningPrices[held.boxBought] * rate)) {
                 held.boxBought += 1;
                 bought.award = {{kGold, 0, 1000u * held.boxBought}};
+                grantAwards(server(), s, bought.award);
                 // The fifth opening settles the offer; the next held one starts unopened.
                 if (held.boxBought == kOpenings) {
                     held.boxHeld -= 1;

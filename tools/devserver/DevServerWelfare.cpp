@@ -10,6 +10,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
@@ -21,8 +22,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace devserver {
 namespace {
@@ -56,6 +59,26 @@ std::vector<pkt::WeekBenefitsGood> goodsOf(const nlohmann::json& row, const char
         }
     }
     return goods;
+}
+
+// What a claimed week-benefit record pays, as its pop-up shows it: the chosen base reward (1-based `choice`)
+// or every one, each with its bonus (count times `Bonus`, at two decimals, rounded up), then the extras.
+std::vector<pkt::OneReward> weekGains(const pkt::WeekBenefitsItem& record, std::uint32_t choice) {
+    std::vector<pkt::OneReward> gains;
+    for (std::size_t i = 0; i < record.BaseReward.size(); ++i) {
+        if (record.Seaoect != 0 && i + 1 != choice) {
+            continue;
+        }
+        const pkt::WeekBenefitsGood& good = record.BaseReward[i];
+        const double hundredths =
+            std::round(static_cast<double>(good.Count) * static_cast<double>(record.Bonus) * 100.0);
+        const auto bonus = record.Bonus > 0 ? static_cast<std::uint32_t>(std::ceil(hundredths / 100.0)) : 0U;
+        gains.push_back({good.RewardType, good.DefineID, good.Count + bonus});
+    }
+    for (const pkt::WeekBenefitsGood& good : record.ExtraReward) {
+        gains.push_back({good.RewardType, good.DefineID, good.Count});
+    }
+    return gains;
 }
 
 pkt::WeekBenefitsItem recordOf(const nlohmann::json& row) {
@@ -255,6 +278,9 @@ void WelfareFeature::add() {
                 if (taken) {
                     ++record->CurCount;
                     reply.Ret = 0;
+                    if (RoleState* wallet = roleState(s)) {
+                        grantShown(server(), s, *wallet, weekGains(*record, request.Seaoect));
+                    }
                 }
                 reply.CurCount = record->CurCount;
                 reply.CurParam = record->CurParam;

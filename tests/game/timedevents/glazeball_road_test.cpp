@@ -27,6 +27,8 @@ TEST_F(GlazeBallRoadTest, AClockwiseSwipeBuysTenDrawsThatPlayToThePopup) {
     ActivityGlazeBallDataPool& pool = ActivityGlazeBallDataPool::get();
     ASSERT_TRUE(waitFor([&] { return pool.getPostList().size() == 8; })) << "fetched on the way in";
     PlayerData::get().MoneyBag[RewardType::unbind] = 5000;
+    // The server takes the ten draw's price from the role's own coupons.
+    server.roleState(*server.latestSession(devserver::Side::Game))->money[RewardType::unbind] = 5000;
     client.open(eUI::UI_ActivityGlazeBall);
     sendBallMain();
     ASSERT_TRUE(idle());
@@ -54,6 +56,8 @@ TEST_F(MonthEndRoadTest, ALostDrawAnswerKeepsTheButtonsOffUntilTheWindowIsBuiltA
     ASSERT_NE(logInToMainCity(), nullptr);
     MonthEndDrawDataPool& pool = MonthEndDrawDataPool::get();
     ASSERT_TRUE(waitFor([&] { return pool.hasState(); })) << "pushed on entry";
+    // The draw keys are the role's on the server, which takes them for each draw.
+    ASSERT_TRUE(server.pushItems({{48001, 30}}));
     InventoryData::get().onRecvDataList("updateall", {pkt::InventoryItem{48001, 30, 0}});
     client.open(eUI::UI_MonthEndDrawUI);
     auto window = client.window<MonthEndDrawUI>(eUI::UI_MonthEndDrawUI);

@@ -1,0 +1,416 @@
+// What a feature charges comes out of the role's balance or bag, and a role that cannot pay is refused with
+// nothing taken and nothing given; a claim pays what its reply announces once, also across a restart; and
+// the payment orders' serials never repeat, also across a restart.
+
+#include "devserver/DevServer.h"
+#include "devserver/DevServerActivityPages.h"
+#include "devserver/DevServerLegion.h"
+#include "devserver/DevServerStore.h"
+#include "devserver/TempStore.h"
+#include "devserver/WireClient.h"
+
+#include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketCarnival.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/CommonPacketNightFair.h"
+#include "app/public/CommonPacketQuiz.h"
+#include "app/public/FactionPacket.h"
+#include "app/public/InventoryPacket.h"
+#include "app/public/PacketEnum.h"
+#include "app/public/PlayerPacket.h"
+#include "app/public/WanFaPackets.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/LoginModule/LoginPack.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace prices_and_claims {
+namespace {
+
+using Rewards = std::vector<pkt::OneReward>;
+using Holdings = std::pair<std::map<std::uint32_t, double>, std::map<std::uint32_t, std::uint32_t>>;
+
+// The fixture account "hero001" in the game, at VIP level 5.
+struct Role {
+    explicit Role(const devserver::Options& options = {}) : server(options) {
+        started = server.start();
+        // Stored states are read from the store at their first use, so only once it is open.
+        if (started) {
+            server.featureState<devserver::ActivityPagesState>().vipLevel = 5;
+        }
+        entered = started && enterFixtureAccount(server, game);
+    }
+    devserver::Session& session() { return *server.latestSession(devserver::Side::Game); }
+    devserver::RoleState& state() { return *server.roleState(session()); }
+    const devserver::Character& character() { return *server.roleOf(session()); }
+    Holdings holdings() { return {state().money, state().items}; }
+
+    // Sends the request and waits for the reply; nothing when none came in a while.
+    template <engine::net::Schema Reply, engine::net::Schema Request>
+    std::optional<Reply> ask(PktType request, const Request& msg, PktType reply) {
+        game.clear();
+        game.send(packetId(request), msg);
+        if (!game.pump([&] { return game.count(packetId(reply)) > 0; }, std::chrono::milliseconds(1000))) {
+            return std::nullopt;
+        }
+        return game.last<Reply>(packetId(reply));
+    }
+    // The client was told of a change of its money or bag since the last request.
+    bool toldOfChanges() const {
+        return game.count(packetId(PktType::S2C_PlayerMoneyModify)) > 0 ||
+               game.count(packetId(PktType::S2C_InventoryList)) > 0;
+    }
+
+    devserver::DevServer server;
+    WireClient game{server};
+    bool started = false;
+    bool entered = false;
+};
+
+nlohmann::json dataTable(const std::string& name) {
+    std::ifstream in(std::string(HG_SOURCE_ROOT) + "/data/" + name + ".json");
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// Zero balances and stacks count as none, so that holdings compare by what they hold.
+Holdings held(Holdings holdings) {
+    std::erase_if(holdings.first, [](const auto& entry) { return entry.second == 0; });
+    std::erase_if(holdings.second, [](const auto& entry) { return entry.second == 0; });
+    return holdings;
+}
+
+Holdings plus(Holdings holdings, const Rewards& gains) {
+    for (const pkt::OneReward& gain : gains) {
+        if (gain.RewardType == RewardType::commodity) {
+            holdings.second[gain.defineid] += gain.count;
+        } else {
+            holdings.first[gain.RewardType] += gain.count;
+        }
+    }
+    return held(holdings);
+}
+
+// The role founds a guild and deals its first hand (lucky, unlucky, lucky, unlucky, unlucky, lucky).
+bool dealPrayHand(Role& r) {
+    devserver::legion::found(r.server, r.character(), "试炼公会", 1);
+    const auto dealt = r.ask<pkt::SC_FactionPrayDealCardsRet>(PktType::CS_FactionPrayDealCards,
+                                                              pkt::CS_FactionPrayDealCards{},
+                                                              PktType::SC_FactionPrayDealCardsRet);
+    return dealt && dealt->errorcode == 0;
+}
+
+// ---- prices ----
+
+struct PriceCase {
+    const char* what;
+    // The kind paid in: a money type, or the item of a commodity price.
+    std::uint32_t rewardType;
+    std::uint32_t defineid;
+    double price;
+    // Brings the role to the request (false when a step was refused).
+    std::function<bool(Role&)> prepare;
+    // Makes the request; true when the reply accepts it, false when it refuses it.
+    std::function<std::optional<bool>(Role&)> pay;
+};
+
+std::optional<bool> refusedByTip(Role& r, PktType request, const pkt::CS_XYCJ_RandomEnc& msg) {
+    r.game.clear();
+    r.game.send(packetId(request), msg);
+    r.game.pump([&] {
+        return r.game.count(packetId(PktType::SC_XYCJ_RandomEncRet)) > 0 ||
+               r.game.count(packetId(PktType::SC_PlayerChatRespone)) > 0;
+    });
+    if (r.game.count(packetId(PktType::SC_XYCJ_RandomEncRet)) > 0) {
+        return true;
+    }
+    if (r.game.count(packetId(PktType::SC_PlayerChatRespone)) > 0) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> luckyExchange(Role& r, std::uint32_t avtid, std::uint32_t no, std::int32_t num) {
+    const auto reply = r.ask<pkt::SC_ActivityGetEncRet>(PktType::CS_ActivityGetEnc,
+                                                        pkt::CS_ActivityGetEnc{avtid, no, 0, num, 3},
+                                                        PktType::SC_ActivityGetEncRet);
+    if (!reply) {
+        return std::nullopt;
+    }
+    if (reply->encno >= 0) {
+        return true;
+    }
+    // The refusal reads as sold out to the client; the row as it stands follows and puts it right.
+    r.game.pump([&] { return r.game.count(packetId(PktType::SC_ActivityDataOne)) > 0; });
+    const auto row = r.game.last<pkt::SC_ActivityDataOne>(packetId(PktType::SC_ActivityDataOne));
+    EXPECT_TRUE(row && !row->activity.listitem.empty() && row->activity.listitem.front().left > 0)
+        << "the refused row is sent again as it stands";
+    return false;
+}
+
+const PriceCase kPrices[] = {
+    {"a lucky carnival egg, 20 coupons", RewardType::unbind, 0, 20, nullptr,
+     [](Role& r) -> std::optional<bool> {
+         const auto egg = r.ask<pkt::SC_LuckyCarnivalReward>(PktType::CS_LuckyCarnivalStart,
+                                                             pkt::CS_LuckyCarnivalStart{2, 20},
+                                                             PktType::SC_LuckyCarnivalReward);
+         return egg ? std::optional<bool>(egg->state != 0) : std::nullopt;
+     }},
+    {"the four eggs at once, 80 coupons", RewardType::unbind, 0, 80, nullptr,
+     [](Role& r) -> std::optional<bool> {
+         const auto eggs = r.ask<pkt::SC_Lucky_AllRewards>(
+             PktType::CS_LuckyCarnivalStart, pkt::CS_LuckyCarnivalStart{0, 20}, PktType::SC_Lucky_AllRewards);
+         return eggs ? std::optional<bool>(eggs->State != 0) : std::nullopt;
+     }},
+    {"the three eggs left at once, 60 coupons", RewardType::unbind, 0, 60,
+     [](Role& r) {
+         const auto egg = r.ask<pkt::SC_LuckyCarnivalReward>(PktType::CS_LuckyCarnivalStart,
+                                                             pkt::CS_LuckyCarnivalStart{3, 20},
+                                                             PktType::SC_LuckyCarnivalReward);
+         return egg && egg->state != 0;
+     },
+     [](Role& r) -> std::optional<bool> {
+         const auto eggs = r.ask<pkt::SC_Lucky_AllRewards>(
+             PktType::CS_LuckyCarnivalStart, pkt::CS_LuckyCarnivalStart{0, 20}, PktType::SC_Lucky_AllRewards);
+         return eggs ? std::optional<bool>(eggs->State != 0 && eggs->Goods.size() == 3) : std::nullopt;
+     }},
+    {"one month-end draw, one draw key", RewardType::commodity, 48001, 1, nullptr,
+     [](Role& r) { return refusedByTip(r, PktType::CS_XYCJ_RandomEnc, pkt::CS_XYCJ_RandomEnc{1}); }},
+    {"ten month-end draws, nine draw keys", RewardType::commodity, 48001, 9, nullptr,
+     [](Role& r) { return refusedByTip(r, PktType::CS_XYCJ_RandomEnc, pkt::CS_XYCJ_RandomEnc{10}); }},
+    {"a lucky row's exchange for an item", RewardType::commodity, 49161, 1, nullptr,
+     [](Role& r) { return luckyExchange(r, 7301, 1, 1); }},
+    {"a lucky row's exchange for coupons, two units", RewardType::unbind, 0, 60, nullptr,
+     [](Role& r) { return luckyExchange(r, 7302, 2, 2); }},
+    {"the second tower attempt bought today, 40 coupons", RewardType::unbind, 0, 40,
+     [](Role& r) {
+         r.state().money[RewardType::unbind] = 20;
+         const auto first = r.ask<pkt::SC_Sjzd_BuyCount>(PktType::CS_Sjzd_BuyCount, pkt::CS_Sjzd_BuyCount{},
+                                                         PktType::SC_Sjzd_BuyCount);
+         return first && first->unfreetimes == 1;
+     },
+     [](Role& r) -> std::optional<bool> {
+         const auto bought = r.ask<pkt::SC_Sjzd_BuyCount>(PktType::CS_Sjzd_BuyCount, pkt::CS_Sjzd_BuyCount{},
+                                                          PktType::SC_Sjzd_BuyCount);
+         return bought ? std::optional<bool>(bought->unfreetimes == 2) : std::nullopt;
+     }},
+    {"the second pray card exchange of the day, 5 coupons", RewardType::unbind, 0, 5,
+     [](Role& r) {
+         if (!dealPrayHand(r)) {
+             return false;
+         }
+         const auto free = r.ask<pkt::SC_FactionPrayChangeCardsRet>(PktType::CS_FactionPrayChangeCards,
+                                                                    pkt::CS_FactionPrayChangeCards{},
+                                                                    PktType::SC_FactionPrayChangeCardsRet);
+         return free && free->errorcode == 0;
+     },
+     [](Role& r) -> std::optional<bool> {
+         const auto changed = r.ask<pkt::SC_FactionPrayChangeCardsRet>(PktType::CS_FactionPrayChangeCards,
+                                                                       pkt::CS_FactionPrayChangeCards{},
+                                                                       PktType::SC_FactionPrayChangeCardsRet);
+         return changed ? std::optional<bool>(changed->errorcode == 0) : std::nullopt;
+     }},
+};
+
+TEST(Prices, APriceComesOutOfTheRoleAndARoleThatCannotPayIsRefusedWithNothingTakenOrGiven) {
+    for (const PriceCase& c : kPrices) {
+        for (const bool affords : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (affords ? ", paid to the last" : ", one short"));
+            Role role;
+            ASSERT_TRUE(role.entered);
+            if (c.prepare) {
+                ASSERT_TRUE(c.prepare(role)) << "the steps before the price";
+            }
+            const double balance = affords ? c.price : c.price - 1;
+            if (c.rewardType == RewardType::commodity) {
+                role.state().items[c.defineid] = static_cast<std::uint32_t>(balance);
+            } else {
+                role.state().money[c.rewardType] = balance;
+            }
+            const Holdings before = held(role.holdings());
+            const std::optional<bool> accepted = c.pay(role);
+            ASSERT_TRUE(accepted) << "an answer";
+            EXPECT_EQ(*accepted, affords);
+            const Holdings after = held(role.holdings());
+            if (affords) {
+                const bool gone = c.rewardType == RewardType::commodity ? !after.second.contains(c.defineid)
+                                                                        : !after.first.contains(c.rewardType);
+                EXPECT_TRUE(gone) << "the whole price was taken";
+                EXPECT_TRUE(role.toldOfChanges());
+            } else {
+                EXPECT_EQ(after, before) << "nothing taken, nothing given";
+                EXPECT_FALSE(role.toldOfChanges());
+            }
+        }
+    }
+}
+
+// ---- claims ----
+
+struct ClaimCase {
+    const char* what;
+    std::function<bool(Role&)> prepare;
+    // Sends the claim; a refused claim may go unanswered.
+    std::function<void(Role&)> claim;
+    // What the reply of an accepted claim announces, from the client's table.
+    std::function<Rewards()> announced;
+};
+
+Rewards poolRow(const nlohmann::json& entries, std::uint32_t times = 1) {
+    Rewards rewards;
+    for (const nlohmann::json& one : entries) {
+        rewards.push_back(
+            {one.value("RewardType", 0u), one.value("DefineID", 0u), one.value("Count", 0u) * times});
+    }
+    return rewards;
+}
+
+// The code the share's server handed out, which every claim of the row names, before and after a restart.
+std::string shareCode;
+
+const ClaimCase kClaims[] = {
+    {"the pray hand of three lucky cards", dealPrayHand,
+     [](Role& r) {
+         r.ask<pkt::SC_FactionPrayGetRewardsRet>(PktType::CS_FactionPrayGetRewards,
+                                                 pkt::CS_FactionPrayGetRewards{},
+                                                 PktType::SC_FactionPrayGetRewardsRet);
+     },
+     [] { return poolRow(dataTable("faction_pray").at(0).at("RewardPool").at(3)); }},
+    {"the privilege investment's first VIP5 day, doubled",
+     [](Role& r) {
+         r.state().money[RewardType::unbind] = 300;
+         const auto active = r.ask<pkt::SC_NewPrivilegeActivate>(PktType::CS_NewPrivilegeActivate,
+                                                                 pkt::CS_NewPrivilegeActivate{5},
+                                                                 PktType::SC_NewPrivilegeActivate);
+         return active && active->state == 1;
+     },
+     [](Role& r) {
+         r.ask<pkt::SC_GetNewPrivilegeInvestmentRewardRet>(PktType::CS_GetNewPrivilegeInvestmentReward,
+                                                           pkt::CS_GetNewPrivilegeInvestmentReward{5, 1},
+                                                           PktType::SC_GetNewPrivilegeInvestmentRewardRet);
+     },
+     [] { return poolRow(dataTable("PrivilegeInvestment").at(0).at("V5reward"), 2); }},
+    {"the share of row 3",
+     [](Role& r) {
+         const auto code =
+             r.ask<pkt::SC_FenXiang>(PktType::CS_FenXiang, pkt::CS_FenXiang{3}, PktType::SC_FenXiang);
+         shareCode = code ? code->code : std::string();
+         return !shareCode.empty();
+     },
+     [](Role& r) {
+         r.ask<pkt::SC_FenXiangData>(PktType::CS_FenXiangGetEnc, pkt::CS_FenXiangGetEnc{3, shareCode},
+                                     PktType::SC_FenXiangData);
+     },
+     [] {
+         Rewards rewards;
+         const nlohmann::json table = dataTable("fenxiang");
+         for (const nlohmann::json& one : table.at("3").at("reward")) {
+             rewards.push_back({one.value("enctype", 0u), one.value("id", 0u), one.value("num", 0u)});
+         }
+         return rewards;
+     }},
+    {"the rating reward",
+     [](Role& r) {
+         r.ask<pkt::S2C_FiveStarRate>(PktType::C2S_FiveStarRateJump, pkt::C2S_FiveStarRateJump{},
+                                      PktType::S2C_FiveStarRate);
+         const auto rated = r.ask<pkt::S2C_FiveStarRate>(
+             PktType::C2S_FiveStarRateTrigger, pkt::C2S_FiveStarRateTrigger{}, PktType::S2C_FiveStarRate);
+         return rated && rated->Get == 1;
+     },
+     [](Role& r) {
+         r.ask<pkt::S2C_FiveStarRate>(PktType::C2S_FiveStarRateGetEnc, pkt::C2S_FiveStarRateGetEnc{},
+                                      PktType::S2C_FiveStarRate);
+     },
+     [] {
+         Rewards rewards;
+         const nlohmann::json table = dataTable("FiveStarRate");
+         for (const char* id : {"1", "2", "3", "4"}) {
+             const nlohmann::json& row = table.at(id);
+             rewards.push_back({row.value("enctype", 0u), row.value("id", 0u), row.value("num", 0u)});
+         }
+         return rewards;
+     }},
+};
+
+TEST(Claims, AClaimPaysWhatItsReplyAnnouncesOnceAlsoAfterARestart) {
+    for (const ClaimCase& c : kClaims) {
+        SCOPED_TRACE(c.what);
+        TempStore store;
+        Holdings claimed;
+        {
+            Role role(store.options());
+            ASSERT_TRUE(role.entered);
+            const Holdings before = held(role.holdings());
+            ASSERT_TRUE(c.prepare(role)) << "the steps before the claim";
+            const Holdings ready = held(role.holdings());
+            c.claim(role);
+            claimed = held(role.holdings());
+            const Rewards announced = c.announced();
+            ASSERT_FALSE(announced.empty());
+            EXPECT_EQ(claimed, plus(ready, announced)) << "the claim pays what its popup shows";
+            EXPECT_NE(claimed, before);
+
+            c.claim(role);
+            role.game.settle();
+            EXPECT_EQ(held(role.holdings()), claimed) << "a claim taken twice pays once";
+            role.server.closeSide(devserver::Side::Game);
+        }
+        Role restarted(store.options());
+        ASSERT_TRUE(restarted.entered);
+        ASSERT_EQ(held(restarted.holdings()), claimed) << "the role as it was";
+        c.claim(restarted);
+        restarted.game.settle();
+        EXPECT_EQ(held(restarted.holdings()), claimed) << "the claimed flag outlives the restart";
+    }
+}
+
+// ---- payment orders ----
+
+std::string orderSerial(Role& r, const std::string& nonce) {
+    pkt::CS_LoginPacket text;
+    text.LoginStr = nlohmann::json{
+        {"event", "createOrder"},
+        {"goods", "dev.product.600"},
+        {"nonce", nonce},
+        {"payWay", 1}}.dump();
+    r.game.clear();
+    r.game.send(packetId(EScriptPacketType::EPacket_CS_Login), text);
+    if (!r.game.waitFor(packetId(PktType::SC_ApplyMkOrderReq))) {
+        return "";
+    }
+    const auto order = r.game.last<pkt::SC_ApplyMkOrderReq>(packetId(PktType::SC_ApplyMkOrderReq));
+    EXPECT_EQ(order->order, nonce);
+    return order->serial;
+}
+
+TEST(PaymentOrders, NoTwoOrdersShareASerialAlsoAfterARestart) {
+    TempStore store;
+    std::set<std::string> serials;
+    std::string last;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "the first run" : "after a restart");
+        Role role(store.options());
+        ASSERT_TRUE(role.entered);
+        for (const char* nonce : {"n-a", "n-b"}) {
+            const std::string serial = orderSerial(role, nonce + std::to_string(run));
+            ASSERT_FALSE(serial.empty());
+            EXPECT_TRUE(serials.insert(serial).second) << serial << " was given before";
+            last = serial;
+        }
+        ASSERT_TRUE(devserver::store::lastOrder(role.server));
+        EXPECT_EQ(devserver::store::lastOrder(role.server)->serial, last);
+    }
+}
+
+}  // namespace
+}  // namespace prices_and_claims
