@@ -142,6 +142,19 @@ TestClient::TestClient(Phase phase) {
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "data");
     resetAll();
+    engine::Clock::setFixed(1'700'000'000);
+    engine::Random::seed(20240101);
+    start(phase);
+}
+
+void TestClient::restart(Phase phase) {
+    // The virtual clock goes on: a restarted device does not go back in time.
+    resetAll();
+    sent_.clear();
+    start(phase);
+}
+
+void TestClient::start(Phase phase) {
     keepOffLocalServers(Config::get());
 
     auto& files = engine::FileUtils::get();
@@ -150,8 +163,6 @@ TestClient::TestClient(Phase phase) {
     Boot::AddSearchPath();
     gamedata::GameDataLoader::get().setDataFolder(std::string(HG_SOURCE_ROOT) + "/data/");
     engine::UserDefault::get().setFilePath((root_ / "data" / "UserDefault.sqlite").string());
-    engine::Clock::setFixed(1'700'000'000);
-    engine::Random::seed(20240101);
 
     auto [transport, peer] = engine::net::MemoryTransport::createPair();
     peer_ = peer;

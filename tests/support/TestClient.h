@@ -40,6 +40,9 @@ class TestClient {
     enum class Phase { Login, Loaded };
     explicit TestClient(Phase phase = Phase::Loaded);
     ~TestClient();
+    // The client closed and started again through the game's start-up, on the same local store (the saved
+    // account, settings and records stay); every singleton starts from nothing again.
+    void restart(Phase phase = Phase::Loaded);
     TestClient(const TestClient&) = delete;
     TestClient& operator=(const TestClient&) = delete;
 
@@ -136,6 +139,7 @@ class TestClient {
     static void resetAll();
 
   private:
+    void start(Phase phase);
     void collectSent();
 
     std::filesystem::path root_;
