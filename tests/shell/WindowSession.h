@@ -209,7 +209,8 @@ class WindowSession : public LoginRoadFixture {
   private:
     // The announcement closed, a new character made with a drawn name, the stored account logged in.
     void followLogin() {
-        if (auto notice = client.window<LoginGonggaoUI>(eUI::UI_LoginGongGao); notice && notice->closeButton()) {
+        if (auto notice = client.window<LoginGonggaoUI>(eUI::UI_LoginGongGao);
+            notice && notice->closeButton()) {
             clickNode(*notice->closeButton());
             return;
         }

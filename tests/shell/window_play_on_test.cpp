@@ -15,9 +15,9 @@
 #include "app/ui/FubenModule/CheckpointUI.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/FubenModule/FubenShared.h"
+#include "app/ui/LoginModule/LoginSettings.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/knight/FormationTable.h"
-#include "app/ui/LoginModule/LoginSettings.h"
 #include "app/ui/wanfa/WanFaUI.h"
 #include "config/Config.h"
 #include "devserver/DevServer.h"
@@ -95,7 +95,8 @@ class WindowPlayOnTest : public WindowSession {
             clickNode(*info->getChallengeBtn());
             return;
         }
-        if (const auto map = client.window<CheckpointUI>(eUI::UI_CHECKPOINT); map && shown(eUI::UI_CHECKPOINT)) {
+        if (const auto map = client.window<CheckpointUI>(eUI::UI_CHECKPOINT);
+            map && shown(eUI::UI_CHECKPOINT)) {
             if (map->chapterId() != chapter) {
                 clickNode(*map->getBackBtn());
             } else if (engine::Node* figure =
@@ -104,7 +105,8 @@ class WindowPlayOnTest : public WindowSession {
             }
             return;
         }
-        if (const auto book = client.window<ChapterCartonUI>(eUI::UI_CHAPTER); book && shown(eUI::UI_CHAPTER)) {
+        if (const auto book = client.window<ChapterCartonUI>(eUI::UI_CHAPTER);
+            book && shown(eUI::UI_CHAPTER)) {
             if (const std::optional<engine::Vec2> slot = slotOf(*book, chapter)) {
                 click(*slot);
             }
@@ -115,7 +117,8 @@ class WindowPlayOnTest : public WindowSession {
 
     // Where the chapter stands in the book, on its page.
     static std::optional<engine::Vec2> slotOf(const ChapterCartonUI& book, std::int64_t chapter) {
-        const std::optional<int> index = ChapterDataPool::get().getChpaterIdx(gamedata::eDupType::DT_Normal, chapter);
+        const std::optional<int> index =
+            ChapterDataPool::get().getChpaterIdx(gamedata::eDupType::DT_Normal, chapter);
         if (!index) {
             return std::nullopt;
         }
@@ -127,7 +130,8 @@ class WindowPlayOnTest : public WindowSession {
     static std::map<std::int64_t, std::int64_t> stars() {
         std::map<std::int64_t, std::int64_t> out;
         const ChapterDataPool& pool = ChapterDataPool::get();
-        for (const ChapterDataPool::ChapterInfo& chapter : pool.getAllChapterInfo(gamedata::eDupType::DT_Normal)) {
+        for (const ChapterDataPool::ChapterInfo& chapter :
+             pool.getAllChapterInfo(gamedata::eDupType::DT_Normal)) {
             if (const auto* list = pool.getAllCheckPoints(gamedata::eDupType::DT_Normal, chapter.DefineID)) {
                 for (const ChapterDataPool::CheckpointInfo& record : *list) {
                     out[record.DefineID] = record.Star;
@@ -143,7 +147,8 @@ class WindowPlayOnTest : public WindowSession {
         for (int index = 1; bag && index <= 8; ++index) {
             engine::ui::Widget* button = bag->getObjectBtn(index);
             engine::Node* cell = button != nullptr ? button->getParent() : nullptr;
-            const auto* name = cell != nullptr ? dynamic_cast<engine::ui::Text*>(under(*cell, "Label_name")) : nullptr;
+            const auto* name =
+                cell != nullptr ? dynamic_cast<engine::ui::Text*>(under(*cell, "Label_name")) : nullptr;
             if (name != nullptr && name->getString() == "体力药水") {
                 return button;
             }
@@ -184,10 +189,13 @@ TEST_F(WindowPlayOnTest, ANewAccountPlaysPastLevelTenUsesAPotionRenamesItselfAnd
 
     // The chapters, until the level-up past 10 is closed and the guide rests again.
     const auto pastTen = [&] {
-        return PlayerData::get().getLevel() > 10 && !client.isOpen(eUI::UI_BATTLE) && !shown(eUI::UI_LevelupUI) &&
-               GuideManager::get().currentStep() == nullptr && !shown(eUI::UI_WAITINGLAYER);
+        return PlayerData::get().getLevel() > 10 && !client.isOpen(eUI::UI_BATTLE) &&
+               !shown(eUI::UI_LevelupUI) && GuideManager::get().currentStep() == nullptr &&
+               !shown(eUI::UI_WAITINGLAYER);
     };
-    ASSERT_TRUE(playUntil(pastTen, [&] { fightOn(); }, 3000)) << "level " << PlayerData::get().getLevel();
+    ASSERT_TRUE(playUntil(
+        pastTen, [&] { fightOn(); }, 3000))
+        << "level " << PlayerData::get().getLevel();
     ASSERT_NE(role(), nullptr);
     EXPECT_EQ(static_cast<std::int64_t>(role()->level), PlayerData::get().getLevel());
     ASSERT_TRUE(playUntil([&] { return inMainCity(); }, [&] { toMainCity(); }, 120));
@@ -204,7 +212,8 @@ TEST_F(WindowPlayOnTest, ANewAccountPlaysPastLevelTenUsesAPotionRenamesItselfAnd
                               }
                           },
                           60));
-    EXPECT_GT(server.countReceived(packetId(PktType::C2S_ArenaPlayerList)), ladders) << "the ladder is asked for";
+    EXPECT_GT(server.countReceived(packetId(PktType::C2S_ArenaPlayerList)), ladders)
+        << "the ladder is asked for";
     ASSERT_TRUE(playUntil([&] { return inMainCity(); }, [&] { toMainCity(); }, 60));
 
     // A stamina potion from the bag.
@@ -246,8 +255,9 @@ TEST_F(WindowPlayOnTest, ANewAccountPlaysPastLevelTenUsesAPotionRenamesItselfAnd
     client.runFor(0.5);
     EXPECT_EQ(box->getText(), kNewName);
     EXPECT_FALSE(box->isEditing()) << "the return key ends the editing";
-    ASSERT_TRUE(playUntil([&] { return !client.isOpen(eUI::UI_RoleChangeNameUI) && !shown(eUI::UI_WAITINGLAYER); },
-                          [&] { clickOn(eUI::UI_RoleChangeNameUI, "Button_ok"); }, 30))
+    ASSERT_TRUE(
+        playUntil([&] { return !client.isOpen(eUI::UI_RoleChangeNameUI) && !shown(eUI::UI_WAITINGLAYER); },
+                  [&] { clickOn(eUI::UI_RoleChangeNameUI, "Button_ok"); }, 30))
         << "the answer closes the box";
     EXPECT_EQ(PlayerData::get().name, kNewName);
     EXPECT_EQ(role()->name, kNewName);
@@ -275,7 +285,8 @@ TEST_F(WindowPlayOnTest, ANewAccountPlaysPastLevelTenUsesAPotionRenamesItselfAnd
             [&, chapter = row->EnterChapter] {
                 const auto map = client.window<CheckpointUI>(eUI::UI_CHECKPOINT);
                 return map && shown(eUI::UI_CHECKPOINT) && map->chapterId() == chapter &&
-                       ChapterDataPool::get().getCheckpointInfo2(gamedata::eDupType::DT_Normal, checkpoint) != nullptr;
+                       ChapterDataPool::get().getCheckpointInfo2(gamedata::eDupType::DT_Normal, checkpoint) !=
+                           nullptr;
             },
             [&, chapter = row->EnterChapter] {
                 const auto map = client.window<CheckpointUI>(eUI::UI_CHECKPOINT);
@@ -294,7 +305,8 @@ TEST_F(WindowPlayOnTest, ANewAccountPlaysPastLevelTenUsesAPotionRenamesItselfAnd
             },
             60))
             << "the map of checkpoint " << checkpoint;
-        EXPECT_EQ(ChapterDataPool::get().getCheckpointInfo2(gamedata::eDupType::DT_Normal, checkpoint)->Star, star)
+        EXPECT_EQ(ChapterDataPool::get().getCheckpointInfo2(gamedata::eDupType::DT_Normal, checkpoint)->Star,
+                  star)
             << "checkpoint " << checkpoint;
     }
     for (const auto& line : client.log().lines()) {

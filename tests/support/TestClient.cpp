@@ -332,6 +332,39 @@ void TestClient::finishGuides() {
     push(PktType::SC_InitGuideData, progress);
 }
 
+void TestClient::returnToMainScene() {
+    if (GetServerSatate() != NetStateOpen) {
+        connectGameServer();
+    }
+    GameScene* current = GameScene::current();
+    if (current == nullptr || !current->isMainScene) {
+        enterMainScene();
+        step();
+        mainWindows_ = order();
+        return;
+    }
+    // Windows opened since go, so that the next input meets the main scene as it started.
+    for (const eUI id : order()) {
+        if (std::find(mainWindows_.begin(), mainWindows_.end(), id) == mainWindows_.end()) {
+            close(id);
+        }
+    }
+}
+
+void TestClient::dropSentAndLog() {
+    peer_->takeSentFrames();
+    sent_.clear();
+    log_.clear();
+}
+
+std::size_t TestClient::residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
 void TestClient::writeResource(const std::string& relativePath, const std::string& text) {
     const std::filesystem::path path = std::filesystem::path(Boot::updateRoot()) / "res" / relativePath;
     std::filesystem::create_directories(path.parent_path());

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -128,6 +129,14 @@ class TestClient {
         return std::nullopt;
     }
 
+    // One client serving many inputs in a row (sweeps, fuzzing): back on an open game connection in the main
+    // scene with only the windows it had when this first entered it (entered when no main scene runs).
+    void returnToMainScene();
+    // Whatever the client sent and logged so far is dropped.
+    void dropSentAndLog();
+    // The resident size of this process, in megabytes.
+    static std::size_t residentMegabytes();
+
     // Writes a resource into the update folder (found before the packaged res/) and re-applies the search
     // paths; for sprite sheets, sound lists and layouts that only a test needs.
     void writeResource(const std::string& relativePath, const std::string& text);
@@ -146,4 +155,5 @@ class TestClient {
     std::shared_ptr<engine::net::MemoryPeer> peer_;
     std::vector<engine::net::Frame> sent_;
     engine::LogCapture log_;
+    std::vector<eUI> mainWindows_;
 };
