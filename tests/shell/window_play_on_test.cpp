@@ -241,7 +241,7 @@ TEST_F(WindowPlayOnTest, ANewAccountPlaysPastLevelTenUsesAPotionRenamesItselfAnd
     // The rename, from the role panel the main city's status strip opens; the first costs 200 diamonds.
     ASSERT_TRUE(playUntil([&] { return shown(eUI::UI_RoleInfo); },
                           [&] { clickOn(eUI::UI_Main, "Panel_RoleInfo"); }, 30));
-    EXPECT_EQ(client.text("//Label_TiLiPro").find(std::to_string(stamina + 25)), 0u)
+    EXPECT_TRUE(client.text("//Label_TiLiPro").starts_with(std::to_string(stamina + 25) + "/"))
         << "the role panel shows the stamina: " << client.text("//Label_TiLiPro");
     const double diamonds = held()->money.at(RewardType::liquan);
     ASSERT_TRUE(playUntil([&] { return shown(eUI::UI_RoleChangeNameUI); },
@@ -270,7 +270,10 @@ TEST_F(WindowPlayOnTest, ANewAccountPlaysPastLevelTenUsesAPotionRenamesItselfAnd
     const std::string partner = FormationTable::get().uuidAt(2, FormationPosType::partner);
     EXPECT_FALSE(partner.empty()) << "a partner stands in lineup position 2";
     const std::map<std::int64_t, std::int64_t> starsLeft = stars();
-    ASSERT_FALSE(starsLeft.empty());
+    ASSERT_EQ(starsLeft.size(), 5u) << "the checkpoints of chapters 1 and 2";
+    for (const auto& [checkpoint, star] : starsLeft) {
+        EXPECT_GT(star, 0) << "checkpoint " << checkpoint << " was won";
+    }
 
     ASSERT_NO_FATAL_FAILURE(restartBoth());
     ASSERT_TRUE(playUntil([&] { return inMainCity(); }, [&] { toMainCity(); }, 120)) << "the login again";
