@@ -251,6 +251,41 @@ TEST_F(DungeonServerTest, RefusedFightsAreAnsweredWithATipAndNoBattle) {
     EXPECT_EQ(game.count(kBattle), 1) << "stamina equal to the cost is enough";
 }
 
+// Chapter 11002 waits for level 10 as well as for 11001: a role that cleared 11001 below that level learns
+// of it from the level-up, pushed after the level-ups it comes with.
+TEST_F(DungeonServerTest, ALevelUpPushesTheChaptersItsLevelOpens) {
+    fight(kMainLine, 101);
+    fight(kMainLine, 102);
+    fight(kMainLine, 103);
+    devserver::Session& session = *server.latestSession(devserver::Side::Game);
+    devserver::Character& role = *server.roleOf(session);
+    role.level = 9;
+    state().exp = 0;
+    ASSERT_EQ(chapters(kMainLine), (std::vector<std::uint32_t>{11001})) << "level 9";
+
+    game.clear();
+    server.gainExperience(session, role, 1);
+    ASSERT_TRUE(game.waitFor(packetId(PktType::S2C_InventoryPartnerList)));
+    EXPECT_EQ(game.count(packetId(PktType::S2C_ChapterInfo)), 0) << "no level, no chapter";
+
+    game.clear();
+    server.gainExperience(session, role, 100'000);
+    ASSERT_TRUE(game.waitFor(packetId(PktType::S2C_InventoryPartnerList)));
+    ASSERT_GE(role.level, 10u);
+    std::vector<std::uint32_t> pushed;
+    for (const auto& frame : game.frames()) {
+        if (frame.typeId == packetId(PktType::S2C_ChapterInfo)) {
+            pkt::S2C_ChapterInfo chapter;
+            std::string error;
+            ASSERT_TRUE(engine::net::decodePayload(frame.payload, chapter, error)) << error;
+            pushed.push_back(chapter.DefineID);
+        }
+    }
+    EXPECT_EQ(pushed, (std::vector<std::uint32_t>{11002}));
+    EXPECT_LT(at(packetId(PktType::SC_LevelUp)), at(packetId(PktType::S2C_ChapterInfo)));
+    EXPECT_EQ(chapters(kMainLine), (std::vector<std::uint32_t>{11001, 11002}));
+}
+
 TEST_F(DungeonServerTest, ClearingAChapterPushesTheChaptersItOpens) {
     EXPECT_EQ(chapters(kMainLine), (std::vector<std::uint32_t>{11001}));
     EXPECT_EQ(chapters(kElite), (std::vector<std::uint32_t>{12001})) << "waits for no main-line chapter";

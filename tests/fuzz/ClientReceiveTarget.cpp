@@ -11,12 +11,8 @@
 
 #include <fmt/format.h>
 
-#include <unistd.h>
-
-#include <algorithm>
 #include <chrono>
 #include <cstddef>
-#include <fstream>
 #include <map>
 #include <string>
 #include <string_view>
@@ -109,37 +105,14 @@ class Harness {
             fail(fmt::format("a frame took {} ms",
                              std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
         }
-        const std::size_t resident = residentMegabytes();
+        const std::size_t resident = TestClient::residentMegabytes();
         if (resident > kMemoryBoundMegabytes) {
             fail(fmt::format("the client holds {} MB after a frame", resident));
         }
     }
 
-    static std::size_t residentMegabytes() {
-        std::ifstream statm("/proc/self/statm");
-        std::size_t pages = 0;
-        std::size_t resident = 0;
-        statm >> pages >> resident;
-        return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-    }
-
     void settle() {
-        if (GetServerSatate() != NetStateOpen) {
-            client_.connectGameServer();
-        }
-        GameScene* scene = GameScene::current();
-        if (scene == nullptr || !scene->isMainScene) {
-            client_.enterMainScene();
-            client_.step();
-            mainWindows_ = client_.order();
-        } else {
-            // Windows a message opened go, so that the next input meets the main scene as it starts.
-            for (const eUI id : client_.order()) {
-                if (std::find(mainWindows_.begin(), mainWindows_.end(), id) == mainWindows_.end()) {
-                    client_.close(id);
-                }
-            }
-        }
+        client_.returnToMainScene();
         // A window opened with arguments of another type than its own shows its defaults instead of what the
         // message carried (a restored month card once showed an empty box).
         if (client_.log().containsError(kWrongWindowArgs)) {
@@ -149,8 +122,7 @@ class Harness {
                 }
             }
         }
-        client_.peer().takeSentFrames();
-        client_.log().clear();
+        client_.dropSentAndLog();
     }
 
     static constexpr std::string_view kWrongWindowArgs = "its defaults are used";
@@ -165,7 +137,6 @@ class Harness {
     TestClient client_;
     std::vector<std::uint16_t> ids_;
     std::vector<std::vector<std::uint8_t> (*)(std::span<const std::uint8_t>)> shapes_;
-    std::vector<eUI> mainWindows_;
 };
 
 Harness& harness() {

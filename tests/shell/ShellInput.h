@@ -4,6 +4,36 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// SDL's dummy video driver while it lives: the window opens on a machine without a display. The driver set
+// before comes back after.
+class DummyVideoDriver {
+  public:
+    DummyVideoDriver() {
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        saved_ = driver != nullptr ? std::optional<std::string>(driver) : std::nullopt;
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+    ~DummyVideoDriver() {
+        if (saved_) {
+            setenv("SDL_VIDEODRIVER", saved_->c_str(), 1);
+        } else {
+            unsetenv("SDL_VIDEODRIVER");
+        }
+    }
+    DummyVideoDriver(const DummyVideoDriver&) = delete;
+    DummyVideoDriver& operator=(const DummyVideoDriver&) = delete;
+
+  private:
+    std::optional<std::string> saved_;
+};
+
 // Input a player gives the window, queued as SDL events for the window's next pump.
 inline void pushClick(engine::render::GameWindow& window, engine::Vec2 design) {
     const engine::Vec2 at = window.toWindow(design);
@@ -17,4 +47,31 @@ inline void pushClick(engine::render::GameWindow& window, engine::Vec2 design) {
         event.button.y = static_cast<int>(at.y);
         SDL_PushEvent(&event);
     }
+}
+
+// Text typed on the keyboard, as SDL hands it over: UTF-8 in pieces that fit its event and never split a
+// character.
+inline void pushText(engine::render::GameWindow& window, std::string_view text) {
+    constexpr std::size_t kRoom = sizeof(SDL_TextInputEvent::text) - 1;
+    while (!text.empty()) {
+        std::size_t size = std::min(text.size(), kRoom);
+        while (size < text.size() && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) {
+            --size;
+        }
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        event.text.windowID = window.windowId();
+        std::memcpy(event.text.text, text.data(), size);
+        SDL_PushEvent(&event);
+        text.remove_prefix(size);
+    }
+}
+
+inline void pushKey(engine::render::GameWindow& window, SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = window.windowId();
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
 }

@@ -13,39 +13,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
-#include <string>
 
 namespace {
 
 class WindowAlertTest : public ::testing::Test {
   protected:
-    WindowAlertTest() {
-        const char* driver = std::getenv("SDL_VIDEODRIVER");
-        savedDriver = driver != nullptr ? std::optional<std::string>(driver) : std::nullopt;
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-    }
-    ~WindowAlertTest() override {
-        shell.reset();
-        if (savedDriver) {
-            setenv("SDL_VIDEODRIVER", savedDriver->c_str(), 1);
-        } else {
-            unsetenv("SDL_VIDEODRIVER");
-        }
-    }
+    ~WindowAlertTest() override { shell.reset(); }
 
-    void push(const SDL_Event& event) {
-        SDL_Event copy = event;
-        SDL_PushEvent(&copy);
-    }
     void escape() {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.windowID = shell->window().windowId();
-        event.key.keysym.sym = SDLK_ESCAPE;
-        push(event);
+        pushKey(shell->window(), SDLK_ESCAPE);
         client.runFor(0.2);
     }
     // A left click on the centre of the alert's button.
@@ -60,9 +38,9 @@ class WindowAlertTest : public ::testing::Test {
         return true;
     }
 
+    DummyVideoDriver driver;
     TestClient client;
     std::unique_ptr<shell::ClientShell> shell;
-    std::optional<std::string> savedDriver;
 };
 
 TEST_F(WindowAlertTest, EscapeOnTheMainCityAsksInTheWindowAndThePlayersAnswerCarriesOnOrQuits) {

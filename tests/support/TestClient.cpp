@@ -142,6 +142,19 @@ TestClient::TestClient(Phase phase) {
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "data");
     resetAll();
+    engine::Clock::setFixed(1'700'000'000);
+    engine::Random::seed(20240101);
+    start(phase);
+}
+
+void TestClient::restart(Phase phase) {
+    // The virtual clock goes on: a restarted device does not go back in time.
+    resetAll();
+    sent_.clear();
+    start(phase);
+}
+
+void TestClient::start(Phase phase) {
     keepOffLocalServers(Config::get());
 
     auto& files = engine::FileUtils::get();
@@ -150,8 +163,6 @@ TestClient::TestClient(Phase phase) {
     Boot::AddSearchPath();
     gamedata::GameDataLoader::get().setDataFolder(std::string(HG_SOURCE_ROOT) + "/data/");
     engine::UserDefault::get().setFilePath((root_ / "data" / "UserDefault.sqlite").string());
-    engine::Clock::setFixed(1'700'000'000);
-    engine::Random::seed(20240101);
 
     auto [transport, peer] = engine::net::MemoryTransport::createPair();
     peer_ = peer;
@@ -319,6 +330,39 @@ void TestClient::finishGuides() {
         }
     }
     push(PktType::SC_InitGuideData, progress);
+}
+
+void TestClient::returnToMainScene() {
+    if (GetServerSatate() != NetStateOpen) {
+        connectGameServer();
+    }
+    GameScene* current = GameScene::current();
+    if (current == nullptr || !current->isMainScene) {
+        enterMainScene();
+        step();
+        mainWindows_ = order();
+        return;
+    }
+    // Windows opened since go, so that the next input meets the main scene as it started.
+    for (const eUI id : order()) {
+        if (std::find(mainWindows_.begin(), mainWindows_.end(), id) == mainWindows_.end()) {
+            close(id);
+        }
+    }
+}
+
+void TestClient::dropSentAndLog() {
+    peer_->takeSentFrames();
+    sent_.clear();
+    log_.clear();
+}
+
+std::size_t TestClient::residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
 void TestClient::writeResource(const std::string& relativePath, const std::string& text) {

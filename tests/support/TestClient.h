@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -40,6 +41,9 @@ class TestClient {
     enum class Phase { Login, Loaded };
     explicit TestClient(Phase phase = Phase::Loaded);
     ~TestClient();
+    // The client closed and started again through the game's start-up, on the same local store (the saved
+    // account, settings and records stay); every singleton starts from nothing again.
+    void restart(Phase phase = Phase::Loaded);
     TestClient(const TestClient&) = delete;
     TestClient& operator=(const TestClient&) = delete;
 
@@ -125,6 +129,14 @@ class TestClient {
         return std::nullopt;
     }
 
+    // One client serving many inputs in a row (sweeps, fuzzing): back on an open game connection in the main
+    // scene with only the windows it had when this first entered it (entered when no main scene runs).
+    void returnToMainScene();
+    // Whatever the client sent and logged so far is dropped.
+    void dropSentAndLog();
+    // The resident size of this process, in megabytes.
+    static std::size_t residentMegabytes();
+
     // Writes a resource into the update folder (found before the packaged res/) and re-applies the search
     // paths; for sprite sheets, sound lists and layouts that only a test needs.
     void writeResource(const std::string& relativePath, const std::string& text);
@@ -136,10 +148,12 @@ class TestClient {
     static void resetAll();
 
   private:
+    void start(Phase phase);
     void collectSent();
 
     std::filesystem::path root_;
     std::shared_ptr<engine::net::MemoryPeer> peer_;
     std::vector<engine::net::Frame> sent_;
     engine::LogCapture log_;
+    std::vector<eUI> mainWindows_;
 };

@@ -309,6 +309,9 @@ class DevServer {
     // A refusal the client shows as a tip; it also ends the client's wait for the reply.
     void refuse(Session& session, const std::string& text);
     DungeonRules rulesFor(const Character& role, RoleState& state) const;
+    // The chapters the role's level opened since `levelBefore` (those that also wait for a level) are pushed,
+    // as a cleared chapter's are: the client learns of an open chapter only so.
+    void pushChaptersOpenedByLevel(Session& session, const Character& role, std::uint32_t levelBefore);
     pkt::SC_BattleReply battleFor(const Character& role) const;
     // The role's heroes as growth keeps them.
     std::map<std::string, pkt::InventoryPartner>& growthHeroesOf(const Character& role);

@@ -260,6 +260,20 @@ DungeonRules DevServer::rulesFor(const Character& role, RoleState& state) const 
     return DungeonRules(dungeonTables(), state.dungeon, role.level, characterTemplate().vip.level);
 }
 
+void DevServer::pushChaptersOpenedByLevel(Session& session, const Character& role,
+                                          std::uint32_t levelBefore) {
+    RoleState& state = stateOf(role);
+    const DungeonRules now = rulesFor(role, state);
+    const std::set<std::uint32_t> openBefore = openChapterIds(
+        dungeonTables(),
+        DungeonRules(dungeonTables(), state.dungeon, levelBefore, characterTemplate().vip.level));
+    for (const std::uint32_t id : openChapterIds(dungeonTables(), now)) {
+        if (!openBefore.contains(id)) {
+            send(session, packetId(PktType::S2C_ChapterInfo), now.chapterInfo(*dungeonTables().chapter(id)));
+        }
+    }
+}
+
 pkt::SC_BattleReply DevServer::battleFor(const Character& role) const {
     pkt::SC_BattleReply battle = battle_;
     std::uint32_t mainHero = characterTemplate().mainHero.defineid;

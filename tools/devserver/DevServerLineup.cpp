@@ -403,6 +403,7 @@ void DevServer::gainExperience(Session& session, Character& role, std::uint32_t 
         for (std::uint32_t level = before + 1; level <= role.level; ++level) {
             send(session, packetId(PktType::SC_LevelUp), pkt::SC_LevelUp{level, now});
         }
+        pushChaptersOpenedByLevel(session, role, before);
         saveState();
     }
     // The main hero's record carries the player's level and experience bar. Not its upgrade reply: the

@@ -8,12 +8,9 @@
 #include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
-#include "app/network/NetInit.h"
 #include "app/public/PacketCatalogue.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PacketRouteTable.h"
-#include "app/scene/GameScene.h"
-#include "app/ui/GameUI/eUI.h"
 
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
@@ -23,8 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -32,7 +27,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -216,14 +210,6 @@ constexpr int kFirstFrames = 3;
 constexpr int kLaterFrames = 16;
 constexpr double kLaterFrameSeconds = 0.25;
 
-std::size_t residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    std::size_t pages = 0;
-    std::size_t resident = 0;
-    statm >> pages >> resident;
-    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
-
 struct Route {
     std::uint16_t id = 0;
     const SchemaInfo* schema = nullptr;
@@ -272,7 +258,7 @@ class Watchdog {
                       continue;
                   }
                   const bool frozen = std::chrono::steady_clock::now() - started_ > kFrozen;
-                  const std::size_t resident = residentMegabytes();
+                  const std::size_t resident = TestClient::residentMegabytes();
                   if (frozen || resident > kMostMegabytes) {
                       std::fprintf(stderr, "boundary sweep: %s %s; the sweep ends here\n", name_,
                                    frozen ? "froze the frame thread" : "grew the client past its bound");
@@ -332,7 +318,7 @@ class BoundarySweep : public ::testing::TestWithParam<int> {
     }
 
     void sendWatched(std::uint16_t id, const std::vector<std::uint8_t>& payload) {
-        const std::size_t before = residentMegabytes();
+        const std::size_t before = TestClient::residentMegabytes();
         const auto frame = engine::net::encodeRawFrame(id, payload);
         const auto start = std::chrono::steady_clock::now();
         client_.peer().pushBytes(std::vector<std::uint8_t>(frame.begin(), frame.end()));
@@ -343,7 +329,7 @@ class BoundarySweep : public ::testing::TestWithParam<int> {
             client_.step(i < kFirstFrames ? 1.0 / 30 : kLaterFrameSeconds);
             within(at, "frame " + std::to_string(i + 1));
         }
-        const std::size_t after = residentMegabytes();
+        const std::size_t after = TestClient::residentMegabytes();
         if (after > before && after - before > largestGrowth_) {
             largestGrowth_ = after - before;
             largestGrowthCase_ = current_;
@@ -368,28 +354,12 @@ class BoundarySweep : public ::testing::TestWithParam<int> {
 
     // Back on an open game connection in the main scene with the windows it starts with.
     void settle() {
-        if (GetServerSatate() != NetStateOpen) {
-            client_.connectGameServer();
-        }
-        GameScene* scene = GameScene::current();
-        if (scene == nullptr || !scene->isMainScene) {
-            client_.enterMainScene();
-            client_.step();
-            mainWindows_ = client_.order();
-        } else {
-            for (const eUI id : client_.order()) {
-                if (std::find(mainWindows_.begin(), mainWindows_.end(), id) == mainWindows_.end()) {
-                    client_.close(id);
-                }
-            }
-        }
-        client_.peer().takeSentFrames();
-        client_.log().clear();
+        client_.returnToMainScene();
+        client_.dropSentAndLog();
     }
 
     TestClient client_;
     Watchdog watchdog_;
-    std::vector<eUI> mainWindows_;
     std::string current_;
     std::size_t sent_ = 0;
     std::chrono::steady_clock::duration longest_{};
