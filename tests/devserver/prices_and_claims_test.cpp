@@ -6,8 +6,8 @@
 #include "devserver/DevServerActivityPages.h"
 #include "devserver/DevServerLegion.h"
 #include "devserver/DevServerStore.h"
-#include "devserver/TempStore.h"
 #include "devserver/WireClient.h"
+#include "support/TempStore.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"

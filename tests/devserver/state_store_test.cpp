@@ -3,8 +3,8 @@
 // it is.
 
 #include "devserver/StateStore.h"
-#include "devserver/TempStore.h"
 #include "devserver/WireClient.h"
+#include "support/TempStore.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"

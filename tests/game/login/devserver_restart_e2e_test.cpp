@@ -5,6 +5,7 @@
 #include "game/login/LoginRoadFixture.h"
 
 #include "support/FixtureIds.h"
+#include "support/TempStore.h"
 
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/ui/FubenModule/FubenModule.h"
@@ -15,24 +16,16 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
 namespace {
 
 std::string restartStorePath() {
-    return (std::filesystem::temp_directory_path() /
-            ("hg_restart_road_" + std::to_string(::getpid()) + ".sqlite"))
-        .string();
+    return tempStorePath("hg_restart_road");
 }
 
 void removeStore() {
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        std::error_code ignored;
-        std::filesystem::remove(restartStorePath() + suffix, ignored);
-    }
+    removeTempStore(restartStorePath());
 }
 
 devserver::Options freshStore() {
