@@ -285,10 +285,10 @@ TEST_F(WindowPlayOnTest, ANewAccountPlaysPastLevelTenUsesAPotionRenamesItselfAnd
         const gamedata::DupCheckPointRow* row = fuben::checkpointRow(checkpoint);
         ASSERT_NE(row, nullptr);
         ASSERT_TRUE(playUntil(
-            [&, chapter = row->EnterChapter] {
+            [&, chapter = row->EnterChapter, id = checkpoint] {
                 const auto map = client.window<CheckpointUI>(eUI::UI_CHECKPOINT);
                 return map && shown(eUI::UI_CHECKPOINT) && map->chapterId() == chapter &&
-                       ChapterDataPool::get().getCheckpointInfo2(gamedata::eDupType::DT_Normal, checkpoint) !=
+                       ChapterDataPool::get().getCheckpointInfo2(gamedata::eDupType::DT_Normal, id) !=
                            nullptr;
             },
             [&, chapter = row->EnterChapter] {
