@@ -8,7 +8,9 @@
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/base/Scheduler.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 
 #include <cstdint>
 #include <optional>
