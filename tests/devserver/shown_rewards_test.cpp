@@ -69,10 +69,16 @@ struct Holdings {
     std::map<std::uint32_t, double> money;
     std::map<std::uint32_t, std::uint32_t> items;
     std::map<std::uint32_t, std::uint32_t> heroes;  // by defineid
+    std::uint32_t exp = 0;
+    std::uint32_t level = 0;
 };
 
 Holdings holdingsOf(Role& role) {
-    Holdings held{role.state().money, role.state().items, {}};
+    Holdings held{role.state().money,
+                  role.state().items,
+                  {},
+                  role.state().exp,
+                  role.server.roleOf(role.session())->level};
     for (const pkt::InventoryPartner& hero : role.server.heroesOf(*role.server.roleOf(role.session()))) {
         ++held.heroes[hero.defineid];
     }
@@ -93,6 +99,8 @@ struct Case {
     std::function<std::optional<Rewards>(Role&)> play;
     // What the exchange costs, in money.
     std::map<std::uint32_t, double> paid = {};
+    // Brings the role to the exchange, before its holdings are taken.
+    std::function<void(Role&)> prepare = {};
 };
 
 // A week benefit claimed (`choice` 0 for all its base rewards); its pop-up shows `shown`.
@@ -111,7 +119,123 @@ void giveDrawKeys(Role& r, std::uint32_t count) {
     r.state().items[48001] += count;
 }
 
+// The crystal cave entered from the mine's entrance (cell 24 of the fixture's first layer).
+bool enterCave(Role& r) {
+    const auto entered =
+        r.ask<pkt::SC_LiuliEnter>(PktType::CS_LiuliEnter, pkt::CS_LiuliEnter{24}, PktType::SC_LiuliEnter);
+    return entered && entered->errorcode == 0;
+}
+
+// What a treasure snatch's result shows: its experience, coins and card, and the fragment it captured.
+void addSnatch(Rewards& shown, const pkt::S2C_FabaoMulctPkResult& result) {
+    shown.push_back({RewardType::exp, 0, result.getexp});
+    shown.push_back({RewardType::bind, 0, result.getbind});
+    for (const pkt::CardReward& card : result.cardreward) {
+        shown.push_back({card.rewardtype, card.rewardid, card.count});
+    }
+    if (result.success != 0) {
+        shown.push_back({RewardType::commodity, result.success, 1});
+    }
+}
+
+// Snatches of fragment 40007's treasure are asked against the first opponent of the fixture's list.
+constexpr std::uint32_t kSnatched = 40007;
+
+// The group buy's score held by a role (the money kind after the voucher).
+constexpr std::uint32_t kGroupBuyScore = RewardType::baokukey + 3;
+
 const Case kCases[] = {
+    {"a group buy score reward of money, then one of an item",
+     false,
+     [](Role& r) -> std::optional<Rewards> {
+         Rewards shown;
+         for (const std::uint32_t threshold : {1000u, 500u}) {
+             const auto claimed = r.ask<pkt::S2C_GetGroupBuyAchievement>(
+                 PktType::C2S_GetGroupBuyAchievement, pkt::C2S_GetGroupBuyAchievement{threshold},
+                 PktType::S2C_GetGroupBuyAchievement);
+             const nlohmann::json row = tableRow("GroupBuyAchievement.json", std::to_string(threshold));
+             if (!claimed || !claimed->Success || !row.contains("Reward")) {
+                 return std::nullopt;
+             }
+             for (const nlohmann::json& one : row["Reward"]) {
+                 shown.push_back({one["RewardType"].get<std::uint32_t>(),
+                                  one["DefineID"].get<std::uint32_t>(), one["Count"].get<std::uint32_t>()});
+             }
+         }
+         return shown;
+     },
+     {},
+     [](Role& r) { r.state().money[kGroupBuyScore] = 1000; }},
+    {"a crystal cave monster beaten", false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto won = enterCave(r)
+                              ? r.ask<pkt::SC_LiuliBattle>(PktType::CS_LiuliBattle, pkt::CS_LiuliBattle{8},
+                                                           PktType::SC_LiuliBattle)
+                              : std::nullopt;
+         if (!won || won->errorcode != 0) {
+             return std::nullopt;
+         }
+         return won->Rewards;
+     }},
+    {"the crystal cave left", false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto left = enterCave(r)
+                               ? r.ask<pkt::SC_LiuliExit>(PktType::CS_LiuliExit, pkt::CS_LiuliExit{0},
+                                                          PktType::SC_LiuliExit)
+                               : std::nullopt;
+         if (!left || left->errorcode != 0) {
+             return std::nullopt;
+         }
+         return left->Rewards;
+     }},
+    {"a treasure snatch fight", false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto list = r.ask<pkt::S2C_FabaoMulctRequestList>(PktType::C2S_FabaoMulctRequestList,
+                                                                 pkt::C2S_FabaoMulctRequestList{kSnatched},
+                                                                 PktType::S2C_FabaoMulctRequestList);
+         const auto fought = r.ask<pkt::S2C_FabaoMulctPkResult>(
+             PktType::C2S_FabaoMulctStartPk, pkt::C2S_FabaoMulctStartPk{1}, PktType::S2C_FabaoMulctPkResult);
+         if (!list || !fought || fought->errorcode != 0) {
+             return std::nullopt;
+         }
+         Rewards shown;
+         addSnatch(shown, *fought);
+         return shown;
+     }},
+    {"treasure snatches run to the capture", false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto list = r.ask<pkt::S2C_FabaoMulctRequestList>(PktType::C2S_FabaoMulctRequestList,
+                                                                 pkt::C2S_FabaoMulctRequestList{kSnatched},
+                                                                 PktType::S2C_FabaoMulctRequestList);
+         const auto fought = r.ask<pkt::S2C_FabaoMulctPkResult_Mult>(PktType::C2S_FabaoMulctStartPk_Mult,
+                                                                     pkt::C2S_FabaoMulctStartPk_Mult{1, 5},
+                                                                     PktType::S2C_FabaoMulctPkResult_Mult);
+         if (!list || !fought || fought->resultlist.size() < 2u) {
+             return std::nullopt;
+         }
+         Rewards shown;
+         for (const pkt::S2C_FabaoMulctPkResult& result : fought->resultlist) {
+             addSnatch(shown, result);
+         }
+         return shown;
+     }},
+    {"a one-key treasure snatch", false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto fought = r.ask<pkt::SC_FabaoMulctOnekeyRet>(PktType::CS_FabaoMulctOnekey,
+                                                                pkt::CS_FabaoMulctOnekey{kSnatched, 0},
+                                                                PktType::SC_FabaoMulctOnekeyRet);
+         if (!fought) {
+             return std::nullopt;
+         }
+         pkt::S2C_FabaoMulctPkResult result{};
+         result.cardreward = fought->cardreward;
+         result.getexp = fought->getexp;
+         result.getbind = fought->getbind;
+         result.success = fought->err == 111 ? kSnatched : 0;  // 111: the fragment was captured
+         Rewards shown;
+         addSnatch(shown, result);
+         return shown;
+     }},
     {"an activity centre row claimed", false,
      [](Role& r) -> std::optional<Rewards> {
          const auto data = r.ask<pkt::SC_ActivityDataOne>(
@@ -299,6 +423,9 @@ TEST(ShownRewards, WhatAReplyShowsIsWhatTheRoleHoldsAfterwards) {
         SCOPED_TRACE(c.what);
         Role role(c.eventsOpen);
         ASSERT_TRUE(role.entered);
+        if (c.prepare) {
+            c.prepare(role);
+        }
         const Holdings before = holdingsOf(role);
         const std::optional<Rewards> shown = c.play(role);
         ASSERT_TRUE(shown) << "the feature's reply, with a reward";
@@ -315,6 +442,8 @@ TEST(ShownRewards, WhatAReplyShowsIsWhatTheRoleHoldsAfterwards) {
                 expected.items[reward.defineid] += reward.count;
             } else if (reward.RewardType == RewardType::partner) {
                 expected.heroes[reward.defineid] += reward.count;
+            } else if (reward.RewardType == RewardType::exp) {
+                expected.exp += reward.count;
             } else {
                 ASSERT_GE(reward.RewardType, static_cast<std::uint32_t>(RewardType::unbind))
                     << "a money kind";
@@ -326,6 +455,8 @@ TEST(ShownRewards, WhatAReplyShowsIsWhatTheRoleHoldsAfterwards) {
         EXPECT_EQ(after.money, expected.money);
         EXPECT_EQ(after.items, expected.items);
         EXPECT_EQ(after.heroes, expected.heroes);
+        EXPECT_EQ(after.level, before.level) << "the experience shown stays below the next level";
+        EXPECT_EQ(after.exp, expected.exp);
         // The client is told of each money gain, and of the price besides.
         for (const engine::net::Frame& frame : role.game.frames()) {
             pkt::SC_PlayerMoneyModify change;
