@@ -145,7 +145,7 @@ constexpr std::uint32_t kSnatched = 40007;
 constexpr std::uint32_t kGroupBuyScore = RewardType::baokukey + 3;
 
 const Case kCases[] = {
-    {"a group buy score reward of money, then one of an item",
+    {"a group buy score reward of an item, then one of money",
      false,
      [](Role& r) -> std::optional<Rewards> {
          Rewards shown;
