@@ -144,7 +144,29 @@ constexpr std::uint32_t kSnatched = 40007;
 // The group buy's score held by a role (the money kind after the voucher).
 constexpr std::uint32_t kGroupBuyScore = RewardType::baokukey + 3;
 
+// World boss milestones claimed together (type 1 honour, 2 kills): the rewards of their table rows.
+std::optional<Rewards> bossMilestones(Role& r, std::uint8_t type, const std::vector<std::uint32_t>& ids) {
+    const auto claimed = r.ask<pkt::SC_MBossGetRewardsRet>(
+        PktType::CS_MBossGetRewards, pkt::CS_MBossGetRewards{type, ids, 0}, PktType::SC_MBossGetRewardsRet);
+    if (!claimed || claimed->defineid != ids) {
+        return std::nullopt;
+    }
+    Rewards shown;
+    for (const std::uint32_t id : ids) {
+        const nlohmann::json give =
+            tableRow("MBossRewardEx.json", std::to_string(id))[type == 1 ? "rygive" : "jsgive"];
+        shown.push_back(
+            {give[0].get<std::uint32_t>(), give[1].get<std::uint32_t>(), give[2].get<std::uint32_t>()});
+    }
+    return shown;
+}
+
 const Case kCases[] = {
+    {"two world boss honour milestones", false,
+     [](Role& r) {
+         return bossMilestones(r, 1, {1, 2});
+     }},
+    {"a world boss kill milestone", false, [](Role& r) { return bossMilestones(r, 2, {1}); }},
     {"a group buy score reward of an item, then one of money",
      false,
      [](Role& r) -> std::optional<Rewards> {
