@@ -5,6 +5,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerActivityPages.h"
 #include "devserver/DevServerFriends.h"
+#include "devserver/DevServerRecharge.h"
 #include "devserver/WireClient.h"
 
 #include "app/public/CommonPacketActivity.h"
@@ -18,6 +19,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/SubmitArenaPacket.h"
+#include "app/public/TimeLimitPreferentialPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/enum/RewardEnums.h"
 
@@ -161,7 +163,63 @@ std::optional<Rewards> bossMilestones(Role& r, std::uint8_t type, const std::vec
     return shown;
 }
 
+// A goods of the time-limited discount bought (the fixture's 1 to 3).
+bool buyDiscountGoods(Role& r, std::uint32_t id) {
+    const auto bought = r.ask<pkt::S2C_TimeLimitPreferentialBuyProduct>(
+        PktType::C2S_TimeLimitPreferentialBuyProduct, pkt::C2S_TimeLimitPreferentialBuyProduct{id},
+        PktType::S2C_TimeLimitPreferentialBuyProduct);
+    return bought && bought->SucessFlag;
+}
+
 const Case kCases[] = {
+    // The fixture's goods 1: twenty of 40002 for 100 coupons.
+    {"a time-limited discount goods bought",
+     false,
+     [](Role& r) -> std::optional<Rewards> {
+         if (!buyDiscountGoods(r, 1)) {
+             return std::nullopt;
+         }
+         return Rewards{{RewardType::commodity, 40002, 20}};
+     },
+     {{RewardType::unbind, 100}}},
+    {"the time-limited discount's charge reward",
+     false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto claimed = r.ask<pkt::S2C_GetTimeLimitPreferentialChargeReward>(
+             PktType::C2S_GetTimeLimitPreferentialChargeReward,
+             pkt::C2S_GetTimeLimitPreferentialChargeReward{},
+             PktType::S2C_GetTimeLimitPreferentialChargeReward);
+         if (!claimed || !claimed->SucessFlag) {
+             return std::nullopt;
+         }
+         Rewards shown;
+         for (const pkt::TimeLimitPreferentialItem& item : claimed->ChargeData.ExtraReward) {
+             shown.push_back({item.RewardType, item.DefineID, item.Count});
+         }
+         return shown;
+     },
+     {},
+     // A recharge to the fixture's limit of 98 and the three goods bought fill the charge half and the bar.
+     [](Role& r) {
+         devserver::recharge::recharge(r.server, 98);
+         r.state().money[RewardType::unbind] += 400;
+         r.state().money[RewardType::liquan] += 200;
+         for (const std::uint32_t id : {1u, 2u, 3u}) {
+             EXPECT_TRUE(buyDiscountGoods(r, id)) << "goods " << id;
+         }
+     }},
+    {"the first-charge title's gift",
+     false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto claimed = r.ask<pkt::SC_FirstChargeLingQu>(
+             PktType::CS_FirstChargeLingQu, pkt::CS_FirstChargeLingQu{}, PktType::SC_FirstChargeLingQu);
+         if (!claimed || claimed->errorcode != 0) {
+             return std::nullopt;
+         }
+         return Rewards{{claimed->etype, claimed->defineid, claimed->num}};
+     },
+     {},
+     [](Role& r) { devserver::recharge::recharge(r.server, 6); }},
     {"two world boss honour milestones", false,
      [](Role& r) {
          return bossMilestones(r, 1, {1, 2});
