@@ -208,6 +208,28 @@ const Case kCases[] = {
              EXPECT_TRUE(buyDiscountGoods(r, id)) << "goods " << id;
          }
      }},
+    {"a first-recharge pack's gift",
+     false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto record = r.ask<pkt::SC_ShouChongData>(PktType::CS_ShouChongGetEnc,
+                                                          pkt::CS_ShouChongGetEnc{"", "dev.first.6"},
+                                                          PktType::SC_ShouChongData);
+         if (!record || record->alreadyget != std::vector<std::string>{"dev.first.6"}) {
+             return std::nullopt;
+         }
+         for (const pkt::ChargeGoods& goods : r.server.chargeGoodsList()) {
+             if (goods.goods == "dev.first.6") {
+                 return goods.goodslist;
+             }
+         }
+         return std::nullopt;
+     },
+     {},
+     [](Role& r) {
+         r.game.clear();
+         EXPECT_TRUE(devserver::recharge::payFirstRecharge(r.server, "dev.first.6"));
+         EXPECT_TRUE(r.game.waitFor(packetId(PktType::SC_ShouChongData))) << "the record, before the claim";
+     }},
     {"the first-charge title's gift",
      false,
      [](Role& r) -> std::optional<Rewards> {

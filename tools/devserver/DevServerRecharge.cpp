@@ -253,6 +253,14 @@ void RechargeFeature::add() {
             if (found != get.end() && !claimed) {
                 get.erase(found);
                 role->first.alreadyget.push_back(r.goodsname);
+                for (const nlohmann::json& pack :
+                     featureState<RechargeState>().fixture.value("firstRecharge", nlohmann::json::array())) {
+                    RoleState* wallet = roleState(s);
+                    if (wallet != nullptr && pack.is_object() &&
+                        pack.value("goods", std::string()) == r.goodsname) {
+                        grantShown(server(), s, *wallet, rewardRows(pack.value("rewards", nlohmann::json())));
+                    }
+                }
             } else {
                 engine::log::info("devserver: first-recharge claim of {} refused", r.goodsname);
             }
