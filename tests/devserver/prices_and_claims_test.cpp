@@ -324,6 +324,10 @@ TEST(Prices, TheItemStoreSellsTheDialogsGoodsByTheirLadders) {
     const double left = role.state().money[RewardType::liquan];
     EXPECT_EQ(storeBuy(role, kStaminaItem, 1), false);
     EXPECT_DOUBLE_EQ(role.state().money[RewardType::liquan], left);
+    // A count that reads as negative in 32 bits is past every limit too.
+    role.state().money[RewardType::liquan] = 1e12;
+    EXPECT_EQ(storeBuy(role, 40002, 0xFFFFFFFFu), false);
+    EXPECT_DOUBLE_EQ(role.state().money[RewardType::liquan], 1e12);
 }
 
 // ---- claims ----

@@ -200,10 +200,10 @@ void StoreFeature::add() {
                        refuse(session, "没有这个商品");
                        return;
                    }
-                   const double cost = priceOf(*goods, request.num);
-                   if ((goods->buytimes >= 0 && goods->buytimes < static_cast<std::int32_t>(request.num)) ||
-                       !charge::payAll(*this, session,
-                                       {{charge::kDiamonds, 0, static_cast<std::uint32_t>(cost)}})) {
+                   // The limit first: only goods of a ladder are priced purchase by purchase, and they have
+                   // one.
+                   if ((goods->buytimes >= 0 && goods->buytimes < static_cast<std::int64_t>(request.num)) ||
+                       !charge::pay(*this, session, charge::kDiamonds, priceOf(*goods, request.num))) {
                        refuse(session, "钻石不足");
                        return;
                    }
