@@ -18,6 +18,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/ShopPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/LoginPack.h"
@@ -124,14 +125,17 @@ struct PriceCase {
     std::function<std::optional<bool>(Role&)> pay;
 };
 
-std::optional<bool> refusedByTip(Role& r, PktType request, const pkt::CS_XYCJ_RandomEnc& msg) {
+// Accepted when the `accepted` reply comes, refused when a tip does.
+template <engine::net::Schema Request>
+std::optional<bool> refusedByTip(Role& r, PktType request, const Request& msg,
+                                 PktType accepted = PktType::SC_XYCJ_RandomEncRet) {
     r.game.clear();
     r.game.send(packetId(request), msg);
     r.game.pump([&] {
-        return r.game.count(packetId(PktType::SC_XYCJ_RandomEncRet)) > 0 ||
+        return r.game.count(packetId(accepted)) > 0 ||
                r.game.count(packetId(PktType::SC_PlayerChatRespone)) > 0;
     });
-    if (r.game.count(packetId(PktType::SC_XYCJ_RandomEncRet)) > 0) {
+    if (r.game.count(packetId(accepted)) > 0) {
         return true;
     }
     if (r.game.count(packetId(PktType::SC_PlayerChatRespone)) > 0) {
@@ -139,6 +143,29 @@ std::optional<bool> refusedByTip(Role& r, PktType request, const pkt::CS_XYCJ_Ra
     }
     return std::nullopt;
 }
+
+// The item store's record of the goods of that defineid, as its list shows it.
+std::optional<pkt::StoreItem> storeGoods(Role& r, std::uint32_t defineid) {
+    const auto store =
+        r.ask<pkt::SC_StoreItem>(PktType::CS_OpenStore, pkt::CS_OpenStore{1}, PktType::SC_StoreItem);
+    for (const pkt::StoreItem& goods : store ? store->item : std::vector<pkt::StoreItem>{}) {
+        if (goods.defineid == defineid) {
+            return goods;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> storeBuy(Role& r, std::uint32_t defineid, std::uint32_t num) {
+    const std::optional<pkt::StoreItem> goods = storeGoods(r, defineid);
+    if (!goods) {
+        return std::nullopt;
+    }
+    return refusedByTip(r, PktType::CS_StoreBuyGoods, pkt::CS_StoreBuyGoods{goods->id, num},
+                        PktType::SC_StoreBuyOk);
+}
+
+constexpr std::uint32_t kStaminaItem = 40003;
 
 std::optional<bool> luckyExchange(Role& r, std::uint32_t avtid, std::uint32_t no, std::int32_t num) {
     const auto reply = r.ask<pkt::SC_ActivityGetEncRet>(PktType::CS_ActivityGetEnc,
@@ -204,6 +231,14 @@ const PriceCase kPrices[] = {
                                                           PktType::SC_Sjzd_BuyCount);
          return bought ? std::optional<bool>(bought->unfreetimes == 2) : std::nullopt;
      }},
+    {"the stamina item from the item store, the ladder's first 20 diamonds", RewardType::liquan, 0, 20,
+     nullptr, [](Role& r) { return storeBuy(r, kStaminaItem, 1); }},
+    {"the third and fourth stamina items of the day, 40 diamonds each", RewardType::liquan, 0, 80,
+     [](Role& r) {
+         r.state().money[RewardType::liquan] = 40;
+         return storeBuy(r, kStaminaItem, 2) == true;
+     },
+     [](Role& r) { return storeBuy(r, kStaminaItem, 2); }},
     {"the second pray card exchange of the day, 5 coupons", RewardType::unbind, 0, 5,
      [](Role& r) {
          if (!dealPrayHand(r)) {
@@ -253,6 +288,46 @@ TEST(Prices, APriceComesOutOfTheRoleAndARoleThatCannotPayIsRefusedWithNothingTak
             }
         }
     }
+}
+
+// The stamina and energy dialog finds the goods it sells in the item store, each priced by its ladder and
+// sold as often as the ladder has steps; a purchase gives the item and counts down what is left.
+TEST(Prices, TheItemStoreSellsTheDialogsGoodsByTheirLadders) {
+    const nlohmann::json ladders = dataTable("storeitemprice");
+    ASSERT_TRUE(ladders.is_object());
+    ASSERT_TRUE(dataTable("commoditys").contains(std::to_string(kStaminaItem)));
+    Role role;
+    ASSERT_TRUE(role.entered);
+    for (const std::uint32_t defineid : {40002u, kStaminaItem, 40013u}) {
+        SCOPED_TRACE(defineid);
+        const nlohmann::json& ladder = ladders[std::to_string(defineid)];
+        const std::optional<pkt::StoreItem> goods = storeGoods(role, defineid);
+        ASSERT_TRUE(goods) << "the store list holds it";
+        EXPECT_EQ(goods->type, RewardType::commodity);
+        EXPECT_EQ(goods->price, ladder[0].get<std::int32_t>());
+        EXPECT_EQ(goods->total, static_cast<std::int32_t>(ladder.size()));
+        EXPECT_EQ(goods->buytimes, static_cast<std::int16_t>(ladder.size()));
+    }
+    role.state().money[RewardType::liquan] = 1000;
+    const std::uint32_t owned = role.state().items[kStaminaItem];
+    ASSERT_EQ(storeBuy(role, kStaminaItem, 1), true);
+    EXPECT_EQ(role.state().items[kStaminaItem], owned + 1);
+    const auto bought = role.game.last<pkt::SC_StoreBuyOk>(packetId(PktType::SC_StoreBuyOk));
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->item.buytimes, bought->item.total - 1);
+    const std::optional<pkt::StoreItem> listed = storeGoods(role, kStaminaItem);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->buytimes, bought->item.buytimes) << "the list shows the purchase";
+    // Bought to the last: the next is refused with nothing taken.
+    role.state().money[RewardType::liquan] = 10000;
+    ASSERT_EQ(storeBuy(role, kStaminaItem, static_cast<std::uint32_t>(listed->buytimes)), true);
+    const double left = role.state().money[RewardType::liquan];
+    EXPECT_EQ(storeBuy(role, kStaminaItem, 1), false);
+    EXPECT_DOUBLE_EQ(role.state().money[RewardType::liquan], left);
+    // A count that reads as negative in 32 bits is past every limit too.
+    role.state().money[RewardType::liquan] = 1e12;
+    EXPECT_EQ(storeBuy(role, 40002, 0xFFFFFFFFu), false);
+    EXPECT_DOUBLE_EQ(role.state().money[RewardType::liquan], 1e12);
 }
 
 // ---- claims ----

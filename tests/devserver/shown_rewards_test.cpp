@@ -5,6 +5,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerActivityPages.h"
 #include "devserver/DevServerFriends.h"
+#include "devserver/DevServerRecharge.h"
 #include "devserver/WireClient.h"
 
 #include "app/public/CommonPacketActivity.h"
@@ -18,6 +19,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/SubmitArenaPacket.h"
+#include "app/public/TimeLimitPreferentialPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/enum/RewardEnums.h"
 
@@ -69,10 +71,16 @@ struct Holdings {
     std::map<std::uint32_t, double> money;
     std::map<std::uint32_t, std::uint32_t> items;
     std::map<std::uint32_t, std::uint32_t> heroes;  // by defineid
+    std::uint32_t exp = 0;
+    std::uint32_t level = 0;
 };
 
 Holdings holdingsOf(Role& role) {
-    Holdings held{role.state().money, role.state().items, {}};
+    Holdings held{role.state().money,
+                  role.state().items,
+                  {},
+                  role.state().exp,
+                  role.server.roleOf(role.session())->level};
     for (const pkt::InventoryPartner& hero : role.server.heroesOf(*role.server.roleOf(role.session()))) {
         ++held.heroes[hero.defineid];
     }
@@ -93,6 +101,8 @@ struct Case {
     std::function<std::optional<Rewards>(Role&)> play;
     // What the exchange costs, in money.
     std::map<std::uint32_t, double> paid = {};
+    // Brings the role to the exchange, before its holdings are taken.
+    std::function<void(Role&)> prepare = {};
 };
 
 // A week benefit claimed (`choice` 0 for all its base rewards); its pop-up shows `shown`.
@@ -111,7 +121,223 @@ void giveDrawKeys(Role& r, std::uint32_t count) {
     r.state().items[48001] += count;
 }
 
+// The crystal cave entered from the mine's entrance (cell 24 of the fixture's first layer).
+bool enterCave(Role& r) {
+    const auto entered =
+        r.ask<pkt::SC_LiuliEnter>(PktType::CS_LiuliEnter, pkt::CS_LiuliEnter{24}, PktType::SC_LiuliEnter);
+    return entered && entered->errorcode == 0;
+}
+
+// What a treasure snatch's result shows: its experience, coins and card, and the fragment it captured.
+void addSnatch(Rewards& shown, const pkt::S2C_FabaoMulctPkResult& result) {
+    shown.push_back({RewardType::exp, 0, result.getexp});
+    shown.push_back({RewardType::bind, 0, result.getbind});
+    for (const pkt::CardReward& card : result.cardreward) {
+        shown.push_back({card.rewardtype, card.rewardid, card.count});
+    }
+    if (result.success != 0) {
+        shown.push_back({RewardType::commodity, result.success, 1});
+    }
+}
+
+// Snatches of fragment 40007's treasure are asked against the first opponent of the fixture's list.
+constexpr std::uint32_t kSnatched = 40007;
+
+// The group buy's score held by a role (the money kind after the voucher).
+constexpr std::uint32_t kGroupBuyScore = RewardType::baokukey + 3;
+
+// World boss milestones claimed together (type 1 honour, 2 kills): the rewards of their table rows.
+std::optional<Rewards> bossMilestones(Role& r, std::uint8_t type, const std::vector<std::uint32_t>& ids) {
+    const auto claimed = r.ask<pkt::SC_MBossGetRewardsRet>(
+        PktType::CS_MBossGetRewards, pkt::CS_MBossGetRewards{type, ids, 0}, PktType::SC_MBossGetRewardsRet);
+    if (!claimed || claimed->defineid != ids) {
+        return std::nullopt;
+    }
+    Rewards shown;
+    for (const std::uint32_t id : ids) {
+        const nlohmann::json give =
+            tableRow("MBossRewardEx.json", std::to_string(id))[type == 1 ? "rygive" : "jsgive"];
+        shown.push_back(
+            {give[0].get<std::uint32_t>(), give[1].get<std::uint32_t>(), give[2].get<std::uint32_t>()});
+    }
+    return shown;
+}
+
+// A goods of the time-limited discount bought (the fixture's 1 to 3).
+bool buyDiscountGoods(Role& r, std::uint32_t id) {
+    const auto bought = r.ask<pkt::S2C_TimeLimitPreferentialBuyProduct>(
+        PktType::C2S_TimeLimitPreferentialBuyProduct, pkt::C2S_TimeLimitPreferentialBuyProduct{id},
+        PktType::S2C_TimeLimitPreferentialBuyProduct);
+    return bought && bought->SucessFlag;
+}
+
 const Case kCases[] = {
+    // The fixture's goods 1: twenty of 40002 for 100 coupons.
+    {"a time-limited discount goods bought",
+     false,
+     [](Role& r) -> std::optional<Rewards> {
+         if (!buyDiscountGoods(r, 1)) {
+             return std::nullopt;
+         }
+         return Rewards{{RewardType::commodity, 40002, 20}};
+     },
+     {{RewardType::unbind, 100}}},
+    {"the time-limited discount's charge reward",
+     false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto claimed = r.ask<pkt::S2C_GetTimeLimitPreferentialChargeReward>(
+             PktType::C2S_GetTimeLimitPreferentialChargeReward,
+             pkt::C2S_GetTimeLimitPreferentialChargeReward{},
+             PktType::S2C_GetTimeLimitPreferentialChargeReward);
+         if (!claimed || !claimed->SucessFlag) {
+             return std::nullopt;
+         }
+         Rewards shown;
+         for (const pkt::TimeLimitPreferentialItem& item : claimed->ChargeData.ExtraReward) {
+             shown.push_back({item.RewardType, item.DefineID, item.Count});
+         }
+         return shown;
+     },
+     {},
+     // A recharge to the fixture's limit of 98 and the three goods bought fill the charge half and the bar.
+     [](Role& r) {
+         devserver::recharge::recharge(r.server, 98);
+         r.state().money[RewardType::unbind] += 400;
+         r.state().money[RewardType::liquan] += 200;
+         for (const std::uint32_t id : {1u, 2u, 3u}) {
+             EXPECT_TRUE(buyDiscountGoods(r, id)) << "goods " << id;
+         }
+     }},
+    {"a first-recharge pack's gift",
+     false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto record = r.ask<pkt::SC_ShouChongData>(PktType::CS_ShouChongGetEnc,
+                                                          pkt::CS_ShouChongGetEnc{"", "dev.first.6"},
+                                                          PktType::SC_ShouChongData);
+         if (!record || record->alreadyget != std::vector<std::string>{"dev.first.6"}) {
+             return std::nullopt;
+         }
+         for (const pkt::ChargeGoods& goods : r.server.chargeGoodsList()) {
+             if (goods.goods == "dev.first.6") {
+                 return goods.goodslist;
+             }
+         }
+         return std::nullopt;
+     },
+     {},
+     [](Role& r) {
+         r.game.clear();
+         EXPECT_TRUE(devserver::recharge::payFirstRecharge(r.server, "dev.first.6"));
+         EXPECT_TRUE(r.game.waitFor(packetId(PktType::SC_ShouChongData))) << "the record, before the claim";
+     }},
+    {"the first-charge title's gift",
+     false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto claimed = r.ask<pkt::SC_FirstChargeLingQu>(
+             PktType::CS_FirstChargeLingQu, pkt::CS_FirstChargeLingQu{}, PktType::SC_FirstChargeLingQu);
+         if (!claimed || claimed->errorcode != 0) {
+             return std::nullopt;
+         }
+         return Rewards{{claimed->etype, claimed->defineid, claimed->num}};
+     },
+     {},
+     [](Role& r) { devserver::recharge::recharge(r.server, 6); }},
+    {"two world boss honour milestones", false,
+     [](Role& r) {
+         return bossMilestones(r, 1, {1, 2});
+     }},
+    {"a world boss kill milestone", false, [](Role& r) { return bossMilestones(r, 2, {1}); }},
+    {"a group buy score reward of an item, then one of money",
+     false,
+     [](Role& r) -> std::optional<Rewards> {
+         Rewards shown;
+         for (const std::uint32_t threshold : {1000u, 500u}) {
+             const auto claimed = r.ask<pkt::S2C_GetGroupBuyAchievement>(
+                 PktType::C2S_GetGroupBuyAchievement, pkt::C2S_GetGroupBuyAchievement{threshold},
+                 PktType::S2C_GetGroupBuyAchievement);
+             const nlohmann::json row = tableRow("GroupBuyAchievement.json", std::to_string(threshold));
+             if (!claimed || !claimed->Success || !row.contains("Reward")) {
+                 return std::nullopt;
+             }
+             for (const nlohmann::json& one : row["Reward"]) {
+                 shown.push_back({one["RewardType"].get<std::uint32_t>(),
+                                  one["DefineID"].get<std::uint32_t>(), one["Count"].get<std::uint32_t>()});
+             }
+         }
+         return shown;
+     },
+     {},
+     [](Role& r) { r.state().money[kGroupBuyScore] = 1000; }},
+    {"a crystal cave monster beaten", false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto won = enterCave(r)
+                              ? r.ask<pkt::SC_LiuliBattle>(PktType::CS_LiuliBattle, pkt::CS_LiuliBattle{8},
+                                                           PktType::SC_LiuliBattle)
+                              : std::nullopt;
+         if (!won || won->errorcode != 0) {
+             return std::nullopt;
+         }
+         return won->Rewards;
+     }},
+    {"the crystal cave left", false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto left = enterCave(r)
+                               ? r.ask<pkt::SC_LiuliExit>(PktType::CS_LiuliExit, pkt::CS_LiuliExit{0},
+                                                          PktType::SC_LiuliExit)
+                               : std::nullopt;
+         if (!left || left->errorcode != 0) {
+             return std::nullopt;
+         }
+         return left->Rewards;
+     }},
+    {"a treasure snatch fight", false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto list = r.ask<pkt::S2C_FabaoMulctRequestList>(PktType::C2S_FabaoMulctRequestList,
+                                                                 pkt::C2S_FabaoMulctRequestList{kSnatched},
+                                                                 PktType::S2C_FabaoMulctRequestList);
+         const auto fought = r.ask<pkt::S2C_FabaoMulctPkResult>(
+             PktType::C2S_FabaoMulctStartPk, pkt::C2S_FabaoMulctStartPk{1}, PktType::S2C_FabaoMulctPkResult);
+         if (!list || !fought || fought->errorcode != 0) {
+             return std::nullopt;
+         }
+         Rewards shown;
+         addSnatch(shown, *fought);
+         return shown;
+     }},
+    {"treasure snatches run to the capture", false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto list = r.ask<pkt::S2C_FabaoMulctRequestList>(PktType::C2S_FabaoMulctRequestList,
+                                                                 pkt::C2S_FabaoMulctRequestList{kSnatched},
+                                                                 PktType::S2C_FabaoMulctRequestList);
+         const auto fought = r.ask<pkt::S2C_FabaoMulctPkResult_Mult>(PktType::C2S_FabaoMulctStartPk_Mult,
+                                                                     pkt::C2S_FabaoMulctStartPk_Mult{1, 5},
+                                                                     PktType::S2C_FabaoMulctPkResult_Mult);
+         if (!list || !fought || fought->resultlist.size() < 2u) {
+             return std::nullopt;
+         }
+         Rewards shown;
+         for (const pkt::S2C_FabaoMulctPkResult& result : fought->resultlist) {
+             addSnatch(shown, result);
+         }
+         return shown;
+     }},
+    {"a one-key treasure snatch", false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto fought = r.ask<pkt::SC_FabaoMulctOnekeyRet>(PktType::CS_FabaoMulctOnekey,
+                                                                pkt::CS_FabaoMulctOnekey{kSnatched, 0},
+                                                                PktType::SC_FabaoMulctOnekeyRet);
+         if (!fought) {
+             return std::nullopt;
+         }
+         pkt::S2C_FabaoMulctPkResult result{};
+         result.cardreward = fought->cardreward;
+         result.getexp = fought->getexp;
+         result.getbind = fought->getbind;
+         result.success = fought->err == 111 ? kSnatched : 0;  // 111: the fragment was captured
+         Rewards shown;
+         addSnatch(shown, result);
+         return shown;
+     }},
     {"an activity centre row claimed", false,
      [](Role& r) -> std::optional<Rewards> {
          const auto data = r.ask<pkt::SC_ActivityDataOne>(
@@ -299,6 +525,9 @@ TEST(ShownRewards, WhatAReplyShowsIsWhatTheRoleHoldsAfterwards) {
         SCOPED_TRACE(c.what);
         Role role(c.eventsOpen);
         ASSERT_TRUE(role.entered);
+        if (c.prepare) {
+            c.prepare(role);
+        }
         const Holdings before = holdingsOf(role);
         const std::optional<Rewards> shown = c.play(role);
         ASSERT_TRUE(shown) << "the feature's reply, with a reward";
@@ -315,6 +544,8 @@ TEST(ShownRewards, WhatAReplyShowsIsWhatTheRoleHoldsAfterwards) {
                 expected.items[reward.defineid] += reward.count;
             } else if (reward.RewardType == RewardType::partner) {
                 expected.heroes[reward.defineid] += reward.count;
+            } else if (reward.RewardType == RewardType::exp) {
+                expected.exp += reward.count;
             } else {
                 ASSERT_GE(reward.RewardType, static_cast<std::uint32_t>(RewardType::unbind))
                     << "a money kind";
@@ -326,6 +557,8 @@ TEST(ShownRewards, WhatAReplyShowsIsWhatTheRoleHoldsAfterwards) {
         EXPECT_EQ(after.money, expected.money);
         EXPECT_EQ(after.items, expected.items);
         EXPECT_EQ(after.heroes, expected.heroes);
+        EXPECT_EQ(after.level, before.level) << "the experience shown stays below the next level";
+        EXPECT_EQ(after.exp, expected.exp);
         // The client is told of each money gain, and of the price besides.
         for (const engine::net::Frame& frame : role.game.frames()) {
             pkt::SC_PlayerMoneyModify change;

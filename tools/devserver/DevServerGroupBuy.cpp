@@ -5,8 +5,10 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 #include "devserver/StateJson.h"
 
+#include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/WanFaPackets.h"
@@ -174,6 +176,17 @@ void GroupBuyFeature::add() {
                 ok = std::find(claimed.begin(), claimed.end(), request.TGJF) == claimed.end();
                 if (ok) {
                     claimed.push_back(request.TGJF);
+                    const nlohmann::json& row = state.rewards[std::to_string(request.TGJF)];
+                    const nlohmann::json list = row.is_object() ? row.value("Reward", nlohmann::json::array())
+                                                                : nlohmann::json::array();
+                    std::vector<pkt::OneReward> rewards;
+                    for (const nlohmann::json& one : list.is_array() ? list : nlohmann::json::array()) {
+                        if (one.is_object()) {
+                            rewards.push_back({one.value("RewardType", 0u), one.value("DefineID", 0u),
+                                               one.value("Count", 0u)});
+                        }
+                    }
+                    grantShown(server(), s, *money, rewards);
                 }
             }
             send(s, packetId(PktType::S2C_GetGroupBuyAchievement),

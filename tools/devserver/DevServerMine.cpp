@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 #include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketCore.h"
@@ -372,6 +373,9 @@ void MineFeature::addCave() {
                 reply.Rewards = mineRewards(state()
                                                 .fixture.value("cave", nlohmann::json::object())
                                                 .value("battleRewards", nlohmann::json::array()));
+                if (RoleState* wallet = roleState(s)) {
+                    grantShown(server(), s, *wallet, reply.Rewards);
+                }
             }
             send(s, packetId(PktType::SC_LiuliBattle), reply);
         });
@@ -390,11 +394,14 @@ void MineFeature::addCave() {
                 return;
             }
             r->caveState = 0;
-            send(s, packetId(PktType::SC_LiuliExit),
-                 pkt::SC_LiuliExit{0, 0,
-                                   mineRewards(state()
-                                                   .fixture.value("cave", nlohmann::json::object())
-                                                   .value("exitRewards", nlohmann::json::array()))});
+            const pkt::SC_LiuliExit reply{0, 0,
+                                          mineRewards(state()
+                                                          .fixture.value("cave", nlohmann::json::object())
+                                                          .value("exitRewards", nlohmann::json::array()))};
+            if (RoleState* wallet = roleState(s)) {
+                grantShown(server(), s, *wallet, reply.Rewards);
+            }
+            send(s, packetId(PktType::SC_LiuliExit), reply);
         });
     builtIn<pkt::CS_LiuliExit>(
         packetId(PktType::CS_LiulGiveUp), [this, role](Session& s, const pkt::CS_LiuliExit&) {

@@ -11,11 +11,13 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 #include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/TimeLimitPreferentialPacket.h"
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace devserver {
 namespace {
@@ -85,6 +88,20 @@ void loadRecharge(RechargeState& state, const std::string& fixtures, const std::
             state.unlockDelay[row.value("DefineID", 0U)] = row.value("UnlockTime", 0U);
         }
     }
+}
+
+// The time-limited discount's goods and extra reward, given to the role through the one grant.
+void grantDiscountItems(DevServer& server, Session& session,
+                        const std::vector<pkt::TimeLimitPreferentialItem>& items) {
+    RoleState* state = server.roleState(session);
+    if (state == nullptr) {
+        return;
+    }
+    std::vector<pkt::OneReward> shown;
+    for (const pkt::TimeLimitPreferentialItem& item : items) {
+        shown.push_back({item.RewardType, item.DefineID, item.Count});
+    }
+    grantShown(server, session, *state, shown);
 }
 
 RechargeRole makeRechargeRole(const RechargeState& state) {
@@ -236,6 +253,14 @@ void RechargeFeature::add() {
             if (found != get.end() && !claimed) {
                 get.erase(found);
                 role->first.alreadyget.push_back(r.goodsname);
+                for (const nlohmann::json& pack :
+                     featureState<RechargeState>().fixture.value("firstRecharge", nlohmann::json::array())) {
+                    RoleState* wallet = roleState(s);
+                    if (wallet != nullptr && pack.is_object() &&
+                        pack.value("goods", std::string()) == r.goodsname) {
+                        grantShown(server(), s, *wallet, rewardRows(pack.value("rewards", nlohmann::json())));
+                    }
+                }
             } else {
                 engine::log::info("devserver: first-recharge claim of {} refused", r.goodsname);
             }
@@ -296,6 +321,7 @@ void RechargeFeature::add() {
                         std::min(kRechargeFullProgress, role->discount.BuyProgress + step);
                     role->discount.TotalBuyTime += 1;
                     reply.SucessFlag = true;
+                    grantDiscountItems(server(), s, good->Product);
                 }
                 reply.BuyProgress = role->discount.BuyProgress;
                 reply.ChargeEndTime = role->discount.ChargeData.ChargeEndTime;
@@ -312,6 +338,7 @@ void RechargeFeature::add() {
                 role->discount.BuyProgress = 0;
                 role->discount.ChargeData.ChargeValue = 0;
                 reply.SucessFlag = true;
+                grantDiscountItems(server(), s, role->discount.ChargeData.ExtraReward);
             }
             if (role != nullptr) {
                 reply.ChargeData = role->discount.ChargeData;
@@ -350,16 +377,20 @@ void RechargeFeature::add() {
                                             send(s, packetId(PktType::SC_TheFirstCharge), role->title);
                                         }
                                     });
-    builtIn<pkt::CS_FirstChargeLingQu>(packetId(PktType::CS_FirstChargeLingQu),
-                                       [this, roleOfSession](Session& s, const pkt::CS_FirstChargeLingQu&) {
-                                           RechargeRole* role = roleOfSession(s);
-                                           pkt::SC_FirstChargeLingQu reply{1, 0, 0, 0};
-                                           if (role != nullptr && role->title.state == 1) {
-                                               role->title.state = 2;
-                                               reply = {0, 40002, 4, 1};
-                                           }
-                                           send(s, packetId(PktType::SC_FirstChargeLingQu), reply);
-                                       });
+    builtIn<pkt::CS_FirstChargeLingQu>(
+        packetId(PktType::CS_FirstChargeLingQu),
+        [this, roleOfSession](Session& s, const pkt::CS_FirstChargeLingQu&) {
+            RechargeRole* role = roleOfSession(s);
+            pkt::SC_FirstChargeLingQu reply{1, 0, 0, 0};
+            if (role != nullptr && role->title.state == 1) {
+                role->title.state = 2;
+                reply = {0, 40002, 4, 1};
+                if (RoleState* wallet = roleState(s)) {
+                    grantShown(server(), s, *wallet, {{reply.etype, reply.defineid, reply.num}});
+                }
+            }
+            send(s, packetId(PktType::SC_FirstChargeLingQu), reply);
+        });
     builtIn<pkt::C2S_Openflag>(
         packetId(PktType::C2S_Openflag), [this, roleOfSession](Session& s, const pkt::C2S_Openflag&) {
             RechargeRole* role = roleOfSession(s);

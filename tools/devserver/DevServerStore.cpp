@@ -5,6 +5,7 @@
 #include "devserver/DevServerStore.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerDayEvents.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
@@ -63,6 +64,8 @@ static_assert(sendIdOf<pkt::CS_PacketJsonMessage> == packetId(EScriptPacketType:
 
 // The private shop's goods in turn, its positions, their price step and its refreshes.
 constexpr std::uint32_t kShopGoods[] = {40100, 40101, 40002, 40003, 40013, 40001};
+// Sold with a price ladder: the energy item, the stamina item and the campaign order.
+constexpr std::uint32_t kLadderGoods[] = {40002, 40003, 40013};
 constexpr std::uint32_t kShopPositions = 6;
 constexpr std::uint32_t kShopPriceStep = 10;
 constexpr std::uint32_t kShopMoney = RewardType::unbind;
@@ -133,14 +136,25 @@ class StoreFeature final : public Feature {
     // VIP level -> (gift item, price in diamonds), from `viptimes`.
     std::map<std::uint32_t, std::pair<std::uint32_t, double>> vipGifts_;
 
-    // Made with the sample goods at the first use.
+    // Holds every sample goods: one a store kept from an earlier run lacks is added to it.
     StoreSales& sales() {
         StoreSales& held = featureState<StoreSales>();
-        if (held.goods.empty()) {
-            held.goods = {makeStoreGoods(1, 40100, 20, 5), makeStoreGoods(2, 40001, 50, -1)};
+        for (const pkt::StoreItem& goods : sampleGoods_) {
+            if (std::none_of(held.goods.begin(), held.goods.end(),
+                             [&](const pkt::StoreItem& one) { return one.id == goods.id; })) {
+                held.goods.push_back(goods);
+            }
         }
         return held;
     }
+    // The price of `num` more of the goods: each purchase's step of its `storeitemprice` ladder (the last
+    // step past its end), or the flat price for goods without one.
+    double priceOf(const pkt::StoreItem& goods, std::uint32_t num) const;
+
+    std::vector<pkt::StoreItem> sampleGoods_ = {makeStoreGoods(1, 40100, 20, 5),
+                                                makeStoreGoods(2, 40001, 50, -1)};
+    // defineid -> the unit price of each purchase in turn.
+    std::map<std::uint32_t, std::vector<double>> priceLadders_;
 };
 
 }  // namespace
@@ -186,9 +200,10 @@ void StoreFeature::add() {
                        refuse(session, "没有这个商品");
                        return;
                    }
-                   const double cost = static_cast<double>(goods->price) * request.num;
-                   if ((goods->buytimes >= 0 && goods->buytimes < static_cast<std::int32_t>(request.num)) ||
-                       state->money[RewardType::liquan] < cost) {
+                   // The limit first: only goods of a ladder are priced purchase by purchase, and they have
+                   // one.
+                   if ((goods->buytimes >= 0 && goods->buytimes < static_cast<std::int64_t>(request.num)) ||
+                       !charge::pay(*this, session, charge::kDiamonds, priceOf(*goods, request.num))) {
                        refuse(session, "钻石不足");
                        return;
                    }
@@ -196,9 +211,6 @@ void StoreFeature::add() {
                        goods->buytimes = static_cast<std::int16_t>(goods->buytimes - request.num);
                    }
                    grant(session, *state, 0, {DungeonReward{goods->type, goods->defineid, request.num}}, 0);
-                   state->money[RewardType::liquan] -= cost;
-                   send(session, packetId(PktType::S2C_PlayerMoneyModify),
-                        pkt::SC_PlayerMoneyModify{RewardType::liquan, -cost});
                    send(session, packetId(PktType::SC_StoreBuyOk), pkt::SC_StoreBuyOk{*goods});
                }));
     served(PktType::CS_ZhaoJiang,
@@ -326,6 +338,30 @@ void StoreFeature::add() {
 }
 
 bool StoreFeature::start() {
+    // The goods the stamina and energy dialog sells, each as often as its ladder has steps.
+    if (const auto ladders = readJsonFile(dataFolder() + "/storeitemprice.json");
+        ladders && ladders->is_object()) {
+        std::uint32_t id = 3;
+        for (const std::uint32_t defineid : kLadderGoods) {
+            const nlohmann::json steps = ladders->value(std::to_string(defineid), nlohmann::json::array());
+            std::vector<double>& ladder = priceLadders_[defineid];
+            for (const nlohmann::json& step : steps.is_array() ? steps : nlohmann::json::array()) {
+                if (step.is_number() && step.get<double>() >= 0) {
+                    ladder.push_back(step.get<double>());
+                }
+            }
+            if (ladder.empty()) {
+                engine::log::error("devserver: storeitemprice holds no prices of store goods {}", defineid);
+                priceLadders_.erase(defineid);
+                ++id;
+                continue;
+            }
+            sampleGoods_.push_back(makeStoreGoods(id++, defineid, static_cast<std::int32_t>(ladder.front()),
+                                                  static_cast<std::int16_t>(ladder.size())));
+        }
+    } else {
+        engine::log::error("devserver: the store's price ladders need {}/storeitemprice.json", dataFolder());
+    }
     const auto rows = readJsonFile(dataFolder() + "/viptimes.json");
     if (!rows) {
         engine::log::error("devserver: the VIP gifts need {}/viptimes.json", dataFolder());
@@ -337,6 +373,22 @@ bool StoreFeature::start() {
         }
     }
     return true;
+}
+
+double StoreFeature::priceOf(const pkt::StoreItem& goods, std::uint32_t num) const {
+    const auto ladder = priceLadders_.find(goods.defineid);
+    if (ladder == priceLadders_.end()) {
+        return static_cast<double>(goods.price) * num;
+    }
+    // The next purchase's number, counted from 1.
+    const std::int64_t first = std::int64_t{goods.total} - goods.buytimes + 1;
+    double sum = 0;
+    for (std::int64_t k = first; k < first + num; ++k) {
+        const auto step = static_cast<std::size_t>(
+            std::clamp<std::int64_t>(k, 1, static_cast<std::int64_t>(ladder->second.size())));
+        sum += ladder->second[step - 1];
+    }
+    return sum;
 }
 
 std::optional<pkt::ShopItem> StoreFeature::privateGoods(const PrivateShop& shop, std::uint8_t shoptype,

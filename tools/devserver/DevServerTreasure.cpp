@@ -6,6 +6,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 
 #include "app/public/FormationPacket.h"
 #include "app/public/PacketEnum.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace devserver {
 namespace {
@@ -165,12 +167,27 @@ void TreasureFeature::add() {
              pkt::SC_InventoryList{"updateone", {{fragment, ++state.items[fragment], 0}}});
         return true;
     };
-    const auto result = [fixture](bool captured, std::uint32_t fragment) {
+    // The experience, coins and card a fight's result shows go to the role through the one grant.
+    const auto award = [this](Session& s, std::uint32_t exp, std::uint32_t coins,
+                              const std::vector<pkt::CardReward>& cards) {
+        RoleState* state = roleState(s);
+        if (state == nullptr) {
+            return;
+        }
+        std::vector<pkt::OneReward> shown = {{RewardType::exp, 0, exp}, {RewardType::bind, 0, coins}};
+        for (const pkt::CardReward& card : cards) {
+            shown.push_back({card.rewardtype, card.rewardid, card.count});
+        }
+        std::erase_if(shown, [](const pkt::OneReward& one) { return one.count == 0; });
+        grantShown(server(), s, *state, shown);
+    };
+    const auto result = [fixture, award](Session& s, bool captured, std::uint32_t fragment) {
         pkt::S2C_FabaoMulctPkResult reply{};
         reply.cardreward = cardReward(fixture());
         reply.getexp = fixtureNumber(fixture(), "getexp", 0);
         reply.getbind = fixtureNumber(fixture(), "getbind", 0);
         reply.success = captured ? fragment : 0;
+        award(s, reply.getexp, reply.getbind, reply.cardreward);
         return reply;
     };
 
@@ -327,7 +344,7 @@ void TreasureFeature::add() {
             }
             const std::uint32_t fragment = treasure::roleOf(*this, role->guid).listFragment;
             const bool captured = fight(s, *role, fragment);
-            send(s, packetId(PktType::S2C_FabaoMulctPkResult), result(captured, fragment));
+            send(s, packetId(PktType::S2C_FabaoMulctPkResult), result(s, captured, fragment));
             send(s, packetId(PktType::S2C_BattleQueue), battleFor(*role));
         });
     builtIn<pkt::C2S_FabaoMulctStartPk_Mult>(
@@ -344,7 +361,7 @@ void TreasureFeature::add() {
                 const std::uint32_t fragment = treasure::roleOf(*this, role->guid).listFragment;
                 for (std::uint32_t i = 0; i < std::min<std::uint32_t>(request.count, 5); ++i) {
                     const bool captured = fight(s, *role, fragment);
-                    reply.resultlist.push_back(result(captured, fragment));
+                    reply.resultlist.push_back(result(s, captured, fragment));
                     if (captured) {
                         break;
                     }
@@ -354,7 +371,7 @@ void TreasureFeature::add() {
         });
     builtIn<pkt::CS_FabaoMulctOnekey>(
         packetId(PktType::CS_FabaoMulctOnekey),
-        [this, fixture, fight](Session& s, const pkt::CS_FabaoMulctOnekey& request) {
+        [this, fixture, fight, award](Session& s, const pkt::CS_FabaoMulctOnekey& request) {
             const Character* role = roleOf(s);
             TreasureServerState& state = treasure::state(*this);
             pkt::SC_FabaoMulctOnekeyRet reply{};
@@ -372,6 +389,7 @@ void TreasureFeature::add() {
                 reply.getexp = fixtureNumber(fixture(), "getexp", 0);
                 reply.getbind = fixtureNumber(fixture(), "getbind", 0);
                 reply.robotname = "夺宝者";
+                award(s, reply.getexp, reply.getbind, reply.cardreward);
             }
             send(s, packetId(PktType::SC_FabaoMulctOnekeyRet), reply);
         });

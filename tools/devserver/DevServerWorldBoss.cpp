@@ -3,16 +3,21 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 #include "devserver/StateJson.h"
 
+#include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/ui/shouzuruqing/WorldBossPrices.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -213,23 +218,40 @@ void WorldBossFeature::add() {
                                       send(s, packetId(PktType::SC_MBossGetLogsRet),
                                            pkt::SC_MBossGetLogsRet{featureState<WorldBossState>().logs});
                                   });
-    builtIn<pkt::CS_MBossGetRewards>(
-        packetId(PktType::CS_MBossGetRewards), [this](Session& s, const pkt::CS_MBossGetRewards& request) {
-            const Character* character = roleOf(s);
-            pkt::SC_MBossGetRewardsRet reply{request.type, {}, request.onekey};
-            if (character != nullptr) {
-                std::vector<std::uint32_t>& claimed =
-                    featureState<WorldBossState>()
-                        .claimed[character->guid + "/" + std::to_string(request.type)];
-                for (const std::uint32_t id : request.defineid) {
-                    if (std::find(claimed.begin(), claimed.end(), id) == claimed.end()) {
-                        claimed.push_back(id);
-                        reply.defineid.push_back(id);
-                    }
+    // A milestone gives its `MBossRewardEx` row's reward: `rygive` of an honour one (type 1), `jsgive` of a
+    // kill one; an id without a row or reward is not claimed.
+    const auto milestones =
+        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(dataFolder() + "/MBossRewardEx.json"));
+    if (!*milestones || !(*milestones)->is_object()) {
+        engine::log::error("devserver: the world boss milestones need {}/MBossRewardEx.json", dataFolder());
+        *milestones = nlohmann::json::object();
+    }
+    builtIn<pkt::CS_MBossGetRewards>(packetId(PktType::CS_MBossGetRewards), [this, milestones](
+                                                                                Session& s,
+                                                                                const pkt::CS_MBossGetRewards&
+                                                                                    request) {
+        const Character* character = roleOf(s);
+        RoleState* wallet = roleState(s);
+        pkt::SC_MBossGetRewardsRet reply{request.type, {}, request.onekey};
+        std::vector<pkt::OneReward> given;
+        if (character != nullptr && wallet != nullptr) {
+            std::vector<std::uint32_t>& claimed =
+                featureState<WorldBossState>().claimed[character->guid + "/" + std::to_string(request.type)];
+            for (const std::uint32_t id : request.defineid) {
+                const nlohmann::json row = (*milestones)->value(std::to_string(id), nlohmann::json::object());
+                const std::vector<pkt::OneReward> reward = rewardRows(nlohmann::json::array(
+                    {row.is_object() ? row.value(request.type == 1 ? "rygive" : "jsgive", nlohmann::json())
+                                     : nlohmann::json()}));
+                if (!reward.empty() && std::find(claimed.begin(), claimed.end(), id) == claimed.end()) {
+                    claimed.push_back(id);
+                    reply.defineid.push_back(id);
+                    given.insert(given.end(), reward.begin(), reward.end());
                 }
             }
-            send(s, packetId(PktType::SC_MBossGetRewardsRet), reply);
-        });
+            grantShown(server(), s, *wallet, given);
+        }
+        send(s, packetId(PktType::SC_MBossGetRewardsRet), reply);
+    });
     builtIn<pkt::CS_MBossLeave>(packetId(PktType::CS_MBossLeave), [](Session&, const pkt::CS_MBossLeave&) {});
 }
 
