@@ -52,7 +52,7 @@ TEST_F(PowerDialogTest, PriceFollowsThePurchaseNumber) {
 TEST_F(PowerDialogTest, ShowsTheCurrentPriceAndRefreshesAfterEachPurchase) {
     give(kStaminaItem, 2);
     stock(kStaminaItem, 10, 10);
-    setMoney(RewardType::unbind, 500);
+    setMoney(RewardType::liquan, 500);
     client().open(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = kStaminaItem});
     EXPECT_EQ(text("Label_price"), "10") << "nothing bought yet: purchase 1";
     EXPECT_EQ(text("Label_buyNum"), "10");
@@ -92,7 +92,7 @@ TEST_F(PowerDialogTest, TieredPriceFromAPartlyUsedDay) {
 
 TEST_F(PowerDialogTest, BuyRefusesWithoutPurchasesLeftOrMoney) {
     stock(kStaminaItem, 10, 0);
-    setMoney(RewardType::unbind, 500);
+    setMoney(RewardType::liquan, 500);
     client().open(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = kStaminaItem});
     ASSERT_TRUE(tap("Button_buy"));
     EXPECT_EQ(buysSent(), 0u);
@@ -101,17 +101,19 @@ TEST_F(PowerDialogTest, BuyRefusesWithoutPurchasesLeftOrMoney) {
     client().close(eUI::UI_ShopPurchasePower);
 
     stock(kStaminaItem, 10, 10);
-    setMoney(RewardType::unbind, 49);
+    // Coupons do not buy store goods: the store prices them in diamonds.
+    setMoney(RewardType::unbind, 500);
+    setMoney(RewardType::liquan, 49);
     client().open(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = kStaminaItem});
     ASSERT_TRUE(tap("Button_buy"));
-    EXPECT_EQ(buysSent(), 0u) << "the balance is below the store price of 50";
+    EXPECT_EQ(buysSent(), 0u) << "the diamonds are below the store price of 50";
     EXPECT_TRUE(client().isOpen(eUI::UI_ShopGoldNotEnough));
     EXPECT_TRUE(client().isOpen(eUI::UI_ShopPurchasePower));
 }
 
 TEST_F(PowerDialogTest, UnlimitedPurchasesHideTheRemainingLine) {
     stock(kEnergyItem, 0, -1);
-    setMoney(RewardType::unbind, 500);
+    setMoney(RewardType::liquan, 500);
     client().open(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = kEnergyItem});
     EXPECT_FALSE(visible("Panel_buy"));
     ASSERT_TRUE(tap("Button_buy"));

@@ -11,6 +11,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -179,8 +180,10 @@ void ShopPurchasePowerUI::buy() {
         GlobalFun::showTips(kTextNoPurchasesLeft);
         return;
     }
-    if (PlayerData::get().getUnbind() < static_cast<double>(record_->price)) {
-        showUI(eUI::UI_ShopGoldNotEnough);
+    // The item store prices its goods in diamonds, as the store window and the server count them; checking
+    // coupons here sent a player with coupons and no diamonds to a refusal.
+    if (PlayerData::get().getNewUnBind() < static_cast<double>(record_->price)) {
+        showUI(eUI::UI_ShopGoldNotEnough, ShopGoldNotEnoughUI::Args{.moneyType = RewardType::liquan});
         return;
     }
     CommonServices::shop().buyFromStore(record_->id, 1);
