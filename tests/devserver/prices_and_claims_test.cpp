@@ -298,7 +298,8 @@ TEST(Prices, TheItemStoreSellsTheDialogsGoodsByTheirLadders) {
     ASSERT_TRUE(dataTable("commoditys").contains(std::to_string(kStaminaItem)));
     Role role;
     ASSERT_TRUE(role.entered);
-    for (const std::uint32_t defineid : {40002u, kStaminaItem, 40013u}) {
+    // Energy, stamina, campaign orders and the small and large truce tokens.
+    for (const std::uint32_t defineid : {40002u, kStaminaItem, 40013u, 40015u, 40016u}) {
         SCOPED_TRACE(defineid);
         const nlohmann::json& ladder = ladders[std::to_string(defineid)];
         const std::optional<pkt::StoreItem> goods = storeGoods(role, defineid);

@@ -64,8 +64,8 @@ static_assert(sendIdOf<pkt::CS_PacketJsonMessage> == packetId(EScriptPacketType:
 
 // The private shop's goods in turn, its positions, their price step and its refreshes.
 constexpr std::uint32_t kShopGoods[] = {40100, 40101, 40002, 40003, 40013, 40001};
-// Sold with a price ladder: the energy item, the stamina item and the campaign order.
-constexpr std::uint32_t kLadderGoods[] = {40002, 40003, 40013};
+// Sold with a price ladder: the energy item, the stamina item, the campaign order and the two truce tokens.
+constexpr std::uint32_t kLadderGoods[] = {40002, 40003, 40013, 40015, 40016};
 constexpr std::uint32_t kShopPositions = 6;
 constexpr std::uint32_t kShopPriceStep = 10;
 constexpr std::uint32_t kShopMoney = RewardType::unbind;
