@@ -171,7 +171,54 @@ bool buyDiscountGoods(Role& r, std::uint32_t id) {
     return bought && bought->SucessFlag;
 }
 
+// A table's reward objects, each count `times` over.
+Rewards tableRewards(const nlohmann::json& rows, std::uint32_t times = 1) {
+    Rewards rewards;
+    for (const nlohmann::json& one : rows) {
+        rewards.push_back({one["RewardType"].get<std::uint32_t>(), one["DefineID"].get<std::uint32_t>(),
+                           one["Count"].get<std::uint32_t>() * times});
+    }
+    return rewards;
+}
+
+// A beginner gift claimed (`charge` 1 draws its recharge lottery); true on success.
+bool beginnerGift(Role& r, std::uint32_t gift, std::uint32_t charge) {
+    const auto claimed = r.ask<pkt::S2C_BeginnerGiftGetReward>(PktType::C2S_BeginnerGiftGetReward,
+                                                               pkt::C2S_BeginnerGiftGetReward{gift, charge},
+                                                               PktType::S2C_BeginnerGiftGetReward);
+    return claimed && claimed->RetCode == 0;
+}
+
 const Case kCases[] = {
+    // The 30 yuan tier of the new first charge, opened by a recharge of 30.
+    {"a new first-charge tier",
+     false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto claimed = r.ask<pkt::SC_ShouChongGetRewardRet>(PktType::CS_ShouChongGetReward,
+                                                                   pkt::CS_ShouChongGetReward{2},
+                                                                   PktType::SC_ShouChongGetRewardRet);
+         if (!claimed || claimed->errorcode != 0) {
+             return std::nullopt;
+         }
+         return tableRewards(tableRow("newfirstcharge.json", "2")["reward"]);
+     },
+     {},
+     [](Role& r) { devserver::recharge::recharge(r.server, 30); }},
+    {"a beginner gift's free reward", false,
+     [](Role& r) -> std::optional<Rewards> {
+         if (!beginnerGift(r, 1, 0)) {
+             return std::nullopt;
+         }
+         return tableRewards(tableRow("BeginnerGift.json", "1")["NormalReward"]);
+     }},
+    // The sample lottery draws 3, 4 and 5: the recharge rewards twelve times over.
+    {"a beginner gift's recharge lottery", false,
+     [](Role& r) -> std::optional<Rewards> {
+         if (!beginnerGift(r, 1, 1)) {
+             return std::nullopt;
+         }
+         return tableRewards(tableRow("BeginnerGift.json", "1")["ChargeReward"], 12);
+     }},
     // The fixture's goods 1: twenty of 40002 for 100 coupons.
     {"a time-limited discount goods bought",
      false,

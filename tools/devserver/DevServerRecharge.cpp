@@ -65,6 +65,10 @@ struct RechargeState {
     std::vector<std::uint32_t> tierYuan;
     std::map<std::uint32_t, std::uint32_t> unlockDelay;
     std::vector<std::uint32_t> lottery{3, 4, 5};
+    nlohmann::json tierTable = nlohmann::json::object();
+    nlohmann::json rebateTable = nlohmann::json::object();
+    nlohmann::json spendTable = nlohmann::json::object();
+    nlohmann::json giftTable = nlohmann::json::object();
     std::map<std::string, RechargeRole> roles;
 };
 HG_DEVSERVER_STATE(RechargeState, "RechargeState", roles);
@@ -83,8 +87,20 @@ void loadRecharge(RechargeState& state, const std::string& fixtures, const std::
                                           .value("tiers", nlohmann::json::array())) {
         state.tierYuan.push_back(yuan.get<std::uint32_t>());
     }
-    if (const auto gifts = readJsonFile(data + "/BeginnerGift.json"); gifts && gifts->is_object()) {
-        for (const auto& [key, row] : gifts->items()) {
+    const auto table = [&](const char* name) {
+        const auto file = readJsonFile(data + "/" + name);
+        if (!file || !file->is_object()) {
+            engine::log::error("devserver: the recharge promotions have no table {}/{}", data, name);
+            return nlohmann::json::object();
+        }
+        return *file;
+    };
+    state.tierTable = table("newfirstcharge.json");
+    state.rebateTable = table("TimeLimitPreferentialRebate.json");
+    state.spendTable = table("calspend.json");
+    state.giftTable = table("BeginnerGift.json");
+    for (const auto& [key, row] : state.giftTable.items()) {
+        if (row.is_object()) {
             state.unlockDelay[row.value("DefineID", 0U)] = row.value("UnlockTime", 0U);
         }
     }
@@ -102,6 +118,31 @@ void grantDiscountItems(DevServer& server, Session& session,
         shown.push_back({item.RewardType, item.DefineID, item.Count});
     }
     grantShown(server, session, *state, shown);
+}
+
+// A table row's rewards, `times` over; rows name their count `count`.
+std::vector<pkt::OneReward> tableRewards(const nlohmann::json& rows, const char* count,
+                                         std::uint32_t times = 1) {
+    std::vector<pkt::OneReward> rewards;
+    for (const nlohmann::json& one : rows.is_array() ? rows : nlohmann::json::array()) {
+        if (one.is_object()) {
+            rewards.push_back(
+                {one.value("RewardType", 0U), one.value("DefineID", 0U), one.value(count, 0U) * times});
+        }
+    }
+    return rewards;
+}
+
+const nlohmann::json& tableRow(const nlohmann::json& table, std::uint32_t id) {
+    static const nlohmann::json none = nlohmann::json::object();
+    const auto row = table.find(std::to_string(id));
+    return row != table.end() && row->is_object() ? *row : none;
+}
+
+void grantTableRewards(DevServer& server, Session& session, const std::vector<pkt::OneReward>& rewards) {
+    if (RoleState* wallet = server.roleState(session)) {
+        grantShown(server, session, *wallet, rewards);
+    }
 }
 
 RechargeRole makeRechargeRole(const RechargeState& state) {
@@ -284,6 +325,10 @@ void RechargeFeature::add() {
                 if (tier != role->tiers.end() && tier->second == 1) {
                     tier->second = 2;
                     reply.errorcode = 0;
+                    grantTableRewards(server(), s,
+                                      tableRewards(tableRow(featureState<RechargeState>().tierTable, r.id)
+                                                       .value("reward", nlohmann::json()),
+                                                   "Count"));
                 }
             }
             send(s, packetId(PktType::SC_ShouChongGetRewardRet), reply);
@@ -364,6 +409,11 @@ void RechargeFeature::add() {
                         rebate.BuyTime <= role->discount.TotalBuyTime) {
                         rebate.ReceiveFlag = true;
                         reply.SucessFlag = true;
+                        grantTableRewards(
+                            server(), s,
+                            tableRewards(tableRow(featureState<RechargeState>().rebateTable, rebate.BuyTime)
+                                             .value("RebateReward", nlohmann::json()),
+                                         "Count"));
                         break;
                     }
                 }
@@ -425,6 +475,11 @@ void RechargeFeature::add() {
             if (role != nullptr && role->spend.getencstate != 2 && role->spend.standday >= needed) {
                 role->spend.getencstate = 2;
                 reply.state = 1;
+                grantTableRewards(
+                    server(), s,
+                    tableRewards(
+                        tableRow(featureState<RechargeState>().spendTable, 1).value("enc", nlohmann::json()),
+                        "Allnumber"));
             }
             send(s, packetId(PktType::SC_GetEnc), reply);
         });
@@ -469,10 +524,24 @@ void RechargeFeature::add() {
                 if (r.Charge == 0 && record.Normal == 0) {
                     record.Normal = 1;
                     reply.RetCode = 0;
+                    grantTableRewards(
+                        server(), s,
+                        tableRewards(
+                            tableRow(state.giftTable, r.DefineID).value("NormalReward", nlohmann::json()),
+                            "Count"));
                 } else if (r.Charge != 0 && record.Charge == 0 && record.ChargeValue > 0) {
                     record.Charge = 1;
                     reply.RetCode = 0;
                     reply.Mutiple = state.lottery;
+                    std::uint32_t times = 0;
+                    for (const std::uint32_t digit : state.lottery) {
+                        times += digit;
+                    }
+                    grantTableRewards(
+                        server(), s,
+                        tableRewards(
+                            tableRow(state.giftTable, r.DefineID).value("ChargeReward", nlohmann::json()),
+                            "Count", times));
                 }
             }
             send(s, packetId(PktType::S2C_BeginnerGiftGetReward), reply);
