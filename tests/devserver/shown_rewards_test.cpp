@@ -6,6 +6,7 @@
 #include "devserver/DevServerActivityPages.h"
 #include "devserver/DevServerFriends.h"
 #include "devserver/DevServerRecharge.h"
+#include "devserver/DevServerWorldBoss.h"
 #include "devserver/WireClient.h"
 
 #include "app/public/CommonPacketActivity.h"
@@ -190,6 +191,21 @@ bool beginnerGift(Role& r, std::uint32_t gift, std::uint32_t charge) {
 }
 
 const Case kCases[] = {
+    // The role's own demon, hit once: its war merit.
+    {"a demon invasion fight's war merit",
+     false,
+     [](Role& r) -> std::optional<Rewards> {
+         const auto fought = r.ask<pkt::SC_MonsterUpRequestPkRet>(
+             PktType::CS_MonsterUpRequestPk,
+             pkt::CS_MonsterUpRequestPk{r.server.roleOf(r.session())->guid, 1},
+             PktType::SC_MonsterUpRequestPkRet);
+         if (!fought || fought->errorcode != 0) {
+             return std::nullopt;
+         }
+         return Rewards{{RewardType::zg, 0, fought->getzg}};
+     },
+     {},
+     [](Role& r) { EXPECT_TRUE(devserver::worldboss::raiseDemon(r.server, 1, 30)); }},
     // The 30 yuan tier of the new first charge, opened by a recharge of 30.
     {"a new first-charge tier",
      false,

@@ -112,6 +112,8 @@ constexpr std::uint32_t kDemonOk = 0;
 constexpr std::uint32_t kDemonMissing = 2;
 constexpr std::uint32_t kDemonDead = 4;
 constexpr std::uint32_t kDemonClaimedAlready = 2;
+// The money kind of the war-merit shop.
+constexpr std::uint32_t kWarMerit = 60;
 
 class WorldBossFeature final : public Feature {
   public:
@@ -288,6 +290,10 @@ void WorldBossFeature::registerDemonInvasionAnswers() {
             reply.hurthp = std::to_string(damage);
             reply.getgx = request.pvmtype == 2 ? 30 : 10;
             reply.getzg = 5;
+            // The war merit shown is the role's money for the war-merit shop.
+            if (RoleState* wallet = server.roleState(s)) {
+                grantShown(server.server(), s, *wallet, {{kWarMerit, 0, reply.getzg}});
+            }
             server.send(s, packetId(PktType::SC_MonsterUpRequestPkRet), reply);
             server.send(s, packetId(PktType::SC_MonsterUpPkReport),
                         pkt::SC_MonsterUpPkReport{request.ownerid, character->name, reply.hurthp});
