@@ -9,6 +9,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/shouzuruqing/WorldBossPrices.h"
 
 #include "engine/base/Clock.h"
@@ -112,8 +113,8 @@ constexpr std::uint32_t kDemonOk = 0;
 constexpr std::uint32_t kDemonMissing = 2;
 constexpr std::uint32_t kDemonDead = 4;
 constexpr std::uint32_t kDemonClaimedAlready = 2;
-// The money kind of the war-merit shop.
-constexpr std::uint32_t kWarMerit = 60;
+// The money of the war-merit shop.
+constexpr std::uint32_t kWarMerit = RewardType::zg;
 
 class WorldBossFeature final : public Feature {
   public:
