@@ -64,22 +64,21 @@ inline bool payAll(DevServer& server, Session& session, const std::vector<pkt::O
             return false;
         }
     }
-    for (const auto& [type, amount] : money) {
-        if (state->money[type] < amount) {
-            return false;
+    // Looked up, not indexed: a refused price leaves no empty balance or stack behind in the role.
+    const auto isShort = [](const auto& held, const auto& wanted) {
+        for (const auto& [key, amount] : wanted) {
+            const auto found = held.find(key);
+            if (amount > 0 && (found == held.end() || found->second < amount)) {
+                return true;
+            }
         }
+        return false;
+    };
+    if (isShort(state->money, money) || isShort(state->items, items)) {
+        return false;
     }
-    for (const auto& [id, amount] : items) {
-        if (state->items[id] < amount) {
-            return false;
-        }
-    }
     for (const auto& [type, amount] : money) {
-        if (amount > 0) {
-            state->money[type] -= amount;
-            server.send(session, packetId(PktType::S2C_PlayerMoneyModify),
-                        pkt::SC_PlayerMoneyModify{type, -amount});
-        }
+        pay(server, session, type, amount);
     }
     pkt::SC_InventoryList changed{"updateone", {}};
     for (const auto& [id, amount] : items) {
