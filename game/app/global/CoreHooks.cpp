@@ -1,6 +1,6 @@
 #include "app/global/CoreHooks.h"
 
-#include "app/global/HookBag.h"
+#include "app/global/PortSetMaker.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 

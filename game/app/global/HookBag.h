@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/base/Log.h"
-
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,11 +19,7 @@ struct Label {
     const char* what = nullptr;
     const char* verb = "installed";
 
-    void say(const char* hook) const {
-        if (what != nullptr) {
-            engine::log::error("{} {} is not {}", what, hook, verb);
-        }
-    }
+    void say(const char* hook) const;
 };
 
 inline constexpr Label kQuiet{};
@@ -67,12 +61,6 @@ void unset(std::function<R(Args...)>& hook, const Label& label, const char* name
     }
 }
 
-// Ports whose neutral answer is what the caller expects before the owner loads: no error line.
-template <class... Hooks>
-void quiet(Hooks&... hooks) {
-    (unset(hooks, kQuiet, ""), ...);
-}
-
 // A port: one operation a lower floor calls and the feature above it fills, declared with HG_PORT inside its
 // set, which it joins. It starts at the generic default (the set's label says "<what> <port> is not <verb>"
 // on a call, and it answers the neutral value), or at the set's own default (`PortSet::defaults`).
@@ -98,34 +86,15 @@ class PortSet {
     void setLabel(const Label& label) { label_ = label; }
 
     // Every port back at its default: the generic one, then the set's own.
-    void reset() {
-        for (Entry& entry : ports_) {
-            entry.port->toGeneric(label_);
-        }
-        defaults();
-        for (Entry& entry : ports_) {
-            entry.fallback = &entry.port->held();
-        }
-    }
+    void reset();
 
     // The ports nobody has filled since the last reset, in the order they are declared.
-    std::vector<std::string> neutral() const {
-        std::vector<std::string> names;
-        for (const Entry& entry : ports_) {
-            if (entry.fallback == nullptr || entry.port->held() == *entry.fallback) {
-                names.emplace_back(entry.port->name());
-            }
-        }
-        return names;
-    }
+    std::vector<std::string> neutral() const;
 
     void join(PortBase& port) { ports_.push_back({&port, nullptr}); }
 
     // The set whose members are being made; a port made outside a set joins none.
-    static PortSet*& building() {
-        static PortSet* set = nullptr;
-        return set;
-    }
+    static PortSet*& building();
 
   protected:
     // A set whose ports answer something other than the neutral value before their owner fills them, or
@@ -233,19 +202,6 @@ class KeptPort final : public PortBase {
     std::optional<T> kept_;
 };
 
-// The one instance of a set, labelled and at its defaults.
-template <class Set>
-Set& madeOnce(const Label& label) {
-    static Set& set = [&label]() -> Set& {
-        static Set made;
-        PortSet::building() = nullptr;
-        made.setLabel(label);
-        made.reset();
-        return made;
-    }();
-    return set;
-}
-
 }  // namespace hookbag
 
 // Inside a PortSet: a port named `name` with the signature that follows.
@@ -259,22 +215,3 @@ Set& madeOnce(const Label& label) {
     ::hookbag::KeptPort<T> name { \
 #name                     \
     }
-
-// In the set's source, in its namespace: `Set& accessor()`, the one instance, with the label given as
-// `what[, verb]` (none: the unset ports answer silently).
-#define HG_PORT_SET(Set, accessor, ...)                                 \
-    Set& accessor() {                                                   \
-        return ::hookbag::madeOnce<Set>(::hookbag::Label{__VA_ARGS__}); \
-    }                                                                   \
-    static_assert(true, "HG_PORT_SET ends with a semicolon")
-
-#define HG_PORT_SET_ID_INNER(count) kPortSetReported##count
-#define HG_PORT_SET_ID(count) HG_PORT_SET_ID_INNER(count)
-// Names the set's unset ports in the start-up check; the set's file includes app/scene/HookReport.h.
-#define HG_PORT_SET_REPORT(name, accessor)                                                        \
-    namespace {                                                                                   \
-    [[maybe_unused]] const bool HG_PORT_SET_ID(__COUNTER__) = ::HookReport::addHookBag(name, [] { \
-        return accessor().neutral();                                                              \
-    });                                                                                           \
-    }                                                                                             \
-    static_assert(true, "HG_PORT_SET_REPORT ends with a semicolon")

@@ -1,6 +1,6 @@
 #include "app/scene/SceneServices.h"
 
-#include "app/global/HookBag.h"
+#include "app/global/PortSetMaker.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"

@@ -5,6 +5,8 @@
 #include "engine/base/SourceRoot.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -75,6 +77,59 @@ inline std::string_view quotedInclude(std::string_view line) {
     line.remove_prefix(1);
     const std::size_t end = line.find('"');
     return end == std::string_view::npos ? std::string_view() : line.substr(0, end);
+}
+
+inline bool isWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+// The text as the rules below read it: comments and the insides of string and character literals blanked
+// out, line breaks kept, so that a rule sees only code and still names the right line.
+inline std::string codeOf(std::string_view text) {
+    std::string code(text);
+    const auto blank = [&code](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to && k < code.size(); ++k) {
+            if (code[k] != '\n') {
+                code[k] = ' ';
+            }
+        }
+    };
+    std::size_t i = 0;
+    while (i < code.size()) {
+        const char c = code[i];
+        const char next = i + 1 < code.size() ? code[i + 1] : '\0';
+        const bool afterWord = i > 0 && isWordChar(code[i - 1]);
+        if (c == '/' && (next == '/' || next == '*')) {
+            const std::size_t end = next == '/' ? code.find('\n', i) : code.find("*/", i + 2);
+            const std::size_t stop = end == std::string::npos ? code.size() : end + (next == '/' ? 0 : 2);
+            blank(i, stop);
+            i = stop;
+        } else if (c == 'R' && next == '"' && !afterWord) {
+            const std::size_t open = code.find('(', i + 2);
+            const std::string close = ")" + code.substr(i + 2, open - (i + 2)) + "\"";
+            const std::size_t end = open == std::string::npos ? open : code.find(close, open);
+            const std::size_t stop = end == std::string::npos ? code.size() : end + close.size();
+            blank(i + 2, stop - 1);
+            i = stop;
+        } else if (c == '"' || (c == '\'' && !afterWord)) {
+            // A quote after a digit or letter separates digits (100'000).
+            std::size_t k = i + 1;
+            while (k < code.size() && code[k] != c && code[k] != '\n') {
+                k += code[k] == '\\' ? 2 : 1;
+            }
+            blank(i + 1, k);
+            i = k + 1;
+        } else {
+            ++i;
+        }
+    }
+    return code;
+}
+
+inline std::size_t lineAt(std::string_view code, std::size_t offset) {
+    return static_cast<std::size_t>(
+               std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(offset), '\n')) +
+           1;
 }
 
 }  // namespace sourcetree

@@ -1,7 +1,7 @@
 // The ports' shared default: an unset port says which one it is and answers the neutral value of its result,
 // and the neutral list follows what is filled.
 
-#include "app/global/HookBag.h"
+#include "app/global/PortSetMaker.h"
 
 #include "engine/base/Log.h"
 

@@ -22,6 +22,9 @@
 
 namespace {
 
+using sourcetree::codeOf;
+using sourcetree::isWordChar;
+using sourcetree::lineAt;
 using sourcetree::quotedInclude;
 using sourcetree::relativeToGame;
 using sourcetree::sourceFiles;
@@ -271,10 +274,6 @@ struct ClassDeclaration {
     std::string name;
     std::vector<std::string> bases;
 };
-
-bool isWordChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-}
 
 // The classes a text declares with a base list (`class A final : public B, private C<D> {`), read by hand
 // for the same reason as the includes.
@@ -890,55 +889,6 @@ TEST(SourceTree, TheLooseWidgetRuleCatchesMembersAndLookupsOutsideWidgets) {
     EXPECT_EQ(windowClasses(texts), (std::set<std::string>{"Base", "Leaf"}));
 }
 
-// The text as the rules below read it: comments and the insides of string and character literals blanked
-// out, line breaks kept, so that a rule sees only code and still names the right line.
-std::string codeOf(std::string_view text) {
-    std::string code(text);
-    const auto blank = [&code](std::size_t from, std::size_t to) {
-        for (std::size_t k = from; k < to && k < code.size(); ++k) {
-            if (code[k] != '\n') {
-                code[k] = ' ';
-            }
-        }
-    };
-    std::size_t i = 0;
-    while (i < code.size()) {
-        const char c = code[i];
-        const char next = i + 1 < code.size() ? code[i + 1] : '\0';
-        const bool afterWord = i > 0 && isWordChar(code[i - 1]);
-        if (c == '/' && (next == '/' || next == '*')) {
-            const std::size_t end = next == '/' ? code.find('\n', i) : code.find("*/", i + 2);
-            const std::size_t stop = end == std::string::npos ? code.size() : end + (next == '/' ? 0 : 2);
-            blank(i, stop);
-            i = stop;
-        } else if (c == 'R' && next == '"' && !afterWord) {
-            const std::size_t open = code.find('(', i + 2);
-            const std::string close = ")" + code.substr(i + 2, open - (i + 2)) + "\"";
-            const std::size_t end = open == std::string::npos ? open : code.find(close, open);
-            const std::size_t stop = end == std::string::npos ? code.size() : end + close.size();
-            blank(i + 2, stop - 1);
-            i = stop;
-        } else if (c == '"' || (c == '\'' && !afterWord)) {
-            // A quote after a digit or letter separates digits (100'000).
-            std::size_t k = i + 1;
-            while (k < code.size() && code[k] != c && code[k] != '\n') {
-                k += code[k] == '\\' ? 2 : 1;
-            }
-            blank(i + 1, k);
-            i = k + 1;
-        } else {
-            ++i;
-        }
-    }
-    return code;
-}
-
-std::size_t lineAt(std::string_view code, std::size_t offset) {
-    return static_cast<std::size_t>(
-               std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(offset), '\n')) +
-           1;
-}
-
 // The lines that send an event with its values in positions, `sendEvent(id, value...)` or
 // `postEvent(id, value...)`: an event with values goes as its declared struct, `sendEvent(evt::X{...})`.
 std::vector<std::size_t> positionalSendLines(std::string_view text) {
@@ -1346,6 +1296,91 @@ TEST(SourceTree, TheUiClassRulesCatchEachForm) {
         std::sort(lines.begin(), lines.end());
         EXPECT_EQ(lines, item.lines) << item.text;
     }
+}
+
+// Modules register from their files in one form, HG_REGISTER_MODULE; the registry's own `add` serves the
+// start-up's table of built-in modules, which chooses its loaders as it runs.
+TEST(SourceTree, EveryModuleRegistersInTheRegistrationForm) {
+    constexpr std::string_view kAdd = "ModuleRegistry::add(";
+    for (const auto& [path, text] : sourceTexts()) {
+        if (path == "app/init.cpp" || path.starts_with("app/ModuleRegistry.") ||
+            text.find(kAdd) == std::string::npos) {
+            continue;
+        }
+        const std::string code = codeOf(text);
+        for (std::size_t at = code.find(kAdd); at != std::string::npos; at = code.find(kAdd, at + 1)) {
+            ADD_FAILURE() << "game/" << path << ":" << lineAt(code, at)
+                          << ": registers a module by hand; use HG_REGISTER_MODULE";
+        }
+    }
+}
+
+// The operations a feature lets others fill are ports of a port set, which the start-up check and the reset
+// see. A bag of plain std::function members handed out by reference (`Hooks& hooks();`) escapes both.
+std::vector<std::string> handWrittenBags(const std::map<std::string, std::string>& texts) {
+    std::vector<std::string> found;
+    for (const auto& [path, text] : texts) {
+        const std::string code = codeOf(text);
+        constexpr std::string_view kStruct = "struct ";
+        for (std::size_t at = code.find(kStruct); at != std::string::npos; at = code.find(kStruct, at + 1)) {
+            std::size_t end = at + kStruct.size();
+            while (end < code.size() && isWordChar(code[end])) {
+                ++end;
+            }
+            const std::string name = code.substr(at + kStruct.size(), end - at - kStruct.size());
+            std::size_t open = end;
+            while (open < code.size() && code[open] == ' ') {
+                ++open;
+            }
+            if (name.empty() || (at > 0 && isWordChar(code[at - 1])) || open >= code.size() ||
+                code[open] != '{') {
+                continue;
+            }
+            int depth = 0;
+            std::size_t close = open;
+            for (; close < code.size(); ++close) {
+                depth += code[close] == '{' ? 1 : code[close] == '}' ? -1 : 0;
+                if (depth == 0) {
+                    break;
+                }
+            }
+            if (code.substr(open, close - open).find("std::function<") == std::string::npos) {
+                continue;
+            }
+            // The bag handed out by mutable reference from a function of no arguments: `Hooks& hooks();`.
+            const std::string accessor = name + "& ";
+            for (std::size_t use = code.find(accessor); use != std::string::npos;
+                 use = code.find(accessor, use + 1)) {
+                std::size_t k = use + accessor.size();
+                while (k < code.size() && (isWordChar(code[k]) || code[k] == ':')) {
+                    ++k;
+                }
+                if ((use == 0 || !isWordChar(code[use - 1])) && code.compare(k, 3, "();") == 0) {
+                    found.push_back("game/" + path + ":" + std::to_string(lineAt(code, use)) + ": " + name +
+                                    " is a bag of functions; make it a port set (hookbag::PortSet)");
+                }
+            }
+        }
+    }
+    return found;
+}
+
+TEST(SourceTree, NoFeatureKeepsAHandWrittenBagOfFunctions) {
+    for (const std::string& breach : handWrittenBags(sourceTexts())) {
+        ADD_FAILURE() << breach;
+    }
+}
+
+TEST(SourceTree, TheBagRuleFindsAnAccessorToPlainFunctions) {
+    const std::map<std::string, std::string> texts = {
+        {"app/ui/a/A.h", "struct Hooks {\n    std::function<void()> done;\n};\nHooks& hooks();\n"},
+        {"app/ui/b/B.h",
+         "struct Ports : hookbag::PortSet {\n    HG_PORT(done, void());\n};\nPorts& ports();\n"},
+        {"app/ui/c/C.h", "struct Args {\n    std::function<void()> done;\n};\nvoid run(const Args& args);\n"},
+    };
+    EXPECT_EQ(handWrittenBags(texts),
+              std::vector<std::string>{"game/app/ui/a/A.h:4: Hooks is a bag of functions; "
+                                       "make it a port set (hookbag::PortSet)"});
 }
 
 }  // namespace

@@ -38,6 +38,12 @@ class ShopScoreTest : public MsgsTest {
         return {toInt(type), cond, std::move(today), std::move(total)};
     }
     ShopScoreDataMgr& pool() { return ShopScoreDataMgr::get(); }
+    // The mine's pool as the mine data leaves it, which the shops read directly.
+    static void mineAtLayer(std::uint32_t layer) {
+        pkt::SC_SMMine mine;
+        mine.CurrLayer = layer;
+        KuangDongDataPoll::get().setSMKDData(mine);
+    }
 };
 
 TEST_F(ShopScoreTest, ThePurchaseCheckGivesTheFirstFailingReasonByShopKind) {
@@ -74,35 +80,30 @@ TEST_F(ShopScoreTest, ThePurchaseCheckGivesTheFirstFailingReasonByShopKind) {
          ShopType::Arena,
          2,
          3,
-         [&] { pool().sources.arenaBestRank = [] { return std::int64_t{500}; }; },
+         [&] { ShopScore::condSources().arenaBestRank = [] { return std::int64_t{500}; }; },
          {true, 0}},
         {"arena rank 501 misses cond 500",
          ShopType::Arena,
          2,
          3,
-         [&] { pool().sources.arenaBestRank = [] { return std::int64_t{501}; }; },
+         [&] { ShopScore::condSources().arenaBestRank = [] { return std::int64_t{501}; }; },
          {false, 1}},
         {"arena rank 0 (not received) passes",
          ShopType::Arena,
          2,
          3,
-         [&] { pool().sources.arenaBestRank = [] { return std::int64_t{0}; }; },
+         [&] { ShopScore::condSources().arenaBestRank = [] { return std::int64_t{0}; }; },
          {true, 0}},
         {"mine needlevel reads the VIP level",
          ShopType::SMKD,
          1,
          1,
          [&] {
-             pool().sources.mineLayer = [] { return std::optional<std::int64_t>(10); };
+             mineAtLayer(10);
              player.level = 80;
          },
          {false, 2}},
-        {"mine layer below cond",
-         ShopType::SMKD,
-         1,
-         1,
-         [&] { pool().sources.mineLayer = [] { return std::optional<std::int64_t>(9); }; },
-         {false, 1}},
+        {"mine layer below cond", ShopType::SMKD, 1, 1, [&] { mineAtLayer(9); }, {false, 1}},
         {"one-time goods bought once in all", ShopType::JFSD, 1, 1, [] {}, {false, 3}},
         {"daily limit used up", ShopType::SZRQ, 1, 1, [] {}, {false, 4}},
         {"first price short",
@@ -116,7 +117,7 @@ TEST_F(ShopScoreTest, ThePurchaseCheckGivesTheFirstFailingReasonByShopKind) {
          1,
          8,
          [&] {
-             pool().sources.mineLayer = [] { return std::optional<std::int64_t>(30); };
+             mineAtLayer(30);
              player.MoneyBag[MoneyType::jinli] = 18050;
              player.MoneyBag[MoneyType::unbind] = 0;
          },
@@ -138,7 +139,8 @@ TEST_F(ShopScoreTest, ThePurchaseCheckGivesTheFirstFailingReasonByShopKind) {
          {false, 7}},
     };
     for (const Case& c : cases) {
-        pool().sources = ShopCondSources::defaults();
+        ShopScore::condSources().arenaBestRank = [] { return std::int64_t{0}; };
+        KuangDongDataPoll::get().reset();
         player.MoneyBag = {{MoneyType::sw, 5000},
                            {MoneyType::zg, 5000},
                            {MoneyType::jf, 100000},
@@ -154,19 +156,18 @@ TEST_F(ShopScoreTest, ThePurchaseCheckGivesTheFirstFailingReasonByShopKind) {
 
 TEST_F(ShopScoreTest, TheThresholdSourcesReadTheTowerAndMinePoolsOnceTheirDataArrived) {
     // The shops read the tower's and the mine's pools directly.
-    const ShopCondSources& sources = ShopScore::condSources();
-    EXPECT_FALSE(sources.towerStars()) << "before the tower's layer data the shop record's cond decides";
-    EXPECT_FALSE(sources.mineLayer()) << "before the mine data no layer is reached";
+    EXPECT_FALSE(ShopScore::towerStars()) << "before the tower's layer data the shop record's cond decides";
+    EXPECT_FALSE(ShopScore::mineLayer()) << "before the mine data no layer is reached";
     pkt::SC_Sjzd_GetAllLayerInfo tower;
     tower.maxstar = 42;
     Shen_JZDProtocol::get().SJZDinitData(tower);
     pkt::SC_SMMine mine;
     mine.CurrLayer = 7;
     KuangDongDataPoll::get().setSMKDData(mine);
-    EXPECT_EQ(sources.towerStars(), std::optional<std::int64_t>(42));
-    EXPECT_EQ(sources.mineLayer(), std::optional<std::int64_t>(7));
-    EXPECT_EQ(sources.teamHonour(), 0) << "no pool holds it yet";
-    EXPECT_EQ(sources.infiniteRecharge(), 0);
+    EXPECT_EQ(ShopScore::towerStars(), std::optional<std::int64_t>(42));
+    EXPECT_EQ(ShopScore::mineLayer(), std::optional<std::int64_t>(7));
+    EXPECT_EQ(ShopScore::teamHonour(), 0) << "no pool holds it yet";
+    EXPECT_EQ(ShopScore::condSources().infiniteRecharge(), 0);
 }
 
 TEST_F(ShopScoreTest, TheAwardAskReadsTheHighestTabAndNeverTheWarMeritShop) {
@@ -174,11 +175,11 @@ TEST_F(ShopScoreTest, TheAwardAskReadsTheHighestTabAndNeverTheWarMeritShop) {
          pkt::SC_ShopDataInit{{shop(ShopType::SZRQ, 0, {}, {}), shop(ShopType::JTSD, 0, {}, {})}});
     PlayerData::get().MoneyBag = {
         {MoneyType::zg, 100000}, {MoneyType::jtgx, 100000}, {MoneyType::unbind, 100000}};
-    pool().sources.guildLevel = [] { return std::int64_t{1}; };
+    ShopScore::condSources().guildLevel = [] { return std::int64_t{1}; };
     EXPECT_TRUE(pool().CanBuyByDefined(ShopType::SZRQ, 1, 1));
     EXPECT_FALSE(pool().CanGetAward(Enum_Shop::moshen)) << "buyable goods, still no mark";
     EXPECT_FALSE(pool().CanGetAward(Enum_Shop::juntuan)) << "tab 4 needs guild level 2; tab 1 is not asked";
-    pool().sources.guildLevel = [] { return std::int64_t{2}; };
+    ShopScore::condSources().guildLevel = [] { return std::int64_t{2}; };
     EXPECT_TRUE(pool().CanGetAward(Enum_Shop::juntuan));
     EXPECT_FALSE(pool().CanGetAward(Enum_Shop::zhengba)) << "no server record";
 }

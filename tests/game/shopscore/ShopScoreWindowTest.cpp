@@ -29,7 +29,7 @@ class ShopScoreWindowTest : public MsgsTest {
 TEST_F(ShopScoreWindowTest, TheArenaRewardTabShowsTheRankLockEvenWithPurchasesLeft) {
     push(PktType::SC_ShopDataInit, pkt::SC_ShopDataInit{{{toInt(ShopType::Arena), 0, {}, {}}}});
     PlayerData::get().MoneyBag[MoneyType::sw] = 5000;
-    ShopScoreDataMgr::get().sources.arenaBestRank = [] { return std::int64_t{600}; };
+    ShopScore::condSources().arenaBestRank = [] { return std::int64_t{600}; };
     const auto shop = open(ShopType::Arena, 2, {{3, 1}, {4, 0}});
     ASSERT_TRUE(shop);
     EXPECT_EQ(shop->subType(), 2);
@@ -38,7 +38,7 @@ TEST_F(ShopScoreWindowTest, TheArenaRewardTabShowsTheRankLockEvenWithPurchasesLe
     EXPECT_FALSE(shop->canPress(3));
     EXPECT_EQ(shop->buyLineOf(4), "今日购买次数已用完") << "sold out, whatever its condition";
 
-    ShopScoreDataMgr::get().sources.arenaBestRank = [] { return std::int64_t{500}; };
+    ShopScore::condSources().arenaBestRank = [] { return std::int64_t{500}; };
     shop->onClickBtn(2);
     EXPECT_EQ(shop->buyLineOf(3), "剩余购买次数：1") << "one-time goods leave out the day";
     EXPECT_TRUE(shop->canPress(3));

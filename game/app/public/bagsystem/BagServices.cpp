@@ -1,7 +1,7 @@
 #include "app/public/bagsystem/BagServices.h"
 
 #include "app/global/CoreHooks.h"
-#include "app/global/HookBag.h"
+#include "app/global/PortSetMaker.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/PacketEnum.h"

@@ -263,10 +263,7 @@ void registHandlers() {
     RegistScriptPacket([](const pkt::S2C_SendCheckPointsData&) { retired(nullptr); });
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add("app/ui/FubenModule/ChapterMsg", onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/FubenModule/ChapterMsg", onModuleLoad);
 
 }  // namespace
 

@@ -1,10 +1,9 @@
 #include "app/ui/LoginModule/MainMsg.h"
-#include "app/scene/HookReport.h"
+#include "app/scene/PortSetRegistration.h"
 
 #include "app/Game.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
-#include "app/global/HookBag.h"
 #include "app/global/TopBarFields.h"
 #include "app/network/LoginMgr.h"
 #include "app/network/NetInit.h"

@@ -6,13 +6,13 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/scene/PortSetRegistration.h"
 #include "app/ui/PeakArena/PeakArenaDataPool.h"
 #include "app/ui/PeakArena/PeakArenaEvents.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/StateReset.h"
 
 namespace PeakArenaMsg {
 namespace {
@@ -65,17 +65,11 @@ void RecvSC_BattleList(const pkt::SC_BattleList& msg) {
     windowPort().openBattleRecord(msg.BattleList);
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add(kModule, onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE(kModule, onModuleLoad);
 
 }  // namespace
 
-WindowPort& windowPort() {
-    static WindowPort port;
-    return port;
-}
+HG_FEATURE_PORT_SET(WindowPort, windowPort, "PeakArenaWindowPort", "peak arena window port", "filled");
 
 void onModuleLoad() {
     using ScriptPacketManager::RegistScriptPacket;
@@ -124,5 +118,3 @@ void reqPeakArenaReplayBattle(const std::string& key) {
 void reqPeakArenaSignUp() {
     reqInitPeakArenaData();
 }
-
-HG_REGISTER_STATE("PeakArenaMsg window port", [] { PeakArenaMsg::windowPort() = {}; });

@@ -5,10 +5,10 @@
 // whether or not a tournament window is open; the two list replies open their windows through the window
 // port that the tournament's window side fills.
 
+#include "app/global/HookBag.h"
 #include "app/public/ArenaPacket.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,10 +30,10 @@ namespace PeakArenaMsg {
 
 inline constexpr const char* kModule = "app/ui/PeakArena/PeakArenaMsg";
 
-// What the list replies open; neutral until the window side loads.
-struct WindowPort {
-    std::function<void(const std::vector<pkt::TopArenaPlayerData>&)> openLastWinners = [](const auto&) {};
-    std::function<void(const std::vector<pkt::BattleList>&)> openBattleRecord = [](const auto&) {};
+// What the list replies open; the window side fills it when it loads.
+struct WindowPort : hookbag::PortSet {
+    HG_PORT(openLastWinners, void(const std::vector<pkt::TopArenaPlayerData>& list));
+    HG_PORT(openBattleRecord, void(const std::vector<pkt::BattleList>& list));
 };
 WindowPort& windowPort();
 

@@ -35,10 +35,7 @@ void onModuleLoad() {
     MainSceneExit::keepForReconnect("Shen_JZDProtocol", [] { Shen_JZDProtocol::get().reset(); });
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add("app/ui/Shen_JZDnew/Shen_JZDMsg", onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/Shen_JZDnew/Shen_JZDMsg", onModuleLoad);
 
 }  // namespace
 

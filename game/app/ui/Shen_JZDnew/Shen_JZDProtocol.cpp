@@ -1,20 +1,18 @@
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 
 #include "app/global/EventManager.h"
-#include "app/global/HookBag.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/network/NetInit.h"
 #include "app/public/DecimalText.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/config/GameDataLoader.h"
-#include "app/scene/HookReport.h"
+#include "app/scene/PortSetRegistration.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/StateReset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -177,10 +175,6 @@ std::optional<std::int64_t> maxStars() {
     return tower.getSJZDData() ? std::optional<std::int64_t>(tower.MaxStarxing) : std::nullopt;
 }
 
-HG_PORT_SET(Ports, ports, "god-address tower port", "filled");
+HG_FEATURE_PORT_SET(Ports, ports, "GodAddressPorts", "god-address tower port", "filled");
 
 }  // namespace ShenJZD
-
-HG_PORT_SET_REPORT("GodAddressPorts", ShenJZD::ports);
-
-HG_REGISTER_STATE("GodAddressPorts", [] { ShenJZD::ports().reset(); });

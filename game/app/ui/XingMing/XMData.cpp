@@ -81,10 +81,7 @@ void XMDataModuleLoad() {
     refresh.constellationNeed = [](std::int64_t level) { return XMData::get().getNeedByIdx(level); };
 }
 
-[[maybe_unused]] const bool kXMRegistered = [] {
-    ModuleRegistry::add(XMData::kModule, XMDataModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE(XMData::kModule, XMDataModuleLoad);
 
 }  // namespace
 

@@ -360,4 +360,7 @@ void loadAllPeopleCharge() {
 
 HG_REGISTER_MODULE("app/ui/activity/ActivityAllPeopleCharge", loadAllPeopleCharge);
 
-HG_REGISTER_STATE("AllPeopleChargeData", [] { AllPeopleChargeData::get().reset(); });
+HG_REGISTER_STATE("AllPeopleChargeData", [] {
+    AllPeopleChargeData::get().reset();
+    allChargeSlot().drop();
+});

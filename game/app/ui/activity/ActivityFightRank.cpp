@@ -350,4 +350,7 @@ void loadFightRank() {
 
 HG_REGISTER_MODULE("app/ui/activity/ActivityFightRank", loadFightRank);
 
-HG_REGISTER_STATE("FightRankData", [] { FightRankData::get().reset(); });
+HG_REGISTER_STATE("FightRankData", [] {
+    FightRankData::get().reset();
+    fightRankSlot().drop();
+});

@@ -199,6 +199,7 @@ void loadActivityNovice() {
 
 HG_REGISTER_POOL("ActivityNovice", [] {
     noviceSlot().drop();
+    noviceSwitchedOn() = false;
     noviceRegistered() = false;
 });
 HG_REGISTER_MODULE("app/ui/activity/Novice", loadActivityNovice);

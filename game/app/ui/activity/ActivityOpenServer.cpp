@@ -87,7 +87,10 @@ ActivityOpenServerData& ActivityOpenServerData::get() {
     return data;
 }
 
-HG_REGISTER_POOL("ActivityOpenServerData", [] { ActivityOpenServerData::get().reset(); });
+HG_REGISTER_POOL("ActivityOpenServerData", [] {
+    ActivityOpenServerData::get().reset();
+    openServerSlot().drop();
+});
 
 namespace ActivityOpenServerPage {
 ActivityOpenServer* instance() {

@@ -442,5 +442,8 @@ void loadTeQuanTouz() {
 
 }  // namespace
 
-HG_REGISTER_POOL("TeQuanData", [] { TeQuanData::get().reset(); });
+HG_REGISTER_POOL("TeQuanData", [] {
+    TeQuanData::get().reset();
+    teQuanSlot().drop();
+});
 HG_REGISTER_MODULE("app/ui/activity/ActivityTeQuanTouz", loadTeQuanTouz);

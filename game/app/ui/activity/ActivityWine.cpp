@@ -243,8 +243,8 @@ void loadActivityWine() {
     ModuleRegistry::require("app/ui/activity/ActivityWineMsg");
     wineSlot().listen();
     EventManager::registEvent(EVT::ACTIVITY_ONHIDE, wineOnHide());
-    ActivityWineMsg::hooks().recordsArrived = [] { calcShowRewPoint(); };
-    ActivityWineMsg::hooks().mealTaken = [](std::uint32_t mealId) {
+    ActivityWineMsg::ports().recordsArrived = [] { calcShowRewPoint(); };
+    ActivityWineMsg::ports().mealTaken = [](std::uint32_t mealId) {
         GlobalFun::PlaySoundEffect(kMealSound);
         for (const WineMeal& meal : meals()) {
             if (meal.defineid == mealId) {

@@ -5,6 +5,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/scene/PortSetRegistration.h"
 
 #include <algorithm>
 
@@ -54,32 +55,22 @@ namespace {
 
 void RecvS2C_getWineInfo(const pkt::S2C_GetCBPData& msg) {
     ActivityWineData::get().setRecords(msg);
-    if (hooks().recordsArrived) {
-        hooks().recordsArrived();
-    }
+    ports().recordsArrived();
 }
 
 // A refused take changes nothing.
 void RecvS2C_getWineReward(const pkt::S2C_GetCBPReward& msg) {
     if (msg.Ret == 0) {
         ActivityWineData::get().setTaken(msg.DefineID);
-        if (hooks().mealTaken) {
-            hooks().mealTaken(msg.DefineID);
-        }
+        ports().mealTaken(msg.DefineID);
     }
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add("app/ui/activity/ActivityWineMsg", onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/activity/ActivityWineMsg", onModuleLoad);
 
 }  // namespace
 
-Hooks& hooks() {
-    static Hooks kept;
-    return kept;
-}
+HG_FEATURE_PORT_SET(Ports, ports, "MealPagePorts", "meal page port", "filled");
 
 void getWineInfo() {
     SendGamePacket(pkt::C2S_GetCBPData{}, awaits<pkt::S2C_GetCBPData>);

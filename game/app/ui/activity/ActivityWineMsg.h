@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/global/HookBag.h"
 #include "app/public/CopperBirdPavilionPacket.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 // The meal records of the stamina meal page: which of the day's three meals were taken. Kept for the whole
@@ -39,11 +39,11 @@ void sendWineReward(std::uint32_t mealId);
 void onModuleLoad();
 
 // What the page adds to the two replies: the tip timer after the records, the tip and the redraw after a
-// take. Set by the page module.
-struct Hooks {
-    std::function<void()> recordsArrived;
-    std::function<void(std::uint32_t mealId)> mealTaken;
+// take. Filled by the page module.
+struct Ports : hookbag::PortSet {
+    HG_PORT(recordsArrived, void());
+    HG_PORT(mealTaken, void(std::uint32_t mealId));
 };
-Hooks& hooks();
+Ports& ports();
 
 }  // namespace ActivityWineMsg

@@ -210,6 +210,7 @@ void loadComment() {
 
 HG_REGISTER_POOL("Comment", [] {
     rateRecord().reset();
+    rateSwitchedOn() = false;
     rateStoreOpenedAt() = 0;
     commentSlot().drop();
 });

@@ -141,6 +141,10 @@ void loadWeixinFocus() {
 
 }  // namespace
 
-HG_REGISTER_POOL("GiftCodeGap", [] { GiftCodeRules::resetGap(); });
+HG_REGISTER_POOL("GiftCodeGap", [] {
+    GiftCodeRules::resetGap();
+    giftSlot().drop();
+    followSlot().drop();
+});
 HG_REGISTER_MODULE("app/ui/activity/GiftCode", loadGiftCode);
 HG_REGISTER_MODULE("app/ui/activity/WeixinFocus", loadWeixinFocus);

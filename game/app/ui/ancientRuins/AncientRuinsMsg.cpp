@@ -35,10 +35,7 @@ void enterMain(const EventArgs&) {
     pool().initCfgData();
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add("app/ui/ancientRuins/AncientRuinsMsg", onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/ancientRuins/AncientRuinsMsg", onModuleLoad);
 
 }  // namespace
 

@@ -84,10 +84,7 @@ void registHandlers() {
     RegistScriptPacket(RecvSC_LookDownServiceSort);
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add("app/ui/arena/ArenaMsg", onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/arena/ArenaMsg", onModuleLoad);
 
 }  // namespace
 

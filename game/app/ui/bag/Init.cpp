@@ -118,21 +118,18 @@ void load() {
     MainSceneExit::keepForReconnect("FormationRuntimeMgr", [] { FormationRuntimeMgr::get().reset(); });
 }
 
-[[maybe_unused]] const bool kInstalled = [] {
-    for (const char* path :
-         {"app/public/bagsystem/itemloader", "app/public/bagsystem/item", "app/public/bagsystem/partner_item",
-          "app/public/bagsystem/equip_item", "app/public/bagsystem/fabao_item", "app/public/bagsystem/Bag",
-          "app/public/bagsystem/BagMgr"}) {
-        ModuleRegistry::add(path, nullptr);
-    }
-    ModuleRegistry::add("app/public/bagsystem/itemloader", [] { itemloader::reset(); });
-    ModuleRegistry::add("app/public/bagsystem/item", [] {
-        itemmodel::reset();
-        itemmodel::registerItemKinds();
-    });
-    ModuleRegistry::add("app/public/bagsystem/FormationRumtime", [] { FormationRuntimeMgr::get().reset(); });
-    ModuleRegistry::add(kOwner, load);
-    return true;
-}();
+// Paths of the original's item modules, which have no loader of their own here.
+HG_REGISTER_MODULE("app/public/bagsystem/partner_item", nullptr);
+HG_REGISTER_MODULE("app/public/bagsystem/equip_item", nullptr);
+HG_REGISTER_MODULE("app/public/bagsystem/fabao_item", nullptr);
+HG_REGISTER_MODULE("app/public/bagsystem/Bag", nullptr);
+HG_REGISTER_MODULE("app/public/bagsystem/BagMgr", nullptr);
+HG_REGISTER_MODULE("app/public/bagsystem/itemloader", [] { itemloader::reset(); });
+HG_REGISTER_MODULE("app/public/bagsystem/item", [] {
+    itemmodel::reset();
+    itemmodel::registerItemKinds();
+});
+HG_REGISTER_MODULE("app/public/bagsystem/FormationRumtime", [] { FormationRuntimeMgr::get().reset(); });
+HG_REGISTER_MODULE(kOwner, load);
 
 }  // namespace

@@ -1,5 +1,4 @@
-#include "app/global/HookBag.h"
-#include "app/scene/HookReport.h"
+#include "app/scene/PortSetRegistration.h"
 #include "app/ui/battle/Battle.h"
 
 namespace BattleServices {

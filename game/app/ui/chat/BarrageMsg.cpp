@@ -38,10 +38,7 @@ void onModuleLoad() {
         [](const pkt::SC_ChatBarrageSetIcon& msg) { EventManager::sendEvent(evt::BARRAGE_SET_ICON{msg}); });
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add("app/ui/chat/BarrageMsg", onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/chat/BarrageMsg", onModuleLoad);
 
 }  // namespace
 

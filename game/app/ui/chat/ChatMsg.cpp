@@ -17,14 +17,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 
 namespace ChatMsg {
-namespace {
-
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add(kModule, onModuleLoad);
-    return true;
-}();
-
-}  // namespace
+HG_REGISTER_MODULE(kModule, onModuleLoad);
 
 void Recv_S2C_ChatRespone(const pkt::S2C_ChatRespone& msg) {
     // `voiceurl` is the server's and is never fetched: the client plays no voice.

@@ -1,10 +1,8 @@
 #include "app/ui/common/ActivityPagePorts.h"
 
-#include "app/global/HookBag.h"
-#include "app/scene/HookReport.h"
+#include "app/scene/PortSetRegistration.h"
 #include "app/ui/GameUI/GameUI.h"
 
-#include "engine/base/StateReset.h"
 #include "engine/ui/Layout.h"
 
 namespace ActivityPagePorts {
@@ -31,10 +29,6 @@ void Ports::defaults() {
     };
 }
 
-HG_PORT_SET(Ports, ports, kLabel.what, kLabel.verb);
+HG_FEATURE_PORT_SET(Ports, ports, "ActivityPagePorts", kLabel.what, kLabel.verb);
 
 }  // namespace ActivityPagePorts
-
-HG_PORT_SET_REPORT("ActivityPagePorts", ActivityPagePorts::ports);
-
-HG_REGISTER_STATE("ActivityPagePorts", [] { ActivityPagePorts::ports().reset(); });

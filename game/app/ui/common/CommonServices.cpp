@@ -1,7 +1,6 @@
 #include "app/ui/common/CommonServices.h"
 
-#include "app/global/HookBag.h"
-#include "app/scene/HookReport.h"
+#include "app/scene/PortSetRegistration.h"
 
 namespace CommonServices {
 namespace {

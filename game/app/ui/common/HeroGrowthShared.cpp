@@ -1,5 +1,7 @@
 #include "app/ui/common/HeroGrowthShared.h"
 
+#include "engine/base/StateReset.h"
+
 namespace HeroGrowthShared {
 namespace {
 
@@ -16,3 +18,5 @@ bool breakthroughLocked() {
 }
 
 }  // namespace HeroGrowthShared
+
+HG_REGISTER_STATE("HeroGrowthShared", [] { HeroGrowthShared::setBreakthroughLock(false); });

@@ -1,7 +1,6 @@
 #include "app/ui/common/LineupServices.h"
 
-#include "app/global/HookBag.h"
-#include "app/scene/HookReport.h"
+#include "app/scene/PortSetRegistration.h"
 #include "engine/base/StateReset.h"
 
 namespace LineupServices {

@@ -169,9 +169,4 @@ void onModuleLoad() {
 }  // namespace
 }  // namespace CrossServerMsg
 
-namespace {
-[[maybe_unused]] const bool kCrossServerRegistered = [] {
-    ModuleRegistry::add(CrossServerMsg::kModule, CrossServerMsg::onModuleLoad);
-    return true;
-}();
-}  // namespace
+HG_REGISTER_MODULE(CrossServerMsg::kModule, CrossServerMsg::onModuleLoad);

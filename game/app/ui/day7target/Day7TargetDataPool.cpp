@@ -199,10 +199,7 @@ void onWeekTargetModuleLoad() {
     });
 }
 
-[[maybe_unused]] const bool kWeekTargetRegistered = [] {
-    ModuleRegistry::add("app/ui/day7target/Day7TargetDataPool", onWeekTargetModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/day7target/Day7TargetDataPool", onWeekTargetModuleLoad);
 
 }  // namespace
 

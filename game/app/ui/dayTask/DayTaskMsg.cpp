@@ -39,9 +39,4 @@ void reqMissionBoxReward(std::uint32_t missionType, std::uint32_t defineId) {
 
 }  // namespace DayTaskMsg
 
-namespace {
-[[maybe_unused]] const bool kDayTaskRegistered = [] {
-    ModuleRegistry::add(DayTaskMsg::kModule, DayTaskMsg::onModuleLoad);
-    return true;
-}();
-}  // namespace
+HG_REGISTER_MODULE(DayTaskMsg::kModule, DayTaskMsg::onModuleLoad);

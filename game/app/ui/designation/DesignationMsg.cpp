@@ -81,9 +81,4 @@ void onModuleLoad() {
 
 }  // namespace DesignationMsg
 
-namespace {
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add(DesignationMsg::kModule, DesignationMsg::onModuleLoad);
-    return true;
-}();
-}  // namespace
+HG_REGISTER_MODULE(DesignationMsg::kModule, DesignationMsg::onModuleLoad);

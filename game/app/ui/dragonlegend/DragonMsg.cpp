@@ -303,12 +303,7 @@ void onModuleLoad() {
 }  // namespace
 }  // namespace DragonMsg
 
-namespace {
-[[maybe_unused]] const bool kDragonRegistered = [] {
-    ModuleRegistry::add(DragonMsg::kModule, DragonMsg::onModuleLoad);
-    return true;
-}();
-}  // namespace
+HG_REGISTER_MODULE(DragonMsg::kModule, DragonMsg::onModuleLoad);
 
 void reqTeamLogList() {
     SendGamePacket(pkt::CS_GetTeamLogList{}, awaits<pkt::SC_GetTeamLogList>);

@@ -46,10 +46,7 @@ std::optional<BagServices::DressLevels> dressLevelsOf(std::int64_t outfitId) {
     return levels;
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add("app/ui/dress/DressMsg", onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/dress/DressMsg", onModuleLoad);
 
 }  // namespace
 

@@ -7,12 +7,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/enccenter/EncCenterData.h"
 
-namespace {
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add("app/ui/enccenter/EncCenterMsg", EncCenterMsg::onModuleLoad);
-    return true;
-}();
-}  // namespace
+HG_REGISTER_MODULE("app/ui/enccenter/EncCenterMsg", EncCenterMsg::onModuleLoad);
 
 void SendCS_EncCenterList() {
     EncCenterData::setInitiative(true);

@@ -26,10 +26,7 @@ void onModuleLoad() {
     MainSceneExit::keepForReconnect("FamousPersonData", [] { FamousPersonData::get().reset(); });
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add("app/ui/famousPerson/HallOfFameMsg", onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/famousPerson/HallOfFameMsg", onModuleLoad);
 
 }  // namespace
 

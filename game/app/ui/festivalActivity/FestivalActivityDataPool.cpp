@@ -339,10 +339,7 @@ void onFestivalModuleLoad() {
                                     [] { FestivalActivityDataPool::get().reset(); });
 }
 
-[[maybe_unused]] const bool kFestivalRegistered = [] {
-    ModuleRegistry::add("app/ui/festivalActivity/FestivalActivityDataPool", onFestivalModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/festivalActivity/FestivalActivityDataPool", onFestivalModuleLoad);
 
 }  // namespace
 

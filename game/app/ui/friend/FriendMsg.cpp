@@ -82,10 +82,7 @@ void registHandlers() {
         [](const pkt::SC_ReplyChatPlayerInfo& msg) { showInCurrent(eUI::UI_FRIEND_MENU, msg.info); });
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add("app/ui/friend/FriendMsg", onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/friend/FriendMsg", onModuleLoad);
 
 }  // namespace
 

@@ -58,10 +58,7 @@ void registHandlers() {
     RegistScriptPacket([](const pkt::SC_FactionStickTopOneMsgRet& msg) { actor().messageOperate(msg); });
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add("app/ui/legion/LegionBattleMsg", onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/legion/LegionBattleMsg", onModuleLoad);
 
 }  // namespace
 

@@ -145,10 +145,7 @@ void registHandlers() {
     RegistScriptPacket(RecvS2C_getLegionEvent);
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add("app/ui/legion/LegionMsg", onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/legion/LegionMsg", onModuleLoad);
 
 }  // namespace
 

@@ -25,10 +25,7 @@ void Recv_SC_ReceiveEmail(const pkt::SC_ReceiveEmail& msg) {
     EventManager::sendEvent(EVT::UPDATE_MAIN_MAILBTN);
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add("app/ui/mail/MailMsg", onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/mail/MailMsg", onModuleLoad);
 
 }  // namespace
 

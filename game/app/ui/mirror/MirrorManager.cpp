@@ -70,10 +70,7 @@ void mirrorModuleLoad() {
     MainSceneExit::keepForReconnect("MirrorManager", [] { mirrorState() = MirrorState(); });
 }
 
-[[maybe_unused]] const bool kMirrorRegistered = [] {
-    ModuleRegistry::add(kModule, mirrorModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE(kModule, mirrorModuleLoad);
 
 }  // namespace
 

@@ -235,10 +235,7 @@ void onIndianaModuleLoad() {
     MainSceneExit::keepForReconnect("IndianaDataPool", [] { IndianaDataPool::get().reset(); });
 }
 
-[[maybe_unused]] const bool kIndianaRegistered = [] {
-    ModuleRegistry::add("app/ui/oneDiamondIndiana/IndianaDataPool", onIndianaModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/oneDiamondIndiana/IndianaDataPool", onIndianaModuleLoad);
 
 }  // namespace
 

@@ -71,10 +71,7 @@ void onModuleLoad() {
     MainSceneExit::keepForReconnect("OnLineCheckData", [] { OnLineCheckData::get().reset(); });
 }
 
-[[maybe_unused]] const bool kOnLineCheckRegistered = [] {
-    ModuleRegistry::add("app/ui/onlineCheck/OnLineCheckData", onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/onlineCheck/OnLineCheckData", onModuleLoad);
 
 }  // namespace
 

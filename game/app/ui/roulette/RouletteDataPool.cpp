@@ -233,10 +233,7 @@ void onModuleLoad() {
     MainSceneExit::keepForReconnect("RouletteDataPool", [] { reset(); });
 }
 
-[[maybe_unused]] const bool kRouletteRegistered = [] {
-    ModuleRegistry::add("app/ui/roulette/RouletteDataPool", onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/roulette/RouletteDataPool", onModuleLoad);
 
 }  // namespace
 }  // namespace RouletteDataPool

@@ -128,9 +128,4 @@ void receiveSevenDayBuyRet(const pkt::SC_Day7BuyOneRet& reply) {
 
 HG_REGISTER_POOL("SevenDayMsg", [] { SevenDayMsg::resetJoin(); });
 
-namespace {
-[[maybe_unused]] const bool kSevenDayRegistered = [] {
-    ModuleRegistry::add(SevenDayMsg::kModule, SevenDayMsg::onModuleLoad);
-    return true;
-}();
-}  // namespace
+HG_REGISTER_MODULE(SevenDayMsg::kModule, SevenDayMsg::onModuleLoad);

@@ -237,9 +237,4 @@ void onModuleLoad() {
 }  // namespace
 }  // namespace ShenHeMsg
 
-namespace {
-[[maybe_unused]] const bool kShenHeRegistered = [] {
-    ModuleRegistry::add(ShenHeMsg::kModule, ShenHeMsg::onModuleLoad);
-    return true;
-}();
-}  // namespace
+HG_REGISTER_MODULE(ShenHeMsg::kModule, ShenHeMsg::onModuleLoad);

@@ -15,14 +15,7 @@
 #include <vector>
 
 namespace SJZDMsg {
-namespace {
-
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add(kModule, onModuleLoad);
-    return true;
-}();
-
-}  // namespace
+HG_REGISTER_MODULE(kModule, onModuleLoad);
 
 void sendBattle(std::uint32_t stars) {
     if (stars < 1 || stars > 3) {

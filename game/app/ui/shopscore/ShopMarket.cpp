@@ -5,12 +5,12 @@
 #include "app/global/helper/Checks.h"
 #include "app/network/NetInit.h"
 #include "app/scene/GameScene.h"
+#include "app/scene/PortSetRegistration.h"
 #include "app/ui/common/FeatureServices.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/ShopScoreUI.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/StateReset.h"
 
 namespace {
 
@@ -88,35 +88,7 @@ void ShopMarket::reset() {
     openedShop.reset();
 }
 
-namespace {
-
-void unfilled(const char* name) {
-    engine::log::error("market hook {} is not filled", name);
-}
-
-MarketHooks neutralMarketHooks() {
-    MarketHooks hooks;
-    hooks.beforeReputationShop = [] { unfilled("beforeReputationShop"); };
-    hooks.gmShopOpened = [](const pkt::SC_OpenMarket&) { unfilled("gmShopOpened"); };
-    hooks.infiniteShopOpened = [](const pkt::SC_OpenMarket&) { unfilled("infiniteShopOpened"); };
-    hooks.guildNewGoods = [] {
-        unfilled("guildNewGoods");
-        return false;
-    };
-    hooks.guildNewOutfits = [] {
-        unfilled("guildNewOutfits");
-        return false;
-    };
-    hooks.guildShopTouched = [] { unfilled("guildShopTouched"); };
-    return hooks;
-}
-
-}  // namespace
-
-MarketHooks& marketHooks() {
-    static MarketHooks hooks = neutralMarketHooks();
-    return hooks;
-}
+HG_FEATURE_PORT_SET(MarketHooks, marketHooks, "MarketHooks", "market hook", "filled");
 
 void openMarket(int shopType, int tab) {
     if (shopType == toInt(Enum_Shop::hunbing) && !GlobalFun::funcIsOpen(kFuncHunBing, true)) {
@@ -154,4 +126,3 @@ void onModuleLoad() {
 }  // namespace ShopMarketMsg
 
 HG_REGISTER_POOL("ShopMarket", [] { ShopMarket::get().reset(); });
-HG_REGISTER_STATE("MarketHooks", [] { marketHooks() = neutralMarketHooks(); });

@@ -7,6 +7,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/scene/PortSetRegistration.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/Shen_JZDnew/ShenJZDnew.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
@@ -42,17 +43,21 @@ std::uint32_t countOf(const std::map<std::uint32_t, ShopServerEntry>& list, std:
 
 }  // namespace
 
-ShopCondSources ShopCondSources::defaults() {
-    ShopCondSources sources;
-    sources.arenaBestRank = [] { return std::int64_t{0}; };
-    sources.guildLevel = [] { return std::int64_t{0}; };
-    sources.towerStars = [] { return ShenJZD::maxStars(); };
+HG_FEATURE_PORT_SET(ShopCondSources, ShopScore::condSources, "ShopCondSources", "shop threshold port",
+                    "filled");
+
+std::optional<std::int64_t> ShopScore::towerStars() {
+    return ShenJZD::maxStars();
+}
+
+std::optional<std::int64_t> ShopScore::mineLayer() {
+    return Kuangdong::currentLayer();
+}
+
+std::int64_t ShopScore::teamHonour() {
     // No pool holds the team battle's honour yet (the team data is not taken in): 0, as before the team
     // information arrives.
-    sources.teamHonour = [] { return std::int64_t{0}; };
-    sources.mineLayer = [] { return Kuangdong::currentLayer(); };
-    sources.infiniteRecharge = [] { return std::int64_t{0}; };
-    return sources;
+    return 0;
 }
 
 ShopScoreDataMgr& ShopScoreDataMgr::get() {
@@ -137,16 +142,16 @@ bool ShopScoreDataMgr::thresholdMet(ShopType shop, const Row& goods, const ShopS
     const PlayerData& player = PlayerData::get();
     switch (shop) {
         case ShopType::Arena:
-            return sources.arenaBestRank() <= goods.cond;
+            return ShopScore::condSources().arenaBestRank() <= goods.cond;
         case ShopType::JTSD:
-            return sources.guildLevel() >= goods.cond;
+            return ShopScore::condSources().guildLevel() >= goods.cond;
         case ShopType::SJZD:
-            return sources.towerStars().value_or(serverValue) >= goods.cond;
+            return ShopScore::towerStars().value_or(serverValue) >= goods.cond;
         case ShopType::TEAMPVPSD:
-            return sources.teamHonour() >= goods.cond;
+            return ShopScore::teamHonour() >= goods.cond;
         case ShopType::SMKD: {
             // Before the mine data no layer is reached.
-            const std::optional<std::int64_t> layer = sources.mineLayer();
+            const std::optional<std::int64_t> layer = ShopScore::mineLayer();
             return layer.has_value() && *layer >= goods.cond;
         }
         case ShopType::Liuli:
@@ -154,7 +159,7 @@ bool ShopScoreDataMgr::thresholdMet(ShopType shop, const Row& goods, const ShopS
         case ShopType::GMSHOP:
             return player.getVipLevel() >= goods.cond;
         case ShopType::InfiniteShop:
-            return sources.infiniteRecharge() >= goods.cond;
+            return ShopScore::condSources().infiniteRecharge() >= goods.cond;
         default:
             return serverValue >= goods.cond;
     }
@@ -337,10 +342,7 @@ void onModuleLoad() {
 
 }  // namespace ShopScoreMsg
 
-HG_REGISTER_POOL("ShopScoreDataMgr", [] {
-    ShopScoreDataMgr::get().reset();
-    ShopScoreDataMgr::get().sources = ShopCondSources::defaults();
-});
+HG_REGISTER_POOL("ShopScoreDataMgr", [] { ShopScoreDataMgr::get().reset(); });
 
 bool ShopScore::CanGetAward(ShopType shop) {
     return ShopScoreDataMgr::get().CanGetAward(shop);
@@ -365,10 +367,6 @@ const ShopScore::TabRows* ShopScore::shopTabs(ShopType shop) {
     const ShopScoreDataMgr& shops = ShopScoreDataMgr::get();
     const auto found = shops.ShopDataClientCache.find(shop);
     return found == shops.ShopDataClientCache.end() ? nullptr : &found->second;
-}
-
-ShopCondSources& ShopScore::condSources() {
-    return ShopScoreDataMgr::get().sources;
 }
 
 void ShopScore::showRedPoint() {

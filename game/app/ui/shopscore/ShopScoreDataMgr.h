@@ -44,7 +44,6 @@ class ShopScoreDataMgr {
     std::optional<std::vector<std::uint32_t>> tianqiMarkInfo;
     bool _hdShopRedPoint = false;
     bool _tqShopRedPoint = false;
-    ShopCondSources sources = ShopCondSources::defaults();
 
     void clear();
     // Rebuilds the goods caches from the tables; a shop whose table cannot be read is logged and left empty.

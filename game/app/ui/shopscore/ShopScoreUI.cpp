@@ -451,7 +451,7 @@ void ShopScoreUI::drawCell(Cell& cell) {
                 if (*left <= 0) {
                     enabled = false;
                     line = ShopScore::LineText{110321, {prefix}};
-                } else if (ShopScoreDataMgr::get().sources.teamHonour() >= row->cond) {
+                } else if (ShopScore::teamHonour() >= row->cond) {
                     line = ShopScore::LineText{110322, {prefix, std::to_string(*left)}};
                 } else {
                     enabled = false;

@@ -3,6 +3,7 @@
 // The currency shops (their goods by tab, the purchase counts and checks, the shop window): this header is
 // what the rest of the client may use of it.
 
+#include "app/global/HookBag.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/config/ShopTables.h"
 #include "app/ui/MainModule/MainModule.h"
@@ -22,36 +23,28 @@ struct ShopBuyCheck {
 };
 
 // Where the shop thresholds that other features own are read: each owner above the shops (the arena, the
-// guild, the infinite shop) fills its own when it loads; until then each reads what its pool starts with.
-// The tower and the mine lie below the shops, which read them directly. The team honour has no pool yet and
-// reads 0.
-struct ShopCondSources {
-    std::function<std::int64_t()> arenaBestRank;
-    std::function<std::int64_t()> guildLevel;
-    // The tower's best star count; nothing until the tower's layer data is held.
-    std::function<std::optional<std::int64_t>()> towerStars;
-    std::function<std::int64_t()> teamHonour;
-    // The current mine layer; nothing until the mine data arrived.
-    std::function<std::optional<std::int64_t>()> mineLayer;
+// guild, the infinite shop) fills its own when it loads. The tower and the mine lie below the shops, which
+// read them directly; the team honour has no pool yet and reads 0.
+struct ShopCondSources : hookbag::PortSet {
+    HG_PORT(arenaBestRank, std::int64_t());
+    HG_PORT(guildLevel, std::int64_t());
     // The recharge amount the infinite shop keeps.
-    std::function<std::int64_t()> infiniteRecharge;
-
-    static ShopCondSources defaults();
+    HG_PORT(infiniteRecharge, std::int64_t());
 };
 
 // What the currency shops ask of the features that own some shops or their marks: each owner fills its own
-// when it loads; until then each logs that it is not filled and does nothing (or answers false).
-struct MarketHooks {
+// when it loads.
+struct MarketHooks : hookbag::PortSet {
     // Before the reputation shop's open request: the arena's rank request.
-    std::function<void()> beforeReputationShop;
+    HG_PORT(beforeReputationShop, void());
     // The GM shop's and the infinite shop's open replies: their own pools keep the purchases and their own
     // windows open.
-    std::function<void(const pkt::SC_OpenMarket& reply)> gmShopOpened;
-    std::function<void(const pkt::SC_OpenMarket& reply)> infiniteShopOpened;
+    HG_PORT(gmShopOpened, void(const pkt::SC_OpenMarket& reply));
+    HG_PORT(infiniteShopOpened, void(const pkt::SC_OpenMarket& reply));
     // The guild shop's new-goods and new-outfits marks, and the player's visit that clears them.
-    std::function<bool()> guildNewGoods;
-    std::function<bool()> guildNewOutfits;
-    std::function<void()> guildShopTouched;
+    HG_PORT(guildNewGoods, bool());
+    HG_PORT(guildNewOutfits, bool());
+    HG_PORT(guildShopTouched, void());
 };
 MarketHooks& marketHooks();
 
@@ -74,4 +67,9 @@ const TabRows* shopTabs(ShopType shop);
 void showRedPoint();
 // The threshold sources the pool reads (kept across the main scene's exit).
 ShopCondSources& condSources();
+// The tower's best star count (nothing until its layer data is held), the current mine layer (nothing until
+// the mine data arrived) and the team honour.
+std::optional<std::int64_t> towerStars();
+std::optional<std::int64_t> mineLayer();
+std::int64_t teamHonour();
 }  // namespace ShopScore

@@ -43,11 +43,6 @@ const std::vector<GonglueCheckPointRow>* StrategyData::getCheckPointDataByChapte
     return found == checkPointData_.end() ? nullptr : &found->second;
 }
 
-namespace {
-[[maybe_unused]] const bool kStrategyDataRegistered = [] {
-    ModuleRegistry::add("app/ui/strategy/Init", [] { StrategyData::get().build(); });
-    return true;
-}();
-}  // namespace
+HG_REGISTER_MODULE("app/ui/strategy/Init", [] { StrategyData::get().build(); });
 
 HG_REGISTER_POOL("StrategyData", [] { StrategyData::get().reset(); });

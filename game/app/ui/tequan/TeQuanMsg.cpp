@@ -125,10 +125,7 @@ void registHandlers() {
     RegistScriptPacket(RecvSC_TeQuanSavePlan);
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add("app/ui/tequan/TeQuanMsg", onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/tequan/TeQuanMsg", onModuleLoad);
 
 }  // namespace
 

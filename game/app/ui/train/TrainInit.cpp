@@ -6,9 +6,6 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add("app/ui/train/TrainInit", [] { ModuleRegistry::require(TrainMsg::kModule); });
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/train/TrainInit", [] { ModuleRegistry::require(TrainMsg::kModule); });
 
 }  // namespace

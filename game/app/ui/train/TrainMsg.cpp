@@ -28,10 +28,7 @@ void onModuleLoad() {
     MainSceneExit::keepForReconnect("TrainDataPool", [] { pool().reset(); });
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add(kModule, onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE(kModule, onModuleLoad);
 
 }  // namespace
 

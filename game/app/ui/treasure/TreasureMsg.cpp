@@ -124,10 +124,7 @@ void RecvSC_FabaoExchangeRet(const pkt::SC_FabaoExchangeRet& reply) {
     EventManager::sendEvent(evt::RONGLIAN_GETHG{reply.spid});
 }
 
-[[maybe_unused]] const bool kTreasureMsgRegistered = [] {
-    ModuleRegistry::add(kModule, onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE(kModule, onModuleLoad);
 
 }  // namespace
 

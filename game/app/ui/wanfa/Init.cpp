@@ -21,9 +21,6 @@ void load() {
                                     [] { crossserver::setIsFirstSendMsg(false); });
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add("app/ui/wanfa/Init", load);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/wanfa/Init", load);
 
 }  // namespace

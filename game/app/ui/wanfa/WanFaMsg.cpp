@@ -247,10 +247,7 @@ void registHandlers() {
     RegistScriptPacket(RecvSC_Sjzd_JxtzBuyTimesRet);
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add(kModule, onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE(kModule, onModuleLoad);
 
 }  // namespace
 

@@ -44,10 +44,7 @@ bag::WingPtr wingOrLog(const std::string& uuid, const char* reply) {
     return record;
 }
 
-[[maybe_unused]] const bool kWingMsgRegistered = [] {
-    ModuleRegistry::add(kModule, onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE(kModule, onModuleLoad);
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "config/Config.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 
 #include <string>
 
@@ -391,3 +392,8 @@ void WorldPopUI::tick() {
         closeWithAni();
     }
 }
+
+HG_REGISTER_STATE("WorldMainUI", [] {
+    g_worldShown = nullptr;
+    g_worldPop = nullptr;
+});

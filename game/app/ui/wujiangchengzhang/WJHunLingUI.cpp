@@ -73,10 +73,7 @@ void onModuleLoad() {
     RegistScriptPacket(RecvSC_HunLingInit);
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add("app/ui/wujiangchengzhang/WJHunLingUI", onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/wujiangchengzhang/WJHunLingUI", onModuleLoad);
 
 }  // namespace
 

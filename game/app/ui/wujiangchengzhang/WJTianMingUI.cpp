@@ -28,6 +28,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 
 #include <cmath>
 #include <ctime>
@@ -470,3 +471,5 @@ void WJTianMingUI::heartbeat(double seconds) {
         holdTime_ = 0;
     }
 }
+
+HG_REGISTER_STATE("WJTianMingUI", [] { WJTianMingUI::setIsTianMing(false); });

@@ -63,10 +63,7 @@ void RecvSC_TalentResetOk(const pkt::SC_TalentResetOk& msg) {
     EventManager::sendEvent(EVT::WJJINGSHNEG_RESET_OK);
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add("app/ui/wujiangchengzhang/WJjingShengMsg", onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/wujiangchengzhang/WJjingShengMsg", onModuleLoad);
 
 }  // namespace
 

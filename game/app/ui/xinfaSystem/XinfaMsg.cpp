@@ -94,10 +94,7 @@ void fillBagHooks() {
     team.heartMethodPosition = [](const std::string& heroUuid) { return pool().getXinfaULvPos(heroUuid); };
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add("app/ui/xinfaSystem/XinfaMsg", onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/xinfaSystem/XinfaMsg", onModuleLoad);
 
 }  // namespace
 

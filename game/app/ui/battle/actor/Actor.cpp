@@ -20,6 +20,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 #include "engine/base/WholeNumber.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/Controls.h"
@@ -954,3 +955,5 @@ void Actor::resumeAllActions() {}
 void Actor::setVisible(bool visible) {
     rootNode->setVisible(visible);
 }
+
+HG_REGISTER_STATE("ActorClassState", [] { Actor::resetClassState(); });

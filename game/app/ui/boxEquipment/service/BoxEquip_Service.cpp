@@ -196,10 +196,7 @@ void registHandlers() {
     RegistScriptPacket(Recv_SC_AQSetPosRet);
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    ModuleRegistry::add("app/ui/boxEquipment/service/BoxEquip_Service", onModuleLoad);
-    return true;
-}();
+HG_REGISTER_MODULE("app/ui/boxEquipment/service/BoxEquip_Service", onModuleLoad);
 
 }  // namespace
 
