@@ -1383,4 +1383,26 @@ TEST(SourceTree, TheBagRuleFindsAnAccessorToPlainFunctions) {
                                        "make it a port set (hookbag::PortSet)"});
 }
 
+// Test sources have one form of name, `<subject>_test.cpp`, so that a suite's files read alike.
+TEST(SourceTree, EveryTestSourceIsNamedInOneForm) {
+    const std::filesystem::path tests = std::filesystem::path(HG_SOURCE_ROOT) / "tests";
+    std::size_t seen = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(tests)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".cpp") {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (text.find("TEST(") == std::string::npos && text.find("TEST_F(") == std::string::npos &&
+            text.find("TEST_P(") == std::string::npos) {
+            continue;
+        }
+        ++seen;
+        EXPECT_TRUE(entry.path().filename().string().ends_with("_test.cpp"))
+            << std::filesystem::relative(entry.path(), tests.parent_path()).generic_string()
+            << " holds tests: name it <subject>_test.cpp";
+    }
+    EXPECT_GT(seen, 500u) << "the test sources were not found";
+}
+
 }  // namespace
