@@ -50,6 +50,9 @@ TEST_F(WindowStoreGiftTest, TheVipZeroGiftIsBoughtByClicks) {
                           [&] { clickTab(6); }, 30));
     const auto store = client.window<StoreUI>(eUI::UI_STORE);
     ASSERT_TRUE(store);
+    ASSERT_TRUE(
+        playUntil([&] { return store->tab() == 2; }, [&] { clickOn(eUI::UI_STORE, "Button_tab2"); }, 30));
+    client.runFor(2);
     ASSERT_TRUE(playUntil([&] { return store->tab() == 3 && firstGiftButton() != nullptr; },
                           [&] { clickOn(eUI::UI_STORE, "Button_tab3"); }, 30));
     ASSERT_FALSE(store->gifts().empty());
