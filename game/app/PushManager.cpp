@@ -126,8 +126,7 @@ void initNotifys() {
             row.offset = plot < plots.size() ? std::max<std::int64_t>(plots[plot], 0) : 0;
             ++plot;
         } else if (const auto counter = counterOf(row.defineid)) {
-            const std::int64_t full = hooks.getAutoIncValueTime(*counter);
-            row.offset = full > 0 ? full - now : 0;
+            row.offset = std::max<std::int64_t>(hooks.getAutoIncValueTime(*counter), 0);
         }
     }
 }

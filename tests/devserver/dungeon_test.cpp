@@ -206,7 +206,7 @@ TEST_F(DungeonServerTest, AFightIsAnsweredWithTheUpdatesTheAttemptsTheResultAndT
     const auto counters = again.last<pkt::SC_PlayerAutoInc>(stamina);
     ASSERT_TRUE(counters.has_value());
     for (const auto& counter : counters->AutoIncList) {
-        found = found || (counter.oritype == 11 && counter.curcount == 62);
+        found = found || (counter.oritype == CounterKind::stamina && counter.curcount == 62);
     }
     EXPECT_TRUE(found) << "three fights of 6 stamina";
     const auto burst = again.last<pkt::SC_InventoryList>(items);

@@ -41,8 +41,6 @@ namespace {
 using engine::net::Frame;
 
 constexpr const char* kHost = "127.0.0.1";
-// The stamina counter of `S2C_PlayerAutoInc`.
-constexpr std::uint32_t kStaminaCounter = RewardType::stamina;
 // The common-data slot of the renames made (`PlayerChangeNameTime`).
 constexpr std::uint32_t kRenamesSlot = 3;
 // Longest role name the server takes, in characters.
@@ -1015,9 +1013,9 @@ void DevServer::sendLoginBurst(Session& session, const Account& account, const C
 
     pkt::SC_PlayerAutoInc counters = template_.counters;
     for (auto& counter : counters.AutoIncList) {
-        if (counter.oritype == kStaminaCounter) {
+        if (counter.oritype == CounterKind::stamina) {
             counter.curcount = state.stamina;
-        } else if (counter.oritype == RewardType::jingli) {
+        } else if (counter.oritype == CounterKind::energy) {
             counter.curcount = state.energy;
         }
         if (counter.recoverutc == 0 && counter.recovertime > 0) {

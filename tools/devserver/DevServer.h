@@ -90,7 +90,7 @@ struct RoleState {
     std::map<std::uint32_t, double> money;
     // Stackable item -> count.
     std::map<std::uint32_t, std::uint32_t> items;
-    // The stamina and energy counters (`oritype` 11 and 12).
+    // The stamina and energy counters (`oritype` 5 and 8).
     std::uint32_t stamina = 0;
     std::uint32_t energy = 0;
     // Experience towards the next player level (the main hero's `curexp`).

@@ -246,9 +246,9 @@ RoleState& DevServer::stateOf(const Character& role) {
         }
         state.avatarbox = characterTemplate().avatarbox;
         for (const pkt::AutoIncValue& counter : characterTemplate().counters.AutoIncList) {
-            if (counter.oritype == kStaminaCounterType) {
+            if (counter.oritype == CounterKind::stamina) {
                 state.stamina = counter.curcount;
-            } else if (counter.oritype == RewardType::jingli) {
+            } else if (counter.oritype == CounterKind::energy) {
                 state.energy = counter.curcount;
             }
         }

@@ -10,6 +10,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace devserver {
@@ -97,12 +99,14 @@ inline std::vector<pkt::OneReward> activityRowGains(const pkt::ActivityListItem&
     return gains;
 }
 
-// The client's counter of `type` (stamina, energy) now shows `value`; the other counters stay as they are.
+// The client's counter of reward type `type` (stamina, energy) now shows `value`; the other counters stay as
+// they are.
 inline void pushCounter(DevServer& server, const Session& session, std::uint32_t type, std::uint32_t value) {
     pkt::SC_PlayerAutoInc counters;
     counters.operate = "update";
+    const std::optional<std::uint32_t> kind = CounterKind::ofRewardType(type);
     for (const pkt::AutoIncValue& counter : server.characterTemplate().counters.AutoIncList) {
-        if (counter.oritype == type) {
+        if (kind && counter.oritype == *kind) {
             pkt::AutoIncValue changed = counter;
             changed.curcount = value;
             counters.AutoIncList.push_back(changed);

@@ -77,7 +77,7 @@ struct LoginRoadPort {
 
 struct PlayerStatePort {
     // Player state: identity for payments and role reports; server time; the
-    // moment a counter is full (`getAutoIncValueTime`, 0 when full or unknown).
+    // seconds until a counter is full (`getAutoIncValueTime`, 0 when full or unknown).
     HG_PORT(playerInfo, PlayerInfo());
     HG_PORT(serverTime, std::int64_t());
     HG_PORT(getAutoIncValueTime, std::int64_t(AutoIncCounter counter));

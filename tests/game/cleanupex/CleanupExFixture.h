@@ -250,8 +250,7 @@ class ScriptedServer {
     void setStamina(std::int64_t value) {
         pkt::SC_PlayerAutoInc update;
         update.operate = "updateone";
-        update.AutoIncList = {
-            {static_cast<std::uint32_t>(value), 0, static_cast<std::uint32_t>(kStaminaKind), 0}};
+        update.AutoIncList = {{static_cast<std::uint32_t>(value), 0, CounterKind::stamina, 0}};
         test_.client().push(PktType::S2C_PlayerAutoInc, update);
     }
 

@@ -172,8 +172,9 @@ class PushTest : public CoreFixture {
 TEST_F(PushTest, Offsets) {
     auto& hooks = CoreHooks::get();
     hooks.serverTime = [] { return kEleven; };
+    // Seconds until the counter is full.
     hooks.getAutoIncValueTime = [](CoreHooks::AutoIncCounter counter) -> std::int64_t {
-        return counter == CoreHooks::AutoIncCounter::stamina ? 0 : kEleven + 600;
+        return counter == CoreHooks::AutoIncCounter::stamina ? 0 : 600;
     };
     hooks.getAllLandLeftTime = [] { return std::optional<std::vector<std::int64_t>>({100, 0, 50}); };
     PushManager::initNotifys();

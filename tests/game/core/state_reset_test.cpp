@@ -573,12 +573,12 @@ TEST(StateReset, APaymentOrderLeftPendingDoesNotReachTheNextClient) {
     {
         TestClient client;
         client.connectGameServer();
-        ASSERT_TRUE(requestOrderSerial(goods));
-        EXPECT_FALSE(requestOrderSerial(goods)) << "the first order is pending";
+        requestOrderSerial(goods);
+        ASSERT_TRUE(chargeMsg::pendingGoods()) << "the first order is pending";
     }
     TestClient client;
     client.connectGameServer();
-    EXPECT_TRUE(requestOrderSerial(goods)) << "an order of the last client blocks this one";
+    EXPECT_FALSE(chargeMsg::pendingGoods()) << "an order of the last client is pending in this one";
 }
 
 }  // namespace

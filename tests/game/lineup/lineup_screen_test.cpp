@@ -21,6 +21,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 
+#include <set>
+#include <string>
+
 namespace lineuptest {
 namespace {
 
@@ -257,7 +260,13 @@ TEST_F(LineupScreenTest, TheHeroPanelShowsNameStarsAndThePositionsButtons) {
 
     ASSERT_TRUE(client().tap("//Panel_head2//Image_touch"));
     EXPECT_EQ(screen.selectedPosition(), 2);
-    EXPECT_EQ(client().text("//Label_name"), GlobalFun::getNameByTpLevel("青云剑客", 3) + "+3");
+    EXPECT_EQ(client().text("//Label_name"), "二阶·青云剑客+3") << "the breakthrough title of level 3";
+    std::set<std::string> titled;
+    for (std::int64_t level = 2; level <= 18; ++level) {
+        titled.insert(GlobalFun::getNameByTpLevel("甲", level));
+    }
+    EXPECT_EQ(titled.size(), 17u) << "levels 2 to 18 each have a title of their own";
+    EXPECT_EQ(titled.count("甲"), 0u);
     EXPECT_TRUE(client().find("//Image_faction")->isVisible());
     EXPECT_TRUE(client().find("//Button_change")->isVisible());
     EXPECT_FALSE(client().find("//Button_dress")->isVisible());

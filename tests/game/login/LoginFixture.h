@@ -29,6 +29,10 @@
 // a point, and energy, 30 at most and 1800 s a point.
 inline constexpr std::uint32_t kStamina = RewardType::stamina;
 inline constexpr std::uint32_t kEnergy = RewardType::jingli;
+// The number a counter list gives the counter of reward type `kind`; any other number goes out as it is.
+inline std::uint32_t serverCounterKind(std::uint32_t kind) {
+    return CounterKind::ofRewardType(kind).value_or(kind);
+}
 
 // Registry rows for the windows of later subsystems that the player state opens: a probe class stands in
 // for them. Without the real login window the probe stands in for it too, so the login scene opens nothing

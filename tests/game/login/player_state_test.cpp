@@ -14,6 +14,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 
+#include "app/PushManager.h"
 #include "app/global/TopBarFields.h"
 #include "app/network/LoginMgr.h"
 #include "app/ui/LoginModule/PlayerData.h"
@@ -50,7 +51,7 @@ class PlayerStateTest : public LoginFixture {
     static pkt::AutoIncValue counter(std::uint32_t kind, std::uint32_t count, std::uint32_t recovertime,
                                      std::uint32_t recoverutc) {
         pkt::AutoIncValue value;
-        value.oritype = kind;
+        value.oritype = serverCounterKind(kind);
         value.curcount = count;
         value.recovertime = recovertime;
         value.recoverutc = recoverutc;
@@ -225,6 +226,55 @@ TEST_F(PlayerStateTest, AnUnknownCounterKindFromTheServerIsSkippedAndTheRestAppl
     }
     EXPECT_EQ(lines, 2u);
     EXPECT_TRUE(log.containsError("counter kind 100 is unknown; skipped (99999 more like it)"));
+}
+
+// The server names its counters 5, 8 and 9 (the `oritype` column of `partnerautoinc`); the reward-type
+// numbers of the counters are no counter kinds on the wire.
+TEST_F(PlayerStateTest, TheCounterListNamesTheCountersByTheServersNumbers) {
+    EXPECT_EQ(CounterKind::stamina, gamedata::counterConfig(gamedata::kCounterStamina)->oritype);
+    EXPECT_EQ(CounterKind::energy, gamedata::counterConfig(gamedata::kCounterEnergy)->oritype);
+    EXPECT_EQ(CounterKind::warTokens, gamedata::counterConfig(gamedata::kCounterWarToken)->oritype);
+    engine::LogCapture log;
+    std::vector<pkt::AutoIncValue> list(3);
+    list[0].oritype = 5;
+    list[0].curcount = 77;
+    list[1].oritype = 8;
+    list[1].curcount = 21;
+    list[2].oritype = 9;
+    list[2].curcount = 4;
+    client.push(PktType::S2C_PlayerAutoInc, counters(list));
+    EXPECT_EQ(player.getTiLi(), 77);
+    EXPECT_EQ(player.getJingLi(), 21);
+    EXPECT_EQ(player.getZTL(), 4);
+    EXPECT_FALSE(log.containsError("is unknown"));
+
+    list.resize(1);
+    list[0].oritype = static_cast<std::uint32_t>(RewardType::stamina);
+    list[0].curcount = 3;
+    client.push(PktType::S2C_PlayerAutoInc, counters(list));
+    EXPECT_EQ(player.getTiLi(), 77) << "11 is the stamina's reward type, not its counter kind";
+    EXPECT_TRUE(log.containsError("counter kind 11 is unknown"));
+}
+
+// The notice that a counter is full is due when the counter is: one point short with 120 s to go, at 120 s.
+TEST_F(PlayerStateTest, TheCounterFullNoticesAreDueWhenTheCountersFill) {
+    client.push(PktType::S2C_PlayerAutoInc,
+                counters({counter(kStamina, 99, 120, 0), counter(kEnergy, 28, 600, 0),
+                          counter(RewardType::ztl, 10, 0, 0)}));
+    applicationDidEnterBackground();
+    const auto& notices = PushManager::desktopNotices();
+    const auto offsetOf = [&](const std::string& text) -> std::optional<std::int64_t> {
+        for (const auto& notice : notices) {
+            if (notice.text == text) {
+                return notice.offset;
+            }
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(offsetOf("体力已经回满，快来继续冒险吧！"), 120);
+    EXPECT_EQ(offsetOf("精力已经回满，快来挑战吧！"), 1800 + 600) << "two points short";
+    EXPECT_EQ(offsetOf("征讨令已经回满，快来出征吧！"), std::nullopt) << "full: no notice";
+    applicationWillEnterForeground();
 }
 
 TEST_F(PlayerStateTest, EnoughChecksAnswerAndOpenTheAcquisitionWindows) {

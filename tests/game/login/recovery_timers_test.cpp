@@ -21,7 +21,7 @@ class RecoveryTimersTest : public LoginFixture {
     void counterList(std::uint32_t kind, std::uint32_t count, std::int64_t dueIn) {
         pkt::SC_PlayerAutoInc msg;
         pkt::AutoIncValue value;
-        value.oritype = kind;
+        value.oritype = serverCounterKind(kind);
         value.curcount = count;
         value.recovertime = static_cast<std::uint32_t>(std::max<std::int64_t>(dueIn, 0));
         value.recoverutc = static_cast<std::uint32_t>(engine::Clock::nowSeconds() + dueIn);

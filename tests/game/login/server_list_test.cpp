@@ -1,9 +1,12 @@
+#include "engine/base/Clock.h"
 #include "engine/platform/HttpClient.h"
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/ui/LoginModule/LoginUI.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -115,6 +118,17 @@ TEST_F(ServerListTest, PreselectionPrefersTheRecentServerThenATopOneThenTheFirst
     const std::vector<ServerEntry> tops{entry(1, 1, 1), entry(2, 1, 1), entry(3, 1, 1), entry(4, 1, 1)};
     const auto once = preselect(tops);
     EXPECT_EQ(preselect(tops), once) << "two preselections in one second pick the same top server";
+    // The seed is the last six digits of the time, reversed: 1700000123 seeds 321000.
+    engine::Clock::setFixed(1700000123.0);
+    engine::Random::seed(321000);
+    const int expected = engine::Random::intBetween(1, static_cast<int>(tops.size()));
+    EXPECT_EQ(preselect(tops), expected);
+    std::set<std::int64_t> picks;
+    for (int second = 0; second < 20; ++second) {
+        engine::Clock::setFixed(1700000200.0 + second);
+        picks.insert(preselect(tops).value_or(0));
+    }
+    EXPECT_GT(picks.size(), 1u) << "players who open the window in different seconds spread over the tops";
     EXPECT_EQ(client.text("//Label_serverName"), "请输入用户名和密码") << "no recent server: the prompt";
 }
 

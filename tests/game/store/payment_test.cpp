@@ -10,8 +10,10 @@
 
 namespace {
 
+// A second start replaces an order whose answer has not come (a player whose first order got no answer may
+// pay at once); the first order's late answer then pays nothing.
 TEST_F(StoreTest, AnOrderIsPaidOnlyByTheAnswerToItsOwnRequest) {
-    ASSERT_TRUE(requestOrderSerial(goods("p6")));
+    requestOrderSerial(goods("p6"));
     const nlohmann::json request = lastOrderText();
     ASSERT_TRUE(request.is_object());
     EXPECT_EQ(request.at("event"), "createOrder");
@@ -20,23 +22,28 @@ TEST_F(StoreTest, AnOrderIsPaidOnlyByTheAnswerToItsOwnRequest) {
     const std::string nonce = request.at("nonce").get<std::string>();
     ASSERT_FALSE(nonce.empty());
 
-    EXPECT_FALSE(requestOrderSerial(goods("p30"))) << "a second start while one is pending";
-    EXPECT_EQ(lastOrderText().at("goods"), "p6");
+    requestOrderSerial(goods("p30"));
+    EXPECT_EQ(lastOrderText().at("goods"), "p30") << "a second start asks for its own order";
+    const std::string second = lastOrderText().at("nonce").get<std::string>();
+    EXPECT_NE(second, nonce);
+    ASSERT_TRUE(chargeMsg::pendingGoods());
+    EXPECT_EQ(chargeMsg::pendingGoods()->goods, "p30");
 
     push(PktType::SC_ApplyMkOrderReq, answer("stale-order"));
+    push(PktType::SC_ApplyMkOrderReq, answer(nonce));
     EXPECT_TRUE(SdkMgr::desktopPayments().empty()) << "a late or foreign answer pays nothing";
     ASSERT_TRUE(chargeMsg::pendingGoods());
 
-    push(PktType::SC_ApplyMkOrderReq, answer(nonce));
+    push(PktType::SC_ApplyMkOrderReq, answer(second));
     ASSERT_EQ(SdkMgr::desktopPayments().size(), 1U);
     const SdkMgr::PayOrder& paid = SdkMgr::desktopPayments().front();
-    EXPECT_EQ(paid.goods, "p6");
+    EXPECT_EQ(paid.goods, "p30");
     EXPECT_EQ(paid.serial, "S-1");
     EXPECT_EQ(paid.worth_money, 6);
     EXPECT_EQ(paid.args, (std::vector<std::string>{"extra"}));
     EXPECT_FALSE(chargeMsg::pendingGoods());
 
-    push(PktType::SC_ApplyMkOrderReq, answer(nonce));
+    push(PktType::SC_ApplyMkOrderReq, answer(second));
     EXPECT_EQ(SdkMgr::desktopPayments().size(), 1U) << "a repeated answer pays nothing more";
 }
 
@@ -56,7 +63,7 @@ TEST_F(StoreTest, AnOrderWithAMissingFieldIsNotPaid) {
         Config::get().ISKVR_PACKAGE = c.kvr;
         pkt::ChargeGoods one = goods("p6");
         c.spoil(one);
-        ASSERT_TRUE(requestOrderSerial(one)) << c.name;
+        requestOrderSerial(one);
         push(PktType::SC_ApplyMkOrderReq, answer(lastOrderText().at("nonce").get<std::string>()));
         EXPECT_TRUE(SdkMgr::desktopPayments().empty()) << c.name;
         EXPECT_FALSE(chargeMsg::pendingGoods()) << c.name << ": the refused order no longer blocks the next";
@@ -85,7 +92,7 @@ TEST_F(StoreTest, PaymentPagesOpenOnlyOverHttpsOnAListedHost) {
          {std::pair{"https://evil.example.com/x", false}, std::pair{"https://pay.example.com/x", true}}) {
         chargeMsg::clearPending();
         const std::size_t before = engine::Native::get().callsNamed("openURL").size();
-        ASSERT_TRUE(requestOrderSerial(goods("p6")));
+        requestOrderSerial(goods("p6"));
         push(PktType::SC_ApplyMkOrderReq,
              answer(lastOrderText().at("nonce").get<std::string>(), {"2", address}));
         EXPECT_EQ(engine::Native::get().callsNamed("openURL").size() - before, opens ? 1U : 0U) << address;
@@ -132,7 +139,7 @@ TEST_F(StoreTest, AndroidKvrAnswersHandTheSdkTheArgsJoinedByTabs) {
     Config::get().ISKVR_PACKAGE = true;
     Config::get().USEOFFICIAL = false;
     Config::get().platform = TargetPlatform::Android;
-    ASSERT_TRUE(requestOrderSerial(goods("p6")));
+    requestOrderSerial(goods("p6"));
     push(PktType::SC_ApplyMkOrderReq, answer(lastOrderText().at("nonce").get<std::string>(), {"A", "B"}));
     std::optional<nlohmann::json> paid;
     for (const engine::Native::Call& call : engine::Native::get().calls()) {

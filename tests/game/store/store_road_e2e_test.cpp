@@ -5,6 +5,7 @@
 #include "devserver/DevServerStore.h"
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/public/CommonPacketActivity.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/sdkMgr/SdkMgr.h"
@@ -22,6 +23,7 @@
 
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/TableView.h"
 #include "engine/ui/TouchInput.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +91,7 @@ TEST_F(StoreRoadTest, ARechargeIsPaidOnTheDesktopRoadAndItsSuccessAnnounced) {
     ASSERT_TRUE(waitFor([this] { return shop().getChargeDataById(2) != nullptr; }));
     const pkt::ChargeGoods goods = *shop().getChargeDataById(2);
 
-    ASSERT_TRUE(requestOrderSerial(goods));
+    requestOrderSerial(goods);
     ASSERT_TRUE(waitFor([] { return !SdkMgr::desktopPayments().empty(); }));
     const SdkMgr::PayOrder& paid = SdkMgr::desktopPayments().front();
     EXPECT_EQ(paid.goods, "dev.product.3000");
@@ -133,6 +135,39 @@ TEST_F(StoreRoadTest, TheStoreOpensFromTheStartBarAndItsPremiumEntryRecruitsOnce
     ASSERT_TRUE(client.tap(freePanel != nullptr && freePanel->isVisible() ? "//Panel_free//Button_free"
                                                                           : "//Panel_paid//Button_one"));
     ASSERT_TRUE(waitFor([&] { return !single.empty(); })) << "the draw reaches its result";
+}
+
+// A new player (VIP 0, 300 diamonds) buys the VIP 0 gift from the store's gift tab as a player would: tab,
+// then the row's button.
+TEST_F(StoreRoadTest, TheVipZeroGiftIsBoughtFromTheGiftTab) {
+    login();
+    const auto bar = client.window<StartBarUI>(eUI::UI_STARTBAR);
+    ASSERT_TRUE(bar);
+    client.runFor(2);
+    ASSERT_TRUE(engine::ui::tap(*bar->getBtn(6)));
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_STORE); }));
+    const auto store = client.window<StoreUI>(eUI::UI_STORE);
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(waitFor([this] { return client.tap("//Button_tab3"); }));
+    client.runFor(1);
+    ASSERT_FALSE(store->gifts().empty());
+    EXPECT_EQ(store->gifts().front(), 0);
+    engine::Node* list = client.find("//Panel_giftlist");
+    ASSERT_NE(list, nullptr);
+    engine::ui::TableView* table = nullptr;
+    for (const auto& child : list->getChildren()) {
+        table = table != nullptr ? table : dynamic_cast<engine::ui::TableView*>(child.get());
+    }
+    ASSERT_NE(table, nullptr);
+    engine::ui::TableViewCell* cell = table->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    engine::Node* buy = engine::ui::findByName(cell, "//Button_buy");
+    ASSERT_NE(buy, nullptr);
+    EXPECT_TRUE(engine::ui::tap(*buy)) << "the button takes the tap";
+    ASSERT_TRUE(waitFor([this] { return server.countReceived(packetId(PktType::CS_StoreBuyVipEnc)) == 1; }))
+        << "the purchase is asked for";
+    EXPECT_TRUE(waitFor([this] { return client.isShown(eUI::UI_CommonAwardTips); })) << "the pack it gives";
+    EXPECT_TRUE(waitFor([] { return PlayerData::get().getMoney(kLiquan) == 240; })) << "the gift's 60";
 }
 
 }  // namespace

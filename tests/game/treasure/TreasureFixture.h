@@ -14,6 +14,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/treasure/FaBaoData.h"
 #include "app/ui/treasure/TreasureEvents.h"
@@ -37,7 +38,7 @@ inline constexpr std::uint32_t kTreasure = 15001;
 inline constexpr std::uint32_t kUpper = 46301;
 inline constexpr std::uint32_t kLower = 46302;
 inline constexpr std::uint32_t kOrdinaryItem = 40007;
-inline constexpr std::uint32_t kEnergyKind = 12;
+inline constexpr std::uint32_t kEnergyKind = CounterKind::energy;
 
 // A treasure record; what a case does not set is that of a fresh, untouched treasure.
 struct TreasureState {

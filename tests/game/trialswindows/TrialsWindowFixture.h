@@ -33,7 +33,7 @@ inline constexpr std::int64_t kNow = 1798606800;
 inline constexpr std::uint32_t kUnbind = RewardType::unbind;
 inline constexpr std::int64_t kChapter = 17001;
 inline constexpr std::uint32_t kFirstStage = 70101;
-inline constexpr std::uint32_t kStaminaCounter = 11;
+inline constexpr std::uint32_t kStaminaCounter = CounterKind::stamina;
 
 class TrialsWindowTest : public LoginRoadFixture {
   protected:

@@ -65,6 +65,18 @@ enum : std::int64_t {
 };
 }  // namespace RewardType
 
+// The server numbers the three recovering counters in its counter lists (`oritype` of `SC_PlayerAutoInc`,
+// the `oritype` column of `partnerautoinc`) apart from their reward types, which the client keys them by.
+namespace CounterKind {
+inline constexpr std::uint32_t stamina = 5;
+inline constexpr std::uint32_t energy = 8;
+inline constexpr std::uint32_t warTokens = 9;
+// The reward type of the counter the server numbers `kind`; nothing for any other number.
+std::optional<std::int64_t> rewardTypeOf(std::int64_t kind);
+// The server's number of the counter of `rewardType` (stamina, energy, war tokens); nothing for another type.
+std::optional<std::uint32_t> ofRewardType(std::int64_t rewardType);
+}  // namespace CounterKind
+
 // The client's display kinds; each is also the key of one inventory list.
 namespace ItemShowType {
 enum : std::int64_t {

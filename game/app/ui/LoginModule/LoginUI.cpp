@@ -496,8 +496,9 @@ void LoginUI::initServerList() {
         }
         if (!tops.empty()) {
             // The last six digits of the Unix time, reversed, seed the pick: one second, one top server.
-            std::string digits = std::to_string(engine::Clock::nowSeconds()).substr(0, 6);
+            std::string digits = std::to_string(engine::Clock::nowSeconds());
             std::reverse(digits.begin(), digits.end());
+            digits.resize(std::min<std::size_t>(digits.size(), 6));
             engine::Random::seed(static_cast<std::uint32_t>(toNumber(digits)));
             const int pick = engine::Random::intBetween(1, static_cast<int>(tops.size()));
             state.selectArea(*tops[static_cast<std::size_t>(pick - 1)]);

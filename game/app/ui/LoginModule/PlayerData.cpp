@@ -8,6 +8,7 @@
 #include "app/public/config/CounterTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/LoginModule/LoginModule.h"
@@ -143,13 +144,15 @@ void parseAutoIn(const pkt::SC_PlayerAutoInc& msg) {
     std::map<std::int64_t, AutoIncRecord>& AutoIncValue = PlayerData::get().AutoIncValue;
     PlayerDataCache::get().AutoIncValue = AutoIncValue;
     for (const auto& entry : msg.AutoIncList) {
-        const std::int64_t kind = entry.oritype;
-        const gamedata::PartnerAutoIncRow* settings = findConfig(kind);
+        const std::optional<std::int64_t> counter = CounterKind::rewardTypeOf(entry.oritype);
+        const gamedata::PartnerAutoIncRow* settings = counter ? findConfig(*counter) : nullptr;
         if (settings == nullptr) {
             engine::log::repeatedError("S2C_PlayerAutoInc unknown kind",
-                                       "S2C_PlayerAutoInc: counter kind {} is unknown; skipped", kind);
+                                       "S2C_PlayerAutoInc: counter kind {} is unknown; skipped",
+                                       entry.oritype);
             continue;
         }
+        const std::int64_t kind = *counter;
         const std::int64_t maximum = settings->maxlimit;
         AutoIncRecord record = AutoIncValue.contains(kind) ? AutoIncValue[kind] : AutoIncRecord{};
         record.curcount = entry.curcount;
@@ -211,8 +214,8 @@ double PlayerData::getMoney(std::int64_t moneyType) const {
     return found == MoneyBag.end() ? 0 : found->second;
 }
 
-// Counters are known by their reward types; the table's `oritype` is the server's older numbering and goes
-// unread, its rows are taken by position.
+// Counters are known by their reward types; the server's own numbers (`CounterKind`) are translated as its
+// counter lists arrive, and the table's rows are taken by position.
 std::optional<std::int64_t> PlayerData::staminaKind() const {
     return findConfig(RewardType::stamina) ? std::optional<std::int64_t>(RewardType::stamina) : std::nullopt;
 }

@@ -16,7 +16,6 @@
 
 #include "config/Config.h"
 
-#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/StateReset.h"
 #include "engine/platform/Native.h"
@@ -30,14 +29,10 @@
 
 namespace {
 
-// An order whose answer has not come by then no longer blocks the next payment.
-constexpr std::int64_t kPendingSeconds = 120;
-
 struct Pending {
     pkt::ChargeGoods goods;
     // What the answer must carry as `order`.
     std::string nonce;
-    std::int64_t since = 0;
 };
 
 std::optional<Pending>& pending() {
@@ -73,17 +68,18 @@ std::string newNonce() {
     return std::to_string(++counter) + "-" + std::to_string(engine() % 1'000'000'000ULL);
 }
 
-// A pending order past its time is dropped so the player can pay again.
 bool orderPending() {
-    if (pending() && engine::Clock::nowSeconds() - pending()->since > kPendingSeconds) {
-        engine::log::info("payment order for goods {} was never answered; dropped", pending()->goods.goods);
-        pending().reset();
-    }
     return pending().has_value();
 }
 
+// A new start replaces an order still awaiting its answer: nothing is paid before the answer hands the order
+// to the SDK, and the old answer no longer matches the nonce, so it pays nothing either.
 std::string startPending(const pkt::ChargeGoods& goods) {
-    pending() = Pending{goods, newNonce(), engine::Clock::nowSeconds()};
+    if (pending()) {
+        engine::log::info("payment of goods {} replaces goods {}, still awaiting its order", goods.goods,
+                          pending()->goods.goods);
+    }
+    pending() = Pending{goods, newNonce()};
     return pending()->nonce;
 }
 
@@ -364,25 +360,14 @@ void QueryGoods() {
     SendGamePacket(pkt::CS_ChargeQueryGoods{chargeMsg::goodsQueryCode()});
 }
 
-bool requestOrderSerial(const pkt::ChargeGoods& goods) {
-    if (orderPending()) {
-        engine::log::info("payment of goods {} refused: goods {} awaits its order", goods.goods,
-                          pending()->goods.goods);
-        return false;
-    }
+void requestOrderSerial(const pkt::ChargeGoods& goods) {
     const std::string nonce = startPending(goods);
     sendOrderText(chargeMsg::orderRequestText(goods, nonce), true);
-    return true;
 }
 
 void reCharge(const pkt::ChargeGoods* goods) {
     if (goods == nullptr) {
         engine::log::error("reCharge: data is null");
-        return;
-    }
-    if (orderPending()) {
-        engine::log::info("payment of goods {} refused: goods {} awaits its order", goods->goods,
-                          pending()->goods.goods);
         return;
     }
     if (desktop()) {

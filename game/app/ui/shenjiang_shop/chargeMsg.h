@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
-// Makes the goods the pending order and asks the server for an order. Refused (false) while another order
-// is pending: a late answer could otherwise pay the wrong goods.
-bool requestOrderSerial(const pkt::ChargeGoods& goods);
+// Makes the goods the pending order, in place of any order still awaiting its answer, and asks the server
+// for an order.
+void requestOrderSerial(const pkt::ChargeGoods& goods);
 
 namespace chargeMsg {
 
