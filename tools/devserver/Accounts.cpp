@@ -2,6 +2,7 @@
 
 #include "app/public/PacketEnum.h"
 #include "devserver/DevServerShared.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/net/Json.h"
 
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <sstream>
 #include <unordered_map>
@@ -234,19 +236,63 @@ std::string AccountStore::issueCode() {
     return fmt::format("{:08x}{:08x}", high, low);
 }
 
+namespace {
+
+std::uint32_t clockSeconds() {
+    return static_cast<std::uint32_t>(engine::Clock::nowSeconds());
+}
+
+bool lapsed(const Ticket& ticket, std::uint32_t now) {
+    return ticket.expires != 0 && now > ticket.expires;
+}
+
+}  // namespace
+
 const Ticket& AccountStore::issueTicket(const Account& account) {
-    tickets_.push_back(Ticket{1, account.userId, issueCode()});
+    const std::uint32_t now = clockSeconds();
+    std::erase_if(tickets_, [now](const Ticket& ticket) { return lapsed(ticket, now); });
+    // The oldest unused ticket of the account goes first, so that repeated enter requests hold no more.
+    std::size_t unused = 0;
+    for (auto it = tickets_.rbegin(); it != tickets_.rend(); ++it) {
+        if (it->userId == account.userId && !it->gsid && ++unused >= kUnusedTicketsPerAccount) {
+            tickets_.erase(std::next(it).base());
+            break;
+        }
+    }
+    tickets_.push_back(Ticket{1, account.userId, issueCode(), now + kTicketLife, std::nullopt});
     return tickets_.back();
 }
 
-const Ticket* AccountStore::findTicket(std::uint32_t appid, std::uint32_t userId,
-                                       std::string_view verifycode) const {
-    for (const Ticket& ticket : tickets_) {
-        if (ticket.appid == appid && ticket.userId == userId && ticket.verifycode == verifycode) {
-            return &ticket;
+bool AccountStore::admits(std::uint32_t appid, std::uint32_t userId, std::string_view verifycode,
+                          std::uint32_t gsid) {
+    const std::uint32_t now = clockSeconds();
+    std::erase_if(tickets_, [now](const Ticket& ticket) { return lapsed(ticket, now); });
+    return std::any_of(tickets_.begin(), tickets_.end(), [&](const Ticket& ticket) {
+        return !verifycode.empty() && ticket.appid == appid && ticket.userId == userId &&
+               ticket.verifycode == verifycode && (!ticket.gsid || *ticket.gsid == gsid);
+    });
+}
+
+void AccountStore::redeem(std::string_view verifycode, std::uint32_t gsid) {
+    const auto found = std::find_if(tickets_.begin(), tickets_.end(),
+                                    [&](const Ticket& ticket) { return ticket.verifycode == verifycode; });
+    if (found == tickets_.end()) {
+        return;
+    }
+    const std::uint32_t userId = found->userId;
+    found->gsid = gsid;
+    found->expires = 0;
+    std::erase_if(tickets_, [&](const Ticket& ticket) {
+        return ticket.userId == userId && ticket.gsid == gsid && ticket.verifycode != verifycode;
+    });
+}
+
+void AccountStore::release(std::string_view verifycode) {
+    for (Ticket& ticket : tickets_) {
+        if (ticket.verifycode == verifycode && ticket.gsid && ticket.expires == 0) {
+            ticket.expires = clockSeconds() + kReconnectLife;
         }
     }
-    return nullptr;
 }
 
 nlohmann::json AccountStore::stored() const {
