@@ -5,18 +5,18 @@
 // answer slower than its budget, a row written for the connection without a role, or the role's holdings
 // rising with no grant fails, naming the request, the field and the value.
 
+#include "devserver/HostileChecks.h"
 #include "devserver/WireClient.h"
 #include "support/EdgePayloads.h"
 #include "support/TempStore.h"
 
 #include "app/public/PacketEnum.h"
-#include "app/public/PacketRouteTable.h"
-#include "app/ui/LoginModule/LoginPack.h"
 
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
-#include "engine/net/Schema.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -28,13 +28,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -51,7 +47,6 @@ namespace {
 
 using edges::kEdges;
 using edges::PayloadWriter;
-using engine::net::SchemaInfo;
 
 #ifdef HG_ROUTE_SWEEP_SANITIZED
 constexpr std::chrono::milliseconds kAnswerBudget{10000};
@@ -61,56 +56,7 @@ constexpr std::chrono::milliseconds kAnswerBudget{1000};
 // A request still unanswered after this long froze the server: the run ends, naming it.
 constexpr std::chrono::seconds kFrozen{30};
 
-// Faults that changes made beside this one fix (the bounds and the charges of these features); the lead
-// empties the lists when the changes meet. A request here is not sent at all, or its holdings not checked.
-const std::set<std::string_view> kKnownFaultsNotSent = {
-    // Loops for ever on a count of 0xFFFFFFFF.
-    "CS_TeamDupBuyTimes",
-    // A count that wraps reads a price past the end of the list.
-    "C2S_BuySubmitArenaTime",
-};
-const std::set<std::string_view> kKnownRisesWithoutGrant = {
-    // The soul-master cards a role starts with are added by hand at its first request of the feature, which
-    // may be any of its requests.
-    "CS_BattleBase_Main",      "CS_BattleBase_Use",
-    "CS_BattleChart_Main",     "CS_BattleChart_Reset",
-    "CS_BattleChart_Update",   "CS_MasterChooseChallenge",
-    "CS_MasterChooseLevel",    "CS_MasterRefresh",
-    "CS_MasterShopBuy",        "CS_MasterShopOpenMain",
-    "CS_Master_challengeMain", "CS_OpenShenHe_altarMain",
-    "CS_ShenHeFenJie",         "CS_ShenHeSort",
-    "CS_ShenHe_ZhaoJiang",     "CS_ZHENTUACHIEVE_ACHIEVATION",
-    "CS_ZHENTUACHIEVE_MAIN",
-};
-
-struct Route {
-    std::uint16_t id = 0;
-    const SchemaInfo* schema = nullptr;
-    std::string_view name;
-};
-
-// The requests of the route table, and the game login road's own (the login phase's schemas have no route).
-std::vector<Route> requestRoutes() {
-    std::vector<Route> routes;
-    for (const PacketRoute& route : packetRouteTable::kPacketRoutes) {
-        if (route.direction != PacketDirection::ClientToServer) {
-            continue;
-        }
-        const SchemaInfo* schema = findSchema(route.schema);
-        if (schema == nullptr) {
-            ADD_FAILURE() << route.schema << " (" << route.id << ") has no schema";
-            continue;
-        }
-        routes.push_back({route.id, schema, route.schema});
-    }
-    routes.push_back({packetId(EScriptPacketType::EPacket_CS_LoginGame),
-                      &engine::net::schemaInfo<pkt::CS_LoginGame>(), "CS_LoginGame"});
-    routes.push_back({packetId(EScriptPacketType::EPacket_CS_CreateRole),
-                      &engine::net::schemaInfo<pkt::CS_LoginCreateRole>(), "CS_LoginCreateRole"});
-    routes.push_back({packetId(EScriptPacketType::EPacket_CS_RandomName),
-                      &engine::net::schemaInfo<pkt::CS_RandNamePacket>(), "CS_RandNamePacket"});
-    return routes;
-}
+using hostile::Route;
 
 // The case being sent, for the crash signal and the watchdog; a fixed buffer, since a signal handler may
 // only write it out.
@@ -159,23 +105,6 @@ class Watchdog {
     std::thread thread_;
 };
 
-// What the store's files look like: any write changes one of them.
-std::vector<std::pair<std::uintmax_t, std::filesystem::file_time_type>> storeStamp(const std::string& path) {
-    std::vector<std::pair<std::uintmax_t, std::filesystem::file_time_type>> stamp;
-    for (const char* suffix : {"", "-wal", "-journal"}) {
-        std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(path + suffix, error);
-        const auto time = std::filesystem::last_write_time(path + suffix, error);
-        stamp.emplace_back(error ? 0 : size, error ? std::filesystem::file_time_type{} : time);
-    }
-    return stamp;
-}
-
-struct Holdings {
-    std::map<std::uint32_t, double> money;
-    std::map<std::uint32_t, std::uint32_t> items;
-};
-
 // The sweep's share: the routes are dealt to this many parts, which the test batches run side by side.
 constexpr int kParts = 6;
 
@@ -210,10 +139,7 @@ class RouteSweep : public ::testing::TestWithParam<int> {
         player->clear();
     }
 
-    Holdings holdings() const {
-        const devserver::RoleState* state = server.knownStateOf("role-1-1001");
-        return state != nullptr ? Holdings{state->money, state->items} : Holdings{};
-    }
+    hostile::Holdings holdings() const { return hostile::holdingsOf(server, "role-1-1001"); }
 
     // The request, then a ping, whose answer shows the request was handled.
     void send(bool withRole, const Route& route, const std::vector<std::uint8_t>& payload,
@@ -221,9 +147,8 @@ class RouteSweep : public ::testing::TestWithParam<int> {
         std::snprintf(gCase, sizeof gCase, "%s (%s)", name.c_str(), withRole ? "a role's" : "before login");
         const std::string label = gCase;
         std::unique_ptr<WireClient>& client = withRole ? player : anonymous;
-        const auto rowsBefore = storeStamp(store.path());
-        const Holdings before = holdings();
-        const std::uint64_t grantsBefore = server.grantsMade();
+        const hostile::StoreStamp rowsBefore = hostile::storeStamp(store.path());
+        const hostile::Holdings before = holdings();
         const std::uint32_t mark = ++pings_;
         const auto start = std::chrono::steady_clock::now();
         gSentAt = steadyMillis();
@@ -250,19 +175,11 @@ class RouteSweep : public ::testing::TestWithParam<int> {
             << label << ": took " << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
             << " ms";
         if (!withRole) {
-            EXPECT_EQ(storeStamp(store.path()), rowsBefore) << label << ": a row was written without a role";
-        } else if (!kKnownRisesWithoutGrant.contains(route.name) && server.grantsMade() == grantsBefore) {
-            const Holdings after = holdings();
-            for (const auto& [type, balance] : after.money) {
-                const auto was = before.money.find(type);
-                EXPECT_LE(balance, was != before.money.end() ? was->second : 0.0)
-                    << label << ": money of type " << type << " rose with no grant";
-            }
-            for (const auto& [item, count] : after.items) {
-                const auto was = before.items.find(item);
-                EXPECT_LE(count, was != before.items.end() ? was->second : 0u)
-                    << label << ": item " << item << " rose with no grant";
-            }
+            EXPECT_EQ(hostile::storeStamp(store.path()), rowsBefore)
+                << label << ": a row was written without a role";
+        } else if (!hostile::kKnownRisesWithoutGrant.contains(route.name)) {
+            const std::string rises = hostile::risesWithoutGrant(before, holdings());
+            EXPECT_EQ(rises, "") << label << ": with no grant";
         }
         // A connection the server ended (it may, on a request it refuses) starts again.
         if (client->closed()) {
@@ -310,11 +227,14 @@ class RouteSweep : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(RouteSweep, EveryRequestAtItsEdgesBeforeAndAfterLoginIsAnsweredOrRefused) {
-    const std::vector<Route> routes = requestRoutes();
+    std::vector<std::string_view> missing;
+    const std::vector<Route> routes = hostile::requestRoutes(&missing);
+    EXPECT_TRUE(missing.empty()) << "requests without a schema: "
+                                 << fmt::format("{}", fmt::join(missing, ", "));
     ASSERT_GT(routes.size(), 500u) << "the route table's requests";
     std::vector<const Route*> mine;
     for (std::size_t r = static_cast<std::size_t>(GetParam()); r < routes.size(); r += kParts) {
-        if (!kKnownFaultsNotSent.contains(routes[r].name)) {
+        if (!hostile::kKnownFaultsNotSent.contains(routes[r].name)) {
             mine.push_back(&routes[r]);
         }
     }

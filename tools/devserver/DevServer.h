@@ -193,6 +193,13 @@ class DevServer {
     // Closes every connection of a side (a lost connection in a test).
     void closeSide(Side side);
 
+    // Whether a session without a role may send the type: only the login road's requests.
+    static bool beforeRole(std::uint16_t typeId);
+    // Handles the frame as if it had come on the session's connection (the fuzz target's way in, without the
+    // sockets' time).
+    void deliver(const Session& session, const engine::net::Frame& frame) {
+        onFrame(session.side, session.connection, frame);
+    }
     // Every frame the client sent, oldest first; only with `Options::keepReceived` (else a logic_error).
     const std::vector<Received>& received() const;
     void clearReceived() { received_.clear(); }
@@ -428,8 +435,6 @@ class DevServer {
     // Every linked feature file added its feature, no two answers claim one type, and every feature's start
     // succeeded; logged when not.
     bool featuresReady();
-    // Whether a session without a role may send the type: only the login road's requests.
-    static bool beforeRole(std::uint16_t typeId);
     // Ends the game sessions of the role other than `kept`, telling their clients of the login elsewhere.
     void endOtherSessions(const Session& kept, std::uint32_t userId, std::uint32_t gsid);
     void handleLoginText(Session& session, const engine::net::Frame& frame);
