@@ -129,6 +129,15 @@ TEST_F(DevServerTest, RegistersQueriesAndRefusesAWrongPassword) {
     EXPECT_EQ(
         login.last<pkt::SC_LoginResultPacket>(packetId(EScriptPacketType::EPacket_SC_LoginResult))->errcode,
         1u);
+
+    login.clear();
+    login.send(kLogin, loginText(accountText(reg->username, engine::Crypto::md5Hex("123456"), 0)));
+    ASSERT_TRUE(login.waitFor(packetId(EScriptPacketType::EPacket_SC_ReplyLoginServer)))
+        << "the registered account enters with its digest";
+    const std::string stored = server.accounts().stored().dump();
+    for (const std::string& digest : {engine::Crypto::md5Hex("123456"), kHeroPassword}) {
+        EXPECT_EQ(stored.find(digest), std::string::npos) << "the store keeps no digest as it came";
+    }
 }
 
 TEST_F(DevServerTest, GameLoginSendsTheBurstThenEnterMainAndAcceptsTheSameTicketsAgain) {

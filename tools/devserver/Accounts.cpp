@@ -5,6 +5,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/net/Json.h"
+#include "engine/platform/Crypto.h"
 
 #include <fmt/format.h>
 
@@ -152,6 +153,7 @@ bool AccountStore::loadFixture(const std::string& path) {
             continue;
         }
         nextUserId_ = std::max(nextUserId_, account.userId + 1);
+        seal(account);
         accounts_.push_back(std::move(account));
     }
     return true;
@@ -172,6 +174,7 @@ bool AccountStore::loadState(const std::string& path) {
                 continue;
             }
             nextUserId_ = std::max(nextUserId_, account.userId + 1);
+            seal(account);
             accounts_.push_back(std::move(account));
         }
     }
@@ -197,13 +200,44 @@ Account* AccountStore::byId(std::uint32_t userId) {
     return nullptr;
 }
 
-Account& AccountStore::create(std::string name, std::string password) {
+Account& AccountStore::create(std::string name, std::string_view digest) {
     Account account;
     account.userId = nextUserId_++;
     account.username = name.empty() ? fmt::format("dev{}", account.userId) : std::move(name);
-    account.password = std::move(password);
+    setDigest(account, digest);
     accounts_.push_back(std::move(account));
     return accounts_.back();
+}
+
+namespace {
+
+constexpr std::string_view kSealed = "sha256:";
+
+std::string sealed(std::string_view salt, std::string_view digest) {
+    return fmt::format("{}{}:{}", kSealed, salt, engine::Crypto::sha256Hex(fmt::format("{}{}", salt, digest)));
+}
+
+}  // namespace
+
+bool AccountStore::admitsDigest(const Account& account, std::string_view digest) {
+    const std::string_view held = account.password;
+    if (digest.empty() || !held.starts_with(kSealed)) {
+        return false;
+    }
+    const std::string_view rest = held.substr(kSealed.size());
+    const std::size_t colon = rest.find(':');
+    return colon != std::string_view::npos && sealed(rest.substr(0, colon), digest) == held;
+}
+
+void AccountStore::setDigest(Account& account, std::string_view digest) {
+    account.password = digest.empty() ? std::string() : sealed(issueCode(), digest);
+}
+
+void AccountStore::seal(Account& account) {
+    if (!account.password.empty() && !std::string_view(account.password).starts_with(kSealed)) {
+        const std::string digest = std::move(account.password);
+        setDigest(account, digest);
+    }
 }
 
 Character& AccountStore::createRole(Account& account, std::uint32_t gsid, std::string name, std::uint32_t job,
@@ -307,6 +341,7 @@ bool AccountStore::restore(const nlohmann::json& stored) {
                 continue;
             }
             nextUserId_ = std::max(nextUserId_, account.userId + 1);
+            seal(account);
             if (Account* known = byName(account.username)) {
                 *known = std::move(account);
             } else {

@@ -33,7 +33,9 @@ struct Character {
 };
 HG_DEVSERVER_FIELDS(Character, gsid, guid, name, job, level, createTime, loginTime, guide);
 
-// An own-account login. `password` is the MD5 digest the client sends; it is never logged.
+// An own-account login. `password` holds what checks the MD5 digest the client sends: "sha256:<salt>:<the
+// SHA-256 of salt and digest>", or "" for an account nobody may enter. The digest itself is neither logged
+// nor kept.
 struct Account {
     std::uint32_t userId = 0;
     std::string username;
@@ -75,7 +77,10 @@ class AccountStore {
     Account* byId(std::uint32_t userId);
     std::vector<Account>& all() { return accounts_; }
     // A new account; an empty name is made up ("dev" followed by the id).
-    Account& create(std::string name, std::string password);
+    Account& create(std::string name, std::string_view digest);
+    // Whether the digest is the account's (never for an account without one).
+    static bool admitsDigest(const Account& account, std::string_view digest);
+    void setDigest(Account& account, std::string_view digest);
     Character& createRole(Account& account, std::uint32_t gsid, std::string name, std::uint32_t job,
                           std::uint32_t now);
     bool nameTaken(std::uint32_t gsid, std::string_view name) const;
@@ -102,6 +107,9 @@ class AccountStore {
     std::size_t size() const { return accounts_.size(); }
 
   private:
+    // A digest read as it is (the fixture's, a store's of before) is kept only as its check.
+    void seal(Account& account);
+
     std::vector<Account> accounts_;
     std::vector<Ticket> tickets_;
     std::map<std::uint32_t, std::string> verifyCodes_;

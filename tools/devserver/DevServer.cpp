@@ -100,11 +100,6 @@ std::vector<LinkedFeature>& linkedFeatureList() {
     return list;
 }
 
-// An account without a digest (made before registration was the only way in) admits nobody.
-bool holdsCredential(const Account& account, const std::string& digest) {
-    return !account.password.empty() && account.password == digest;
-}
-
 const char* sideName(Side side) {
     return side == Side::Login ? "login" : "game";
 }
@@ -837,12 +832,12 @@ void DevServer::handleLoginText(Session& session, const Frame& frame) {
     if (event == "editPass") {
         Account* account = accounts_.byId(static_cast<std::uint32_t>(intOf(data, "uid", 0)));
         pkt::SC_ChangePwd reply;
-        if (account == nullptr || !holdsCredential(*account, textOf(data, "oldPassword")) ||
+        if (account == nullptr || !AccountStore::admitsDigest(*account, textOf(data, "oldPassword")) ||
             textOf(data, "newPassword").empty()) {
             reply.errcode = 1;
             reply.errmsg = "原密码错误";
         } else {
-            account->password = textOf(data, "newPassword");
+            accounts_.setDigest(*account, textOf(data, "newPassword"));
         }
         send(session, loginId(EScriptPacketType::ELoginPacket_ChangePwd), reply);
         return;
@@ -870,10 +865,11 @@ void DevServer::handleLoginText(Session& session, const Frame& frame) {
             reply.errcode = 1;
             reply.errmsg = "账号已存在";
         } else {
-            const Account& account = accounts_.create(name, textOf(data, "password"));
+            const std::string digest = textOf(data, "password");
+            const Account& account = accounts_.create(name, digest);
             reply.userid = account.userId;
             reply.username = account.username;
-            reply.userpwd = account.password;
+            reply.userpwd = digest;
             engine::log::info("devserver: registered {} ({})", account.username, account.userId);
         }
         send(session, loginId(EScriptPacketType::ELoginPacket_SC_RegResult), reply);
@@ -885,7 +881,7 @@ void DevServer::handleLoginText(Session& session, const Frame& frame) {
     const bool own = data.contains("password");
     const std::string name = textOf(data, own ? "username" : "userIdentity");
     Account* account = accounts_.byName(name);
-    if (account != nullptr && !holdsCredential(*account, textOf(data, own ? "password" : "token"))) {
+    if (account != nullptr && !AccountStore::admitsDigest(*account, textOf(data, own ? "password" : "token"))) {
         account = nullptr;
     }
     if (account == nullptr) {
