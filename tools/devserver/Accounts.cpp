@@ -214,7 +214,8 @@ namespace {
 constexpr std::string_view kSealed = "sha256:";
 
 std::string sealed(std::string_view salt, std::string_view digest) {
-    return fmt::format("{}{}:{}", kSealed, salt, engine::Crypto::sha256Hex(fmt::format("{}{}", salt, digest)));
+    return fmt::format("{}{}:{}", kSealed, salt,
+                       engine::Crypto::sha256Hex(fmt::format("{}{}", salt, digest)));
 }
 
 }  // namespace

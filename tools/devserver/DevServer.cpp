@@ -881,7 +881,8 @@ void DevServer::handleLoginText(Session& session, const Frame& frame) {
     const bool own = data.contains("password");
     const std::string name = textOf(data, own ? "username" : "userIdentity");
     Account* account = accounts_.byName(name);
-    if (account != nullptr && !AccountStore::admitsDigest(*account, textOf(data, own ? "password" : "token"))) {
+    if (account != nullptr &&
+        !AccountStore::admitsDigest(*account, textOf(data, own ? "password" : "token"))) {
         account = nullptr;
     }
     if (account == nullptr) {
