@@ -64,6 +64,19 @@ std::string md5Hex(std::string_view text) {
     return finishMd5(context.get()).value_or(std::string());
 }
 
+std::string sha256Hex(std::string_view text) {
+    DigestContext context(EVP_MD_CTX_new());
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1 ||
+        EVP_DigestUpdate(context.get(), text.data(), text.size()) != 1 ||
+        EVP_DigestFinal_ex(context.get(), digest.data(), &length) != 1) {
+        log::error("SHA-256 is not available from the crypto library");
+        return {};
+    }
+    return toHex(digest.data(), length);
+}
+
 std::optional<std::string> md5FileHex(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {

@@ -41,6 +41,11 @@ class WireClient {
         return transport_->send(engine::net::encodeFrame(typeId, msg));
     }
 
+    // A frame of these payload bytes as they are.
+    bool sendRaw(std::uint16_t typeId, const std::vector<std::uint8_t>& payload) {
+        return transport_->send(engine::net::encodeRawFrame(typeId, payload));
+    }
+
     // Polls both ends until `done` holds; false after the time-out.
     bool pump(const std::function<bool()>& done,
               std::chrono::milliseconds timeout = std::chrono::milliseconds(3000)) {

@@ -1,4 +1,5 @@
 #include "devserver/WireClient.h"
+#include "support/KeptFrames.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
@@ -7,9 +8,11 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/TeamPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/LoginPack.h"
 
+#include "engine/base/Clock.h"
 #include "engine/platform/Crypto.h"
 
 #include <httplib.h>
@@ -18,6 +21,8 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -63,7 +68,7 @@ class DevServerTest : public ::testing::Test {
         return login;
     }
 
-    DevServer server;
+    DevServer server{keepingReceived()};
 };
 
 TEST_F(DevServerTest, ServesTheServerListWithItsOwnLoginAddressAndTheFileList) {
@@ -124,6 +129,15 @@ TEST_F(DevServerTest, RegistersQueriesAndRefusesAWrongPassword) {
     EXPECT_EQ(
         login.last<pkt::SC_LoginResultPacket>(packetId(EScriptPacketType::EPacket_SC_LoginResult))->errcode,
         1u);
+
+    login.clear();
+    login.send(kLogin, loginText(accountText(reg->username, engine::Crypto::md5Hex("123456"), 0)));
+    ASSERT_TRUE(login.waitFor(packetId(EScriptPacketType::EPacket_SC_ReplyLoginServer)))
+        << "the registered account enters with its digest";
+    const std::string stored = server.accounts().stored().dump();
+    for (const std::string& digest : {engine::Crypto::md5Hex("123456"), kHeroPassword}) {
+        EXPECT_EQ(stored.find(digest), std::string::npos) << "the store keeps no digest as it came";
+    }
 }
 
 TEST_F(DevServerTest, GameLoginSendsTheBurstThenEnterMainAndAcceptsTheSameTicketsAgain) {
@@ -270,6 +284,166 @@ TEST_F(DevServerTest, TestHandlersReplaceTheBuiltInOnesAndPushReachesTheNewestCo
 
     server.closeSide(devserver::Side::Game);
     EXPECT_TRUE(game.pump([&] { return game.closed(); })) << "a test can drop the connection";
+}
+
+// The SDK-shaped text of an own account (the client's on a desktop names its account so too).
+nlohmann::json sdkText(const std::string& user, const std::optional<std::string>& token) {
+    nlohmann::json data{{"userIdentity", user}, {"sdk", 0}};
+    if (token) {
+        data["token"] = *token;
+    }
+    return {{"event", "createUser"}, {"login", 0}, {"dataJson", data}};
+}
+
+TEST_F(DevServerTest, AnSdkShapedLoginNeedsTheAccountsDigestAndMakesNoAccount) {
+    const struct {
+        const char* what;
+        std::string user;
+        std::optional<std::string> token;
+        bool admitted;
+    } cases[] = {
+        {"the account's digest", "hero001", kHeroPassword, true},
+        {"another digest", "hero001", engine::Crypto::md5Hex("wrong"), false},
+        {"no token", "hero001", std::nullopt, false},
+        {"an empty token", "hero001", "", false},
+        {"the next name in order, unknown", "dev10001", "", false},
+        {"an unknown name with some digest", "stranger", kHeroPassword, false},
+    };
+    const std::size_t accounts = server.accounts().size();
+    WireClient login(server);
+    ASSERT_TRUE(login.connect(server.loginPort()));
+    for (const auto& c : cases) {
+        login.clear();
+        login.send(kLogin, loginText(sdkText(c.user, c.token)));
+        ASSERT_TRUE(login.pump([&] {
+            return login.count(packetId(EScriptPacketType::EPacket_SC_ReplyLoginServer)) +
+                       login.count(packetId(EScriptPacketType::EPacket_SC_LoginResult)) >
+                   0;
+        })) << c.what;
+        EXPECT_EQ(login.count(packetId(EScriptPacketType::EPacket_SC_ReplyLoginServer)), c.admitted ? 1 : 0)
+            << c.what;
+        if (!c.admitted) {
+            EXPECT_EQ(
+                login.last<pkt::SC_LoginResultPacket>(packetId(EScriptPacketType::EPacket_SC_LoginResult))
+                    ->errcode,
+                1u)
+                << c.what;
+        }
+    }
+    EXPECT_EQ(server.accounts().size(), accounts) << "a login makes no account";
+    EXPECT_EQ(server.accounts().byName("stranger"), nullptr);
+}
+
+TEST_F(DevServerTest, AnAccountWithoutADigestAdmitsNobodyAndCannotBeGivenOne) {
+    const std::uint32_t userId = server.accounts().create("legacy", "").userId;
+    WireClient login(server);
+    ASSERT_TRUE(login.connect(server.loginPort()));
+    for (const nlohmann::json& text : {accountText("legacy", "", 0), sdkText("legacy", "")}) {
+        login.clear();
+        login.send(kLogin, loginText(text));
+        ASSERT_TRUE(login.waitFor(packetId(EScriptPacketType::EPacket_SC_LoginResult))) << text.dump();
+    }
+    login.send(
+        kLogin,
+        loginText(
+            {{"event", "editPass"},
+             {"dataJson",
+              {{"uid", userId}, {"oldPassword", ""}, {"newPassword", engine::Crypto::md5Hex("mine")}}}}));
+    ASSERT_TRUE(login.waitFor(packetId(EScriptPacketType::ELoginPacket_ChangePwd)));
+    EXPECT_EQ(login.last<pkt::SC_ChangePwd>(packetId(EScriptPacketType::ELoginPacket_ChangePwd))->errcode,
+              1u);
+    EXPECT_EQ(server.accounts().byId(userId)->password, "");
+}
+
+class DevServerTicketTest : public DevServerTest {
+  protected:
+    void SetUp() override {
+        engine::Clock::setFixed(1'800'000'000);
+        DevServerTest::SetUp();
+    }
+    void TearDown() override { engine::Clock::useSystemClock(); }
+
+    // Logs in on a new game connection; the first answer of the login (the result or the burst's first).
+    std::unique_ptr<WireClient> enter(const pkt::SC_LoginReply& tickets, std::uint32_t gsid = 1) {
+        auto game = std::make_unique<WireClient>(server);
+        EXPECT_TRUE(game->connect(server.gamePort()));
+        game->send(packetId(EScriptPacketType::EPacket_CS_LoginGame), gameLogin(tickets, gsid));
+        EXPECT_TRUE(game->pump([&] {
+            return game->count(packetId(EScriptPacketType::EPacket_SC_LoginGame)) +
+                       game->count(packetId(EScriptPacketType::EPacket_CS_recvHaveRole)) >
+                   0;
+        }));
+        game->pump([&] { return game->count(packetId(PktType::S2C_EnterMain)) > 0; },
+                   std::chrono::milliseconds(300));
+        return game;
+    }
+    static bool admitted(const WireClient& game) { return game.count(packetId(PktType::S2C_EnterMain)) == 1; }
+    // Lets the server see a closed connection.
+    void closeAndSettle(std::unique_ptr<WireClient>& game) {
+        game.reset();
+        WireClient(server).settle(std::chrono::milliseconds(100));
+    }
+};
+
+TEST_F(DevServerTicketTest, AnUnusedTicketLapsesAndAUsedOneOnlyResumesItsOwnSessionForAWhile) {
+    const pkt::SC_LoginReply stale = enterRequest("hero001", kHeroPassword);
+    engine::Clock::advance(devserver::AccountStore::kTicketLife + 1);
+    EXPECT_FALSE(admitted(*enter(stale))) << "an unused ticket lapses";
+
+    const pkt::SC_LoginReply tickets = enterRequest("hero001", kHeroPassword);
+    auto game = enter(tickets);
+    ASSERT_TRUE(admitted(*game));
+    engine::Clock::advance(devserver::AccountStore::kReconnectLife * 3);
+    EXPECT_FALSE(admitted(*enter(tickets, 2))) << "a used ticket is its server's";
+    closeAndSettle(game);
+    engine::Clock::advance(devserver::AccountStore::kReconnectLife - 1);
+    game = enter(tickets);
+    EXPECT_TRUE(admitted(*game)) << "a reconnect within its time resumes the session, however long it lasted";
+    closeAndSettle(game);
+    engine::Clock::advance(devserver::AccountStore::kReconnectLife + 1);
+    EXPECT_FALSE(admitted(*enter(tickets))) << "after its time the ticket lapses";
+}
+
+TEST_F(DevServerTicketTest, ASecondLoginToTheRoleEndsTheFirstSessionAndVoidsItsTicket) {
+    const pkt::SC_LoginReply victim = enterRequest("hero001", kHeroPassword);
+    auto first = enter(victim);
+    ASSERT_TRUE(admitted(*first));
+    const pkt::SC_LoginReply second = enterRequest("hero001", kHeroPassword);
+    auto other = enter(second);
+    ASSERT_TRUE(admitted(*other));
+    EXPECT_TRUE(first->pump([&] { return first->closed(); })) << "the first session is ended";
+    EXPECT_EQ(first->count(packetId(PktType::SC_OtherClientLogin)), 1) << "and told why";
+    EXPECT_EQ(server.sessions(devserver::Side::Game).size(), 1u);
+    EXPECT_FALSE(other->closed());
+
+    EXPECT_FALSE(admitted(*enter(victim))) << "the first session's ticket enters no more";
+    EXPECT_FALSE(other->closed()) << "nor does its try end the second session";
+    auto again = enter(second);
+    EXPECT_TRUE(admitted(*again)) << "a reconnect with the live ticket takes the session over";
+    EXPECT_TRUE(other->pump([&] { return other->closed(); }));
+}
+
+TEST_F(DevServerTest, ASessionWithoutARoleReachesNothingButTheLoginRoad) {
+    WireClient game(server);
+    ASSERT_TRUE(game.connect(server.gamePort()));
+    pkt::CS_TeamInviteOne invite;
+    invite.teamtype = 1;
+    invite.targetId = "role-1-1001";
+    game.send(packetId(PktType::CS_TeamInviteOne), invite);
+    game.send(packetId(PktType::CS_SMMine), pkt::CS_SMMine{});
+    game.send(packetId(PktType::S2C_Ping), pkt::C2S_Ping{7});
+    ASSERT_TRUE(game.waitFor(packetId(PktType::C2S_Ping))) << "the server lives, and pings are answered";
+    EXPECT_EQ(game.frames().size(), 1u) << "nothing else is";
+
+    // Logged in to a server where the account has no role yet: still only the road's requests.
+    const pkt::SC_LoginReply tickets = enterRequest("hero001", kHeroPassword);
+    game.send(packetId(EScriptPacketType::EPacket_CS_LoginGame), gameLogin(tickets, 2));
+    ASSERT_TRUE(game.waitFor(packetId(EScriptPacketType::EPacket_CS_recvHaveRole)));
+    game.clear();
+    game.send(packetId(PktType::CS_SMMine), pkt::CS_SMMine{});
+    game.send(packetId(EScriptPacketType::EPacket_CS_RandomName), pkt::CS_RandNamePacket{1});
+    ASSERT_TRUE(game.waitFor(packetId(EScriptPacketType::EPacket_SC_RandomName)));
+    EXPECT_EQ(game.frames().size(), 1u);
 }
 
 TEST(DevServerState, AccountsMadeAtRunTimeSurviveARestart) {

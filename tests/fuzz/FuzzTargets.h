@@ -30,6 +30,15 @@ int clientReceive(const std::uint8_t* data, std::size_t size);
 // The ids clientReceive's choices pick from, in order.
 const std::vector<std::uint16_t>& clientReceiveIds();
 
+// The records as requests to the devserver's dispatch: a choice's bit 15 picks the game connection of the
+// fixture's role (else one that never logged in), bit 14 sends the payload as it is (else its bytes give the
+// values of a well-formed request), and the rest picks a request (modulo their number). A crash, a handler
+// over a second, a row written for the connection without a role, or the role's holdings rising with no
+// grant is a failure.
+int devServerDispatch(const std::uint8_t* data, std::size_t size);
+// The number of requests devServerDispatch's choices pick from.
+std::size_t devServerDispatchRoutes();
+
 // Outside input read from files and the store; the input is the file's or the value's bytes unless said.
 // A config table's data file, loaded against the rows and sections the JSON library reads from it.
 int configTable(const std::uint8_t* data, std::size_t size);

@@ -39,6 +39,7 @@ const Target kTargets[] = {
     {"frame_reader", fuzz::frameReader},
     {"schema_decoders", fuzz::schemaDecoders},
     {"client_receive", fuzz::clientReceive},
+    {"devserver_dispatch", fuzz::devServerDispatch},
     {"config_table", fuzz::configTable},
     {"layout", fuzz::layout},
     {"file_list", fuzz::fileList},

@@ -1,11 +1,13 @@
 // Writes the seed files of the fuzz corpus: for the schema decoders one file per schema with its zero-valued
 // message, for the receive path one file per schema module with one of each of its ids, a few frame streams
-// for the frame reader, and for the targets that read files a few small files of each kind (some written
-// here, some copied from the checkout's own data and resources). Run it again when schemas or handlers
-// change:
+// for the frame reader, the devserver's requests, and for the targets that read files a few small files of
+// each kind (some written here, some copied from the checkout's own data and resources). Run it again when
+// schemas or handlers change:
 //   fuzz_make_seeds tests/fuzz/corpus
 #include "fuzz/FuzzTargets.h"
 #include "fuzz/SchemaDecoders.h"
+
+#include "devserver/HostileChecks.h"
 
 #include "app/public/PacketCatalogue.h"
 
@@ -173,6 +175,17 @@ int main(int argc, char** argv) {
     Bytes raw;
     fuzz::appendRecord(raw, 0xFF00, concat({frame(1, 0, {}), frame(3, 0xFFFF, {9})}));
     write(root / "client_receive/seed-raw", raw);
+    // The devserver's requests, a file per module: each shaped from nothing before login and with the role.
+    std::map<std::string, Bytes> requests;
+    const std::vector<hostile::Route> routes = hostile::requestRoutes();
+    for (unsigned i = 0; i < routes.size(); ++i) {
+        Bytes& bytes = requests[moduleOf(routes[i].name)];
+        fuzz::appendRecord(bytes, i, {});
+        fuzz::appendRecord(bytes, 0x8000 | i, {});
+    }
+    for (const auto& [module, bytes] : requests) {
+        write(root / "devserver_dispatch" / ("seed-" + module), bytes);
+    }
     writeFileSeeds(root);
     std::printf("seeds written under %s\n", root.c_str());
     return 0;

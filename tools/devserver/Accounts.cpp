@@ -2,14 +2,17 @@
 
 #include "app/public/PacketEnum.h"
 #include "devserver/DevServerShared.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/net/Json.h"
+#include "engine/platform/Crypto.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <sstream>
 #include <unordered_map>
@@ -150,6 +153,7 @@ bool AccountStore::loadFixture(const std::string& path) {
             continue;
         }
         nextUserId_ = std::max(nextUserId_, account.userId + 1);
+        seal(account);
         accounts_.push_back(std::move(account));
     }
     return true;
@@ -170,6 +174,7 @@ bool AccountStore::loadState(const std::string& path) {
                 continue;
             }
             nextUserId_ = std::max(nextUserId_, account.userId + 1);
+            seal(account);
             accounts_.push_back(std::move(account));
         }
     }
@@ -195,13 +200,45 @@ Account* AccountStore::byId(std::uint32_t userId) {
     return nullptr;
 }
 
-Account& AccountStore::create(std::string name, std::string password) {
+Account& AccountStore::create(std::string name, std::string_view digest) {
     Account account;
     account.userId = nextUserId_++;
     account.username = name.empty() ? fmt::format("dev{}", account.userId) : std::move(name);
-    account.password = std::move(password);
+    setDigest(account, digest);
     accounts_.push_back(std::move(account));
     return accounts_.back();
+}
+
+namespace {
+
+constexpr std::string_view kSealed = "sha256:";
+
+std::string sealed(std::string_view salt, std::string_view digest) {
+    return fmt::format("{}{}:{}", kSealed, salt,
+                       engine::Crypto::sha256Hex(fmt::format("{}{}", salt, digest)));
+}
+
+}  // namespace
+
+bool AccountStore::admitsDigest(const Account& account, std::string_view digest) {
+    const std::string_view held = account.password;
+    if (digest.empty() || !held.starts_with(kSealed)) {
+        return false;
+    }
+    const std::string_view rest = held.substr(kSealed.size());
+    const std::size_t colon = rest.find(':');
+    return colon != std::string_view::npos && sealed(rest.substr(0, colon), digest) == held;
+}
+
+void AccountStore::setDigest(Account& account, std::string_view digest) {
+    account.password = digest.empty() ? std::string() : sealed(issueCode(), digest);
+}
+
+void AccountStore::seal(Account& account) {
+    if (!account.password.empty() && !std::string_view(account.password).starts_with(kSealed)) {
+        const std::string digest = std::move(account.password);
+        setDigest(account, digest);
+    }
 }
 
 Character& AccountStore::createRole(Account& account, std::uint32_t gsid, std::string name, std::uint32_t job,
@@ -234,19 +271,63 @@ std::string AccountStore::issueCode() {
     return fmt::format("{:08x}{:08x}", high, low);
 }
 
+namespace {
+
+std::uint32_t clockSeconds() {
+    return static_cast<std::uint32_t>(engine::Clock::nowSeconds());
+}
+
+bool lapsed(const Ticket& ticket, std::uint32_t now) {
+    return ticket.expires != 0 && now > ticket.expires;
+}
+
+}  // namespace
+
 const Ticket& AccountStore::issueTicket(const Account& account) {
-    tickets_.push_back(Ticket{1, account.userId, issueCode()});
+    const std::uint32_t now = clockSeconds();
+    std::erase_if(tickets_, [now](const Ticket& ticket) { return lapsed(ticket, now); });
+    // The oldest unused ticket of the account goes first, so that repeated enter requests hold no more.
+    std::size_t unused = 0;
+    for (auto it = tickets_.rbegin(); it != tickets_.rend(); ++it) {
+        if (it->userId == account.userId && !it->gsid && ++unused >= kUnusedTicketsPerAccount) {
+            tickets_.erase(std::next(it).base());
+            break;
+        }
+    }
+    tickets_.push_back(Ticket{1, account.userId, issueCode(), now + kTicketLife, std::nullopt});
     return tickets_.back();
 }
 
-const Ticket* AccountStore::findTicket(std::uint32_t appid, std::uint32_t userId,
-                                       std::string_view verifycode) const {
-    for (const Ticket& ticket : tickets_) {
-        if (ticket.appid == appid && ticket.userId == userId && ticket.verifycode == verifycode) {
-            return &ticket;
+bool AccountStore::admits(std::uint32_t appid, std::uint32_t userId, std::string_view verifycode,
+                          std::uint32_t gsid) {
+    const std::uint32_t now = clockSeconds();
+    std::erase_if(tickets_, [now](const Ticket& ticket) { return lapsed(ticket, now); });
+    return std::any_of(tickets_.begin(), tickets_.end(), [&](const Ticket& ticket) {
+        return !verifycode.empty() && ticket.appid == appid && ticket.userId == userId &&
+               ticket.verifycode == verifycode && (!ticket.gsid || *ticket.gsid == gsid);
+    });
+}
+
+void AccountStore::redeem(std::string_view verifycode, std::uint32_t gsid) {
+    const auto found = std::find_if(tickets_.begin(), tickets_.end(),
+                                    [&](const Ticket& ticket) { return ticket.verifycode == verifycode; });
+    if (found == tickets_.end()) {
+        return;
+    }
+    const std::uint32_t userId = found->userId;
+    found->gsid = gsid;
+    found->expires = 0;
+    std::erase_if(tickets_, [&](const Ticket& ticket) {
+        return ticket.userId == userId && ticket.gsid == gsid && ticket.verifycode != verifycode;
+    });
+}
+
+void AccountStore::release(std::string_view verifycode) {
+    for (Ticket& ticket : tickets_) {
+        if (ticket.verifycode == verifycode && ticket.gsid && ticket.expires == 0) {
+            ticket.expires = clockSeconds() + kReconnectLife;
         }
     }
-    return nullptr;
 }
 
 nlohmann::json AccountStore::stored() const {
@@ -261,6 +342,7 @@ bool AccountStore::restore(const nlohmann::json& stored) {
                 continue;
             }
             nextUserId_ = std::max(nextUserId_, account.userId + 1);
+            seal(account);
             if (Account* known = byName(account.username)) {
                 *known = std::move(account);
             } else {

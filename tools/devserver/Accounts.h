@@ -33,7 +33,9 @@ struct Character {
 };
 HG_DEVSERVER_FIELDS(Character, gsid, guid, name, job, level, createTime, loginTime, guide);
 
-// An own-account login. `password` is the MD5 digest the client sends; it is never logged.
+// An own-account login. `password` holds what checks the MD5 digest the client sends: "sha256:<salt>:<the
+// SHA-256 of salt and digest>", or "" for an account nobody may enter. The digest itself is neither logged
+// nor kept.
 struct Account {
     std::uint32_t userId = 0;
     std::string username;
@@ -46,11 +48,17 @@ struct Account {
 };
 HG_DEVSERVER_FIELDS(Account, userId, username, password, white, roles);
 
-// The game-server tickets handed out by the enter request; they stay valid for a reconnect.
+// A game-server ticket of the enter request. It opens one session: unused, it lapses `kTicketLife` seconds
+// after it was issued; used, it is that session's, which a reconnect with it resumes until
+// `kReconnectLife` seconds after its connection closed, and a newer login to the same role voids.
 struct Ticket {
     std::uint32_t appid = 0;
     std::uint32_t userId = 0;
     std::string verifycode;
+    // Unix seconds after which it admits nobody; 0 while a session holds it.
+    std::uint32_t expires = 0;
+    // The game server of its session, once used.
+    std::optional<std::uint32_t> gsid;
 };
 
 // The accounts: the fixture's, plus those registered at run time (kept in the server's store when it has
@@ -69,21 +77,39 @@ class AccountStore {
     Account* byId(std::uint32_t userId);
     std::vector<Account>& all() { return accounts_; }
     // A new account; an empty name is made up ("dev" followed by the id).
-    Account& create(std::string name, std::string password);
+    Account& create(std::string name, std::string_view digest);
+    // Whether the digest is the account's (never for an account without one).
+    static bool admitsDigest(const Account& account, std::string_view digest);
+    void setDigest(Account& account, std::string_view digest);
     Character& createRole(Account& account, std::uint32_t gsid, std::string name, std::uint32_t job,
                           std::uint32_t now);
     bool nameTaken(std::uint32_t gsid, std::string_view name) const;
 
     // A fresh verification code (hexadecimal).
     std::string issueCode();
+    static constexpr std::uint32_t kTicketLife = 300;
+    static constexpr std::uint32_t kReconnectLife = 600;
+    // Unused tickets an account holds at most; an older one lapses for a newer.
+    static constexpr std::size_t kUnusedTicketsPerAccount = 8;
     const Ticket& issueTicket(const Account& account);
-    const Ticket* findTicket(std::uint32_t appid, std::uint32_t userId, std::string_view verifycode) const;
+    // Whether the ticket admits a game login to server `gsid` now: known, not lapsed, and unused or used on
+    // that server.
+    bool admits(std::uint32_t appid, std::uint32_t userId, std::string_view verifycode, std::uint32_t gsid);
+    // Takes the admitted ticket for a session on `gsid`: it is that session's now, and every other used
+    // ticket of the account on that server is void.
+    void redeem(std::string_view verifycode, std::uint32_t gsid);
+    // No session holds the ticket any more: a reconnect with it is admitted for `kReconnectLife` seconds.
+    void release(std::string_view verifycode);
+    std::size_t ticketCount() const { return tickets_.size(); }
     // The query's code for an account (the login texts send it back).
     std::map<std::uint32_t, std::string>& verifyCodes() { return verifyCodes_; }
 
     std::size_t size() const { return accounts_.size(); }
 
   private:
+    // A digest read as it is (the fixture's, a store's of before) is kept only as its check.
+    void seal(Account& account);
+
     std::vector<Account> accounts_;
     std::vector<Ticket> tickets_;
     std::map<std::uint32_t, std::string> verifyCodes_;

@@ -384,9 +384,16 @@ void DevServer::closeSide(Side side) {
     }
 }
 
+const std::vector<Received>& DevServer::received() const {
+    if (!options_.keepReceived) {
+        throw std::logic_error("devserver: the frames received are kept only with Options::keepReceived");
+    }
+    return received_;
+}
+
 int DevServer::countReceived(std::uint16_t typeId) const {
     int count = 0;
-    for (const Received& frame : received_) {
+    for (const Received& frame : received()) {
         count += frame.frame.typeId == typeId ? 1 : 0;
     }
     return count;
@@ -424,21 +431,60 @@ Session* DevServer::latestSession(std::optional<Side> side) {
 
 void DevServer::onConnect(Side side, engine::net::TcpServer::ConnectionId connection) {
     const auto key = std::make_pair(static_cast<int>(side), connection);
-    sessions_[key] = Session{side, connection, std::nullopt, 0};
+    sessions_[key] = Session{side, connection, std::nullopt, 0, {}};
     order_[key] = ++connectionOrder_;
     engine::log::info("devserver: {} connection {} opened", sideName(side), connection);
 }
 
 void DevServer::onDisconnect(Side side, engine::net::TcpServer::ConnectionId connection) {
     const auto key = std::make_pair(static_cast<int>(side), connection);
-    if (sessions_.erase(key) > 0) {
-        engine::log::info("devserver: {} connection {} closed", sideName(side), connection);
-    }
     order_.erase(key);
+    const auto found = sessions_.find(key);
+    if (found == sessions_.end()) {
+        return;
+    }
+    const std::string ticket = std::move(found->second.ticket);
+    sessions_.erase(found);
+    engine::log::info("devserver: {} connection {} closed", sideName(side), connection);
+    // A reconnect that came before the close was seen holds the ticket still.
+    const bool held = std::any_of(sessions_.begin(), sessions_.end(),
+                                  [&ticket](const auto& entry) { return entry.second.ticket == ticket; });
+    if (!ticket.empty() && !held) {
+        accounts_.release(ticket);
+    }
+}
+
+bool DevServer::beforeRole(std::uint16_t typeId) {
+    static const std::set<std::uint16_t> road{
+        packetId(EScriptPacketType::EPacket_CS_Login),
+        packetId(EScriptPacketType::EPacket_CS_LoginGame),
+        packetId(EScriptPacketType::EPacket_CS_CreateRole),
+        packetId(EScriptPacketType::EPacket_CS_RandomName),
+        packetId(PktType::S2C_Ping),
+    };
+    return road.contains(typeId);
+}
+
+void DevServer::endOtherSessions(const Session& kept, std::uint32_t userId, std::uint32_t gsid) {
+    std::vector<Session> ended;
+    for (const auto& [key, session] : sessions_) {
+        if (&session != &kept && session.side == Side::Game && session.userId == userId &&
+            session.gsid == gsid) {
+            ended.push_back(session);
+        }
+    }
+    for (const Session& session : ended) {
+        engine::log::info("devserver: user {} logged in to server {} again; game connection {} is ended",
+                          userId, gsid, session.connection);
+        send(session, packetId(PktType::SC_OtherClientLogin), pkt::SC_OtherClientLogin{});
+        close(session);
+    }
 }
 
 void DevServer::onFrame(Side side, engine::net::TcpServer::ConnectionId connection, const Frame& frame) {
-    received_.push_back(Received{side, connection, frame});
+    if (options_.keepReceived) {
+        received_.push_back(Received{side, connection, frame});
+    }
     const auto key = std::make_pair(static_cast<int>(side), connection);
     auto found = sessions_.find(key);
     if (found == sessions_.end()) {
@@ -459,9 +505,16 @@ void DevServer::onFrame(Side side, engine::net::TcpServer::ConnectionId connecti
         Handling& operator=(const Handling&) = delete;
     } handling(*this);
     Session& session = found->second;
+    // A test's handler stands in for the server's own, whatever the session.
     if (auto handler = handlers_.find(frame.typeId); handler != handlers_.end()) {
         const Handler copy = handler->second;
         copy(session, frame);
+        return;
+    }
+    // Every feature's handler may take the role as given: a session without one reaches only the login road.
+    if (!beforeRole(frame.typeId) && roleOf(session) == nullptr) {
+        engine::log::error("devserver: {} on {} connection {} came before a role was logged in; dropped",
+                           packetLabel(frame.typeId), sideName(side), connection);
         return;
     }
     if (auto claims = claims_.find(frame.typeId); claims != claims_.end()) {
@@ -777,11 +830,12 @@ void DevServer::handleLoginText(Session& session, const Frame& frame) {
     if (event == "editPass") {
         Account* account = accounts_.byId(static_cast<std::uint32_t>(intOf(data, "uid", 0)));
         pkt::SC_ChangePwd reply;
-        if (account == nullptr || account->password != textOf(data, "oldPassword")) {
+        if (account == nullptr || !AccountStore::admitsDigest(*account, textOf(data, "oldPassword")) ||
+            textOf(data, "newPassword").empty()) {
             reply.errcode = 1;
             reply.errmsg = "原密码错误";
         } else {
-            account->password = textOf(data, "newPassword");
+            accounts_.setDigest(*account, textOf(data, "newPassword"));
         }
         send(session, loginId(EScriptPacketType::ELoginPacket_ChangePwd), reply);
         return;
@@ -809,30 +863,28 @@ void DevServer::handleLoginText(Session& session, const Frame& frame) {
             reply.errcode = 1;
             reply.errmsg = "账号已存在";
         } else {
-            const Account& account = accounts_.create(name, textOf(data, "password"));
+            const std::string digest = textOf(data, "password");
+            const Account& account = accounts_.create(name, digest);
             reply.userid = account.userId;
             reply.username = account.username;
-            reply.userpwd = account.password;
+            reply.userpwd = digest;
             engine::log::info("devserver: registered {} ({})", account.username, account.userId);
         }
         send(session, loginId(EScriptPacketType::ELoginPacket_SC_RegResult), reply);
         return;
     }
 
-    // An own-account text carries the name and digest; an SDK text the channel's user id and token.
-    Account* account = nullptr;
-    if (data.contains("password")) {
-        account = accounts_.byName(textOf(data, "username"));
-        if (account != nullptr && account->password != textOf(data, "password")) {
-            account = nullptr;
-        }
-    } else if (const std::string sdkUser = textOf(data, "userIdentity"); !sdkUser.empty()) {
-        account = accounts_.byName(sdkUser);
-        if (account == nullptr) {
-            account = &accounts_.create(sdkUser, "");
-        }
+    // An own-account text carries the name and digest; an SDK-shaped text the user id and, as its token, the
+    // same digest. A name the server does not know is refused on either: only registration makes accounts.
+    const bool own = data.contains("password");
+    const std::string name = textOf(data, own ? "username" : "userIdentity");
+    Account* account = accounts_.byName(name);
+    if (account != nullptr &&
+        !AccountStore::admitsDigest(*account, textOf(data, own ? "password" : "token"))) {
+        account = nullptr;
     }
     if (account == nullptr) {
+        engine::log::info("devserver: login of \"{}\" refused: no such account or a wrong credential", name);
         pkt::SC_LoginResultPacket refused;
         refused.errcode = 1;
         refused.errmsg = "用户名或密码错误";
@@ -870,17 +922,27 @@ void DevServer::handleGameLogin(Session& session, const Frame& frame) {
         return;
     }
     const auto resultId = packetId(EScriptPacketType::EPacket_SC_LoginGame);
-    Account* account = accounts_.findTicket(login.appid, login.userid, login.verifycode) != nullptr
+    Account* account = accounts_.admits(login.appid, login.userid, login.verifycode, login.gsid)
                            ? accounts_.byId(login.userid)
                            : nullptr;
     if (account == nullptr) {
+        engine::log::info(
+            "devserver: game login of user {} to server {} refused: the ticket is unknown, used "
+            "elsewhere or lapsed",
+            login.userid, login.gsid);
         pkt::SC_LoginGame refused;
         refused.Result = static_cast<std::uint32_t>(Login_Error::EUserVerifyResult_VerifyCodeError);
         send(session, resultId, refused);
         return;
     }
+    endOtherSessions(session, account->userId, login.gsid);
+    if (!session.ticket.empty() && session.ticket != login.verifycode) {
+        accounts_.release(session.ticket);
+    }
+    accounts_.redeem(login.verifycode, login.gsid);
     session.userId = account->userId;
     session.gsid = login.gsid;
+    session.ticket = login.verifycode;
     Character* role = account->roleOn(login.gsid);
     if (role == nullptr) {
         send(session, packetId(EScriptPacketType::EPacket_CS_recvHaveRole), pkt::SC_EmptPacket{});

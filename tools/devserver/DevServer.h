@@ -58,6 +58,8 @@ struct Session {
     // Game side: the account and server after an accepted game login.
     std::optional<std::uint32_t> userId;
     std::uint32_t gsid = 0;
+    // The ticket the game login used; a reconnect presents it again.
+    std::string ticket;
 };
 
 // A frame the client sent.
@@ -81,6 +83,8 @@ struct Options {
     std::string statePath;
     // The client's config tables the dungeon rules read; "" is "<packageRoot>/data".
     std::string dataFolder;
+    // Keeps every frame the clients sent, for a test to read (`received`); a running server keeps none.
+    bool keepReceived = false;
 };
 
 // What a role owns and has done, as far as the server keeps it: made from the character template when the
@@ -189,8 +193,15 @@ class DevServer {
     // Closes every connection of a side (a lost connection in a test).
     void closeSide(Side side);
 
-    // Every frame the client sent, oldest first.
-    const std::vector<Received>& received() const { return received_; }
+    // Whether a session without a role may send the type: only the login road's requests.
+    static bool beforeRole(std::uint16_t typeId);
+    // Handles the frame as if it had come on the session's connection (the fuzz target's way in, without the
+    // sockets' time).
+    void deliver(const Session& session, const engine::net::Frame& frame) {
+        onFrame(session.side, session.connection, frame);
+    }
+    // Every frame the client sent, oldest first; only with `Options::keepReceived` (else a logic_error).
+    const std::vector<Received>& received() const;
     void clearReceived() { received_.clear(); }
     int countReceived(std::uint16_t typeId) const;
     template <engine::net::Schema S>
@@ -306,6 +317,8 @@ class DevServer {
     // Every answer that announces a gain goes through it, so that the answer shows what the state holds.
     void grant(Session& session, RoleState& state, std::uint32_t staminaSpent,
                const std::vector<DungeonReward>& rewards, double coins);
+    // The grants made so far (the checks that holdings rise only by a grant count them).
+    std::uint64_t grantsMade() const { return grantsMade_; }
     // A refusal the client shows as a tip; it also ends the client's wait for the reply.
     void refuse(Session& session, const std::string& text);
     DungeonRules rulesFor(const Character& role, RoleState& state) const;
@@ -422,6 +435,8 @@ class DevServer {
     // Every linked feature file added its feature, no two answers claim one type, and every feature's start
     // succeeded; logged when not.
     bool featuresReady();
+    // Ends the game sessions of the role other than `kept`, telling their clients of the login elsewhere.
+    void endOtherSessions(const Session& kept, std::uint32_t userId, std::uint32_t gsid);
     void handleLoginText(Session& session, const engine::net::Frame& frame);
     void handleGameLogin(Session& session, const engine::net::Frame& frame);
     void handleCreateRole(Session& session, const engine::net::Frame& frame);
@@ -477,6 +492,7 @@ class DevServer {
     std::vector<HeldFrame> held_;
     std::vector<EnterMainPush> enterMainPushes_;
     std::uint64_t connectionOrder_ = 0;
+    std::uint64_t grantsMade_ = 0;
     std::map<std::pair<int, int>, std::uint64_t> order_;
 };
 
@@ -525,7 +541,7 @@ void DevServer::claim(std::uint16_t typeId, std::function<bool(Session&, const S
 
 template <engine::net::Schema S>
 std::optional<S> DevServer::lastReceived(std::uint16_t typeId) const {
-    for (auto it = received_.rbegin(); it != received_.rend(); ++it) {
+    for (auto it = received().rbegin(); it != received().rend(); ++it) {
         if (it->frame.typeId != typeId) {
             continue;
         }

@@ -303,6 +303,7 @@ void DevServer::refuse(Session& session, const std::string& text) {
 
 void DevServer::grant(Session& session, RoleState& state, std::uint32_t staminaSpent,
                       const std::vector<DungeonReward>& rewards, double coins) {
+    ++grantsMade_;
     if (staminaSpent > 0) {
         state.stamina -= std::min(state.stamina, staminaSpent);
         pushCounter(*this, session, kStaminaCounterType, state.stamina);

@@ -396,8 +396,10 @@ void GuildActivitiesFeature::add() {
             GuildActRole& mine = roleFor(*role);
             const std::uint32_t limit =
                 world().fixture.value("dungeon", nlohmann::json::object()).value("buyLimit", 45u);
-            const std::uint32_t price = guildActPrice(mine.bought, r.count);
-            if (mine.bought + r.count > limit) {
+            // The limit first, with no sum that may wrap: the price walks every purchase of the count.
+            const bool overLimit = r.count > limit || mine.bought > limit - r.count;
+            const std::uint32_t price = overLimit ? 0 : guildActPrice(mine.bought, r.count);
+            if (overLimit) {
                 reply.errorcode = 2;
             } else if (r.unbind != price) {
                 engine::log::info(

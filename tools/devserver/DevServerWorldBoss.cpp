@@ -16,6 +16,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -191,13 +192,17 @@ void WorldBossFeature::add() {
         packetId(PktType::CS_MBossBuyTimes), [this](Session& s, const pkt::CS_MBossBuyTimes& request) {
             const Character* character = roleOf(s);
             std::uint32_t bought = 0;
-            if (character != nullptr && request.buycount > 0) {
-                BossRole& role = featureState<WorldBossState>().role(*character);
+            BossRole* role =
+                character != nullptr ? &featureState<WorldBossState>().role(*character) : nullptr;
+            // The day's purchases are counted in a byte: a count past what it holds would wrap them back to
+            // none, and price each of four billion attempts first.
+            constexpr std::uint32_t kMostBought = std::numeric_limits<std::uint8_t>::max();
+            if (role != nullptr && request.buycount > 0 && request.buycount <= kMostBought - role->buytimes) {
                 // The server prices the purchase itself; the client's total is only checked against it.
-                const std::int64_t price = WorldBossPrices::totalPrice(role.buytimes, request.buycount);
+                const std::int64_t price = WorldBossPrices::totalPrice(role->buytimes, request.buycount);
                 if (price == request.useunbind &&
                     charge::pay(*this, s, charge::kCoupons, static_cast<double>(price))) {
-                    role.buytimes = static_cast<std::uint8_t>(role.buytimes + request.buycount);
+                    role->buytimes = static_cast<std::uint8_t>(role->buytimes + request.buycount);
                     bought = request.buycount;
                 }
             }

@@ -23,6 +23,16 @@ TEST(Md5, KnownDigestsOfTexts) {
     }
 }
 
+TEST(Sha256, KnownDigestsOfTexts) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+    };
+    for (const auto& [text, digest] : cases) {
+        EXPECT_EQ(Crypto::sha256Hex(text), digest) << text;
+    }
+}
+
 TEST(Md5, FileDigestStreamsLargeFilesAndReportsUnreadableOnes) {
     TempDir temp;
     // A million bytes cross many read buffers.

@@ -4,6 +4,7 @@
 // unlocks on the record, refined again through the one-key dialog, and the lineup's combat power rises.
 // Then the error paths: too few soul coins, the cap, and a refusal that ends the wait.
 
+#include "support/KeptFrames.h"
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
@@ -126,7 +127,7 @@ class DevelopRoadTest : public ::testing::Test {
     bool waitingLayerShown() { return client.isShown(eUI::UI_WAITINGLAYER); }
 
     TestClient client;
-    devserver::DevServer server;
+    devserver::DevServer server{keepingReceived()};
     std::vector<std::string> tips;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/login/LoginFixture.h"
+#include "support/KeptFrames.h"
 
 #include "devserver/DevServer.h"
 
@@ -37,7 +38,7 @@ class LoginRoadFixture : public LoginFixture {
   protected:
     explicit LoginRoadFixture(TestClient::Phase phase = TestClient::Phase::Loaded,
                               devserver::Options options = {})
-        : LoginFixture(true, phase), server(std::move(options)) {
+        : LoginFixture(true, phase), server(keepingReceived(std::move(options))) {
         EXPECT_TRUE(server.start());
         server.attachToDirector();
         engine::net::NetManager::GetShareNetManager().setTransport(engine::net::makeTcpTransport());
