@@ -14,15 +14,15 @@ struct sqlite3_stmt;
 namespace engine {
 
 // The local key-value store: text keys to text values in an SQLite file that only its owner may read.
-// Every write is committed before it returns: it outlives the process, and a second connection reads it.
-// It is not flushed to the disk at once (a write-ahead log synced at checkpoints): a power cut may take the
-// last writes, never the file. A second process holding the write lock is waited on for a second. A store
-// that cannot be opened is left as it is unless SQLite proves it corrupt; this run then keeps its values in
-// memory only, starting from what the file holds where it can still be read. A corrupt one is moved aside
-// under a new name. Typed values are stored as their text ("5", "true", "0.5"), so a value written as a
-// number reads back as the same text. A write that another process's lock refuses is kept (reads see it) and
-// written again at each frame until the lock goes: a frame never waits on the lock for long. Used from the
-// frame thread only.
+// Every write is committed before it returns, unless another process holds the write lock: it outlives the
+// process, and a second connection reads it. It is not flushed to the disk at once (a write-ahead log synced
+// at checkpoints): a power cut may take the last writes, never the file. A lock is waited on for a few
+// milliseconds; a write it still refuses is kept (reads see it) and written again at each frame until the
+// lock goes, so a frame never waits on it for long. A store that cannot be opened is left as it is unless
+// SQLite proves it corrupt; this run then keeps its values in memory only, starting from what the file (with
+// its -wal) holds where it can still be read. A corrupt one, found at the opening or at a read, is moved
+// aside under a new name. Typed values are stored as their text ("5", "true", "0.5"), so a value written as a
+// number reads back as the same text. Used from the frame thread only.
 class UserDefault {
   public:
     static constexpr const char* kFileName = "UserDefault.sqlite";
