@@ -1,7 +1,8 @@
 // The lineup's fate-link list (`calcAllPartnerYuanFen`) over a bag of 500 heroes: six battle heroes, each
 // of a kind with ten fate links, one of them active, the rest of the bag their spare copies. And the hero
-// picker's list (candidates and their eight-key order) over a bag of 500 heroes of distinct kinds, some of
-// them combined-attack partners and fate-link members of the battle heroes. Reported as time per call.
+// picker's list (candidates and their eight-key order) over bags of 500 to 50 000 heroes of distinct kinds,
+// some of them combined-attack partners, and every eleventh the member a fate link of a battle hero lacks:
+// the links grow with the bag. Reported as time per call; the picker's against the 33 ms of a frame.
 
 #include "app/public/FormationPacket.h"
 #include "app/public/bagsystem/BagServices.h"
@@ -19,6 +20,8 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +31,7 @@
 namespace {
 
 constexpr int kBag = 500;
+constexpr double kFrameMilliseconds = 1000.0 / 30;
 constexpr int kLinksPerHero = 10;
 constexpr int kSpareKinds = 30000;
 const std::vector<std::uint32_t> kKinds{21001, 21002, 21003, 21004, 21005};
@@ -38,7 +42,7 @@ nlohmann::json readTable(const std::string& name) {
 }
 
 // The sample tables, with fate links given to the heroes in an update folder the loader reads first.
-std::filesystem::path makeOverrides() {
+std::filesystem::path makeOverrides(int bagSize) {
     std::string pattern = (std::filesystem::temp_directory_path() / "hg_lineup_bench_XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         std::abort();
@@ -65,7 +69,7 @@ std::filesystem::path makeOverrides() {
     // Spare kinds for the picker's bag: every seventh a combined-attack partner of the first battle kind,
     // every eleventh the member a battle hero's fate link still lacks.
     const nlohmann::json spareTemplate = heroes["21003"];
-    for (int i = 0; i < kBag; ++i) {
+    for (int i = 0; i < bagSize; ++i) {
         nlohmann::json spare = spareTemplate;
         const int id = kSpareKinds + i;
         spare["defineid"] = id;
@@ -75,7 +79,7 @@ std::filesystem::path makeOverrides() {
         spare["yuanfen"] = nlohmann::json::array();
         heroes[std::to_string(id)] = spare;
     }
-    for (int i = 0; i < kBag; i += 11) {
+    for (int i = 0; i < bagSize; i += 11) {
         links[std::to_string(next)] = {{"defineid", next},
                                        {"combination", "partner"},
                                        {"yuanfen", {kSpareKinds + i}},
@@ -92,10 +96,10 @@ std::filesystem::path makeOverrides() {
 
 // The bag: the main hero and five battle heroes, then spares; `spareKinds` gives every spare its own kind,
 // else the spares are copies of the battle kinds.
-void loadBag(bool spareKinds = false) {
+void loadBag(int bagSize, bool spareKinds) {
     std::vector<pkt::InventoryPartner> bag;
     pkt::FormationPartnerPacket lineup;
-    for (int i = 0; i < kBag; ++i) {
+    for (int i = 0; i < bagSize; ++i) {
         pkt::InventoryPartner hero;
         hero.uuid = "hero" + std::to_string(i);
         hero.defineid = i == 0 ? 20001 : kKinds[static_cast<std::size_t>(i) % kKinds.size()];
@@ -119,8 +123,8 @@ void loadBag(bool spareKinds = false) {
     runtime.getruntime();
 }
 
-std::filesystem::path setUp(bool spareKinds) {
-    const std::filesystem::path overrides = makeOverrides();
+std::filesystem::path setUp(bool spareKinds, int bagSize = kBag) {
+    const std::filesystem::path overrides = makeOverrides(bagSize);
     gamedata::loader().reset();
     gamedata::loader().setDataFolder(std::string(HG_SOURCE_ROOT) + "/data/");
     gamedata::loader().setUpdateDataFolder(overrides.string() + "/");
@@ -129,7 +133,7 @@ std::filesystem::path setUp(bool spareKinds) {
     InventoryData::get().initData();
     FormationRuntimeMgr::get().reset();
     clearFormationTable();
-    loadBag(spareKinds);
+    loadBag(bagSize, spareKinds);
     return overrides;
 }
 
@@ -158,21 +162,32 @@ BENCHMARK(BM_CalcAllPartnerYuanFen)->Unit(benchmark::kMicrosecond);
 
 // The picker opened on an empty battle position: every spare is a candidate.
 void BM_HeroPickerList(benchmark::State& state) {
-    const std::filesystem::path overrides = setUp(true);
+    const std::filesystem::path overrides = setUp(true, static_cast<int>(state.range(0)));
     FormationTable::get().applyOneChange(6, FormationPosType::partner, "");
     FormationRuntimeMgr::get().transfromclient(FormationTable::get().store());
     FormationRuntimeMgr::get().getruntime();
     std::size_t offered = 0;
+    int completing = 0;
+    std::chrono::steady_clock::duration spent{};
     for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
         const auto list = LineupPick::heroCandidates(6, "up", true);
+        spent += std::chrono::steady_clock::now() - started;
         offered = list.size();
+        completing = static_cast<int>(std::count_if(
+            list.begin(), list.end(), [](const auto& candidate) { return candidate.fateLinks > 0; }));
         benchmark::DoNotOptimize(list);
     }
     state.counters["offered"] = static_cast<double>(offered);
+    state.counters["fate_completing"] = completing;
     state.counters["bag"] = static_cast<double>(InventoryData::get().heroes().size());
+    const double perCall = std::chrono::duration<double, std::milli>(spent).count() /
+                           static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["frame_pct"] = 100.0 * perCall / kFrameMilliseconds;
     benchcheck::measured(state, offered > 0, "the picker offered no hero");
+    benchcheck::measured(state, completing > 0, "no candidate completes a fate link");
     tearDown(overrides);
 }
-BENCHMARK(BM_HeroPickerList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeroPickerList)->Arg(kBag)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

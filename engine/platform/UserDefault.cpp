@@ -1,6 +1,7 @@
 #include "engine/platform/UserDefault.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -25,13 +26,27 @@ constexpr const char* kSchema =
 // the frame thread whenever a window noted a key as it opened. A committed write still outlives the
 // process; only a power cut may take the last ones, never the file.
 constexpr const char* kJournal = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
-// A second client on the same store holds its lock for one write at a time.
-constexpr int kBusyMilliseconds = 1000;
+// A second client on the same store holds its lock for one write at a time: a few milliseconds. A write
+// refused past that is kept and tried again each frame, without waiting, so a lock held for long never
+// holds a frame; at close the kept writes get a last second.
+constexpr int kBusyMilliseconds = 10;
+constexpr int kClosingBusyMilliseconds = 1000;
 
 // Only these prove the file is no store; a full disk, a lock or an I/O error pass.
 bool provesCorrupt(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool refusedByLock(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// A file with nothing in it holds no value that could be missed.
+bool holdsData(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > 0 && !ec;
 }
 
 // link() never replaces an existing file, as rename() would: an earlier copy kept aside stays.
@@ -114,9 +129,26 @@ std::string UserDefault::filePath() const {
 void UserDefault::setFilePath(const std::string& path) {
     close();
     customPath_ = path;
+    keptAside_.reset();
+    unreadable_ = false;
 }
 
 void UserDefault::close() {
+    if (db_ && !pending_.empty()) {
+        writePending(kClosingBusyMilliseconds);
+    }
+    if (!pending_.empty()) {
+        log::error("local store '{}': {} writes lost, the file stayed locked", filePath(), pending_.size());
+        pending_.clear();
+    }
+    if (pendingPoller_ != 0) {
+        Director::get().removeFramePoller(pendingPoller_);
+        pendingPoller_ = 0;
+    }
+    closeConnection();
+}
+
+void UserDefault::closeConnection() {
     finalizeStatements();
     if (db_) {
         sqlite3_close_v2(db_);
@@ -135,7 +167,7 @@ UserDefault::OpenResult UserDefault::openFile(const std::string& path) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const auto fail = [&](const char* what, int code, const char* message) {
         log::error("local store '{}' {}: {}", path, what, message);
-        close();
+        closeConnection();
         return provesCorrupt(code) ? OpenResult::Corrupt : OpenResult::Unavailable;
     };
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
@@ -176,27 +208,10 @@ bool UserDefault::ensureOpen() {
     if (result == OpenResult::Open) {
         return true;
     }
-    // A store proven corrupt is kept aside, never deleted or overwritten: the player's data may still be
-    // recovered from it. One that fails for a reason that passes (a full disk, a lock, an I/O error) stays
-    // where it is, for the next start to read.
-    std::error_code ec;
-    if (result == OpenResult::Corrupt && std::filesystem::is_regular_file(path, ec)) {
-        const std::string stem = path + ".broken-" + std::to_string(Clock::nowSeconds());
-        if (const std::optional<std::string> aside = moveAsideUnique(path, stem)) {
-            // Its log belongs to it, not to the new store.
-            for (const char* suffix : {"-wal", "-journal"}) {
-                if (std::filesystem::exists(path + suffix, ec)) {
-                    moveAsideUnique(path + suffix, *aside + suffix);
-                }
-            }
-            std::filesystem::remove(path + "-shm", ec);
-            log::error("local store '{}' moved aside to '{}'; starting with an empty store", path, *aside);
-            if (openFile(path) == OpenResult::Open) {
-                return true;
-            }
-        } else {
-            log::error("local store '{}' could not be moved aside", path);
-        }
+    // One that fails for a reason that passes (a full disk, a lock, an I/O error) stays where it is, for the
+    // next start to read.
+    if (result == OpenResult::Corrupt && moveCorruptAside(path) && openFile(path) == OpenResult::Open) {
+        return true;
     }
     log::error("local store '{}' unusable; values of this run are kept in memory only", path);
     const int memoryFlags =
@@ -204,18 +219,46 @@ bool UserDefault::ensureOpen() {
     if (sqlite3_open_v2(":memory:", &db_, memoryFlags, nullptr) == SQLITE_OK &&
         sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK && prepareStatements()) {
         inMemory_ = true;
-        if (result == OpenResult::Unavailable) {
-            copyIntoMemory(path);
+        if (result == OpenResult::Unavailable && !copyIntoMemory(path) && holdsData(path)) {
+            unreadable_ = true;
         }
         return true;
     }
-    close();
+    closeConnection();
     return false;
 }
 
+// A store proven corrupt is kept aside, never deleted or overwritten: the player's data may still be
+// recovered from it.
+bool UserDefault::moveCorruptAside(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        return false;
+    }
+    const std::string stem = path + ".broken-" + std::to_string(Clock::nowSeconds());
+    const std::optional<std::string> aside = moveAsideUnique(path, stem);
+    if (!aside) {
+        log::error("local store '{}' could not be moved aside", path);
+        return false;
+    }
+    // Its log belongs to it, not to the new store.
+    for (const char* suffix : {"-wal", "-journal"}) {
+        if (std::filesystem::exists(path + suffix, ec)) {
+            moveAsideUnique(path + suffix, *aside + suffix);
+        }
+    }
+    std::filesystem::remove(path + "-shm", ec);
+    log::error("local store '{}' moved aside to '{}'; starting with an empty store", path, *aside);
+    keptAside_ = *aside;
+    return true;
+}
+
 // A store that is there but cannot be opened for writing (a full disk has no room for its -shm) can still be
-// read as it stands on the disk: the account stays known for this run. Commits still in a -wal are not seen.
-void UserDefault::copyIntoMemory(const std::string& path) {
+// read as it stands on the disk: the account stays known for this run. In exclusive locking mode SQLite keeps
+// the log's index in memory instead of the -shm, so commits still in a -wal are read too, even with no -shm
+// beside it (a copy that left it out). Where that lock cannot be had (another process holds the file), the
+// file is read as it is, without its log. False when the values read may lack some the file holds.
+bool UserDefault::copyIntoMemory(const std::string& path) {
     std::string uri = "file:";
     for (const char c : path) {
         if (c == '%' || c == '?' || c == '#') {
@@ -224,25 +267,44 @@ void UserDefault::copyIntoMemory(const std::string& path) {
             uri += c;
         }
     }
-    uri += "?mode=ro&immutable=1";
-    sqlite3_stmt* attach = nullptr;
-    if (sqlite3_prepare_v2(db_, "ATTACH ?1 AS disk", -1, &attach, nullptr) != SQLITE_OK) {
-        return;
-    }
-    sqlite3_bind_text(attach, 1, uri.c_str(), -1, SQLITE_TRANSIENT);
-    const bool attached = sqlite3_step(attach) == SQLITE_DONE;
-    sqlite3_finalize(attach);
-    if (!attached) {
-        log::error("local store '{}' cannot be read either: {}", path, sqlite3_errmsg(db_));
-        return;
-    }
-    if (sqlite3_exec(db_, "INSERT OR REPLACE INTO main.data SELECT key, value FROM disk.data", nullptr,
-                     nullptr, nullptr) == SQLITE_OK) {
+    // Reading leaves the files as they are: no checkpoint into a file on a full disk.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const auto copy = [&](const std::string& source) {
+        sqlite3_stmt* attach = nullptr;
+        if (sqlite3_prepare_v2(db_, "ATTACH ?1 AS disk", -1, &attach, nullptr) != SQLITE_OK) {
+            return false;
+        }
+        sqlite3_bind_text(attach, 1, source.c_str(), -1, SQLITE_TRANSIENT);
+        const bool attached = sqlite3_step(attach) == SQLITE_DONE;
+        sqlite3_finalize(attach);
+        if (!attached) {
+            return false;
+        }
+        const bool copied =
+            sqlite3_exec(db_, "INSERT OR REPLACE INTO main.data SELECT key, value FROM disk.data", nullptr,
+                         nullptr, nullptr) == SQLITE_OK;
+        sqlite3_exec(db_, "DETACH disk", nullptr, nullptr, nullptr);
+        return copied;
+    };
+    sqlite3_exec(db_, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    const bool withLog = copy(uri + "?mode=rw");
+    sqlite3_exec(db_, "PRAGMA locking_mode = NORMAL", nullptr, nullptr, nullptr);
+    if (withLog) {
         log::info("local store '{}': its values are read into memory for this run", path);
-    } else {
-        log::error("local store '{}' cannot be read either: {}", path, sqlite3_errmsg(db_));
+        return true;
     }
-    sqlite3_exec(db_, "DETACH disk", nullptr, nullptr, nullptr);
+    const std::string withoutLogError = sqlite3_errmsg(db_);
+    if (!copy(uri + "?mode=ro&immutable=1")) {
+        log::error("local store '{}' cannot be read either: {}", path, sqlite3_errmsg(db_));
+        return false;
+    }
+    if (holdsData(path + "-wal")) {
+        log::error("local store '{}': read without its -wal ({}); values committed there are not seen", path,
+                   withoutLogError);
+        return false;
+    }
+    log::info("local store '{}': its values are read into memory for this run", path);
+    return true;
 }
 
 bool UserDefault::prepareStatements() {
@@ -269,6 +331,9 @@ void UserDefault::finalizeStatements() {
 }
 
 std::optional<std::string> UserDefault::lookup(std::string_view key) {
+    if (const auto kept = pending_.find(key); kept != pending_.end()) {
+        return kept->second;
+    }
     if (!ensureOpen()) {
         return std::nullopt;
     }
@@ -283,28 +348,94 @@ std::optional<std::string> UserDefault::lookup(std::string_view key) {
         found = text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
     } else if (step != SQLITE_DONE) {
         log::error("local store: reading key '{}' failed: {}", key, sqlite3_errmsg(db_));
+        const bool corrupt = provesCorrupt(sqlite3_extended_errcode(db_));
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        // A file torn inside opens well and fails at its first read of the torn page.
+        if (corrupt && !inMemory_) {
+            closeConnection();
+            if (moveCorruptAside(filePath())) {
+                return ensureOpen() ? lookup(key) : std::nullopt;
+            }
+        }
+        unreadable_ = true;
+        return std::nullopt;
     }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return found;
 }
 
-bool UserDefault::store(std::string_view key, std::string_view value) {
+void UserDefault::write(std::string_view key, std::optional<std::string_view> value) {
+    if (!pending_.empty()) {
+        keepPending(key, value);
+        return;
+    }
+    if (writeNow(key, value) == WriteResult::Refused) {
+        log::error(
+            "local store '{}' is locked by another program; key '{}' and the writes after it are kept "
+            "and written once the lock goes",
+            filePath(), key);
+        keepPending(key, value);
+    }
+}
+
+UserDefault::WriteResult UserDefault::writeNow(std::string_view key, std::optional<std::string_view> value) {
     if (!ensureOpen()) {
         log::error("local store: key '{}' not written, no store is open", key);
-        return false;
+        return WriteResult::Failed;
     }
-    sqlite3_stmt* statement = upsertStatement_;
+    sqlite3_stmt* statement = value ? upsertStatement_ : deleteStatement_;
     sqlite3_reset(statement);
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    const bool done = sqlite3_step(statement) == SQLITE_DONE;
-    if (!done) {
-        log::error("local store: writing key '{}' failed: {}", key, sqlite3_errmsg(db_));
+    if (value) {
+        sqlite3_bind_text(statement, 2, value->data(), static_cast<int>(value->size()), SQLITE_TRANSIENT);
+    }
+    WriteResult result = WriteResult::Done;
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+        if (refusedByLock(sqlite3_extended_errcode(db_))) {
+            result = WriteResult::Refused;
+        } else {
+            log::error("local store: {} key '{}' failed: {}", value ? "writing" : "deleting", key,
+                       sqlite3_errmsg(db_));
+            result = WriteResult::Failed;
+        }
     }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    return done;
+    return result;
+}
+
+void UserDefault::keepPending(std::string_view key, std::optional<std::string_view> value) {
+    auto [entry, added] = pending_.try_emplace(std::string(key));
+    entry->second = value ? std::optional<std::string>(std::string(*value)) : std::nullopt;
+    if (pendingPoller_ == 0) {
+        pendingPoller_ = Director::get().addFramePoller([this] { writePending(0); });
+    }
+}
+
+void UserDefault::writePending(int waitMilliseconds) {
+    if (pending_.empty() || !ensureOpen()) {
+        return;
+    }
+    const std::size_t kept = pending_.size();
+    sqlite3_busy_timeout(db_, waitMilliseconds);
+    for (auto entry = pending_.begin(); entry != pending_.end();) {
+        const std::optional<std::string_view> value =
+            entry->second ? std::optional<std::string_view>(*entry->second) : std::nullopt;
+        if (writeNow(entry->first, value) == WriteResult::Refused) {
+            break;
+        }
+        entry = pending_.erase(entry);
+    }
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    if (pending_.empty()) {
+        log::info("local store '{}': the lock is gone; {} kept writes are written", filePath(), kept);
+        if (pendingPoller_ != 0) {
+            Director::get().removeFramePoller(pendingPoller_);
+            pendingPoller_ = 0;
+        }
+    }
 }
 
 std::string UserDefault::getStringForKey(std::string_view key, std::string_view defaultValue) {
@@ -313,7 +444,7 @@ std::string UserDefault::getStringForKey(std::string_view key, std::string_view 
 }
 
 void UserDefault::setStringForKey(std::string_view key, std::string_view value) {
-    store(key, value);
+    write(key, value);
 }
 
 int UserDefault::getIntegerForKey(std::string_view key, int defaultValue) {
@@ -329,7 +460,7 @@ int UserDefault::getIntegerForKey(std::string_view key, int defaultValue) {
 }
 
 void UserDefault::setIntegerForKey(std::string_view key, int value) {
-    store(key, std::to_string(value));
+    write(key, std::to_string(value));
 }
 
 std::int64_t UserDefault::getInt64ForKey(std::string_view key, std::int64_t defaultValue) {
@@ -345,7 +476,7 @@ std::int64_t UserDefault::getInt64ForKey(std::string_view key, std::int64_t defa
 }
 
 void UserDefault::setInt64ForKey(std::string_view key, std::int64_t value) {
-    store(key, std::to_string(value));
+    write(key, std::to_string(value));
 }
 
 bool UserDefault::getBoolForKey(std::string_view key, bool defaultValue) {
@@ -364,7 +495,7 @@ bool UserDefault::getBoolForKey(std::string_view key, bool defaultValue) {
 }
 
 void UserDefault::setBoolForKey(std::string_view key, bool value) {
-    store(key, value ? "true" : "false");
+    write(key, value ? "true" : "false");
 }
 
 double UserDefault::getDoubleForKey(std::string_view key, double defaultValue) {
@@ -380,7 +511,7 @@ double UserDefault::getDoubleForKey(std::string_view key, double defaultValue) {
 }
 
 void UserDefault::setDoubleForKey(std::string_view key, double value) {
-    store(key, doubleText(value));
+    write(key, doubleText(value));
 }
 
 bool UserDefault::hasKey(std::string_view key) {
@@ -388,17 +519,7 @@ bool UserDefault::hasKey(std::string_view key) {
 }
 
 void UserDefault::deleteValueForKey(std::string_view key) {
-    if (!ensureOpen()) {
-        return;
-    }
-    sqlite3_stmt* statement = deleteStatement_;
-    sqlite3_reset(statement);
-    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        log::error("local store: deleting key '{}' failed: {}", key, sqlite3_errmsg(db_));
-    }
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+    write(key, std::nullopt);
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,12 +14,14 @@ struct sqlite3_stmt;
 namespace engine {
 
 // The local key-value store: text keys to text values in an SQLite file that only its owner may read.
-// Every write is committed before it returns: it outlives the process, and a second connection reads it.
-// It is not flushed to the disk at once (a write-ahead log synced at checkpoints): a power cut may take the
-// last writes, never the file. A second process holding the write lock is waited on for a second. A store
-// that cannot be opened is left as it is unless SQLite proves it corrupt; this run then keeps its values in
-// memory only, starting from what the file holds where it can still be read. A corrupt one is moved aside
-// under a new name. Typed values are stored as their text ("5", "true", "0.5"), so a value written as a
+// Every write is committed before it returns, unless another process holds the write lock: it outlives the
+// process, and a second connection reads it. It is not flushed to the disk at once (a write-ahead log synced
+// at checkpoints): a power cut may take the last writes, never the file. A lock is waited on for a few
+// milliseconds; a write it still refuses is kept (reads see it) and written again at each frame until the
+// lock goes, so a frame never waits on it for long. A store that cannot be opened is left as it is unless
+// SQLite proves it corrupt; this run then keeps its values in memory only, starting from what the file (with
+// its -wal) holds where it can still be read. A corrupt one, found at the opening or at a read, is moved
+// aside under a new name. Typed values are stored as their text ("5", "true", "0.5"), so a value written as a
 // number reads back as the same text. Used from the frame thread only.
 class UserDefault {
   public:
@@ -53,6 +58,15 @@ class UserDefault {
     bool reopen();
     bool isOpen() const { return db_ != nullptr; }
 
+    // The copy of a corrupt store this run found and kept aside, until the player has been told of it.
+    const std::optional<std::string>& keptAside() const { return keptAside_; }
+    void forgetKeptAside() { keptAside_.reset(); }
+    // The file holds values this run could not read (locked, a full disk, an I/O error): a missing value may
+    // be one that is there.
+    bool unreadable() const { return unreadable_; }
+    // Writes the lock refused, still to be written.
+    std::size_t pendingWrites() const { return pending_.size(); }
+
   private:
     UserDefault() = default;
     ~UserDefault();
@@ -62,10 +76,18 @@ class UserDefault {
     bool ensureOpen();
     OpenResult openFile(const std::string& path);
     bool prepareStatements();
-    void copyIntoMemory(const std::string& path);
+    bool moveCorruptAside(const std::string& path);
+    bool copyIntoMemory(const std::string& path);
+    void closeConnection();
     void finalizeStatements();
     std::optional<std::string> lookup(std::string_view key);
-    bool store(std::string_view key, std::string_view value);
+    // A value, or a deletion when none.
+    void write(std::string_view key, std::optional<std::string_view> value);
+    enum class WriteResult { Done, Refused, Failed };
+    WriteResult writeNow(std::string_view key, std::optional<std::string_view> value);
+    void keepPending(std::string_view key, std::optional<std::string_view> value);
+    // Each frame tries without waiting (the lock may be held for a long time); the close waits a little.
+    void writePending(int waitMilliseconds);
 
     std::string customPath_;
     sqlite3* db_ = nullptr;
@@ -73,6 +95,10 @@ class UserDefault {
     sqlite3_stmt* upsertStatement_ = nullptr;
     sqlite3_stmt* deleteStatement_ = nullptr;
     bool inMemory_ = false;
+    std::optional<std::string> keptAside_;
+    bool unreadable_ = false;
+    std::map<std::string, std::optional<std::string>, std::less<>> pending_;
+    int pendingPoller_ = 0;
 };
 
 }  // namespace engine

@@ -19,6 +19,9 @@ namespace {
 int rowCount(const char* table) {
     try {
         const auto* loaded = gamedata::GameDataLoader::get().getTable(table);
+        if (loaded != nullptr && loaded->size() == 0) {
+            engine::log::error("global constants: table {} has no rows; its counted maximum is 0", table);
+        }
         return loaded ? static_cast<int>(loaded->size()) : 0;
     } catch (const engine::ScriptError& error) {
         engine::log::error("global constants: table {} cannot be read: {}", table, error.what());

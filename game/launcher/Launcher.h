@@ -27,7 +27,10 @@ enum class UpdateRetType {
     OTHER_ERROR = 3,
     APPVER_ERROR = 4,
     // An update file could not be written here (a full disk): retrying the server does not help.
-    DISK_ERROR = 5
+    DISK_ERROR = 5,
+    // The server answered with a file list this client refuses (unreadable, or past its bounds): the
+    // network is not at fault.
+    LIST_ERROR = 6
 };
 
 inline constexpr const char* fListName = "flist";

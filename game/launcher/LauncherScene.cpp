@@ -478,7 +478,8 @@ void LauncherScene::onNewList(const std::string& body) {
     }
     newList_ = FileList::readFile(newPath);
     if (!newList_ || !newList_->hasAppVersion) {
-        endUpdate(UpdateRetType::NETWORK_ERROR);
+        engine::log::error("update: the file list from {} is refused", lastAddress_);
+        endUpdate(UpdateRetType::LIST_ERROR);
         return;
     }
     if (!appVersionPasses(newList_->appVersion)) {
@@ -727,6 +728,10 @@ void LauncherScene::endUpdate(UpdateRetType result) {
             break;
         case UpdateRetType::OTHER_ERROR:
             showBox("_fileList 文件不存在", nullptr, nullptr, 1);
+            break;
+        case UpdateRetType::LIST_ERROR:
+            showBox(
+                kListRefusedText, [this] { startUpdateCheck(); }, nullptr, 1);
             break;
         case UpdateRetType::DISK_ERROR:
             showBox(

@@ -52,6 +52,8 @@ class LauncherScene : public engine::Scene {
 
     static constexpr const char* kLayout = "common_upgradeLayer.csb";
     static constexpr const char* kBoxLayout = "common_NewMessageBox.csb";
+    // A file list the client refuses: the server's list is at fault, not the connection.
+    static constexpr const char* kListRefusedText = "更新文件列表有误,无法更新,请稍后重试！";
 
     // What the layout "common_upgradeLayer.csb" shows.
     struct View {

@@ -1,3 +1,4 @@
+#include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -144,6 +145,9 @@ TEST_F(UserDefaultTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     engine::LogCapture capture;
     EXPECT_EQ(store.getStringForKey("account"), "");
     EXPECT_TRUE(capture.containsError("moved aside"));
+    ASSERT_TRUE(store.keptAside()) << "for the player to be told";
+    EXPECT_EQ(readFile(*store.keptAside()), "this is not a database, but it may be someone's data");
+    EXPECT_FALSE(store.unreadable());
     store.setStringForKey("account", "new");
     ASSERT_TRUE(store.reopen());
     EXPECT_EQ(store.getStringForKey("account"), "new");
@@ -156,6 +160,23 @@ TEST_F(UserDefaultTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         }
     }
     EXPECT_EQ(kept, 1);
+}
+
+// A file torn inside opens well; its first read proves it corrupt, and it is kept aside then.
+TEST_F(UserDefaultTest, AStoreTornInsideIsKeptAsideAtItsFirstRead) {
+    store.setStringForKey("account", "dev10001");
+    store.close();
+    std::string bytes = readFile(path);
+    ASSERT_GT(bytes.size(), 4096u);
+    std::fill(bytes.begin() + 4096, bytes.end(), static_cast<char>(0xA5));
+    writeFile(path, bytes);
+    engine::LogCapture capture;
+    EXPECT_EQ(store.getStringForKey("account"), "");
+    ASSERT_TRUE(store.keptAside());
+    EXPECT_EQ(readFile(*store.keptAside()), bytes);
+    store.setStringForKey("account", "new");
+    ASSERT_TRUE(store.reopen());
+    EXPECT_EQ(store.getStringForKey("account"), "new");
 }
 
 std::set<std::string> keptAside(const std::string& folder) {
@@ -182,35 +203,83 @@ TEST_F(UserDefaultTest, EachCorruptStoreIsKeptAsideUnderItsOwnName) {
               (std::set<std::string>{"first unreadable store", "second unreadable store"}));
 }
 
-// Another process holding the write lock for a moment delays a write; for longer, the write fails and the
-// store is left as it is.
-TEST_F(UserDefaultTest, AStoreLockedByAnotherWriterIsWaitedOnAndNeverMovedAside) {
+// Another process holding the write lock delays a write a few milliseconds at most: a write it refuses is
+// kept, read back as written, and written at the first frame after the lock goes. The store is never moved
+// aside for a lock.
+TEST_F(UserDefaultTest, WritesALockRefusesAreKeptAndWrittenOnceTheLockGoes) {
     store.setStringForKey("account", "dev10001");
-    const auto holdLock = [&](std::chrono::milliseconds hold) {
-        sqlite3* other = nullptr;
-        sqlite3_open(path.c_str(), &other);
-        sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        return std::thread([other, hold] {
-            std::this_thread::sleep_for(hold);
-            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-            sqlite3_close(other);
-        });
-    };
+    store.setStringForKey("stale", "old");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-    std::thread brief = holdLock(std::chrono::milliseconds(200));
-    store.setStringForKey("role", "first");
-    brief.join();
-    EXPECT_EQ(readWithSecondConnection("role"), "first") << "the write waited for the lock";
-
-    store.close();
-    std::thread longer = holdLock(std::chrono::milliseconds(2500));
     engine::LogCapture capture;
+    const auto started = std::chrono::steady_clock::now();
     store.setStringForKey("role", "second");
-    longer.join();
-    EXPECT_TRUE(capture.containsError("writing key 'role' failed"));
+    store.setIntegerForKey("count", 3);
+    store.deleteValueForKey("stale");
+    engine::Director::get().mainLoop(1.0 / 30);
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(took, std::chrono::milliseconds(500)) << "no frame waits on the lock for a second";
+    EXPECT_TRUE(capture.containsError("is locked by another program; key 'role'"));
+    EXPECT_EQ(store.pendingWrites(), 3u);
+    EXPECT_EQ(store.getStringForKey("role"), "second") << "a kept write reads back";
+    EXPECT_EQ(store.getIntegerForKey("count"), 3);
+    EXPECT_FALSE(store.hasKey("stale")) << "a kept deletion too";
+    EXPECT_EQ(readWithSecondConnection("role"), std::nullopt);
+
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    engine::Director::get().mainLoop(1.0 / 30);
+    EXPECT_EQ(store.pendingWrites(), 0u);
+    EXPECT_EQ(readWithSecondConnection("role"), "second");
+    EXPECT_EQ(readWithSecondConnection("count"), "3");
+    EXPECT_EQ(readWithSecondConnection("stale"), std::nullopt);
     EXPECT_TRUE(keptAside(temp.path()).empty());
     ASSERT_TRUE(store.reopen());
     EXPECT_EQ(store.getStringForKey("account"), "dev10001");
+    EXPECT_EQ(store.getStringForKey("role"), "second");
+}
+
+// A lock still held when the store closes: the kept writes are given a last second there.
+TEST_F(UserDefaultTest, KeptWritesAreWrittenAtCloseWhenTheLockGoesThen) {
+    store.setStringForKey("account", "dev10001");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.setStringForKey("role", "kept");
+    ASSERT_EQ(store.pendingWrites(), 1u);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    });
+    store.close();
+    release.join();
+    EXPECT_EQ(readWithSecondConnection("role"), "kept");
+}
+
+// Another program holding the file in exclusive mode, with the account in its log: the file cannot be
+// opened or read whole, and the store says so instead of passing for empty.
+TEST_F(UserDefaultTest, AStoreThatCannotBeReadWholeSaysSo) {
+    store.setStringForKey("account", "dev10001");
+    store.close();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA locking_mode = EXCLUSIVE; "
+                           "INSERT OR REPLACE INTO data VALUES ('account', 'dev20002')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    engine::LogCapture capture;
+    const std::string account = store.getStringForKey("account");
+    EXPECT_TRUE(store.unreadable()) << "read as '" << account << "'";
+    EXPECT_FALSE(store.keptAside()) << "a lock proves nothing corrupt";
+    sqlite3_close(other);
+    store.setFilePath(path);
+    EXPECT_FALSE(store.unreadable()) << "once free, the file reads whole";
+    EXPECT_EQ(store.getStringForKey("account"), "dev20002");
+    EXPECT_FALSE(store.unreadable());
 }
 
 // A small tmpfs filled to the brim: the store must come out of every start with its account.
@@ -231,9 +300,11 @@ class FullDiskTrial : public ::testing::Test {
         }
     }
 
-    // The player's store as the last run left it: closed cleanly (no -wal or -shm), or killed with its
-    // commits still in the -wal.
-    void leaveStore(const std::string& path, bool killed) const {
+    // The player's store as the last run left it: closed cleanly (no -wal or -shm), killed with its commits
+    // still in the -wal, or a copy of such a store that left the -shm out.
+    enum class Left { Closed, Killed, CopiedWithoutShm };
+    void leaveStore(const std::string& path, Left left) const {
+        const bool killed = left != Left::Closed;
         const pid_t child = ::fork();
         if (child == 0) {
             UserDefault& store = UserDefault::get();
@@ -250,6 +321,9 @@ class FullDiskTrial : public ::testing::Test {
         }
         int status = 0;
         ::waitpid(child, &status, 0);
+        if (left == Left::CopiedWithoutShm) {
+            std::filesystem::remove(path + "-shm");
+        }
     }
 
     // Fills the disk, then frees `slack` bytes.
@@ -277,13 +351,14 @@ TEST_F(FullDiskTrial, AFullDiskAtStartUpLosesNoAccount) {
     int trials = 0;
     int lost = 0;
     int startedWithout = 0;
-    for (const bool killed : {false, true}) {
+    for (const Left left : {Left::Closed, Left::Killed, Left::CopiedWithoutShm}) {
+        const bool killed = left != Left::Closed;
         for (int trial = 0; trial < 12; ++trial) {
             for (const auto& entry : std::filesystem::directory_iterator(disk)) {
                 std::filesystem::remove_all(entry.path());
             }
             const std::string path = disk + "/UserDefault.sqlite";
-            leaveStore(path, killed);
+            leaveStore(path, left);
             ASSERT_EQ(std::filesystem::exists(path + "-wal"), killed);
             fillDisk(disk + "/filler", static_cast<std::size_t>(trial) * 4096);
 
@@ -303,8 +378,10 @@ TEST_F(FullDiskTrial, AFullDiskAtStartUpLosesNoAccount) {
             const bool kept = store.reopen() && store.getStringForKey("account") == "dev10001" &&
                               store.getStringForKey("role") == "role of dev10001";
             lost += kept ? 0 : 1;
-            EXPECT_TRUE(kept) << (killed ? "with" : "without") << " its -wal, " << trial * 4096
+            EXPECT_TRUE(kept) << (killed ? "with" : "without") << " its -wal"
+                              << (left == Left::CopiedWithoutShm ? " and no -shm, " : ", ") << trial * 4096
                               << " bytes free";
+            EXPECT_FALSE(store.unreadable());
             EXPECT_TRUE(keptAside(disk).empty()) << "a full disk proves no store corrupt";
             store.close();
         }

@@ -485,7 +485,7 @@ TEST_F(HotUpdateTest, NamesOutsideTheUpdateRootAreRefused) {
         server_.put(name, "evil");
         const auto scene = runLauncher();
         EXPECT_FALSE(entered_) << name;
-        EXPECT_EQ(scene->lastResult(), Launcher::UpdateRetType::NETWORK_ERROR) << name;
+        EXPECT_EQ(scene->lastResult(), Launcher::UpdateRetType::LIST_ERROR) << name;
         EXPECT_TRUE(log.containsError("refused")) << name;
         EXPECT_EQ(installedVersion(), "1.0.1") << name;
         EXPECT_FALSE(fs::exists(dataDir() + "evil.txt")) << name;
@@ -504,10 +504,31 @@ TEST_F(HotUpdateTest, AHostileSizeRefusesTheListBeforeAnyDownload) {
     server_.put("flist", list.dump());
     const auto scene = runLauncher();
     EXPECT_FALSE(entered_);
-    EXPECT_EQ(scene->lastResult(), Launcher::UpdateRetType::NETWORK_ERROR);
+    EXPECT_EQ(scene->lastResult(), Launcher::UpdateRetType::LIST_ERROR);
     EXPECT_TRUE(log.containsError("the size of res/a.txt (-1) is negative"));
     EXPECT_EQ(installedVersion(), "1.0.1");
     EXPECT_EQ(server_.requestsFor("res/a.txt") + server_.requestsFor("res/c.txt"), 0);
+}
+
+// A list the client refuses says so and blames no network; its OK tries again, and a good list then updates.
+TEST_F(HotUpdateTest, ARefusedListSaysSoAndBlamesNoNetwork) {
+    Json many = fileList("1.0.2", offered_);
+    many["fileInfoList"] = Json(std::vector<Json>(FileList::kMaxFiles + 1, many["fileInfoList"][0]));
+    const std::string refused[] = {many.dump(), "[not a list", Json{{"version", "1.0.2"}}.dump()};
+    for (const std::string& list : refused) {
+        engine::LogCapture log;
+        server_.put("flist", list);
+        const auto scene = runLauncher();
+        const std::string what = list.substr(0, 40);
+        EXPECT_FALSE(entered_) << what;
+        EXPECT_EQ(scene->lastResult(), Launcher::UpdateRetType::LIST_ERROR) << what;
+        EXPECT_EQ(scene->messageBox().text, LauncherScene::kListRefusedText) << what;
+        EXPECT_TRUE(log.containsError("update: the file list from")) << what;
+        EXPECT_EQ(installedVersion(), "1.0.1") << what;
+    }
+    offer(server_, "1.0.2", offered_);
+    const auto scene = runLauncher(nullptr, false);
+    ASSERT_EQ(scene->phase(), LauncherScene::Phase::Asking) << "a good list is offered again";
 }
 
 // A server sending more than the list declared is cut off at every address, and nothing of it is kept.

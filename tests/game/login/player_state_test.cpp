@@ -14,7 +14,9 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 
+#include "app/ModuleRegistry.h"
 #include "app/PushManager.h"
+#include "app/global/GlobaVar.h"
 #include "app/global/TopBarFields.h"
 #include "app/network/LoginMgr.h"
 #include "app/ui/LoginModule/PlayerData.h"
@@ -23,11 +25,17 @@
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/SourceRoot.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -122,6 +130,50 @@ TEST_F(PlayerStateTest, MoneyChangesAddToTheBalanceAndNameTheirTopBarField) {
     spend.change = -50;
     client.push(PktType::S2C_PlayerMoneyModify, spend);
     EXPECT_EQ(PlayerDataCache::get().getNewUnBind(), 80) << "the cache holds the balance before the change";
+}
+
+// A server adding 1e300 a thousand times: the balance stays at the bound a count holds, with one line.
+TEST_F(PlayerStateTest, AMoneyChangePastWhatABalanceHoldsIsHeldAtTheBoundWithOneLine) {
+    constexpr double kBound = 9007199254740992.0;
+    player.MoneyBag = {{MoneyType::liquan, 80}};
+    engine::LogCapture log;
+    pkt::SC_PlayerMoneyModify flood;
+    flood.mtype = static_cast<std::uint32_t>(MoneyType::liquan);
+    flood.change = 1e300;
+    for (int i = 0; i < 1000; ++i) {
+        client.push(PktType::S2C_PlayerMoneyModify, flood);
+    }
+    engine::Director::get().mainLoop(1.0 / 30);
+    EXPECT_DOUBLE_EQ(player.getMoney(MoneyType::liquan), kBound);
+    std::size_t lines = 0;
+    for (const engine::LogCapture::Line& line : log.lines()) {
+        lines += line.text.find("is past the") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GE(lines, 1u);
+    EXPECT_LE(lines, 2u) << "the first, then their count";
+    flood.change = -1e300;
+    client.push(PktType::S2C_PlayerMoneyModify, flood);
+    EXPECT_DOUBLE_EQ(player.getMoney(MoneyType::liquan), -kBound);
+    flood.change = -50;
+    player.MoneyBag = {{MoneyType::liquan, 80}};
+    client.push(PktType::S2C_PlayerMoneyModify, flood);
+    EXPECT_DOUBLE_EQ(player.getMoney(MoneyType::liquan), 30) << "a change within the bound is taken as sent";
+}
+
+// An empty vip table loads with a word: every VIP level would be clamped to 0 without one.
+TEST_F(PlayerStateTest, AnEmptyVipTableSaysSo) {
+    DataFolder data(client.tempDir() / "tables");
+    data.table("vip", "[]");
+    engine::LogCapture log;
+    ModuleRegistry::forget("app/global/GlobaVar");
+    ModuleRegistry::require("app/global/GlobaVar");
+    EXPECT_TRUE(log.containsError("table vip has no rows"));
+    // The sample table again, for the maxima the next cases read.
+    std::ifstream sample(std::string(HG_SOURCE_ROOT) + "/data/vip.json", std::ios::binary);
+    data.table("vip", std::string(std::istreambuf_iterator<char>(sample), {}));
+    ModuleRegistry::forget("app/global/GlobaVar");
+    ModuleRegistry::require("app/global/GlobaVar");
+    EXPECT_GT(GlobaVar::kGlobalVar_MaxVipLevel(), 0);
 }
 
 TEST_F(PlayerStateTest, CounterListKeepsARunningNextPointTimeOrTakesTheServers) {

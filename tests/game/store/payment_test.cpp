@@ -2,10 +2,13 @@
 
 #include "app/public/CommonPacketRecharge.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/Native.h"
 #include "engine/platform/UserDefault.h"
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -184,6 +187,58 @@ TEST_F(StoreTest, AChargeOkIsAnnouncedWithTheNewRecord) {
     ASSERT_EQ(announced.size(), 1U);
     EXPECT_EQ(announced.front().product, "p6");
     EXPECT_EQ(announced.front().goods.first_charge, 1);
+}
+
+// Lines of the capture that hold the fragment.
+std::size_t linesWith(const engine::LogCapture& log, std::string_view fragment) {
+    std::size_t count = 0;
+    for (const engine::LogCapture::Line& line : log.lines()) {
+        count += line.text.find(fragment) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
+// A charge success or a market purchase answer that nothing of this run asked for is the server's word: it
+// is taken, with one line however often it comes; answers to what was asked add none.
+TEST_F(StoreTest, UnaskedChargeAndPurchaseAnswersAreTakenWithOneLine) {
+    struct Case {
+        const char* name;
+        const char* line;
+        std::function<void()> ask;
+        std::function<void()> answer;
+    };
+    const Case cases[] = {
+        {"SC_ChargeOk", "that no payment of this run made",
+         [this] {
+             ASSERT_TRUE(requestOrderSerial(goods("p6")));
+             push(PktType::SC_ApplyMkOrderReq, answer(lastOrderText().at("nonce").get<std::string>()));
+         },
+         [this] {
+             pkt::SC_ChargeOk ok;
+             ok.productname = "p6";
+             ok.orderno = "S-1";
+             ok.goods = goods("p6");
+             push(PktType::SC_ChargeOk, ok);
+         }},
+        {"SC_MarketBuyOk", "that no purchase asked for", [] { CSMarketBuyGoods(2, 7, 1); },
+         [this] {
+             push(PktType::SC_MarketBuyOk, pkt::SC_MarketBuyOk{2, 7, 4});
+         }},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        for (int i = 0; i < 1000; ++i) {
+            c.answer();
+        }
+        client_.runFor(1.0 / 30);
+        EXPECT_GE(linesWith(log, c.line), 1U) << c.name;
+        EXPECT_LE(linesWith(log, c.line), 2U) << c.name << ": the first, then their count";
+        log.clear();
+        c.ask();
+        c.answer();
+        client_.runFor(1.0 / 30);
+        EXPECT_EQ(linesWith(log, c.line), 0U) << c.name << ": an asked answer";
+    }
 }
 
 TEST_F(StoreTest, ReChargeOnTheDesktopSendsTheShortOrderTextAndNullGoodsNothing) {

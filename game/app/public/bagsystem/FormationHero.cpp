@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -440,35 +443,50 @@ int FormationRuntimeMgr::isHadActiveYuanfen(int position, int slot, std::int64_t
         }
         return 0;
     }
+    const auto completions = partnerFateCompletions(position);
+    const auto found = completions.find(candidateDefineid);
+    return found == completions.end() ? 0 : found->second;
+}
+
+std::unordered_map<std::int64_t, int> FormationRuntimeMgr::partnerFateCompletions(int position) const {
+    std::unordered_map<std::int64_t, int> completions;
+    if (position < 1 || position > kLineupPositions) {
+        return completions;
+    }
     std::vector<std::int64_t> lineupHeroes;
     for (int p = 1; p <= kLineupPositions; ++p) {
         if (const bag::HeroRecord* other = heroAt(p)) {
             lineupHeroes.push_back(other->data.defineid);
         }
     }
-    int count = 0;
     for (int p = 1; p <= kBattlePositions; ++p) {
         const bag::HeroRecord* other = heroAt(p);
         if (p == position || other == nullptr || other->row == nullptr) {
             continue;
         }
         for (const std::int64_t fateId : other->row->yuanfen) {
-            const auto* fate = fateRow(fateId);
+            const auto* fate = loader().row<bag::YuanfenRow>(fateId);
             if (fate == nullptr || fate->combination != "partner") {
                 continue;
             }
-            std::vector<std::int64_t> missing;
+            std::optional<std::int64_t> missing;
+            int missingCount = 0;
             for (const std::int64_t member : fate->yuanfen) {
                 if (std::find(lineupHeroes.begin(), lineupHeroes.end(), member) == lineupHeroes.end()) {
-                    missing.push_back(member);
+                    missing = member;
+                    ++missingCount;
                 }
             }
-            if (missing.size() == 1 && missing.front() == candidateDefineid) {
-                ++count;
+            if (missingCount == 1) {
+                ++completions[*missing];
             }
         }
     }
-    return count;
+    // The kind standing there completes nothing by taking its own place.
+    if (const auto& held = data_[static_cast<std::size_t>(position)].partner) {
+        completions.erase(held->data.defineid);
+    }
+    return completions;
 }
 
 void FormationRuntimeMgr::calcPartnerSkill(int position, bool skipShared) {

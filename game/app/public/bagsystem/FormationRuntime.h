@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -121,6 +122,10 @@ class FormationRuntimeMgr {
     const std::vector<std::int64_t>& getPartnerHadYuanFen(int position) const;
     const ActiveSet* getPartnerHadTaoZhuang(int position, std::int64_t setId) const;
     int isHadActiveYuanfen(int position, int slot, std::int64_t candidateDefineid) const;
+    // For a hero at `position`, by kind: how many partner fate links of the other battle heroes it would
+    // complete (each lacking that one member). Built once for a whole list of candidates, where asking
+    // kind by kind went over every link for each candidate.
+    std::unordered_map<std::int64_t, int> partnerFateCompletions(int position) const;
     AttrMap calcSoulToolAttr(int position, int slot);
     // The soul-tool window's set summary: the soul-tool set bonus the calculation applies, added into the
     // map.

@@ -11,6 +11,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/LoginMsg.h"
+#include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "config/Config.h"
@@ -24,6 +25,7 @@
 #include "engine/net/NetManager.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/ui/ImageView.h"
 
 #include <fmt/format.h>
@@ -454,12 +456,20 @@ void LoginUI::fetchFinished(long httpStatus, bool ok, const std::string& body) {
 
 void LoginUI::firstLoginStep() {
     if (Config::get().USEOFFICIAL) {
+        engine::UserDefault& store = engine::UserDefault::get();
         if (!readStoredAccount().user.empty()) {
             engine::log::info("login road: querying the stored account");
             LoginMsg::SearchPlayerLoginedList();
+        } else if (store.unreadable()) {
+            // "No value" from a store that could not be read is no "no account": a registration would put a
+            // stranger account over the player's.
+            engine::log::error("login road: the local store could not be read; no account is registered");
+            LoginWindows::showMessage(kStoreUnreadableText, [] { openWindow(eUI::UI_Login_Box); });
+        } else if (store.keptAside()) {
+            askAfterBrokenStore(*store.keptAside());
         } else {
             engine::log::info("login road: no stored account; registering one");
-            CSSendReg("", engine::Crypto::md5Hex(LoginSettings::get().defaultPassword));
+            registerNewAccount();
         }
         processGuangGao();
         return;
@@ -467,6 +477,31 @@ void LoginUI::firstLoginStep() {
     if (SdkMgr::isLogin() == 1) {
         LoginMsg::SearchPlayerLoginedList();
     }
+}
+
+void LoginUI::registerNewAccount() {
+    CSSendReg("", engine::Crypto::md5Hex(LoginSettings::get().defaultPassword));
+}
+
+// The player decides: the old account by hand (its name and password), or a new one. Until then nothing is
+// registered; the box asks again at the next first step while no account is stored.
+void LoginUI::askAfterBrokenStore(const std::string& keptCopy) {
+    engine::log::error("login road: the stored account could not be read (kept as '{}'); the player is asked",
+                       keptCopy);
+    std::weak_ptr<bool> alive = alive_;
+    openWindow(eUI::UI_CommonYesOrNo,
+               CommonYesOrNoUI::Args{
+                   .text = fmt::format(fmt::runtime(kBrokenStoreText), keptCopy),
+                   .first = {kByHandText, [] { openWindow(eUI::UI_Login_Box); }},
+                   .second = {kStartAnewText,
+                              [this, alive] {
+                                  engine::UserDefault::get().forgetKeptAside();
+                                  if (auto window = alive.lock(); window && *window) {
+                                      engine::log::info("login road: the player starts anew; registering");
+                                      registerNewAccount();
+                                  }
+                              }},
+                   .closeOnBackground = false});
 }
 
 const std::optional<ServerEntry>& LoginUI::GetLoginIPandPortByRandom() {

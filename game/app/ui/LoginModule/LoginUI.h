@@ -48,6 +48,16 @@ class LoginUI : public GameUI {
     // take its whole time-out, and a refused connection fails at once, which would loop without pause.
     static constexpr double kServerListPassSeconds = 10.0;
 
+    // The first step finds no account in a store moved aside as corrupt ({} the kept copy), or in one that
+    // could not be read: the player is told before anything is registered.
+    static constexpr const char* kBrokenStoreText =
+        "本地存档已损坏，保存的账号无法读取。\n原存档已保留在：{}\n可手动登录原账号，或注册新账号重新开始。";
+    static constexpr const char* kByHandText = "手动登录";
+    static constexpr const char* kStartAnewText = "重新开始";
+    static constexpr const char* kStoreUnreadableText =
+        "本地存档暂时无法读取（存储空间不足或被其他程序占用），为免覆盖原账号，不会自动注册新账号。\n"
+        "请手动登录，或处理后重新启动游戏。";
+
   private:
     // Device time when the current pass over the addresses began.
     double passStartedAt_ = 0;
@@ -70,6 +80,8 @@ class LoginUI : public GameUI {
     void onAccountButton();
     void queryOrSdkLogin();
     void firstLoginStep();
+    void registerNewAccount();
+    void askAfterBrokenStore(const std::string& keptCopy);
     void fetchFinished(long httpStatus, bool ok, const std::string& body);
     void reportChoice();
     void onLoginSdk(const EventArgs& args);

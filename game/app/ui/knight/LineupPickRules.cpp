@@ -1,6 +1,5 @@
 #include "app/ui/knight/LineupPickRules.h"
 
-#include "app/global/helper/HeroRules.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
@@ -16,8 +15,10 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 namespace LineupPick {
 namespace {
@@ -45,6 +46,20 @@ std::vector<std::pair<int, std::int64_t>> standingDefinitions(int last, int skip
         }
     }
     return standing;
+}
+
+// The picker's eight keys, greater first; negated where a smaller value goes first.
+using HeroOrderKey = std::array<std::int64_t, 8>;
+HeroOrderKey heroOrderKey(const HeroCandidate& c) {
+    const auto& data = c.hero->data;
+    return {-c.exptype,
+            c.bothPartnerOf != 0 ? 1 : 0,
+            c.fateLinks,
+            c.colour,
+            static_cast<std::int64_t>(data.tplevel),
+            static_cast<std::int64_t>(data.fslevel),
+            static_cast<std::int64_t>(data.level),
+            static_cast<std::int64_t>(data.defineid)};
 }
 
 template <class Record>
@@ -88,14 +103,24 @@ std::vector<HeroCandidate> heroCandidates(int position, std::string_view operate
     const int changed = change ? position : 0;
     const auto standing = standingDefinitions(FormationTable::kPositions, changed);
     const auto battle = standingDefinitions(FormationTable::kBattlePositions, changed);
-    const FormationRuntimeMgr& runtime = FormationRuntimeMgr::get();
-    std::unordered_map<std::int64_t, std::pair<std::int64_t, int>> kinds;
+    // Fate links and combined-attack partners by the kind's own row and one table of the links: a bag of
+    // 50 000 kinds asked both of the tables kind by kind for each candidate.
+    const auto completions = FormationRuntimeMgr::get().partnerFateCompletions(position);
+    // isFormationPartner for the whole bag at once: the lineup's uuids, each at its first position.
+    std::unordered_map<std::string, int> lineupPositions;
+    for (int at = 1; at <= FormationTable::kPositions; ++at) {
+        lineupPositions.try_emplace(FormationTable::get().uuidAt(at, FormationPosType::partner), at);
+    }
     std::vector<HeroCandidate> list;
+    list.reserve(InventoryData::get().heroes().size());
     for (const auto& [uuid, hero] : InventoryData::get().heroes()) {
         if (!hero || hero->row == nullptr) {
             continue;
         }
-        const WornAt inLineup = isFormationPartner(uuid);
+        const auto standsAt = lineupPositions.find(uuid);
+        const WornAt inLineup = uuid.empty()                        ? WornAt{true, 0}
+                                : standsAt == lineupPositions.end() ? WornAt{}
+                                                                    : WornAt{true, standsAt->second};
         if (hideLineup && inLineup.found) {
             continue;
         }
@@ -108,36 +133,40 @@ std::vector<HeroCandidate> heroCandidates(int position, std::string_view operate
         HeroCandidate candidate;
         candidate.hero = hero;
         candidate.exptype = hero->row->exptype;
-        // Copies of a kind share both keys: each kind is looked up once.
-        auto [known, fresh] = kinds.try_emplace(defineid);
-        if (fresh) {
-            for (const auto& [battlePosition, battleKind] : battle) {
-                if (GlobalFun::isBothPartner(battleKind, defineid)) {
-                    known->second.first = battleKind;
-                    break;
-                }
+        const std::vector<std::int64_t>& partners = hero->row->bothpartner;
+        for (const auto& [battlePosition, battleKind] : battle) {
+            if (battleKind != 0 &&
+                std::find(partners.begin(), partners.end(), battleKind) != partners.end()) {
+                candidate.bothPartnerOf = battleKind;
+                break;
             }
-            known->second.second = runtime.isHadActiveYuanfen(position, FormationPosType::partner, defineid);
         }
-        candidate.bothPartnerOf = known->second.first;
-        candidate.fateLinks = known->second.second;
+        const auto completing = completions.find(defineid);
+        candidate.fateLinks = completing == completions.end() ? 0 : completing->second;
         candidate.colour = pickerColour(*hero);
         candidate.worn = inLineup.found;
         list.push_back(std::move(candidate));
     }
-    std::stable_sort(list.begin(), list.end(), heroBefore);
-    return list;
+    // Each key is read once, beside its place in the bag's order (which breaks ties, as a stable sort
+    // would): comparing the records themselves reached into each hero again at every comparison.
+    std::vector<std::pair<HeroOrderKey, std::size_t>> order;
+    order.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        order.emplace_back(heroOrderKey(list[i]), i);
+    }
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    std::vector<HeroCandidate> sorted;
+    sorted.reserve(list.size());
+    for (const auto& [key, index] : order) {
+        sorted.push_back(std::move(list[index]));
+    }
+    return sorted;
 }
 
 bool heroBefore(const HeroCandidate& a, const HeroCandidate& b) {
-    const auto key = [](const HeroCandidate& c) {
-        const auto& data = c.hero->data;
-        // Negated where a smaller value goes first.
-        return std::make_tuple(-c.exptype, c.bothPartnerOf != 0, c.fateLinks, c.colour,
-                               static_cast<int>(data.tplevel), static_cast<int>(data.fslevel),
-                               static_cast<int>(data.level), static_cast<std::int64_t>(data.defineid));
-    };
-    return key(a) > key(b);
+    return heroOrderKey(a) > heroOrderKey(b);
 }
 
 std::vector<EquipCandidate> equipCandidates(int position, int slot, bool hideWorn) {

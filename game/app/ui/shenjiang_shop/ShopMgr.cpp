@@ -27,6 +27,12 @@
 
 namespace {
 
+// Market purchases sent and not yet answered: an answer beyond them was asked for by nobody.
+int& marketBuysAwaited() {
+    static int awaited = 0;
+    return awaited;
+}
+
 // Function ids of the faction pool and of the awakening shop.
 constexpr std::int64_t kFuncShenYu = 25;
 constexpr std::int64_t kFuncJueXingShop = 26;
@@ -397,6 +403,7 @@ void CSStoreBuyGoods(std::int64_t storeItemId, std::int64_t count) {
 }
 
 void CSMarketBuyGoods(int shopType, std::int64_t goodsId, std::int64_t count) {
+    ++marketBuysAwaited();
     SendGamePacket(pkt::CS_MarketBuyGoods{.shoptype = static_cast<std::uint8_t>(shopType),
                                           .itemid = static_cast<std::uint32_t>(goodsId),
                                           .num = static_cast<std::int32_t>(count)},
@@ -470,6 +477,15 @@ void onModuleLoad() {
     RegistScriptPacket(RecvSC_StoreBuyVipData);
     RegistScriptPacket(RecvSC_StoreBuyVipEncOk);
     RegistScriptPacket([](const pkt::SC_MarketBuyOk& msg) {
+        if (marketBuysAwaited() == 0) {
+            engine::log::repeatedError(
+                "market buy unasked",
+                "shop: SC_MarketBuyOk for goods {} of shop {} that no purchase asked for; "
+                "its count left ({}) is taken as the server's word",
+                msg.itemid, msg.shoptype, msg.left);
+        } else {
+            --marketBuysAwaited();
+        }
         EventManager::sendEvent(evt::BUYOK_MARKET_SHOP{msg.itemid, msg.left, std::nullopt, msg.shoptype});
     });
     RegistScriptPacket(RecvSC_MarketBuyAllOk);
@@ -480,6 +496,7 @@ void onModuleLoad() {
 
 HG_REGISTER_POOL("ShopMgr", [] {
     ShopMgr::get().reset();
+    marketBuysAwaited() = 0;
     shopPage().reset();
 });
 

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <charconv>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -39,6 +40,14 @@ std::optional<Pending>& pending() {
     static std::optional<Pending> slot;
     return slot;
 }
+
+// The serials of the orders this run paid and the server has not yet confirmed. A charge success for
+// another (one paid in an earlier run, or a server repeating itself) is the server's word alone.
+std::set<std::string>& paidSerials() {
+    static std::set<std::string> serials;
+    return serials;
+}
+constexpr std::size_t kPaidSerialsKept = 64;
 
 const Config& clientConfig() {
     return Config::get();
@@ -160,6 +169,10 @@ void RecvSC_ApplyMkOrderReq(const pkt::SC_ApplyMkOrderReq& msg) {
         return;
     }
     pending().reset();
+    if (paidSerials().size() >= kPaidSerialsKept) {
+        paidSerials().erase(paidSerials().begin());
+    }
+    paidSerials().insert(order.serial);
     SdkMgr::doPay(order);
 }
 
@@ -196,6 +209,13 @@ void RecvSC_ChargeAns(const pkt::SC_ChargeAns& msg) {
 }
 
 void RecvSC_ChargeOk(const pkt::SC_ChargeOk& msg) {
+    if (paidSerials().erase(msg.orderno) == 0) {
+        engine::log::repeatedError(
+            "charge ok unpaid",
+            "recharge: SC_ChargeOk for order '{}' (goods {}) that no payment of this run "
+            "made; taken as the server's word",
+            msg.orderno, msg.productname);
+    }
     EventManager::sendEvent(evt::CHARGE_SUCCESS{msg.productname, msg.goods});
     if (clientConfig().USEOFFICIAL && clientConfig().ISKVR_PACKAGE && isAndroid(clientConfig().platform)) {
         Launcher::callAndroid(
@@ -398,4 +418,7 @@ void reCharge(const pkt::ChargeGoods* goods) {
     requestOrderSerial(*goods);
 }
 
-HG_REGISTER_STATE("chargeMsg pending order", [] { pending().reset(); });
+HG_REGISTER_STATE("chargeMsg pending order", [] {
+    pending().reset();
+    paidSerials().clear();
+});

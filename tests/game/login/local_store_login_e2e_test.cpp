@@ -1,0 +1,146 @@
+#include "game/login/LoginRoadFixture.h"
+
+#include "app/ui/LoginModule/LoginUI.h"
+
+#include "engine/platform/UserDefault.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+// The login road over a local store it cannot read as it was: the player is told, and no account is
+// registered over the one the store held until the player says so.
+namespace {
+
+constexpr const char* kKeptAccount = "hero001";
+constexpr const char* kKeptPassword = "246810";
+
+std::string storeBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class LocalStoreLoginTest : public LoginRoadFixture {
+  protected:
+    // The client's store file, closed and forgotten, replaced by `content`.
+    void replaceStore(const std::string& content) {
+        engine::UserDefault& store = engine::UserDefault::get();
+        const std::string path = store.filePath();
+        store.setFilePath(path);
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::remove(path + suffix);
+        }
+        std::ofstream(path, std::ios::binary) << content;
+    }
+
+    // A store whose first page is sound and whose data page is torn: it opens, and its first read fails.
+    std::string tornStore() {
+        storeAccount(kKeptAccount, kKeptPassword);
+        engine::UserDefault& store = engine::UserDefault::get();
+        store.close();
+        std::string bytes = storeBytes(store.filePath());
+        for (std::size_t at = 4096; at < bytes.size(); ++at) {
+            bytes[at] = static_cast<char>(0xA5);
+        }
+        return bytes;
+    }
+
+    bool registered() { return server.accounts().size() > accountsAtStart; }
+
+    std::size_t accountsAtStart = server.accounts().size();
+};
+
+struct Damage {
+    const char* what;
+    std::string (*content)(LocalStoreLoginTest&);
+};
+
+class BrokenStoreTest : public LocalStoreLoginTest, public ::testing::WithParamInterface<Damage> {
+  public:
+    using LocalStoreLoginTest::tornStore;
+};
+
+TEST_P(BrokenStoreTest, TellsThePlayerBeforeAnythingIsRegisteredAndStartsAnewOnlyWhenAsked) {
+    replaceStore(GetParam().content(*this));
+    engine::LogCapture log;
+    openLogin();
+    ASSERT_TRUE(waitFor([&] { return client.isShown(eUI::UI_CommonYesOrNo); })) << "a box tells the player";
+    EXPECT_TRUE(log.containsError("the player is asked"));
+    EXPECT_FALSE(registered());
+    EXPECT_TRUE(GlobalFun::GetKey(Login_UserName).empty());
+    const std::optional<std::string> kept = engine::UserDefault::get().keptAside();
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(std::filesystem::exists(*kept));
+    EXPECT_NE(client.text("//Text_desc").find(*kept), std::string::npos) << "the box names the kept copy";
+    EXPECT_EQ(client.text("//Button_1"), LoginUI::kByHandText);
+    EXPECT_EQ(client.text("//Button_2"), LoginUI::kStartAnewText);
+    engine::Director::get().runFor(2);
+    EXPECT_FALSE(registered()) << "the road waits for the player";
+
+    ASSERT_TRUE(client.tap("//Button_2"));
+    ASSERT_TRUE(accountQueried());
+    EXPECT_TRUE(registered());
+    EXPECT_TRUE(tipShown("注册成功"));
+    EXPECT_FALSE(GlobalFun::GetKey(Login_UserName).empty());
+    EXPECT_FALSE(engine::UserDefault::get().keptAside()) << "told once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, BrokenStoreTest,
+    ::testing::Values(
+        Damage{"Text", [](LocalStoreLoginTest&) { return std::string("not a store, but someone's data"); }},
+        Damage{"HeaderThenNoise",
+               [](LocalStoreLoginTest&) {
+                   return std::string("SQLite format 3\0", 16) + std::string(4080, 'x');
+               }},
+        Damage{"TornDataPage",
+               [](LocalStoreLoginTest& test) { return static_cast<BrokenStoreTest&>(test).tornStore(); }}),
+    [](const ::testing::TestParamInfo<Damage>& param) { return std::string(param.param.what); });
+
+TEST_F(LocalStoreLoginTest, LoggingInByHandAfterABrokenStoreRegistersNothing) {
+    replaceStore("not a store, but someone's data");
+    openLogin();
+    ASSERT_TRUE(waitFor([&] { return client.isShown(eUI::UI_CommonYesOrNo); }));
+    ASSERT_TRUE(client.tap("//Button_1"));
+    ASSERT_TRUE(
+        waitFor([&] { return client.isShown(eUI::UI_Login_Box) && !client.isOpen(eUI::UI_CommonYesOrNo); }));
+    ASSERT_TRUE(retype("//TextField_1", kKeptAccount));
+    ASSERT_TRUE(retype("//TextField_1_0", kKeptPassword));
+    ASSERT_TRUE(client.tap("//Button_1_1"));
+    ASSERT_TRUE(waitFor([&] { return !client.isOpen(eUI::UI_Login_Box); }));
+    EXPECT_FALSE(registered());
+    EXPECT_EQ(GlobalFun::GetKey(Login_UserName), kKeptAccount);
+    ASSERT_TRUE(LoginState::get().loginedList);
+}
+
+// Another program holds the store in exclusive mode with the account in its log: the file is there but
+// cannot be read whole. "No value" is then no "no account": the road registers nothing and says why.
+TEST_F(LocalStoreLoginTest, AStoreThatCannotBeReadRegistersNothing) {
+    engine::UserDefault& store = engine::UserDefault::get();
+    GlobalFun::SaveKey("note", "written before");
+    const std::string path = store.filePath();
+    store.setFilePath(path);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    const std::string write = "PRAGMA locking_mode = EXCLUSIVE; INSERT OR REPLACE INTO data VALUES ('" +
+                              std::string(Login_UserName) + "', '" + kKeptAccount + "')";
+    ASSERT_EQ(sqlite3_exec(other, write.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+
+    engine::LogCapture log;
+    openLogin();
+    ASSERT_TRUE(waitFor([&] { return client.isShown(eUI::UI_CommonUIMsgBox); }));
+    EXPECT_EQ(client.text("//Label_content"), LoginUI::kStoreUnreadableText);
+    EXPECT_TRUE(log.containsError("no account is registered"));
+    engine::Director::get().runFor(2);
+    EXPECT_FALSE(registered());
+    ASSERT_TRUE(client.tap("//Button_ok"));
+    EXPECT_TRUE(waitFor([&] { return client.isShown(eUI::UI_Login_Box); }))
+        << "the player may log in by hand";
+    sqlite3_close(other);
+}
+
+}  // namespace
