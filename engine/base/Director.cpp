@@ -56,7 +56,7 @@ void Director::mainLoop(double dt) {
     }
     scheduler_.update(dt);
     ActionManager::get().update(dt * scheduler_.getTimeScale());
-    log::flushRepeated();
+    log::endFrame();
 }
 
 bool Director::runUntil(const std::function<bool()>& done, double timeoutSeconds, double frameSeconds) {

@@ -48,8 +48,10 @@ bool enabled(Level level) {
 }
 
 struct Repeat {
+    Level level = Level::Error;
     std::string firstLine;
     std::size_t more = 0;
+    std::size_t written = 1;
 };
 
 std::mutex& repeatsMutex() {
@@ -61,6 +63,9 @@ std::map<std::string, Repeat, std::less<>>& repeats() {
     static std::map<std::string, Repeat, std::less<>> table;
     return table;
 }
+
+// Whether this thread runs frames (it has ended one since the frames last stopped).
+thread_local bool t_framed = false;
 
 }  // namespace
 
@@ -77,12 +82,38 @@ bool repeatCounted(std::string_view kind) {
 void writeRepeated(std::string_view kind, std::string text) {
     {
         std::lock_guard lock(repeatsMutex());
-        repeats().emplace(std::string(kind), Repeat{text, 0});
+        repeats().emplace(std::string(kind), Repeat{Level::Error, text, 0});
     }
     write(Level::Error, text);
 }
 
+bool formatCounted(std::string_view format) {
+    if (!t_framed) {
+        return false;
+    }
+    std::lock_guard lock(repeatsMutex());
+    const auto found = repeats().find(format);
+    if (found == repeats().end()) {
+        return false;
+    }
+    if (found->second.written < kWrittenInFull) {
+        ++found->second.written;
+        return false;
+    }
+    ++found->second.more;
+    return true;
+}
+
+void writeFormatted(Level level, std::string_view format, std::string text) {
+    if (t_framed) {
+        std::lock_guard lock(repeatsMutex());
+        repeats().emplace(std::string(format), Repeat{level, text, 0});
+    }
+    write(level, text);
+}
+
 void flushRepeated() {
+    t_framed = false;
     std::map<std::string, Repeat, std::less<>> done;
     {
         std::lock_guard lock(repeatsMutex());
@@ -90,9 +121,14 @@ void flushRepeated() {
     }
     for (const auto& [kind, repeat] : done) {
         if (repeat.more > 0) {
-            write(Level::Error, fmt::format("{} ({} more like it)", repeat.firstLine, repeat.more));
+            write(repeat.level, fmt::format("{} ({} more like it)", repeat.firstLine, repeat.more));
         }
     }
+}
+
+void endFrame() {
+    flushRepeated();
+    t_framed = true;
 }
 
 void setDebugLevel(int level) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -24,26 +25,54 @@ void write(Level level, std::string_view text);
 void attachCapture(LogCapture* capture);
 void detachCapture(LogCapture* capture);
 
+// A line the thread that runs the frames writes again within one frame, by the same format, is counted
+// rather than formatted once kWrittenInFull of them are written (a few rows that differ still show what
+// differs), and as the frame ends one line gives the number of the rest. With repeatedError the lines of a
+// kind are counted from the second. No list a server sends, however long, floods the log. Other threads (a
+// standalone server's) have no frames and write every line.
+inline constexpr std::size_t kWrittenInFull = 4;
+bool repeatCounted(std::string_view kind);
+void writeRepeated(std::string_view kind, std::string text);
+bool formatCounted(std::string_view format);
+void writeFormatted(Level level, std::string_view format, std::string text);
+// The Director calls endFrame as each frame ends on its thread: the counts of the frame's repeated lines are
+// written, and from then on the thread's lines collapse. flushRepeated writes the counts too, and the thread
+// collapses no more (the frames have stopped).
+void endFrame();
+void flushRepeated();
+
+template <class... Args>
+void logged(Level level, fmt::format_string<Args...> format, Args&&... args) {
+    const fmt::string_view text = format;
+    const std::string_view kind(text.data(), text.size());
+    if (kind == "{}") {
+        // A line made elsewhere: lines that say different things are different kinds.
+        std::string line = fmt::format(format, std::forward<Args>(args)...);
+        if (!formatCounted(line)) {
+            const std::string key = line;
+            writeFormatted(level, key, std::move(line));
+        }
+        return;
+    }
+    if (!formatCounted(kind)) {
+        writeFormatted(level, kind, fmt::format(format, std::forward<Args>(args)...));
+    }
+}
+
 template <class... Args>
 void debug(fmt::format_string<Args...> format, Args&&... args) {
-    write(Level::Debug, fmt::format(format, std::forward<Args>(args)...));
+    logged(Level::Debug, format, std::forward<Args>(args)...);
 }
 template <class... Args>
 void info(fmt::format_string<Args...> format, Args&&... args) {
-    write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+    logged(Level::Info, format, std::forward<Args>(args)...);
 }
 template <class... Args>
 void error(fmt::format_string<Args...> format, Args&&... args) {
-    write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+    logged(Level::Error, format, std::forward<Args>(args)...);
 }
 
-// For an error that server data can repeat without bound (one line per row of a list of any length). The
-// first error of a kind is written; the rest until the frame ends are counted, not formatted, and
-// flushRepeated (the Director calls it as each frame ends) writes one line with their number.
-bool repeatCounted(std::string_view kind);
-void writeRepeated(std::string_view kind, std::string text);
-void flushRepeated();
-
+// An error whose format varies (a format built at run time), collapsed by a kind of the caller's naming.
 template <class... Args>
 void repeatedError(std::string_view kind, fmt::format_string<Args...> format, Args&&... args) {
     if (!repeatCounted(kind)) {

@@ -2,7 +2,8 @@
 
 // Messages of a schema at the edges of their values, as the boundary sweeps send them: every value zero,
 // lists with one element, strings empty; one integer field at 0, -1, the signed maximum or the signed
-// minimum, or one list holding as many zero elements as one frame holds.
+// minimum, or one list (or every list, each with its share) holding as many elements as one frame holds, of
+// zeros, of ones or counting up.
 
 #include "app/public/PacketCatalogue.h"
 
@@ -69,18 +70,29 @@ inline std::size_t integerBytes(WireType type) {
 inline constexpr std::size_t kMostElements = std::numeric_limits<std::uint16_t>::max();
 inline constexpr std::size_t kMostPayload = engine::net::kMaxFrameLength - 2;
 
-// One message of a schema: one integer field (by its place among the integers, depth first) at the edge, or
-// one list (by its place among the lists) holding as many zero elements as fit.
+// One message of a schema: every value zero, lists with one element, strings empty; one integer field (by
+// its place among the integers, depth first) at the edge, or one list (by its place among the lists) holding
+// as many zero elements as fit, or every list with its share of the frame.
 class PayloadWriter {
   public:
+    // What the message holds: zeros; or every integer at one (ids that the tables have, kinds that open
+    // windows); or that, with the long lists' elements counting up from one (each a row of its own, where a
+    // pool keys its rows by id).
+    enum class Fill { Zeros, Ones, Counting };
+    static constexpr int kEveryList = -2;
     struct Plan {
         int integer = -1;
         Edge edge = Edge::Zero;
+        // A list's place, or kEveryList: each list (not those inside the long lists' elements) takes its
+        // share of the frame, of `shares`.
         int list = -1;
+        std::size_t shares = 1;
+        Fill fill = Fill::Zeros;
     };
     explicit PayloadWriter(Plan plan) : plan_(plan) {}
 
     std::vector<std::uint8_t> write(const SchemaInfo& schema) {
+        fillBits_ = plan_.fill == Fill::Zeros ? 0 : 1;
         record(schema, out_, false);
         return std::move(out_);
     }
@@ -92,8 +104,10 @@ class PayloadWriter {
     void record(const SchemaInfo& schema, std::vector<std::uint8_t>& out, bool empty,
                 const std::string& at = "") {
         for (const FieldInfo& field : schema.fields) {
-            const std::string path =
-                at.empty() ? std::string(field.name) : at + "." + std::string(field.name);
+            // An element of a long list is written tens of thousands of times and names nothing.
+            const std::string path = empty        ? std::string()
+                                     : at.empty() ? std::string(field.name)
+                                                  : at + "." + std::string(field.name);
             if (!field.list) {
                 value(field, out, empty, path);
                 continue;
@@ -104,11 +118,32 @@ class PayloadWriter {
             }
             const int index = static_cast<int>(lists.size());
             lists.push_back(path);
-            if (index == plan_.list) {
-                // Zero elements with empty lists, as many as the frame holds beside what is written already.
+            if (index == plan_.list || plan_.list == kEveryList) {
+                // Elements with empty lists, as many as the frame holds beside what is written already.
                 std::vector<std::uint8_t> element;
                 value(field, element, true, path);
-                const std::size_t room = kMostPayload - std::min(kMostPayload, out_.size() + out.size() + 64);
+                const std::size_t room =
+                    std::min(kMostPayload / plan_.shares,
+                             kMostPayload - std::min(kMostPayload, out_.size() + out.size() + 64));
+                if (plan_.fill == Fill::Counting) {
+                    // Elements differ in their strings' lengths: as many as fit, the count written after.
+                    const std::size_t countAt = out.size();
+                    put(out, 0, 2);
+                    std::size_t count = 0;
+                    for (; count < kMostElements; ++count) {
+                        element.clear();
+                        fillBits_ = count + 1;
+                        value(field, element, true, path);
+                        if (out.size() - countAt + element.size() > room) {
+                            break;
+                        }
+                        out.insert(out.end(), element.begin(), element.end());
+                    }
+                    out[countAt] = static_cast<std::uint8_t>(count);
+                    out[countAt + 1] = static_cast<std::uint8_t>(count >> 8);
+                    fillBits_ = 1;
+                    continue;
+                }
                 const std::size_t count =
                     std::min(kMostElements, element.empty() ? kMostElements : room / element.size());
                 put(out, count, 2);
@@ -133,7 +168,7 @@ class PayloadWriter {
             return;
         }
         if (const std::size_t bytes = integerBytes(field.type)) {
-            std::uint64_t bits = 0;
+            std::uint64_t bits = fillBits_ & (bytes == 8 ? ~0ull : (1ull << (bytes * 8)) - 1);
             if (!empty) {
                 if (static_cast<int>(integers.size()) == plan_.integer) {
                     bits = bitsOf(plan_.edge, bytes);
@@ -154,7 +189,14 @@ class PayloadWriter {
                 put(out, 0, 8);
                 break;
             default:
-                put(out, 0, 2);  // an empty string
+                if (plan_.fill == Fill::Counting && fillBits_ > 1) {
+                    // A counted element's strings hold its number, so that uuids differ too.
+                    const std::string text = std::to_string(fillBits_);
+                    put(out, text.size(), 2);
+                    out.insert(out.end(), text.begin(), text.end());
+                } else {
+                    put(out, 0, 2);  // an empty string
+                }
                 break;
         }
     }
@@ -166,6 +208,7 @@ class PayloadWriter {
     }
 
     Plan plan_;
+    std::uint64_t fillBits_ = 0;
     std::vector<std::uint8_t> out_;
 };
 

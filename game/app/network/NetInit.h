@@ -107,19 +107,21 @@ struct HandlerParameter<R (C::*)(A) const> {
 // handler is a programming error.
 namespace ScriptPacketManager {
 
+using Lists = engine::net::PacketRegistry::Lists;
+
 template <engine::net::Schema S>
-void RegistScriptPacket(int typeId, std::function<void(const S&)> handler) {
+void RegistScriptPacket(int typeId, std::function<void(const S&)> handler, Lists lists = Lists::Cut) {
     engine::net::NetManager::GetShareNetManager().registry().regist<S>(static_cast<std::uint16_t>(typeId),
-                                                                       std::move(handler));
+                                                                       std::move(handler), lists);
 }
 
 // Registers a handler under the id its schema is handled under (`receiveIdOf`); the schema is the
 // handler's parameter: `RegistScriptPacket(RecvSC_X)` or `RegistScriptPacket([](const pkt::SC_X& msg)
-// {...})`.
+// {...})`. Its lists are cut to their first rows (PacketRegistry::Lists) unless it takes them whole.
 template <class F, class S = typename NetDetail::HandlerParameter<std::decay_t<F>>::type>
 requires RoutedSchema<S, PacketDirection::ServerToClient>
-void RegistScriptPacket(F&& handler) {
-    RegistScriptPacket<S>(receiveIdOf<S>, std::function<void(const S&)>(std::forward<F>(handler)));
+void RegistScriptPacket(F&& handler, Lists lists = Lists::Cut) {
+    RegistScriptPacket<S>(receiveIdOf<S>, std::function<void(const S&)>(std::forward<F>(handler)), lists);
 }
 
 // The schema bound to the id, or null.

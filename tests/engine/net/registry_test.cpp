@@ -126,6 +126,46 @@ TEST(PacketRegistry, MessagesStayTheirsAcrossNestedAndMalformedDispatch) {
     EXPECT_EQ(seen[2], (SC_BuySenior{2, {}}));
 }
 
+// A list longer than a handler keeps is cut before the handler, nested lists too, with a line that names
+// it; a registration that takes its lists whole gets every row.
+TEST(PacketRegistry, LongListsAreCutToTheirFirstRowsUnlessTakenWhole) {
+    constexpr std::size_t kMost = engine::net::PacketRegistry::kMostRows;
+    SC_Day7Cfg sent;
+    sent.pages.resize(kMost + 5);
+    sent.current.days.resize(1);
+    sent.current.days[0].tasks.resize(kMost + 1);
+    sent.current.days[0].tasks.back().id = 7;
+    std::vector<std::uint8_t> payload;
+    std::string error;
+    ASSERT_TRUE(engine::net::encodePayload(sent, payload, error)) << error;
+
+    for (const auto lists :
+         {engine::net::PacketRegistry::Lists::Cut, engine::net::PacketRegistry::Lists::Whole}) {
+        engine::LogCapture log;
+        engine::net::PacketRegistry registry;
+        std::size_t pages = 0;
+        std::size_t tasks = 0;
+        registry.regist<SC_Day7Cfg>(
+            40,
+            [&](const SC_Day7Cfg& msg) {
+                pages = msg.pages.size();
+                tasks = msg.current.days.at(0).tasks.size();
+            },
+            lists);
+        EXPECT_EQ(registry.dispatch(40, payload), Outcome::Handled);
+        if (lists == engine::net::PacketRegistry::Lists::Cut) {
+            EXPECT_EQ(pages, kMost);
+            EXPECT_EQ(tasks, kMost);
+            EXPECT_TRUE(log.containsError("SC_Day7Cfg: pages has 4101 rows; the first 4096 are taken"));
+            EXPECT_TRUE(log.containsError("SC_Day7Cfg: tasks has 4097 rows; the first 4096 are taken"));
+        } else {
+            EXPECT_EQ(pages, kMost + 5);
+            EXPECT_EQ(tasks, kMost + 1);
+            EXPECT_FALSE(log.contains("are taken"));
+        }
+    }
+}
+
 TEST(PacketRegistry, RegisteringWithoutAHandlerThrows) {
     engine::net::PacketRegistry registry;
     EXPECT_THROW(registry.regist<OneReward>(40, nullptr), engine::ScriptError);

@@ -96,7 +96,8 @@ TEST_F(NetManagerTcp, ConnectsSendsAndReceivesOverLoopback) {
 
 TEST_F(NetManagerTcp, MessageLargerThanOneReadArrivesWhole) {
     std::vector<SC_Day7Cfg> got;
-    net.registry().regist<SC_Day7Cfg>(kDay7, [&](const SC_Day7Cfg& cfg) { got.push_back(cfg); });
+    net.registry().regist<SC_Day7Cfg>(
+        kDay7, [&](const SC_Day7Cfg& cfg) { got.push_back(cfg); }, engine::net::PacketRegistry::Lists::Whole);
     open();
     SC_Day7Cfg big;
     big.rewards.assign(30000, OneReward{1, 2, 3});

@@ -251,14 +251,16 @@ void Recv_SC_SoldItems(const pkt::SC_SoldItems& msg) {
 namespace InventoryMsg {
 
 void registerHandlers() {
-    ScriptPacketManager::RegistScriptPacket(onInventoryList);
-    ScriptPacketManager::RegistScriptPacket(onPartnerList);
-    ScriptPacketManager::RegistScriptPacket(onEquipmentList);
-    ScriptPacketManager::RegistScriptPacket(onFabaoList);
-    ScriptPacketManager::RegistScriptPacket(onWingList);
-    ScriptPacketManager::RegistScriptPacket(onRecvSoulwpList);
-    ScriptPacketManager::RegistScriptPacket(onSoultoolList);
-    ScriptPacketManager::RegistScriptPacket(onItemDel);
+    // What the player owns, and what leaves the bag, goes whole however long.
+    using ScriptPacketManager::Lists;
+    ScriptPacketManager::RegistScriptPacket(onInventoryList, Lists::Whole);
+    ScriptPacketManager::RegistScriptPacket(onPartnerList, Lists::Whole);
+    ScriptPacketManager::RegistScriptPacket(onEquipmentList, Lists::Whole);
+    ScriptPacketManager::RegistScriptPacket(onFabaoList, Lists::Whole);
+    ScriptPacketManager::RegistScriptPacket(onWingList, Lists::Whole);
+    ScriptPacketManager::RegistScriptPacket(onRecvSoulwpList, Lists::Whole);
+    ScriptPacketManager::RegistScriptPacket(onSoultoolList, Lists::Whole);
+    ScriptPacketManager::RegistScriptPacket(onItemDel, Lists::Whole);
     ScriptPacketManager::RegistScriptPacket(RecvSC_PartnerUpgrade);
     ScriptPacketManager::RegistScriptPacket(RecvSC_PartnerTupo);
     ScriptPacketManager::RegistScriptPacket(RecvSC_PartnerPeiyangRandom);

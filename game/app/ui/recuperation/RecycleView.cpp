@@ -123,6 +123,7 @@ std::string backgroundOf(std::int64_t quality) {
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "engine/ui/ListView.h"
 
 namespace RecycleView {
 
@@ -130,7 +131,8 @@ std::vector<engine::Node*> fillGrid(GameUI& window, engine::ui::ScrollView& grid
                                     const engine::Node& slotTemplate,
                                     const std::vector<RecyclePreviewRecord>& records, bool markFragments) {
     constexpr std::size_t kPerRow = 5;
-    const std::size_t rows = (records.size() + kPerRow - 1) / kPerRow;
+    const std::size_t shown = engine::ui::ListView::shownRows(records.size(), "recycle preview");
+    const std::size_t rows = (shown + kPerRow - 1) / kPerRow;
     const engine::Size slotSize = slotTemplate.getContentSize();
     const float width = grid.getContentSize().width;
     const float height = std::max(grid.getContentSize().height, static_cast<float>(rows) * slotSize.height);
@@ -146,7 +148,7 @@ std::vector<engine::Node*> fillGrid(GameUI& window, engine::ui::ScrollView& grid
                           height - slotSize.height * (static_cast<float>(row) + 0.5f));
         grid.getInnerContainer()->addChild(slot);
         slots.push_back(slot.get());
-        if (index >= records.size()) {
+        if (index >= shown) {
             slot->setVisible(false);
             continue;
         }

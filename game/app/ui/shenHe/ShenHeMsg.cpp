@@ -186,7 +186,8 @@ void registShenHeHandlers() {
     RegistScriptPacket(SC_BattleBase_UseRet_Func);
     RegistScriptPacket(SC_ZHENTUACHIEVE_MAINRET_Func);
     RegistScriptPacket(SC_ZHENTUACHIEVE_ACHIEVATIONRET_Func);
-    RegistScriptPacket(SC_ShenHeSortRet_Func);
+    // The ranking window finds the player's own place in the whole list when it opens.
+    RegistScriptPacket(SC_ShenHeSortRet_Func, ScriptPacketManager::Lists::Whole);
     RegistScriptPacket(SC_ShenHeFenjie_Func);
 }
 
