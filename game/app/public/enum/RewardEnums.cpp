@@ -3,38 +3,6 @@
 #include <array>
 #include <utility>
 
-namespace CounterKind {
-
-namespace {
-
-constexpr std::array<std::pair<std::uint32_t, std::int64_t>, 3> kCounters{{
-    {stamina, RewardType::stamina},
-    {energy, RewardType::jingli},
-    {warTokens, RewardType::ztl},
-}};
-
-}  // namespace
-
-std::optional<std::int64_t> rewardTypeOf(std::int64_t kind) {
-    for (const auto& [server, rewardType] : kCounters) {
-        if (server == kind) {
-            return rewardType;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<std::uint32_t> ofRewardType(std::int64_t rewardType) {
-    for (const auto& [server, type] : kCounters) {
-        if (type == rewardType) {
-            return server;
-        }
-    }
-    return std::nullopt;
-}
-
-}  // namespace CounterKind
-
 std::optional<std::int64_t> SpecialRewardTypeDefineid(std::int64_t rewardType) {
     // The stand-in commodity rows were numbered 90000 + our own reward-type numbers and keep their ids.
     static constexpr std::array<std::pair<std::int64_t, std::int64_t>, 35> commodities{{

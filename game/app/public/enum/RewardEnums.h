@@ -7,9 +7,11 @@
 // Item kinds other than heroes and commodities, the counters, and the currencies whose number neither the
 // tables nor the server's replies show keep numbers of our own, clear of the server's.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace RewardType {
 enum : std::int64_t {
@@ -71,10 +73,30 @@ namespace CounterKind {
 inline constexpr std::uint32_t stamina = 5;
 inline constexpr std::uint32_t energy = 8;
 inline constexpr std::uint32_t warTokens = 9;
+// Inline: the devserver, which links none of the tables, numbers its counters the same way.
+inline constexpr std::array<std::pair<std::uint32_t, std::int64_t>, 3> kCounters{{
+    {stamina, RewardType::stamina},
+    {energy, RewardType::jingli},
+    {warTokens, RewardType::ztl},
+}};
 // The reward type of the counter the server numbers `kind`; nothing for any other number.
-std::optional<std::int64_t> rewardTypeOf(std::int64_t kind);
+inline std::optional<std::int64_t> rewardTypeOf(std::int64_t kind) {
+    for (const auto& [server, rewardType] : kCounters) {
+        if (server == kind) {
+            return rewardType;
+        }
+    }
+    return std::nullopt;
+}
 // The server's number of the counter of `rewardType` (stamina, energy, war tokens); nothing for another type.
-std::optional<std::uint32_t> ofRewardType(std::int64_t rewardType);
+inline std::optional<std::uint32_t> ofRewardType(std::int64_t rewardType) {
+    for (const auto& [server, type] : kCounters) {
+        if (type == rewardType) {
+            return server;
+        }
+    }
+    return std::nullopt;
+}
 }  // namespace CounterKind
 
 // The client's display kinds; each is also the key of one inventory list.
