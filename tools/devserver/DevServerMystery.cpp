@@ -2,6 +2,7 @@
 #include "devserver/DevServerMysteryGames.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
 
@@ -15,7 +16,9 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,15 @@ constexpr std::int32_t kMysteryOpenScore = 10;
 constexpr std::int32_t kMysteryHarvestScore = 20;
 constexpr std::int32_t kMysteryPlantScore = 2;
 constexpr std::uint32_t kMysteryCards = 8;
+// The crystal item and the most the purchase dialog buys at once.
+constexpr std::int32_t kCrystalItem = 40514;
+constexpr std::int32_t kMostCrystals = 99;
+constexpr std::uint8_t kUnlockByCoupons = 0;
+constexpr std::uint8_t kUnlockByScore = 1;
+constexpr std::uint8_t kStealNoCoupons = 3;
+// `SC_YHZJ_DoSteal` codes: the crystal is not (or no longer) there to take; this one was taken already.
+constexpr int kStealGone = 3;
+constexpr int kStealSpent = 4;
 
 std::int64_t mysteryNow() {
     return static_cast<std::int64_t>(engine::Clock::nowSeconds());
@@ -48,8 +60,10 @@ struct MysteryRole {
     MysteryGameTimes wellTimes;
     pkt::SC_GetPubInfo pub;
     pkt::SC_YHZJ_OpenDlg well;
+    // The rival's slots this role took the crystal of.
+    std::set<std::uint8_t> stolen;
 };
-HG_DEVSERVER_FIELDS(MysteryRole, pubTimes, wellTimes, pub, well);
+HG_DEVSERVER_FIELDS(MysteryRole, pubTimes, wellTimes, pub, well, stolen);
 
 struct MysteryState {
     bool loaded = false;
@@ -189,7 +203,31 @@ class MysteryFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+    bool start() override;
+
+  private:
+    // Coupons of one crystal (`buynumber` of `eternal`).
+    double crystalPrice_ = 0;
+    // Slot -> its unlock prices in coupons and in cultivation score (`eternalcultivate`).
+    std::map<std::uint8_t, std::pair<double, std::int32_t>> unlockPrices_;
 };
+
+bool MysteryFeature::start() {
+    const auto well = readJsonFile(dataFolder() + "/eternal.json");
+    const auto slots = readJsonFile(dataFolder() + "/eternalcultivate.json");
+    if (!well || !well->is_object() || well->empty() || !slots || !slots->is_object()) {
+        engine::log::error("devserver: the crystal well needs eternal.json and eternalcultivate.json of {}",
+                           dataFolder());
+        return false;
+    }
+    const nlohmann::json costs = well->begin()->value("buynumber", nlohmann::json::array());
+    crystalPrice_ = costs.empty() ? 0 : costs.front().value("Count", 0.0);
+    for (const auto& [key, row] : slots->items()) {
+        unlockPrices_[row.value("defineid", std::uint8_t{0})] = {row.value("unlock1", 0.0),
+                                                                 row.value("unlock2", 0)};
+    }
+    return crystalPrice_ > 0;
+}
 
 }  // namespace
 
@@ -295,22 +333,41 @@ void MysteryFeature::add() {
             pkt::OneCrystal* slot = r ? wellSlot(*r, request.id) : nullptr;
             pkt::OneCrystal* previous =
                 r && request.id > 1 ? wellSlot(*r, static_cast<std::uint8_t>(request.id - 1)) : nullptr;
-            if (slot != nullptr && slot->state == 0 && previous != nullptr && previous->state != 0) {
+            const auto price = unlockPrices_.find(request.id);
+            const bool open = slot != nullptr && slot->state == 0 && previous != nullptr &&
+                              previous->state != 0 && price != unlockPrices_.end();
+            // Paid in coupons or in cultivation score, as the player chose.
+            const bool paid =
+                open &&
+                ((request.unlocktype == kUnlockByCoupons &&
+                  charge::pay(*this, s, charge::kCoupons, price->second.first)) ||
+                 (request.unlocktype == kUnlockByScore && r->well.plantscore >= price->second.second));
+            if (paid) {
+                if (request.unlocktype == kUnlockByScore) {
+                    r->well.plantscore -= price->second.second;
+                }
                 slot->state = 1;
                 reply = {0, request.id, r->well.plantscore};
             }
             send(s, packetId(PktType::SC_YHZJ_Unlock), reply);
         });
-    builtIn<pkt::CS_YHZJ_Buy>(packetId(PktType::CS_YHZJ_Buy),
-                              [this, role](Session& s, const pkt::CS_YHZJ_Buy& request) {
-                                  pkt::SC_YHZJ_Buy reply{kMysteryRefused, 0};
-                                  MysteryRole* r = role(s);
-                                  if (r != nullptr && request.num > 0) {
-                                      r->well.crystalcount += request.num;
-                                      reply = {0, r->well.crystalcount};
-                                  }
-                                  send(s, packetId(PktType::SC_YHZJ_Buy), reply);
-                              });
+    builtIn<pkt::CS_YHZJ_Buy>(
+        packetId(PktType::CS_YHZJ_Buy), [this, role](Session& s, const pkt::CS_YHZJ_Buy& request) {
+            pkt::SC_YHZJ_Buy reply{kMysteryRefused, 0};
+            MysteryRole* r = role(s);
+            // Bounded as the purchase dialog bounds it, before it is priced: the count cannot run past
+            // the well's int32 either.
+            const bool fits = r != nullptr && request.id == kCrystalItem && request.num >= 1 &&
+                              request.num <= kMostCrystals &&
+                              r->well.crystalcount <= std::numeric_limits<std::int32_t>::max() - request.num;
+            if (fits && charge::pay(*this, s, charge::kCoupons, crystalPrice_ * request.num)) {
+                r->well.crystalcount += request.num;
+                reply = {0, r->well.crystalcount};
+            } else {
+                engine::log::info("devserver: {} crystals of item {} refused", request.num, request.id);
+            }
+            send(s, packetId(PktType::SC_YHZJ_Buy), reply);
+        });
     builtIn<pkt::CS_YHZJ_OpenWaterDlg>(
         packetId(PktType::CS_YHZJ_OpenWaterDlg),
         [this, fixture](Session& s, const pkt::CS_YHZJ_OpenWaterDlg&) {
@@ -346,26 +403,46 @@ void MysteryFeature::add() {
                                       send(s, packetId(PktType::SC_YHZJ_DoWater), reply);
                                   });
     builtIn<pkt::CS_YHZJ_GoSteal>(
-        packetId(PktType::CS_YHZJ_GoSteal), [this, rival](Session& s, const pkt::CS_YHZJ_GoSteal&) {
+        packetId(PktType::CS_YHZJ_GoSteal), [this, role, rival](Session& s, const pkt::CS_YHZJ_GoSteal&) {
             pkt::SC_YHZJ_GoSteal reply;
+            MysteryRole* r = role(s);
+            // An invasion costs the well's price in coupons.
+            if (r == nullptr || !charge::pay(*this, s, charge::kCoupons, r->well.invadecost)) {
+                reply.errorcode = kStealNoCoupons;
+                send(s, packetId(PktType::SC_YHZJ_GoSteal), reply);
+                return;
+            }
             reply.targetid = rival().value("playerid", std::string());
             reply.targetname = rival().value("name", std::string());
             reply.CrystalList = mysteryCrystals(rival().value("slots", nlohmann::json::array()));
             send(s, packetId(PktType::SC_YHZJ_GoSteal), reply);
         });
-    builtIn<pkt::CS_YHZJ_DoSteal>(packetId(PktType::CS_YHZJ_DoSteal),
-                                  [this, role, rival](Session& s, const pkt::CS_YHZJ_DoSteal&) {
-                                      pkt::SC_YHZJ_DoSteal reply{kMysteryRefused, 0};
-                                      if (MysteryRole* r = role(s)) {
-                                          const int code = rival().value("stealCode", 0);
-                                          reply.errorcode = static_cast<std::uint8_t>(code);
-                                          if (code == 0) {
-                                              r->well.yhzjscore += rival().value("stealScore", 5);
-                                          }
-                                          reply.getscore = r->well.yhzjscore;
-                                      }
-                                      send(s, packetId(PktType::SC_YHZJ_DoSteal), reply);
-                                  });
+    builtIn<pkt::CS_YHZJ_DoSteal>(
+        packetId(PktType::CS_YHZJ_DoSteal),
+        [this, role, rival](Session& s, const pkt::CS_YHZJ_DoSteal& request) {
+            pkt::SC_YHZJ_DoSteal reply{kMysteryRefused, 0};
+            if (MysteryRole* r = role(s)) {
+                int code = rival().value("stealCode", 0);
+                const std::vector<pkt::OneCrystal> slots =
+                    mysteryCrystals(rival().value("slots", nlohmann::json::array()));
+                const auto slot = std::find_if(slots.begin(), slots.end(),
+                                               [&](const pkt::OneCrystal& c) { return c.id == request.id; });
+                // Only a ripe crystal is taken, and each one once.
+                if (code == 0 &&
+                    (slot == slots.end() || slot->state != kMysteryPlanted || slot->oktime > 0)) {
+                    code = kStealGone;
+                } else if (code == 0 && r->stolen.contains(request.id)) {
+                    code = kStealSpent;
+                }
+                reply.errorcode = static_cast<std::uint8_t>(code);
+                if (code == 0) {
+                    r->stolen.insert(request.id);
+                    r->well.yhzjscore += rival().value("stealScore", 5);
+                }
+                reply.getscore = r->well.yhzjscore;
+            }
+            send(s, packetId(PktType::SC_YHZJ_DoSteal), reply);
+        });
     builtIn<pkt::CS_YHZJ_Log>(
         packetId(PktType::CS_YHZJ_Log), [this, fixture](Session& s, const pkt::CS_YHZJ_Log&) {
             pkt::SC_YHZJ_Log reply;

@@ -7,10 +7,15 @@
 #include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 
+#include "devserver/DevServerShared.h"
+
 #include "app/public/PacketEnum.h"
+
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 
 namespace devserver {
@@ -223,9 +228,26 @@ class TeamDupFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+    bool start() override;
+
+  private:
+    // Reward times a role may buy a day, by VIP level (`gongzhan` of `viptimes`).
+    std::map<std::uint32_t, std::uint32_t> allowances_;
 };
 
 }  // namespace
+
+bool TeamDupFeature::start() {
+    const auto rows = readJsonFile(dataFolder() + "/viptimes.json");
+    if (!rows || !rows->is_object()) {
+        engine::log::error("devserver: the team dungeon's purchases need {}/viptimes.json", dataFolder());
+        return false;
+    }
+    for (const auto& [vip, row] : rows->items()) {
+        allowances_[numberAt<std::uint32_t>(row, "defineid")] = numberAt<std::uint32_t>(row, "gongzhan");
+    }
+    return true;
+}
 
 void TeamDupFeature::add() {
     builtIn<pkt::CS_TeamDupMain>(packetId(PktType::CS_TeamDupMain),
@@ -483,12 +505,25 @@ void TeamDupFeature::add() {
             const Character* role = roleOf(s);
             pkt::SC_TeamDupBuyTimes reply;
             TeamDupRole* held = role != nullptr ? &teamState(*this).roles[role->guid] : nullptr;
+            const auto allowance = allowances_.find(characterTemplate().vip.level);
+            const std::uint32_t left =
+                held == nullptr || allowance == allowances_.end() || held->buytimes >= allowance->second
+                    ? 0
+                    : allowance->second - held->buytimes;
+            // The count is bounded by what is left of the day's allowance before it is priced.
+            if (request.buytimes == 0 || request.buytimes > left) {
+                engine::log::info("devserver: {} team dungeon times asked, {} left to buy today",
+                                  request.buytimes, left);
+                reply.errorcode = kTeamDupRefused;
+                send(s, packetId(PktType::SC_TeamDupBuyTimes), reply);
+                return;
+            }
             // The k-th time of the day costs the k-th price, in coupons.
             double price = 0;
-            for (std::uint32_t k = 1; held != nullptr && k <= request.buytimes; ++k) {
+            for (std::uint32_t k = 1; k <= request.buytimes; ++k) {
                 price += kTimePrices[std::min<std::size_t>(held->buytimes + k, kTimePrices.size()) - 1];
             }
-            if (held == nullptr || request.buytimes == 0 || !charge::pay(*this, s, charge::kCoupons, price)) {
+            if (!charge::pay(*this, s, charge::kCoupons, price)) {
                 reply.errorcode = kTeamDupRefused;
             } else {
                 held->buytimes += request.buytimes;
