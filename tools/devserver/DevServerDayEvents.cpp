@@ -1,11 +1,14 @@
-// The devserver's opening event, daily tasks and weekend roulette, from fixtures/dayevents.json: the daily
-// tasks and score of every new role, the opening event's counters and claimable rows (every other row in
-// progress, every offer on sale to its `param2` buyers), the weekend recharge and the roulette records. The
-// opening event's days come from the client's `day7` table. State is kept per role guid for the server's run.
+// The devserver's opening event, daily tasks and weekend roulette. A role's daily tasks are dealt from the
+// client's `mission_cd` table for its level, none begun; they count on as the role does what they ask, and
+// pay the `mission_cd_reward` band of the level they were dealt at. From fixtures/dayevents.json: the
+// opening event's counters and claimable rows (every other row in progress, every offer on sale to its
+// `param2` buyers), the weekend recharge and the roulette records. The opening event's days come from the
+// client's `day7` table. State is kept per role guid.
 
 #include "devserver/DevServerDayEvents.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
 #include "devserver/StateJson.h"
@@ -60,6 +63,8 @@ HG_DEVSERVER_FIELDS(Day7Row, day, tab, process, show, offer, price);
 
 struct DayEventsRole {
     bool started = false;
+    // The role's level when the day's tasks were dealt: their rewards are those of its band.
+    std::uint32_t resetLevel = 1;
     std::uint32_t score = 0;
     std::map<std::uint32_t, MissionTask> tasks;  // defineid -> task
     std::map<std::uint32_t, Day7Row> day7;       // defineid -> row
@@ -72,15 +77,16 @@ struct DayEventsRole {
     std::map<std::uint32_t, std::uint32_t> pddLeft;    // good -> shares left
     std::map<std::uint32_t, std::uint32_t> pddBought;  // good -> shares bought
 };
-HG_DEVSERVER_FIELDS(DayEventsRole, started, score, tasks, day7, bought, charge, signlist, weekendDraws,
-                    weekBoxes, festivalRows, pddLeft, pddBought);
+HG_DEVSERVER_FIELDS(DayEventsRole, started, resetLevel, score, tasks, day7, bought, charge, signlist,
+                    weekendDraws, weekBoxes, festivalRows, pddLeft, pddBought);
 
 struct DayEventsTables {
     nlohmann::json start;
     pkt::SC_Day7Cfg config;
-    std::map<std::uint32_t, nlohmann::json> missions;                        // mission_cd
-    std::map<std::uint32_t, std::vector<pkt::MissionCDRewardItem>> rewards;  // lowest band of each task
-    std::map<std::uint32_t, std::uint32_t> hotLimits;                        // day7hot defineid -> maxcount
+    std::map<std::uint32_t, nlohmann::json> missions;  // mission_cd
+    // Each task's reward bands: the lowest level at reset each applies from -> its rewards.
+    std::map<std::uint32_t, std::map<std::int64_t, std::vector<pkt::MissionCDRewardItem>>> rewards;
+    std::map<std::uint32_t, std::uint32_t> hotLimits;  // day7hot defineid -> maxcount
     std::map<std::uint32_t, std::vector<std::uint32_t>>
         weekBoxConditions;  // weektargetbaodi: kind -> conditions
 };
@@ -135,15 +141,8 @@ std::shared_ptr<DayEventsTables> loadDayEventsTables(const std::string& folder, 
     }
     if (const auto rewards = readJsonFile(folder + "/mission_cd_reward.json");
         rewards && rewards->is_array()) {
-        std::map<std::uint32_t, std::int64_t> lowest;
         for (const nlohmann::json& row : *rewards) {
-            const auto mission = row.value("MissionID", 0u);
-            const auto level = row.value("Level", std::int64_t{0});
-            if (lowest.contains(mission) && lowest[mission] <= level) {
-                continue;
-            }
-            lowest[mission] = level;
-            auto& items = tables->rewards[mission];
+            auto& items = tables->rewards[row.value("MissionID", 0u)][row.value("Level", std::int64_t{0})];
             items.clear();
             for (const nlohmann::json& item : row.value("Reward", nlohmann::json::array())) {
                 items.push_back({item.value("type", 0u), item.value("goods", 0u), item.value("count", 0u)});
@@ -165,26 +164,43 @@ std::shared_ptr<DayEventsTables> loadDayEventsTables(const std::string& folder, 
     return tables;
 }
 
-void startDayEventsRole(DayEventsRole& role, const DayEventsTables& tables) {
-    role.started = true;
-    const nlohmann::json missions = tables.start.value("missions", nlohmann::json::object());
-    role.score = missions.value("score", 0u);
-    const nlohmann::json groups = missions.value("groups", nlohmann::json::object());
-    for (const auto& [group, list] : groups.items()) {
-        for (const nlohmann::json& entry : list) {
-            if (!entry.is_array() || entry.size() < 3) {
-                continue;
-            }
-            const auto id = entry[0].get<std::uint32_t>();
-            const auto row = tables.missions.find(id);
-            MissionTask task;
-            task.type = row == tables.missions.end() ? 0 : row->second.value("MissionType", 0u);
-            task.group = static_cast<std::uint32_t>(std::stoul(group));
-            task.state = entry[1].get<std::uint8_t>();
-            task.param = entry[2].get<std::vector<std::uint32_t>>();
-            role.tasks[id] = task;
+// The rewards of the task's band for the level at reset: the highest band at or below it; none below the
+// lowest band.
+std::vector<pkt::MissionCDRewardItem> taskRewards(const DayEventsTables& tables, std::uint32_t task,
+                                                  std::uint32_t level) {
+    const auto bands = tables.rewards.find(task);
+    if (bands == tables.rewards.end()) {
+        return {};
+    }
+    const auto above = bands->second.upper_bound(level);
+    return above == bands->second.begin() ? std::vector<pkt::MissionCDRewardItem>{}
+                                          : std::prev(above)->second;
+}
+
+// The day's tasks of a role of that level, none of them begun: every daily task and score box its level
+// opens, and the first row of every achievement chain.
+void dealTasks(DayEventsRole& role, const DayEventsTables& tables, std::uint32_t level) {
+    role.resetLevel = level;
+    role.score = 0;
+    role.tasks.clear();
+    std::set<std::uint32_t> followers;
+    for (const auto& [id, row] : tables.missions) {
+        if (const auto next = row.value("NextID", 0u); next != 0) {
+            followers.insert(next);
         }
     }
+    for (const auto& [id, row] : tables.missions) {
+        if (followers.contains(id) || row.value("OpenLevel", 0u) > level ||
+            row.value("CloseLevel", 0u) < level) {
+            continue;
+        }
+        role.tasks[id] = {row.value("MissionType", 0u), row.value("GroupType", 0u), 1, {0}};
+    }
+}
+
+void startDayEventsRole(DayEventsRole& role, const DayEventsTables& tables, std::uint32_t level) {
+    role.started = true;
+    dealTasks(role, tables, level);
     const nlohmann::json day7 = tables.start.value("day7", nlohmann::json::object());
     const std::set<std::uint32_t> claimable = day7.value("claimable", std::set<std::uint32_t>{});
     for (std::size_t d = 0; d < tables.config.day7list.size(); ++d) {
@@ -276,9 +292,9 @@ pkt::SC_FestivalDataList festivalList(const DayEventsRole& role, const nlohmann:
     return list;
 }
 
-pkt::S2C_GetMissionCDData missionData(const DayEventsRole& role, std::uint32_t level) {
+pkt::S2C_GetMissionCDData missionData(const DayEventsRole& role) {
     pkt::S2C_GetMissionCDData data;
-    data.PlayerLevelWhenReset = level;
+    data.PlayerLevelWhenReset = role.resetLevel;
     data.Score = role.score;
     std::map<std::uint32_t, pkt::MissionCDGroupData> groups;
     for (const auto& [id, task] : role.tasks) {
@@ -320,7 +336,7 @@ DayEventsRole* dayEventsRoleOf(DevServer& server, const Session& s) {
     }
     DayEventsRole& role = state.roles[character->guid];
     if (!role.started) {
-        startDayEventsRole(role, *state.tables);
+        startDayEventsRole(role, *state.tables, character->level);
     }
     return &role;
 }
@@ -341,25 +357,14 @@ void DayEventsFeature::add() {
                                       return answerFestivalClaim(s, request);
                                   });
     const auto roleFor = [this](Session& s) { return dayEventsRoleOf(*this, s); };
-    const auto pay = [this](Session& s, std::uint32_t type, double amount) {
-        RoleState* wallet = roleState(s);
-        if (wallet == nullptr || wallet->money[type] < amount) {
-            return false;
-        }
-        wallet->money[type] -= amount;
-        send(s, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{type, -amount});
-        return true;
-    };
 
-    pushAtEnterMain([this, roleFor](Session& s, const Character& character) {
+    pushAtEnterMain([this, roleFor](Session& s, const Character&) {
         DayEventsRole* role = roleFor(s);
         if (role == nullptr) {
             return;
         }
         const DayEventsTables& tables = *featureState<DayEventsState>().tables;
-        const nlohmann::json missions = tables.start.value("missions", nlohmann::json::object());
-        send(s, packetId(PktType::S2C_GetMissionCDData),
-             missionData(*role, missions.value("level", character.level)));
+        send(s, packetId(PktType::S2C_GetMissionCDData), missionData(*role));
         const nlohmann::json day7 = tables.start.value("day7", nlohmann::json::object());
         if (day7.value("dataFirst", true)) {
             send(s, packetId(PktType::SC_Day7Data), day7Data(*role, day7));
@@ -371,17 +376,13 @@ void DayEventsFeature::add() {
         send(s, packetId(PktType::SC_WeekendSign), pkt::SC_WeekendSign{role->charge, role->signlist});
     });
 
-    builtIn<pkt::C2S_GetMissionCDData>(
-        packetId(PktType::C2S_GetMissionCDData),
-        [this, roleFor](Session& s, const pkt::C2S_GetMissionCDData&) {
-            const Character* character = roleOf(s);
-            if (DayEventsRole* role = roleFor(s)) {
-                const nlohmann::json missions =
-                    featureState<DayEventsState>().tables->start.value("missions", nlohmann::json::object());
-                send(s, packetId(PktType::S2C_GetMissionCDData),
-                     missionData(*role, missions.value("level", character->level)));
-            }
-        });
+    builtIn<pkt::C2S_GetMissionCDData>(packetId(PktType::C2S_GetMissionCDData),
+                                       [this, roleFor](Session& s, const pkt::C2S_GetMissionCDData&) {
+                                           if (DayEventsRole* role = roleFor(s)) {
+                                               send(s, packetId(PktType::S2C_GetMissionCDData),
+                                                    missionData(*role));
+                                           }
+                                       });
     builtIn<
         pkt::
             C2S_GetMissionCDReward>(packetId(PktType::C2S_GetMissionCDReward), [this, roleFor](
@@ -390,7 +391,7 @@ void DayEventsFeature::add() {
                                                                                        C2S_GetMissionCDReward&
                                                                                            r) {
         DayEventsRole* role = roleFor(s);
-        const auto& rewards = featureState<DayEventsState>().tables->rewards;
+        const DayEventsTables& tables = *featureState<DayEventsState>().tables;
         const auto task =
             role == nullptr ? std::map<std::uint32_t, MissionTask>::iterator{} : role->tasks.find(r.DefineID);
         if (role == nullptr || task == role->tasks.end() || task->second.state != 2 ||
@@ -401,10 +402,9 @@ void DayEventsFeature::add() {
             return;
         }
         task->second.state = 3;
-        pkt::S2C_GetMissionCDReward reply{r.Type, r.DefineID, {}};
-        if (const auto found = rewards.find(r.DefineID); found != rewards.end()) {
-            reply.Reward = found->second;
-        }
+        // The band the client shows, by the level at reset, is the band paid.
+        pkt::S2C_GetMissionCDReward reply{r.Type, r.DefineID,
+                                          taskRewards(tables, r.DefineID, role->resetLevel)};
         // What the reply shows is given; the score is the task list's own and counted below.
         std::vector<DungeonReward> given;
         for (const pkt::MissionCDRewardItem& item : reply.Reward) {
@@ -416,6 +416,19 @@ void DayEventsFeature::add() {
             grant(s, *wallet, 0, given, 0);
         }
         send(s, packetId(PktType::S2C_GetMissionCDReward), reply);
+        // A claimed achievement hands over to the next row of its chain, with the progress made so far.
+        const auto claimed = tables.missions.find(r.DefineID);
+        const std::uint32_t next = claimed != tables.missions.end() ? claimed->second.value("NextID", 0u) : 0;
+        if (const auto nextRow = tables.missions.find(next); nextRow != tables.missions.end()) {
+            MissionTask chained = task->second;
+            chained.state =
+                !chained.param.empty() && chained.param.front() >= nextRow->second.value("Param1", 0u) ? 2
+                                                                                                       : 1;
+            role->tasks.erase(task);
+            role->tasks[next] = chained;
+            send(s, packetId(PktType::S2C_MissionCDInfo),
+                 pkt::S2C_MissionCDInfo{chained.type, next, chained.state, chained.param});
+        }
         const auto score = std::find_if(
             reply.Reward.begin(), reply.Reward.end(),
             [](const pkt::MissionCDRewardItem& item) { return item.RewardType == kScoreReward; });
@@ -435,7 +448,7 @@ void DayEventsFeature::add() {
     });
 
     builtIn<pkt::CS_Day7GetEnc>(
-        packetId(PktType::CS_Day7GetEnc), [this, roleFor, pay](Session& s, const pkt::CS_Day7GetEnc& r) {
+        packetId(PktType::CS_Day7GetEnc), [this, roleFor](Session& s, const pkt::CS_Day7GetEnc& r) {
             DayEventsRole* role = roleFor(s);
             pkt::Day7DataItem item{r.day, r.tabno, r.defineid, -1, kDayEventsJump};
             const auto found =
@@ -443,7 +456,7 @@ void DayEventsFeature::add() {
             if (role != nullptr && found != role->day7.end() && found->second.day == r.day &&
                 found->second.tab == r.tabno && found->second.show == kDayEventsGetEnc) {
                 Day7Row& row = found->second;
-                const bool paid = !row.offer || pay(s, RewardType::unbind, row.price);
+                const bool paid = !row.offer || charge::pay(*this, s, charge::kCoupons, row.price);
                 if (paid) {
                     row.show = kDayEventsAlready;
                     if (row.offer) {
@@ -648,36 +661,12 @@ bool DayEventsFeature::answerFestivalClaim(Session& s, const pkt::CS_ActivityGet
                 RoleState* wallet = roleState(s);
                 const auto times = static_cast<std::uint32_t>(request.num);
                 const auto costs = std::min<std::size_t>(item.exchange, item.reward.size());
-                const auto held = [&](const pkt::OneReward& cost) {
-                    if (cost.RewardType == static_cast<std::uint32_t>(RewardType::commodity)) {
-                        const auto found = wallet->items.find(cost.defineid);
-                        return found != wallet->items.end() && found->second >= cost.count * times;
-                    }
-                    const auto found = wallet->money.find(cost.RewardType);
-                    return found != wallet->money.end() && found->second >= cost.count * times;
-                };
-                if (wallet == nullptr ||
-                    !std::all_of(item.reward.begin(),
-                                 item.reward.begin() + static_cast<std::ptrdiff_t>(costs), held)) {
+                const std::vector<pkt::OneReward> price(
+                    item.reward.begin(), item.reward.begin() + static_cast<std::ptrdiff_t>(costs));
+                if (wallet == nullptr || !charge::payAll(*this, s, price, times)) {
                     engine::log::info("devserver: festival exchange {}/{} refused, costs not held",
                                       request.avtid, request.no);
                     return true;
-                }
-                pkt::SC_InventoryList spent{"updateone", {}};
-                for (std::size_t i = 0; i < costs; ++i) {
-                    const pkt::OneReward& cost = item.reward[i];
-                    if (cost.RewardType == static_cast<std::uint32_t>(RewardType::commodity)) {
-                        spent.items.push_back(
-                            {cost.defineid, wallet->items[cost.defineid] -= cost.count * times, 0});
-                    } else {
-                        wallet->money[cost.RewardType] -= cost.count * times;
-                        send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                             pkt::SC_PlayerMoneyModify{cost.RewardType,
-                                                       -static_cast<double>(cost.count * times)});
-                    }
-                }
-                if (!spent.items.empty()) {
-                    send(s, packetId(PktType::S2C_InventoryList), spent);
                 }
                 item.left -= times;
                 if (item.left == 0 || item.limit == 1) {
