@@ -6,18 +6,26 @@
 
 #include "app/public/ArenaPacket.h"
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/CommonPacketRecharge.h"
+#include "app/public/CommonPacketRuins.h"
 #include "app/public/DupPacket.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/MissionCDPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
+#include "app/public/SubmitArenaPacket.h"
 #include "app/public/enum/RewardEnums.h"
+
+#include "engine/base/Clock.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -183,6 +191,144 @@ TEST(RepliesFromState, ASkippedGuideIsSentBackFinishedAndTheStoryFlagsStay) {
     EXPECT_EQ(state->list[0] >> 16, 0u) << "no position the guide does not have";
     EXPECT_NE(state->list[62] & (1u << 16), 0u) << "the story talk stays played";
     EXPECT_EQ(state->list, role.character().guide) << "the state the role holds";
+}
+
+// What a claim or purchase changed of the role's money and items.
+struct Change {
+    std::map<std::uint32_t, double> money;
+    std::map<std::uint32_t, std::int64_t> items;
+    bool operator==(const Change&) const = default;
+};
+
+Change changeOf(const devserver::RoleState& before, const devserver::RoleState& after) {
+    Change change;
+    for (const auto& [type, balance] : after.money) {
+        const auto old = before.money.find(type);
+        if (const double moved = balance - (old != before.money.end() ? old->second : 0); moved != 0) {
+            change.money[type] = moved;
+        }
+    }
+    for (const auto& [type, balance] : before.money) {
+        if (!after.money.contains(type) && balance != 0) {
+            change.money[type] = -balance;
+        }
+    }
+    std::map<std::uint32_t, std::int64_t> items;
+    for (const auto& [id, count] : after.items) {
+        items[id] += count;
+    }
+    for (const auto& [id, count] : before.items) {
+        items[id] -= count;
+    }
+    for (const auto& [id, moved] : items) {
+        if (moved != 0) {
+            change.items[id] = moved;
+        }
+    }
+    return change;
+}
+
+std::string describe(const Change& change) {
+    std::string text;
+    for (const auto& [type, moved] : change.money) {
+        text += "money " + std::to_string(type) + ": " + std::to_string(moved) + "; ";
+    }
+    for (const auto& [id, moved] : change.items) {
+        text += "item " + std::to_string(id) + ": " + std::to_string(moved) + "; ";
+    }
+    return text;
+}
+
+constexpr std::uint32_t kRare = 40101;
+constexpr std::uint32_t kPills = 40004;
+
+// Each request the role makes, what its reply must show, and what the role must then hold more or less.
+struct Shown {
+    std::string name;
+    std::function<bool(Role&)> ask;
+    Change expected;
+};
+
+const Shown kShown[] = {
+    {"an opening event row claimed",
+     [](Role& r) {
+         const auto got = r.ask<pkt::SC_Day7GetEnc>(PktType::CS_Day7GetEnc, pkt::CS_Day7GetEnc{1, 1, 1, 0},
+                                                    PktType::SC_Day7GetEnc);
+         return got && got->oneenc.process != -1;
+     },
+     {{{RewardType::bind, 10000}}, {{kPotion, 2}, {kRare, 1}}}},
+    {"two of the opening event's shop row 1 bought (40 coupons each for a rare potion)",
+     [](Role& r) {
+         const auto bought = r.ask<pkt::SC_Day7BuyOneRet>(PktType::CS_Day7BuyOne, pkt::CS_Day7BuyOne{1, 0, 2},
+                                                          PktType::SC_Day7BuyOneRet);
+         const auto past = r.ask<pkt::SC_Day7BuyOneRet>(PktType::CS_Day7BuyOne, pkt::CS_Day7BuyOne{1, 0, 4},
+                                                        PktType::SC_Day7BuyOneRet);
+         return bought && bought->err == 0 && past && past->err != 0;
+     },
+     {{{RewardType::unbind, -80}}, {{kRare, 2}}}},
+    {"a share lottery's ten shares (40000 coupons over 1000 shares)",
+     [](Role& r) {
+         const auto bought =
+             r.ask<pkt::SC_PddBuy>(PktType::CS_PddBuy, pkt::CS_PddBuy{10, 1}, PktType::SC_PddBuy);
+         return bought && bought->errorcode == 0 && bought->RealBuyCount == 10;
+     },
+     {{{RewardType::unbind, -400}}, {}}},
+    {"a week target box reached (kind 1 at 150000, its first box at 100000)",
+     [](Role& r) {
+         const auto box = r.ask<pkt::SC_WeekTargetOpenBox>(
+             PktType::CS_WeekTargetOpenBox, pkt::CS_WeekTargetOpenBox{1, 1}, PktType::SC_WeekTargetOpenBox);
+         const auto far = r.ask<pkt::SC_WeekTargetOpenBox>(
+             PktType::CS_WeekTargetOpenBox, pkt::CS_WeekTargetOpenBox{2, 1}, PktType::SC_WeekTargetOpenBox);
+         return box && box->errorcode == 0 && far && far->errorcode != 0;
+     },
+     {{{RewardType::unbind, 50}}, {{kPotion, 1}}}},
+    {"the weekend wheel's first stage (attained at 0; the third wants 300 of the role's 60)",
+     [](Role& r) {
+         const auto third = r.ask<pkt::SC_WeekendSignRet>(PktType::CS_WeekendSign, pkt::CS_WeekendSign{3},
+                                                          PktType::SC_WeekendSignRet);
+         const auto first = r.ask<pkt::SC_WeekendSignRet>(PktType::CS_WeekendSign, pkt::CS_WeekendSign{1},
+                                                          PktType::SC_WeekendSignRet);
+         // The first draw stops at slot 3 of stage 1: 12 coupons.
+         return third && third->encno == 0 && first && first->encno == 3;
+     },
+     {{{RewardType::unbind, 12}}, {}}},
+    {"a pub deal and two cards turned (free, then 10 coupons)",
+     [](Role& r) {
+         const auto dealt = r.ask<pkt::SC_PubDealCard>(PktType::CS_PubDealCard, pkt::CS_PubDealCard{},
+                                                       PktType::SC_PubDealCard);
+         const auto one = r.ask<pkt::SC_PubOpenCard>(PktType::CS_PubOpenCard, pkt::CS_PubOpenCard{3},
+                                                     PktType::SC_PubOpenCard);
+         const auto two = r.ask<pkt::SC_PubOpenCard>(PktType::CS_PubOpenCard, pkt::CS_PubOpenCard{6},
+                                                     PktType::SC_PubOpenCard);
+         return dealt && dealt->errorcode == 0 && one && one->errorcode == 0 && two && two->errorcode == 0;
+     },
+     {{{RewardType::unbind, -10}}, {{kPotion, 1}, {40001, 1}}}},
+    {"a bounty challenge won (15 prestige and 4 cultivation pills)",
+     [](Role& r) {
+         const auto won = r.ask<pkt::S2C_SubmitArenaChallenge>(PktType::C2S_SubmitArenaChallenge,
+                                                               pkt::C2S_SubmitArenaChallenge{"bounty-1", ""},
+                                                               PktType::S2C_SubmitArenaChallenge);
+         return won && won->Sucess && won->JJCScore == 15 && won->PeiYangDan == 4;
+     },
+     {{{RewardType::sw, 15}}, {{kPills, 4}}}},
+};
+
+TEST(RepliesFromState, WhatAClaimOrPurchaseShowsIsWhatTheRoleHolds) {
+    // A Tuesday at 14:00 in the server's zone: the bounty contest runs.
+    engine::Clock::setFixed(1'799'128'800);
+    for (const Shown& c : kShown) {
+        Role role;
+        ASSERT_TRUE(role.entered) << c.name;
+        role.state().money[RewardType::unbind] = 1000;
+        const devserver::RoleState before = role.state();
+        if (!c.ask(role)) {
+            ADD_FAILURE() << c.name << ": not answered as shown";
+            continue;
+        }
+        const Change change = changeOf(before, role.state());
+        EXPECT_EQ(change, c.expected) << c.name << ": " << describe(change);
+    }
+    engine::Clock::useSystemClock();
 }
 
 }  // namespace

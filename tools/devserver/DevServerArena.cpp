@@ -125,21 +125,23 @@ struct ArenaGrowth {
     double rates = 0;
 };
 
+// The tables a role's power is reckoned from: hero kind -> its `atrtype` (`partnerbase`), growth row id ->
+// the row.
+struct ArenaPowerTables {
+    std::map<std::uint32_t, std::uint32_t> attributeKinds;
+    std::map<std::uint32_t, ArenaGrowth> growth;
+};
+HG_DEVSERVER_CACHE(ArenaPowerTables);
+
 class ArenaFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
     bool start() override;
-
-  private:
-    double lineupPower(const Character& role) const;
-
-    // Hero kind -> its `atrtype` (`partnerbase`); growth row id -> the row.
-    std::map<std::uint32_t, std::uint32_t> attributeKinds_;
-    std::map<std::uint32_t, ArenaGrowth> growth_;
 };
 
 bool ArenaFeature::start() {
+    ArenaPowerTables& tables = featureState<ArenaPowerTables>();
     const auto heroes = readJsonFile(dataFolder() + "/partnerbase.json");
     const auto rows = readJsonFile(dataFolder() + "/partnerchengzhang.json");
     if (!heroes || !heroes->is_object() || !rows || !rows->is_object()) {
@@ -149,7 +151,7 @@ bool ArenaFeature::start() {
         return false;
     }
     for (const auto& [key, row] : heroes->items()) {
-        attributeKinds_[number(row, "defineid")] = number(row, "atrtype");
+        tables.attributeKinds[number(row, "defineid")] = number(row, "atrtype");
     }
     constexpr std::array<const char*, 4> kBase{"atk", "maxhp", "def", "mdef"};
     constexpr std::array<const char*, 4> kPercent{"atkpercent", "maxhppercent", "defpercent", "mdefpercent"};
@@ -164,28 +166,29 @@ bool ArenaFeature::start() {
         for (const char* rate : {"hit", "dodge", "crichance", "anticrichance", "damadd"}) {
             growth.rates += real(row, rate);
         }
-        growth_[number(row, "defineid")] = growth;
+        tables.growth[number(row, "defineid")] = growth;
     }
     return true;
 }
 
-// The power of the role's battle heroes as the ladder shows it: each hero's own attributes at its level and
-// breakthrough, weighed as the client weighs a hero's power (attack x3, life x0.25, both defences x5, times
-// its rates).
-double ArenaFeature::lineupPower(const Character& role) const {
-    const LineupState& lineup = lineupOf(role);
-    const std::vector<pkt::InventoryPartner> heroes = heroesOf(role);
+}  // namespace
+
+double lineupPower(DevServer& server, const Character& role) {
+    const ArenaPowerTables& tables = server.featureState<ArenaPowerTables>();
+    const LineupState& lineup = server.lineupOf(role);
+    const std::vector<pkt::InventoryPartner> heroes = server.heroesOf(role);
     double power = 0;
     for (int position = 1; position <= kLineupBattlePositions; ++position) {
         const std::string& uuid = lineup.slots[static_cast<std::size_t>(position)][kHeroSlotKind];
         const auto hero = std::find_if(heroes.begin(), heroes.end(), [&uuid](const pkt::InventoryPartner& h) {
             return !uuid.empty() && h.uuid == uuid;
         });
-        const auto kind = hero != heroes.end() ? attributeKinds_.find(hero->defineid) : attributeKinds_.end();
-        const auto growth = kind != attributeKinds_.end()
-                                ? growth_.find(kind->second * 10 + hero->tplevel + 1U)
-                                : growth_.end();
-        if (growth == growth_.end()) {
+        const auto kind =
+            hero != heroes.end() ? tables.attributeKinds.find(hero->defineid) : tables.attributeKinds.end();
+        const auto growth = kind != tables.attributeKinds.end()
+                                ? tables.growth.find(kind->second * 10 + hero->tplevel + 1U)
+                                : tables.growth.end();
+        if (growth == tables.growth.end()) {
             continue;
         }
         std::array<double, 4> a{};
@@ -197,8 +200,6 @@ double ArenaFeature::lineupPower(const Character& role) const {
     }
     return std::floor(power);
 }
-
-}  // namespace
 
 void ArenaFeature::add() {
     // The role's place on the ladder, made at its first arena request.
@@ -234,7 +235,7 @@ void ArenaFeature::add() {
                         entry.Name = role.name;
                         entry.Level = role.level;
                         entry.Job = std::to_string(role.job);
-                        entry.Power = lineupPower(role);
+                        entry.Power = lineupPower(*this, role);
                         entry.Icon = 21001;
                         entry.Color = 5;
                         entry.Model = 22001;
@@ -481,7 +482,7 @@ void ArenaFeature::add() {
                     for (const Character& role : account.roles) {
                         if (role.guid == guid) {
                             reply.sortlist.push_back(
-                                {role.name, guid, 21001, 5, lineupPower(role), held.bossHurt, 0});
+                                {role.name, guid, 21001, 5, lineupPower(*this, role), held.bossHurt, 0});
                         }
                     }
                 }

@@ -34,6 +34,8 @@ constexpr std::uint32_t kFixedGain = 100;
 constexpr std::uint32_t kTakenPercent = 15;
 constexpr std::uint32_t kBountyScore = 15;
 constexpr std::uint32_t kPills = 4;
+// The cultivation pill a won fight's `PeiYangDan` counts.
+constexpr std::uint32_t kPillItem = 40004;
 // `SubmitArena` of the client's `SortType`.
 constexpr std::int32_t kSubmitArenaList = 7;
 
@@ -292,6 +294,12 @@ void BountyArenaFeature::add() {
             }
             reply.BaseData = role->base;
             reply.TimeData = role->time;
+            // The prestige and pills the result window shows are the role's.
+            if (RoleState* wallet = roleState(s)) {
+                grantShown(server(), s, *wallet,
+                           {{RewardType::sw, 0, reply.JJCScore},
+                            {RewardType::commodity, kPillItem, reply.PeiYangDan}});
+            }
             send(s, packetId(PktType::S2C_SubmitArenaChallenge), reply);
             if (const Character* character = roleOf(s)) {
                 send(s, packetId(PktType::S2C_BattleQueue), battleFor(*character));

@@ -80,15 +80,43 @@ struct DayEventsRole {
 HG_DEVSERVER_FIELDS(DayEventsRole, started, resetLevel, score, tasks, day7, bought, charge, signlist,
                     weekendDraws, weekBoxes, festivalRows, pddLeft, pddBought);
 
+// A row of the opening event's shop: how many a role may buy, whether it gives one chosen reward (else all),
+// what one costs and gives.
+struct Day7Offer {
+    std::uint32_t maxcount = 0;
+    bool pickOne = false;
+    std::vector<pkt::OneReward> costs;
+    std::vector<pkt::OneReward> rewards;
+};
+
+// Reward entries written as objects of three named numbers; an entry of another shape is left out.
+std::vector<pkt::OneReward> namedRewards(const nlohmann::json& list, const char* type, const char* id,
+                                         const char* count) {
+    std::vector<pkt::OneReward> rewards;
+    for (const nlohmann::json& entry : list.is_array() ? list : nlohmann::json::array()) {
+        if (entry.is_object()) {
+            rewards.push_back({entry.value(type, 0u), entry.value(id, 0u), entry.value(count, 0u)});
+        }
+    }
+    return rewards;
+}
+
 struct DayEventsTables {
     nlohmann::json start;
     pkt::SC_Day7Cfg config;
     std::map<std::uint32_t, nlohmann::json> missions;  // mission_cd
     // Each task's reward bands: the lowest level at reset each applies from -> its rewards.
     std::map<std::uint32_t, std::map<std::int64_t, std::vector<pkt::MissionCDRewardItem>>> rewards;
-    std::map<std::uint32_t, std::uint32_t> hotLimits;  // day7hot defineid -> maxcount
+    std::map<std::uint32_t, Day7Offer> hot;  // day7hot defineid -> the row
     std::map<std::uint32_t, std::vector<std::uint32_t>>
         weekBoxConditions;  // weektargetbaodi: kind -> conditions
+    std::map<std::uint32_t, std::vector<std::vector<pkt::OneReward>>> weekBoxRewards;  // kind -> each box's
+    // The opening event's rows: defineid -> the rewards they show.
+    std::map<std::uint32_t, std::vector<pkt::OneReward>> day7Rewards;
+    // Weekend stage -> the recharge it is attained at and its eight prizes (`weekendsign`).
+    std::map<std::uint32_t, std::pair<std::uint32_t, std::vector<pkt::OneReward>>> weekendStages;
+    // Share lottery good -> the price of one share (`indiana`: the whole price over its parts).
+    std::map<std::uint32_t, pkt::OneReward> sharePrices;
 };
 
 struct DayEventsState {
@@ -127,6 +155,8 @@ std::shared_ptr<DayEventsTables> loadDayEventsTables(const std::string& folder, 
                         one.enclist.push_back(
                             {reward.value("id", 0u), reward.value("enctype", 0u), reward.value("num", 0u)});
                     }
+                    tables->day7Rewards[one.defineid] =
+                        namedRewards(item.value("enclist", nlohmann::json::array()), "enctype", "id", "num");
                     act.listitemtb.push_back({one.defineid, one});
                 }
                 oneDay.actlist.push_back(std::move(act));
@@ -153,12 +183,35 @@ std::shared_ptr<DayEventsTables> loadDayEventsTables(const std::string& folder, 
         for (const auto& [key, row] : boxes->items()) {
             for (const nlohmann::json& box : row.value("boxes", nlohmann::json::array())) {
                 tables->weekBoxConditions[row.value("defineid", 0u)].push_back(box.value("DrawConditon", 0u));
+                tables->weekBoxRewards[row.value("defineid", 0u)].push_back(
+                    namedRewards(box.value("Reward", nlohmann::json::array()), "enctype", "id", "num"));
             }
         }
     }
     if (const auto hot = readJsonFile(folder + "/day7hot.json"); hot && hot->is_array()) {
         for (const nlohmann::json& row : *hot) {
-            tables->hotLimits[row.value("defineid", 0u)] = row.value("maxcount", 0u);
+            tables->hot[row.value("defineid", 0u)] = {
+                row.value("maxcount", 0u), row.value("gettype", 0u) != 0,
+                rewardRows(row.value("conlist", nlohmann::json::array())),
+                rewardRows(row.value("enclist", nlohmann::json::array()))};
+        }
+    }
+    if (const auto stages = readJsonFile(folder + "/weekendsign.json"); stages && stages->is_object()) {
+        for (const auto& [key, row] : stages->items()) {
+            tables->weekendStages[row.value("defineid", 0u)] = {
+                row.value("money", 0u),
+                namedRewards(row.value("enclist", nlohmann::json::array()), "enctype", "id", "num")};
+        }
+    }
+    if (const auto goods = readJsonFile(folder + "/indiana.json"); goods && goods->is_array()) {
+        for (const nlohmann::json& row : *goods) {
+            const std::vector<pkt::OneReward> price =
+                namedRewards(row.value("price", nlohmann::json::array()), "RewardType", "DefineID", "Count");
+            const std::uint32_t parts = row.value("parts", 0u);
+            if (!price.empty() && parts > 0) {
+                tables->sharePrices[row.value("defineid", 0u)] = {
+                    price.front().RewardType, price.front().defineid, price.front().count / parts};
+            }
         }
     }
     return tables;
@@ -458,6 +511,11 @@ void DayEventsFeature::add() {
                 Day7Row& row = found->second;
                 const bool paid = !row.offer || charge::pay(*this, s, charge::kCoupons, row.price);
                 if (paid) {
+                    // The row's rewards, which the client's popup shows.
+                    const auto& shown = featureState<DayEventsState>().tables->day7Rewards;
+                    if (const auto rewards = shown.find(r.defineid); rewards != shown.end()) {
+                        grantShown(server(), s, stateOf(*roleOf(s)), rewards->second);
+                    }
                     row.show = kDayEventsAlready;
                     if (row.offer) {
                         row.process = std::max(0, row.process - 1);
@@ -475,10 +533,23 @@ void DayEventsFeature::add() {
         packetId(PktType::CS_Day7BuyOne), [this, roleFor](Session& s, const pkt::CS_Day7BuyOne& r) {
             DayEventsRole* role = roleFor(s);
             pkt::SC_Day7BuyOneRet reply{1, r.buyid, r.buyselect, r.buycount};
-            const auto& limits = featureState<DayEventsState>().tables->hotLimits;
-            if (const auto limit = limits.find(r.buyid);
-                role != nullptr && limit != limits.end() && r.buycount > 0 &&
-                role->bought[r.buyid] + r.buycount <= limit->second) {
+            const auto& offers = featureState<DayEventsState>().tables->hot;
+            const auto offer = offers.find(r.buyid);
+            // The count is bounded by what is left to buy before it is priced.
+            const bool open =
+                role != nullptr && offer != offers.end() && r.buycount > 0 &&
+                role->bought[r.buyid] + std::uint32_t{r.buycount} <= offer->second.maxcount &&
+                (!offer->second.pickOne || (r.buyselect >= 1 && r.buyselect <= offer->second.rewards.size()));
+            if (open && charge::payAll(*this, s, offer->second.costs, r.buycount)) {
+                std::vector<pkt::OneReward> gains;
+                for (std::size_t i = 0; i < offer->second.rewards.size(); ++i) {
+                    if (!offer->second.pickOne || i + 1 == r.buyselect) {
+                        pkt::OneReward gain = offer->second.rewards[i];
+                        gain.count *= r.buycount;
+                        gains.push_back(gain);
+                    }
+                }
+                grantShown(server(), s, stateOf(*roleOf(s)), gains);
                 role->bought[r.buyid] = static_cast<std::uint8_t>(role->bought[r.buyid] + r.buycount);
                 reply.err = 0;
             }
@@ -489,11 +560,17 @@ void DayEventsFeature::add() {
         packetId(PktType::CS_WeekendSign), [this, roleFor](Session& s, const pkt::CS_WeekendSign& r) {
             DayEventsRole* role = roleFor(s);
             pkt::SC_WeekendSignRet reply{0};
-            if (role != nullptr && r.no >= 1 && r.no <= 4 &&
+            const auto& stages = featureState<DayEventsState>().tables->weekendStages;
+            const auto stage = stages.find(r.no);
+            // A stage is drawn once, when the weekend's recharge has attained it; its prize is the role's.
+            if (role != nullptr && stage != stages.end() && stage->second.first <= role->charge &&
                 std::find(role->signlist.begin(), role->signlist.end(), r.no) == role->signlist.end()) {
                 role->signlist.push_back(r.no);
                 ++role->weekendDraws;
                 reply.encno = (role->weekendDraws * 3 - 1) % kWheelSlots + 1;
+                if (reply.encno <= stage->second.second.size()) {
+                    grantShown(server(), s, stateOf(*roleOf(s)), {stage->second.second[reply.encno - 1]});
+                }
             }
             send(s, packetId(PktType::SC_WeekendSignRet), reply);
             if (role != nullptr) {
@@ -571,6 +648,12 @@ void DayEventsFeature::add() {
                 if (std::find(claimed.begin(), claimed.end(), r.openindex) == claimed.end()) {
                     claimed.push_back(r.openindex);
                     reply.errorcode = 0;
+                    // The box's rewards, which the client's popup shows.
+                    const auto& boxes =
+                        featureState<DayEventsState>().tables->weekBoxRewards.at(r.openintype);
+                    if (r.openindex <= boxes.size()) {
+                        grantShown(server(), s, stateOf(*roleOf(s)), boxes[r.openindex - 1U]);
+                    }
                 }
             }
             send(s, packetId(PktType::SC_WeekTargetOpenBox), reply);
@@ -610,18 +693,25 @@ void DayEventsFeature::add() {
                  pkt::SC_PddGetInfo{role == nullptr ? 1u : 0u,
                                     role == nullptr ? std::vector<pkt::SC_PddGoods>{} : pddGoods(*role)});
         });
-    builtIn<pkt::CS_PddBuy>(
-        packetId(PktType::CS_PddBuy), [this, roleFor](Session& s, const pkt::CS_PddBuy& r) {
-            DayEventsRole* role = roleFor(s);
-            pkt::SC_PddBuy reply{1, 0};
-            if (role != nullptr && role->pddLeft[r.DefineId] > 0 && r.BuyCount > 0) {
-                const std::uint32_t real = std::min(r.BuyCount, role->pddLeft[r.DefineId]);
-                role->pddLeft[r.DefineId] -= real;
+    builtIn<pkt::CS_PddBuy>(packetId(PktType::CS_PddBuy), [this, roleFor](Session& s,
+                                                                          const pkt::CS_PddBuy& r) {
+        DayEventsRole* role = roleFor(s);
+        pkt::SC_PddBuy reply{1, 0};
+        const auto& prices = featureState<DayEventsState>().tables->sharePrices;
+        const auto price = prices.find(r.DefineId);
+        const auto left = role != nullptr ? role->pddLeft.find(r.DefineId) : decltype(role->pddLeft.end()){};
+        // The shares bought are bounded by those left, then paid at the price of one share each.
+        if (role != nullptr && price != prices.end() && left != role->pddLeft.end() && left->second > 0 &&
+            r.BuyCount > 0) {
+            const std::uint32_t real = std::min(r.BuyCount, left->second);
+            if (charge::payAll(*this, s, {price->second}, real)) {
+                left->second -= real;
                 role->pddBought[r.DefineId] += real;
                 reply = {0, real};
             }
-            send(s, packetId(PktType::SC_PddBuy), reply);
-        });
+        }
+        send(s, packetId(PktType::SC_PddBuy), reply);
+    });
     builtIn<pkt::CS_PddGetBuyData>(packetId(PktType::CS_PddGetBuyData),
                                    [this, roleFor](Session& s, const pkt::CS_PddGetBuyData&) {
                                        DayEventsRole* role = roleFor(s);

@@ -4,6 +4,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 #include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketQuiz.h"
@@ -210,7 +211,21 @@ class MysteryFeature final : public Feature {
     double crystalPrice_ = 0;
     // Slot -> its unlock prices in coupons and in cultivation score (`eternalcultivate`).
     std::map<std::uint8_t, std::pair<double, std::int32_t>> unlockPrices_;
+    // The pub: the price of the n-th card turned in a deal (`smjgcardcost`), and of the deals numbered
+    // `min` to `max` (`smjgreset`).
+    std::map<std::uint32_t, pkt::OneReward> cardPrices_;
+    std::vector<std::pair<std::pair<std::uint32_t, std::uint32_t>, pkt::OneReward>> dealPrices_;
 };
+
+// The first cost entry of a table row's `cost`; free without one.
+pkt::OneReward firstCost(const nlohmann::json& row) {
+    const nlohmann::json costs = row.value("cost", nlohmann::json::array());
+    if (!costs.is_array() || costs.empty() || !costs.front().is_object()) {
+        return {};
+    }
+    return {costs.front().value("RewardType", 0u), costs.front().value("DefineID", 0u),
+            costs.front().value("Count", 0u)};
+}
 
 bool MysteryFeature::start() {
     const auto well = readJsonFile(dataFolder() + "/eternal.json");
@@ -225,6 +240,19 @@ bool MysteryFeature::start() {
     for (const auto& [key, row] : slots->items()) {
         unlockPrices_[row.value("defineid", std::uint8_t{0})] = {row.value("unlock1", 0.0),
                                                                  row.value("unlock2", 0)};
+    }
+    const auto cards = readJsonFile(dataFolder() + "/smjgcardcost.json");
+    const auto deals = readJsonFile(dataFolder() + "/smjgreset.json");
+    if (!cards || !cards->is_object() || !deals || !deals->is_object()) {
+        engine::log::error("devserver: the pub needs smjgcardcost.json and smjgreset.json of {}",
+                           dataFolder());
+        return false;
+    }
+    for (const auto& [key, row] : cards->items()) {
+        cardPrices_[row.value("defineid", 0u)] = firstCost(row);
+    }
+    for (const auto& [key, row] : deals->items()) {
+        dealPrices_.push_back({{row.value("min", 0u), row.value("max", 0u)}, firstCost(row)});
     }
     return crystalPrice_ > 0;
 }
@@ -251,7 +279,13 @@ void MysteryFeature::add() {
         packetId(PktType::CS_PubDealCard), [this, role, fixture](Session& s, const pkt::CS_PubDealCard&) {
             pkt::SC_PubDealCard reply{kMysteryRefused, {}};
             MysteryRole* r = role(s);
-            if (r != nullptr && r->pubTimes.playLeft() > 0) {
+            // A deal costs the price of its number's tier; a number past the last tier is not dealt.
+            const std::uint32_t number = r != nullptr ? r->pub.DealCount + 1 : 0;
+            const auto tier = std::find_if(dealPrices_.begin(), dealPrices_.end(), [number](const auto& t) {
+                return t.first.first <= number && number <= t.first.second;
+            });
+            if (r != nullptr && r->pubTimes.playLeft() > 0 && tier != dealPrices_.end() &&
+                charge::payAll(*this, s, {tier->second})) {
                 r->pub.CardsInfo.clear();
                 const nlohmann::json cards =
                     fixture().value("pub", nlohmann::json::object()).value("cards", nlohmann::json::array());
@@ -271,9 +305,13 @@ void MysteryFeature::add() {
             reply.errorcode = kMysteryRefused;
             reply.Pos = request.Pos;
             MysteryRole* r = role(s);
+            const auto price = r != nullptr ? cardPrices_.find(r->pub.OpenCount + 1U) : cardPrices_.end();
+            // A card is turned at the price of the n-th card of the deal; its rewards are the role's.
             if (r != nullptr && request.Pos >= 1 && request.Pos <= r->pub.CardsInfo.size() &&
-                r->pub.CardsInfo[request.Pos - 1].CardState == 2) {
+                r->pub.CardsInfo[request.Pos - 1].CardState == 2 && price != cardPrices_.end() &&
+                charge::payAll(*this, s, {price->second})) {
                 pkt::PubCard& card = r->pub.CardsInfo[request.Pos - 1];
+                grantShown(server(), s, stateOf(*roleOf(s)), card.Card);
                 card.CardState = 1;
                 ++r->pub.OpenCount;
                 r->pub.PubPoint += kMysteryOpenScore;

@@ -4,6 +4,7 @@
 
 #include "devserver/DevServerTeamDup.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevServerArena.h"
 #include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 
@@ -87,13 +88,26 @@ std::vector<std::uint32_t> defaultChoice(const TeamDupRoom& room) {
     return choose;
 }
 
+// The role of that guid on any account; null for a robot or a guid nobody has.
+const Character* characterOf(DevServer& server, const std::string& guid) {
+    for (const Account& account : server.accounts().all()) {
+        for (const Character& role : account.roles) {
+            if (role.guid == guid) {
+                return &role;
+            }
+        }
+    }
+    return nullptr;
+}
+
 pkt::TeamDupMemberInfo memberInfo(DevServer& server, const TeamDupSeat& seat) {
     pkt::TeamDupMemberInfo info;
     info.isrobot = seat.robot ? 1 : 0;
     info.playerId = seat.guid;
     info.name = seat.name;
     info.level = static_cast<std::uint8_t>(seat.level);
-    info.zdl = 123456;
+    const Character* role = seat.robot ? nullptr : characterOf(server, seat.guid);
+    info.zdl = role != nullptr ? lineupPower(server, *role) : 0;
     info.icon = seat.fighters.front().defineid;
     info.model = seat.fighters.front().defineid;
     info.score = seat.robot ? 0 : teamState(server).roles[seat.guid].score;
@@ -348,8 +362,9 @@ void TeamDupFeature::add() {
                     std::any_of(reply.onlinelist.begin(), reply.onlinelist.end(),
                                 [other](const pkt::OneOther& o) { return o.playerid == other->guid; });
                 if (!listed) {
-                    reply.onlinelist.push_back(
-                        pkt::OneOther{other->guid, other->name, "", 123456, other->level, 0, kInviterColour});
+                    reply.onlinelist.push_back(pkt::OneOther{other->guid, other->name, "",
+                                                             lineupPower(*this, *other), other->level, 0,
+                                                             kInviterColour});
                 }
             }
             send(s, packetId(PktType::SC_TeamDupOnlineFriendList), reply);
