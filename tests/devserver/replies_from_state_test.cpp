@@ -113,6 +113,28 @@ TEST(RepliesFromState, ANewRolesDailyTasksAreUnbegunAndShowItsOwnLevel) {
     EXPECT_EQ(early->DefineID, 0u) << "a task in progress is not claimable";
 }
 
+TEST(RepliesFromState, OnDayOneOfTheOpeningEventOnlyItsFirstLoginRowIsDone) {
+    // Rows 1, 5 and 9 are the logins of days 1, 2 and 3; the fixture's event is on its first day.
+    Role role;
+    ASSERT_TRUE(role.entered);
+    const auto data = role.inBurst<pkt::SC_Day7Data>(PktType::SC_Day7Data);
+    ASSERT_TRUE(data);
+    std::map<std::uint32_t, std::uint32_t> shows;
+    for (const pkt::Day7DataItem& item : data->datalist) {
+        shows[item.defineid] = item.show;
+    }
+    constexpr std::uint32_t kClaimable = 1;
+    constexpr std::uint32_t kInProgress = 3;
+    EXPECT_EQ(shows[1], kClaimable);
+    EXPECT_EQ(shows[5], kInProgress) << "day 2 has not come";
+    EXPECT_EQ(shows[9], kInProgress);
+    EXPECT_EQ(shows[2], kInProgress) << "no dungeon was fought";
+    const auto early = role.ask<pkt::SC_Day7GetEnc>(PktType::CS_Day7GetEnc, pkt::CS_Day7GetEnc{2, 1, 5, 0},
+                                                    PktType::SC_Day7GetEnc);
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->oneenc.process, -1) << "refused";
+}
+
 TEST(RepliesFromState, ADailyTaskPaysTheBandOfTheLevelItShows) {
     // `mission_cd_reward` of 1004: from level 1 5000 coins and a potion, from 30 10000 and two.
     struct Case {

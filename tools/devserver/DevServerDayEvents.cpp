@@ -1,9 +1,9 @@
 // The devserver's opening event, daily tasks and weekend roulette. A role's daily tasks are dealt from the
 // client's `mission_cd` table for its level, none begun; they count on as the role does what they ask, and
 // pay the `mission_cd_reward` band of the level they were dealt at. From fixtures/dayevents.json: the
-// opening event's counters and claimable rows (every other row in progress, every offer on sale to its
-// `param2` buyers), the weekend recharge and the roulette records. The opening event's days come from the
-// client's `day7` table. State is kept per role guid.
+// opening event's counters (its login rows up to the event's day claimable, every other row in progress,
+// every offer on sale to its `param2` buyers), the weekend recharge and the roulette records. The opening
+// event's days come from the client's `day7` table. State is kept per role guid.
 
 #include "devserver/DevServerDayEvents.h"
 
@@ -11,6 +11,7 @@
 #include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
+#include "devserver/DevServerShared.h"
 #include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketActivity.h"
@@ -42,6 +43,8 @@ constexpr std::uint32_t kDayEventsAlready = 2;
 constexpr std::uint32_t kDayEventsJump = 3;
 constexpr std::uint32_t kScoreReward = RewardType::DaliyScore;
 constexpr std::uint32_t kWheelSlots = 8;
+// The opening event's row kind met by a login on its day.
+constexpr std::uint32_t kLoginRow = 1;
 
 struct MissionTask {
     std::uint32_t type = 0;
@@ -255,7 +258,11 @@ void startDayEventsRole(DayEventsRole& role, const DayEventsTables& tables, std:
     role.started = true;
     dealTasks(role, tables, level);
     const nlohmann::json day7 = tables.start.value("day7", nlohmann::json::object());
-    const std::set<std::uint32_t> claimable = day7.value("claimable", std::set<std::uint32_t>{});
+    // The event's day as the client counts it from the first week's time left: the role has logged in on
+    // every day up to it, and done nothing else yet.
+    constexpr std::uint32_t kFirstWeek = 7;
+    const std::uint32_t today =
+        kFirstWeek - std::min(kFirstWeek - 1, day7.value("endtime", 0u) / kDaySeconds);
     for (std::size_t d = 0; d < tables.config.day7list.size(); ++d) {
         const auto& acts = tables.config.day7list[d].actlist;
         for (std::size_t t = 0; t < acts.size(); ++t) {
@@ -268,7 +275,7 @@ void startDayEventsRole(DayEventsRole& role, const DayEventsTables& tables, std:
                     row.process = static_cast<std::int32_t>(entry.listitem.param2);
                     row.show = kDayEventsGetEnc;
                     row.price = entry.listitem.param1 / 2;
-                } else if (claimable.contains(entry.defineid)) {
+                } else if (entry.listitem.condtype == kLoginRow && row.day <= today) {
                     row.process = static_cast<std::int32_t>(entry.listitem.param1);
                     row.show = kDayEventsGetEnc;
                 }
