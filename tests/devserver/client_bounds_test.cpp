@@ -30,25 +30,10 @@ constexpr std::uint32_t kMost = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint32_t kEnergyItem = 40002;
 constexpr std::uint32_t kSnatched = 45001;
 
-// The fixture account "hero001" (VIP 0) in the game, on a server of its own.
-struct Role {
-    explicit Role(std::uint32_t vip = 0) {
-        started = server.start();
-        server.characterTemplate().vip.level = vip;
-        entered = started && enterFixtureAccount(server, game);
-    }
-    devserver::Session& session() { return *server.latestSession(devserver::Side::Game); }
-    devserver::RoleState& state() { return *server.roleState(session()); }
-
-    template <engine::net::Schema Reply, engine::net::Schema Request>
-    std::optional<Reply> ask(PktType request, const Request& msg, PktType reply) {
-        game.clear();
-        game.send(packetId(request), msg);
-        if (!game.waitFor(packetId(reply))) {
-            return std::nullopt;
-        }
-        return game.last<Reply>(packetId(reply));
-    }
+// The fixture account "hero001" in the game at that VIP level, on a server of its own.
+struct Role : FixtureRole {
+    explicit Role(std::uint32_t vip = 0)
+        : FixtureRole([vip](devserver::DevServer& fresh) { fresh.characterTemplate().vip.level = vip; }) {}
     // Every money change the last answer pushed, summed.
     double moneyPushed(std::uint32_t type) const {
         double sum = 0;
@@ -62,11 +47,6 @@ struct Role {
         }
         return sum;
     }
-
-    devserver::DevServer server;
-    WireClient game{server};
-    bool started = false;
-    bool entered = false;
 };
 
 TEST(ClientBounds, TeamDungeonTimesAreBoundedByTheDaysAllowanceBeforeTheyArePriced) {

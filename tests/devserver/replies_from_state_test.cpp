@@ -36,30 +36,16 @@ namespace {
 constexpr std::uint32_t kPotion = 40100;
 constexpr std::uint32_t kHeroSlot = 1;
 
-// The fixture account "hero001" in the game at `level`, on a server of its own.
-struct Role {
-    explicit Role(std::uint32_t level = 12) {
-        started = server.start();
-        devserver::Account* account = server.accounts().byName("hero001");
-        if (started && account != nullptr && account->roleOn(1) != nullptr) {
-            account->roleOn(1)->level = level;
-        }
-        entered = started && enterFixtureAccount(server, game);
-        burst = game.frames();
-    }
-    devserver::Session& session() { return *server.latestSession(devserver::Side::Game); }
-    devserver::Character& character() { return *server.roleOf(session()); }
-    devserver::RoleState& state() { return *server.roleState(session()); }
-
-    template <engine::net::Schema Reply, engine::net::Schema Request>
-    std::optional<Reply> ask(PktType request, const Request& msg, PktType reply) {
-        game.clear();
-        game.send(packetId(request), msg);
-        if (!game.waitFor(packetId(reply))) {
-            return std::nullopt;
-        }
-        return game.last<Reply>(packetId(reply));
-    }
+// The fixture account "hero001" in the game at `level`, on a server of its own, with the frames of its login.
+struct Role : FixtureRole {
+    explicit Role(std::uint32_t level = 12)
+        : FixtureRole([level](devserver::DevServer& fresh) {
+              if (devserver::Account* account = fresh.accounts().byName("hero001");
+                  account != nullptr && account->roleOn(1) != nullptr) {
+                  account->roleOn(1)->level = level;
+              }
+          }),
+          burst(game.frames()) {}
     template <engine::net::Schema S>
     std::optional<S> inBurst(PktType type) const {
         for (const engine::net::Frame& frame : burst) {
@@ -72,11 +58,7 @@ struct Role {
         return std::nullopt;
     }
 
-    devserver::DevServer server;
-    WireClient game{server};
     std::vector<engine::net::Frame> burst;
-    bool started = false;
-    bool entered = false;
 };
 
 TEST(RepliesFromState, ANewRolesDailyTasksAreUnbegunAndShowItsOwnLevel) {
