@@ -8,6 +8,7 @@
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/CommonPacketQuiz.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/DupPacket.h"
@@ -34,6 +35,14 @@ namespace replies_from_state {
 namespace {
 
 constexpr std::uint32_t kPotion = 40100;
+
+// The clock stands at a second of the test's choosing while it lives.
+struct FixedClock {
+    explicit FixedClock(double seconds) { engine::Clock::setFixed(seconds); }
+    ~FixedClock() { engine::Clock::useSystemClock(); }
+    FixedClock(const FixedClock&) = delete;
+    FixedClock& operator=(const FixedClock&) = delete;
+};
 constexpr std::uint32_t kHeroSlot = 1;
 
 // The fixture account "hero001" in the game at `level`, on a server of its own, with the frames of its login.
@@ -197,6 +206,37 @@ TEST(RepliesFromState, ASkippedGuideIsSentBackFinishedAndTheStoryFlagsStay) {
     EXPECT_EQ(state->list, role.character().guide) << "the state the role holds";
 }
 
+TEST(RepliesFromState, APlantedCrystalIsHarvestedOnceItHasGrownItsTime) {
+    // The fixture's well grows a crystal in 21600 s and holds one crystal for slot 1.
+    const FixedClock clock(1'800'000'000);
+    Role role;
+    ASSERT_TRUE(role.entered);
+    const auto planted =
+        role.ask<pkt::SC_YHZJ_Plant>(PktType::CS_YHZJ_Plant, pkt::CS_YHZJ_Plant{1}, PktType::SC_YHZJ_Plant);
+    ASSERT_TRUE(planted);
+    ASSERT_EQ(planted->errorcode, 0);
+    const auto harvest = [&role] {
+        return role.ask<pkt::SC_YHZJ_Gain>(PktType::CS_YHZJ_Gain, pkt::CS_YHZJ_Gain{1},
+                                           PktType::SC_YHZJ_Gain);
+    };
+    const auto early = harvest();
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->errorcode, 1) << "still growing";
+    engine::Clock::setFixed(1'800'000'000 + 21600 - 100);
+    const auto info = role.ask<pkt::SC_YHZJ_OpenDlg>(PktType::CS_YHZJ_OpenDlg, pkt::CS_YHZJ_OpenDlg{},
+                                                     PktType::SC_YHZJ_OpenDlg);
+    ASSERT_TRUE(info && !info->CrystalList.empty());
+    EXPECT_EQ(info->CrystalList.front().oktime, 100) << "the time it still has to grow";
+    engine::Clock::setFixed(1'800'000'000 + 21600);
+    const auto ripe = harvest();
+    ASSERT_TRUE(ripe);
+    EXPECT_EQ(ripe->errorcode, 0);
+    EXPECT_EQ(ripe->yhzjscore, 20);
+    const auto again = harvest();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->errorcode, 1) << "harvested once";
+}
+
 // What a claim or purchase changed of the role's money and items.
 struct Change {
     std::map<std::uint32_t, double> money;
@@ -319,7 +359,7 @@ const Shown kShown[] = {
 
 TEST(RepliesFromState, WhatAClaimOrPurchaseShowsIsWhatTheRoleHolds) {
     // A Tuesday at 14:00 in the server's zone: the bounty contest runs.
-    engine::Clock::setFixed(1'799'128'800);
+    const FixedClock clock(1'799'128'800);
     for (const Shown& c : kShown) {
         Role role;
         ASSERT_TRUE(role.entered) << c.name;
@@ -332,7 +372,6 @@ TEST(RepliesFromState, WhatAClaimOrPurchaseShowsIsWhatTheRoleHolds) {
         const Change change = changeOf(before, role.state());
         EXPECT_EQ(change, c.expected) << c.name << ": " << describe(change);
     }
-    engine::Clock::useSystemClock();
 }
 
 }  // namespace

@@ -63,8 +63,10 @@ struct MysteryRole {
     pkt::SC_YHZJ_OpenDlg well;
     // The rival's slots this role took the crystal of.
     std::set<std::uint8_t> stolen;
+    // Planted slot -> when its crystal is ripe (server seconds).
+    std::map<std::uint8_t, std::int64_t> ripeAt;
 };
-HG_DEVSERVER_FIELDS(MysteryRole, pubTimes, wellTimes, pub, well, stolen);
+HG_DEVSERVER_FIELDS(MysteryRole, pubTimes, wellTimes, pub, well, stolen, ripeAt);
 
 struct MysteryState {
     bool loaded = false;
@@ -166,6 +168,14 @@ pkt::SC_GetPubInfo pubInfo(const MysteryRole& role) {
 
 pkt::SC_YHZJ_OpenDlg wellInfo(const MysteryRole& role) {
     pkt::SC_YHZJ_OpenDlg info = role.well;
+    // A planted crystal shows the time it still has to grow.
+    for (pkt::OneCrystal& crystal : info.CrystalList) {
+        if (const auto ripe = role.ripeAt.find(crystal.id);
+            crystal.state == kMysteryPlanted && ripe != role.ripeAt.end()) {
+            crystal.oktime =
+                static_cast<std::int32_t>(std::max<std::int64_t>(0, ripe->second - mysteryNow()));
+        }
+    }
     info.endtime = role.wellTimes.playLeft();
     info.encendtime = role.wellTimes.claimLeft();
     return info;
@@ -343,27 +353,32 @@ void MysteryFeature::add() {
             slot->state = kMysteryPlanted;
             slot->oktime = well.value("growTime", 21600);
             slot->type = well.value("plantType", std::uint8_t{1});
+            r->ripeAt[request.id] = mysteryNow() + slot->oktime;
             --r->well.crystalcount;
             r->well.plantscore += kMysteryPlantScore;
             reply = {0, r->well.plantscore, request.id, slot->oktime, slot->type};
         }
         send(s, packetId(PktType::SC_YHZJ_Plant), reply);
     });
-    builtIn<pkt::CS_YHZJ_Gain>(packetId(PktType::CS_YHZJ_Gain),
-                               [this, role](Session& s, const pkt::CS_YHZJ_Gain& request) {
-                                   pkt::SC_YHZJ_Gain reply{kMysteryRefused, request.id, 0};
-                                   MysteryRole* r = role(s);
-                                   pkt::OneCrystal* slot = r ? wellSlot(*r, request.id) : nullptr;
-                                   // The fixture's growth is not counted here: a planted crystal is ripe once
-                                   // the client says so.
-                                   if (slot != nullptr && slot->state == kMysteryPlanted) {
-                                       slot->state = 1;
-                                       slot->oktime = 0;
-                                       r->well.yhzjscore += kMysteryHarvestScore;
-                                       reply = {0, request.id, r->well.yhzjscore};
-                                   }
-                                   send(s, packetId(PktType::SC_YHZJ_Gain), reply);
-                               });
+    builtIn<pkt::CS_YHZJ_Gain>(
+        packetId(PktType::CS_YHZJ_Gain), [this, role](Session& s, const pkt::CS_YHZJ_Gain& request) {
+            pkt::SC_YHZJ_Gain reply{kMysteryRefused, request.id, 0};
+            MysteryRole* r = role(s);
+            pkt::OneCrystal* slot = r ? wellSlot(*r, request.id) : nullptr;
+            // Only a crystal that has grown its time is harvested (one the fixture planted, by its own).
+            const auto grown = [&] {
+                const auto ripe = r->ripeAt.find(request.id);
+                return ripe != r->ripeAt.end() ? ripe->second <= mysteryNow() : slot->oktime <= 0;
+            };
+            if (slot != nullptr && slot->state == kMysteryPlanted && grown()) {
+                r->ripeAt.erase(request.id);
+                slot->state = 1;
+                slot->oktime = 0;
+                r->well.yhzjscore += kMysteryHarvestScore;
+                reply = {0, request.id, r->well.yhzjscore};
+            }
+            send(s, packetId(PktType::SC_YHZJ_Gain), reply);
+        });
     builtIn<pkt::CS_YHZJ_Unlock>(
         packetId(PktType::CS_YHZJ_Unlock), [this, role](Session& s, const pkt::CS_YHZJ_Unlock& request) {
             pkt::SC_YHZJ_Unlock reply{kMysteryRefused, request.id, 0};
