@@ -7,6 +7,7 @@
 #include "app/public/ArenaPacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/CommonPacketRecharge.h"
@@ -189,6 +190,14 @@ TEST(RepliesFromState, TheArenaShowsTheRolesOwnLineupPower) {
     const auto paired = ownPower();
     ASSERT_TRUE(paired);
     EXPECT_DOUBLE_EQ(*paired, 2139 + 1890) << "the power follows the lineup";
+
+    // The team dungeon's room shows its captain by the same power.
+    ASSERT_TRUE(role.ask<pkt::SC_TeamDupCreateTeam>(
+        PktType::CS_TeamDupCreateTeam, pkt::CS_TeamDupCreateTeam{1}, PktType::SC_TeamDupCreateTeam));
+    const auto room = role.ask<pkt::SC_TeamDupMain>(PktType::CS_TeamDupMain, pkt::CS_TeamDupMain{},
+                                                    PktType::SC_TeamDupMain);
+    ASSERT_TRUE(room && !room->team.empty());
+    EXPECT_DOUBLE_EQ(room->team.front().zdl, 2139 + 1890);
 }
 
 TEST(RepliesFromState, ASkippedGuideIsSentBackFinishedAndTheStoryFlagsStay) {
