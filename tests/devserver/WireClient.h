@@ -71,6 +71,18 @@ class WireClient {
         return pump([this, typeId] { return count(typeId) > 0; });
     }
 
+    // Sends the request and waits for its reply (what came before is dropped): the reply, or nothing after
+    // the time-out.
+    template <engine::net::Schema Reply, engine::net::Schema Request>
+    std::optional<Reply> ask(PktType request, const Request& msg, PktType reply) {
+        clear();
+        send(packetId(request), msg);
+        if (!waitFor(packetId(reply))) {
+            return std::nullopt;
+        }
+        return last<Reply>(packetId(reply));
+    }
+
     int count(std::uint16_t typeId) const {
         int n = 0;
         for (const auto& frame : frames_) {
@@ -165,3 +177,28 @@ inline bool enterFixtureAccount(devserver::DevServer& server, WireClient& game) 
     game.send(packetId(EScriptPacketType::EPacket_CS_LoginGame), enter);
     return game.waitFor(packetId(PktType::S2C_EnterMain));
 }
+
+// The fixture account "hero001" in the game on a server of its own, started with the fixtures as they are;
+// `ready` changes the server (its character template, its role before the login) between its start and the
+// login.
+struct FixtureRole {
+    explicit FixtureRole(const std::function<void(devserver::DevServer&)>& ready = {}) {
+        started = server.start();
+        if (started && ready) {
+            ready(server);
+        }
+        entered = started && enterFixtureAccount(server, game);
+    }
+    devserver::Session& session() { return *server.latestSession(devserver::Side::Game); }
+    devserver::Character& character() { return *server.roleOf(session()); }
+    devserver::RoleState& state() { return *server.roleState(session()); }
+    template <engine::net::Schema Reply, engine::net::Schema Request>
+    std::optional<Reply> ask(PktType request, const Request& msg, PktType reply) {
+        return game.ask<Reply>(request, msg, reply);
+    }
+
+    devserver::DevServer server;
+    WireClient game{server};
+    bool started = false;
+    bool entered = false;
+};

@@ -129,6 +129,13 @@ class DungeonServerTest : public ::testing::Test {
         return ids;
     }
 
+    // The last frame but the daily tasks' progress, which the fight counts on after its answer.
+    std::uint16_t lastAnswer() const {
+        std::vector<std::uint16_t> ids = game.ids();
+        std::erase(ids, packetId(PktType::S2C_MissionCDInfo));
+        return ids.empty() ? 0 : ids.back();
+    }
+
     std::ptrdiff_t at(std::uint16_t id) const {
         const std::vector<std::uint16_t> ids = game.ids();
         return std::find(ids.begin(), ids.end(), id) - ids.begin();
@@ -153,7 +160,7 @@ TEST_F(DungeonServerTest, AFightIsAnsweredWithTheUpdatesTheAttemptsTheResultAndT
     // popup waits for the battle window.
     const std::uint16_t upgrade = packetId(PktType::S2C_InventoryPartnerList);
     EXPECT_EQ(at(kBattle) + 1, at(upgrade));
-    EXPECT_EQ(game.ids().back(), upgrade);
+    EXPECT_EQ(lastAnswer(), upgrade);
 
     // Level 12, 6 stamina: the gains the info panel shows; the first victory adds its first drop.
     const auto result = game.last<pkt::S2C_DupResult>(kResult);
@@ -352,7 +359,7 @@ TEST_F(DungeonServerTest, SweepsNeedThreeStarsAndTheSwitchAnswersRetCodeTen) {
     ASSERT_EQ(done.Reward.size(), 1u) << "no first drop in a sweep";
     EXPECT_EQ(done.Reward[0].DefineID, 40002u);
     EXPECT_LT(at(kTimes), at(kSweep));
-    EXPECT_EQ(game.ids().back(), packetId(PktType::S2C_InventoryPartnerList))
+    EXPECT_EQ(lastAnswer(), packetId(PktType::S2C_InventoryPartnerList))
         << "the experience follows the sweep";
     EXPECT_EQ(state().stamina, 68u);
 

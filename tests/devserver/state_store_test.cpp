@@ -13,6 +13,7 @@
 #include "app/public/MissionCDPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/ShopPacket.h"
 #include "app/ui/LoginModule/LoginPack.h"
 
 #include "engine/base/Clock.h"
@@ -121,14 +122,15 @@ TEST_F(StateStoreTest, ARolesProgressIsThereAfterARestart) {
         ASSERT_TRUE(ask(game, PktType::C2S_FormationOperatePacket,
                         pkt::C2S_FormationOperatePacket{"up", 2, kHeroSlot, kFixturePartner},
                         PktType::S2C_PlayerFormationOneChange));
-        // A guide step, a claimed daily task, a mail, a sign-in.
+        // A guide step, a recruit and its claimed daily task, a mail, a sign-in.
         game.send(packetId(PktType::CS_ChangeGuideData), pkt::CS_ChangeGuideData{7});
+        ASSERT_TRUE(ask(game, PktType::CS_ZhaoJiang, pkt::CS_ZhaoJiang{1, 1}, PktType::SC_ZhaoJiang));
         pkt::C2S_GetMissionCDReward task;
-        task.Type = 1;
-        task.DefineID = 1001;
+        task.Type = 4;
+        task.DefineID = 1004;
         ASSERT_TRUE(ask(game, PktType::C2S_GetMissionCDReward, task, PktType::S2C_GetMissionCDReward));
         ASSERT_EQ(game.last<pkt::S2C_GetMissionCDReward>(packetId(PktType::S2C_GetMissionCDReward))->DefineID,
-                  1001u)
+                  1004u)
             << "the task was claimable";
         pkt::CS_SendEmail letter;
         letter.targetId = kFixtureRole;

@@ -30,7 +30,9 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -45,6 +47,8 @@ constexpr std::size_t kSpreadRanks = 8;
 constexpr std::uint32_t kRanksBelow = 3;
 constexpr std::uint32_t kWholeLadder = 22;
 constexpr const char* kRobotPrefix = "arena-robot-";
+// The lineup's slot kind of a position's hero.
+constexpr std::size_t kHeroSlotKind = 1;
 
 std::uint32_t number(const nlohmann::json& object, const char* key, std::uint32_t fallback = 0) {
     const auto found = object.find(key);
@@ -112,13 +116,90 @@ ArenaState& arenaState(DevServer& server) {
 
 namespace {
 
+// A hero kind's attributes at level 1 and their rise per level (a `partnerchengzhang` row).
+struct ArenaGrowth {
+    std::array<double, 4> base{};  // atk, maxhp, def, mdef
+    std::array<double, 4> per{};
+    std::array<double, 4> percent{};
+    // hit + dodge + crichance + anticrichance + damadd: what the client's power weighs the base by.
+    double rates = 0;
+};
+
+// The tables a role's power is reckoned from: hero kind -> its `atrtype` (`partnerbase`), growth row id ->
+// the row.
+struct ArenaPowerTables {
+    std::map<std::uint32_t, std::uint32_t> attributeKinds;
+    std::map<std::uint32_t, ArenaGrowth> growth;
+};
+HG_DEVSERVER_CACHE(ArenaPowerTables);
+
 class ArenaFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+    bool start() override;
 };
 
+bool ArenaFeature::start() {
+    ArenaPowerTables& tables = featureState<ArenaPowerTables>();
+    const auto heroes = readJsonFile(dataFolder() + "/partnerbase.json");
+    const auto rows = readJsonFile(dataFolder() + "/partnerchengzhang.json");
+    if (!heroes || !heroes->is_object() || !rows || !rows->is_object()) {
+        engine::log::error(
+            "devserver: the arena's power needs partnerbase.json and partnerchengzhang.json of {}",
+            dataFolder());
+        return false;
+    }
+    for (const auto& [key, row] : heroes->items()) {
+        tables.attributeKinds[number(row, "defineid")] = number(row, "atrtype");
+    }
+    constexpr std::array<const char*, 4> kBase{"atk", "maxhp", "def", "mdef"};
+    constexpr std::array<const char*, 4> kPercent{"atkpercent", "maxhppercent", "defpercent", "mdefpercent"};
+    for (const auto& [key, row] : rows->items()) {
+        ArenaGrowth growth;
+        const nlohmann::json per = row.value("per", nlohmann::json::object());
+        for (std::size_t i = 0; i < kBase.size(); ++i) {
+            growth.base[i] = real(row, kBase[i]);
+            growth.per[i] = real(per, kBase[i]);
+            growth.percent[i] = real(row, kPercent[i]);
+        }
+        for (const char* rate : {"hit", "dodge", "crichance", "anticrichance", "damadd"}) {
+            growth.rates += real(row, rate);
+        }
+        tables.growth[number(row, "defineid")] = growth;
+    }
+    return true;
+}
+
 }  // namespace
+
+double lineupPower(DevServer& server, const Character& role) {
+    const ArenaPowerTables& tables = server.featureState<ArenaPowerTables>();
+    const LineupState& lineup = server.lineupOf(role);
+    const std::vector<pkt::InventoryPartner> heroes = server.heroesOf(role);
+    double power = 0;
+    for (int position = 1; position <= kLineupBattlePositions; ++position) {
+        const std::string& uuid = lineup.slots[static_cast<std::size_t>(position)][kHeroSlotKind];
+        const auto hero = std::find_if(heroes.begin(), heroes.end(), [&uuid](const pkt::InventoryPartner& h) {
+            return !uuid.empty() && h.uuid == uuid;
+        });
+        const auto kind =
+            hero != heroes.end() ? tables.attributeKinds.find(hero->defineid) : tables.attributeKinds.end();
+        const auto growth = kind != tables.attributeKinds.end()
+                                ? tables.growth.find(kind->second * 10 + hero->tplevel + 1U)
+                                : tables.growth.end();
+        if (growth == tables.growth.end()) {
+            continue;
+        }
+        std::array<double, 4> a{};
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            a[i] = (growth->second.base[i] + growth->second.per[i] * (hero->level - 1.0)) *
+                   (1 + growth->second.percent[i]);
+        }
+        power += (a[0] * 3 + a[1] * 0.25 + (a[2] + a[3]) * 5) * growth->second.rates;
+    }
+    return std::floor(power);
+}
 
 void ArenaFeature::add() {
     // The role's place on the ladder, made at its first arena request.
@@ -154,7 +235,7 @@ void ArenaFeature::add() {
                         entry.Name = role.name;
                         entry.Level = role.level;
                         entry.Job = std::to_string(role.job);
-                        entry.Power = 120000;
+                        entry.Power = lineupPower(*this, role);
                         entry.Icon = 21001;
                         entry.Color = 5;
                         entry.Model = 22001;
@@ -400,7 +481,8 @@ void ArenaFeature::add() {
                 for (const Account& account : accounts().all()) {
                     for (const Character& role : account.roles) {
                         if (role.guid == guid) {
-                            reply.sortlist.push_back({role.name, guid, 21001, 5, 120000, held.bossHurt, 0});
+                            reply.sortlist.push_back(
+                                {role.name, guid, 21001, 5, lineupPower(*this, role), held.bossHurt, 0});
                         }
                     }
                 }

@@ -17,6 +17,7 @@
 namespace devserver {
 
 class DevServer;
+struct Character;
 
 // One role on the ladder and before the boss.
 struct ArenaRole {
@@ -54,5 +55,11 @@ HG_DEVSERVER_STATE(ArenaState, "ArenaState", roles, bossOpen, bossHp, bossSurplu
 
 // Made on first use; tests change it to steer the answers.
 ArenaState& arenaState(DevServer& server);
+
+// The power of the role's battle heroes as the server reckons it: each hero's own attributes at its level
+// and breakthrough (`partnerbase`, `partnerchengzhang`), weighed as the client weighs a hero's power
+// (attack x3, life x0.25, both defences x5, times its rates). What the pieces the heroes wear add is left
+// out.
+double lineupPower(DevServer& server, const Character& role);
 
 }  // namespace devserver

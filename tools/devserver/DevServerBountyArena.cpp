@@ -8,6 +8,7 @@
 #include "devserver/DevServerBountyArena.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
 
@@ -33,6 +34,8 @@ constexpr std::uint32_t kFixedGain = 100;
 constexpr std::uint32_t kTakenPercent = 15;
 constexpr std::uint32_t kBountyScore = 15;
 constexpr std::uint32_t kPills = 4;
+// The cultivation pill a won fight's `PeiYangDan` counts.
+constexpr std::uint32_t kPillItem = 40004;
 // `SubmitArena` of the client's `SortType`.
 constexpr std::int32_t kSubmitArenaList = 7;
 
@@ -291,6 +294,12 @@ void BountyArenaFeature::add() {
             }
             reply.BaseData = role->base;
             reply.TimeData = role->time;
+            // The prestige and pills the result window shows are the role's.
+            if (RoleState* wallet = roleState(s)) {
+                grantShown(server(), s, *wallet,
+                           {{RewardType::sw, 0, reply.JJCScore},
+                            {RewardType::commodity, kPillItem, reply.PeiYangDan}});
+            }
             send(s, packetId(PktType::S2C_SubmitArenaChallenge), reply);
             if (const Character* character = roleOf(s)) {
                 send(s, packetId(PktType::S2C_BattleQueue), battleFor(*character));
@@ -300,26 +309,29 @@ void BountyArenaFeature::add() {
         packetId(PktType::C2S_BuySubmitArenaTime),
         [this, roleOfSession, folder](Session& s, const pkt::C2S_BuySubmitArenaTime& request) {
             BountyRole* role = roleOfSession(s);
-            RoleState* money = roleState(s);
-            if (role == nullptr || money == nullptr) {
+            if (role == nullptr) {
                 return;
             }
             const bool attack = request.Type == 0;
             std::uint32_t& bought = attack ? role->time.BuyAttackTime : role->time.BuyRevengeTime;
+            const std::uint32_t allowed = allowance(folder, characterTemplate().vip.level, attack);
+            const std::uint32_t left = bought < allowed ? allowed - bought : 0;
+            pkt::S2C_BuySubmitArenaTime reply{false, request.Type, request.Count, role->time};
+            // The count is bounded by the day's allowance before it is priced: a count past it would wrap
+            // the purchases made and the price list's index.
+            if (request.Type > 1 || request.Count == 0 || request.Count > left) {
+                engine::log::info("devserver: {} bounty counts asked, {} left to buy today", request.Count,
+                                  left);
+                send(s, packetId(PktType::S2C_BuySubmitArenaTime), reply);
+                return;
+            }
             const BountyArenaState& state = bountyArenaState(*this);
             const std::uint32_t price =
                 priceOf(attack ? state.attackPrices : state.revengePrices, bought, request.Count);
-            const bool allowed =
-                request.Count > 0 && (request.Type == 0 || request.Type == 1) &&
-                bought + request.Count <= allowance(folder, characterTemplate().vip.level, attack) &&
-                money->money[RewardType::unbind] >= price;
-            pkt::S2C_BuySubmitArenaTime reply{allowed, request.Type, request.Count, role->time};
-            if (allowed) {
+            reply.Sucess = charge::pay(*this, s, charge::kCoupons, price);
+            if (reply.Sucess) {
                 bought += request.Count;
                 (attack ? role->time.AttackTime : role->time.RevengeTime) += request.Count;
-                money->money[RewardType::unbind] -= price;
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{RewardType::unbind, -static_cast<double>(price)});
                 reply.TimeData = role->time;
             }
             send(s, packetId(PktType::S2C_BuySubmitArenaTime), reply);

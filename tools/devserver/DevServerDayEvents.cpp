@@ -1,13 +1,17 @@
-// The devserver's opening event, daily tasks and weekend roulette, from fixtures/dayevents.json: the daily
-// tasks and score of every new role, the opening event's counters and claimable rows (every other row in
-// progress, every offer on sale to its `param2` buyers), the weekend recharge and the roulette records. The
-// opening event's days come from the client's `day7` table. State is kept per role guid for the server's run.
+// The devserver's opening event, daily tasks and weekend roulette. A role's daily tasks are dealt from the
+// client's `mission_cd` table for its level, none begun; they count on as the role does what they ask, and
+// pay the `mission_cd_reward` band of the level they were dealt at. From fixtures/dayevents.json: the
+// opening event's counters (its login rows up to the event's day claimable, every other row in progress,
+// every offer on sale to its `param2` buyers), the weekend recharge and the roulette records. The opening
+// event's days come from the client's `day7` table. State is kept per role guid.
 
 #include "devserver/DevServerDayEvents.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
+#include "devserver/DevServerShared.h"
 #include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketActivity.h"
@@ -39,6 +43,8 @@ constexpr std::uint32_t kDayEventsAlready = 2;
 constexpr std::uint32_t kDayEventsJump = 3;
 constexpr std::uint32_t kScoreReward = RewardType::DaliyScore;
 constexpr std::uint32_t kWheelSlots = 8;
+// The opening event's row kind met by a login on its day.
+constexpr std::uint32_t kLoginRow = 1;
 
 struct MissionTask {
     std::uint32_t type = 0;
@@ -60,6 +66,8 @@ HG_DEVSERVER_FIELDS(Day7Row, day, tab, process, show, offer, price);
 
 struct DayEventsRole {
     bool started = false;
+    // The role's level when the day's tasks were dealt: their rewards are those of its band.
+    std::uint32_t resetLevel = 1;
     std::uint32_t score = 0;
     std::map<std::uint32_t, MissionTask> tasks;  // defineid -> task
     std::map<std::uint32_t, Day7Row> day7;       // defineid -> row
@@ -72,17 +80,46 @@ struct DayEventsRole {
     std::map<std::uint32_t, std::uint32_t> pddLeft;    // good -> shares left
     std::map<std::uint32_t, std::uint32_t> pddBought;  // good -> shares bought
 };
-HG_DEVSERVER_FIELDS(DayEventsRole, started, score, tasks, day7, bought, charge, signlist, weekendDraws,
-                    weekBoxes, festivalRows, pddLeft, pddBought);
+HG_DEVSERVER_FIELDS(DayEventsRole, started, resetLevel, score, tasks, day7, bought, charge, signlist,
+                    weekendDraws, weekBoxes, festivalRows, pddLeft, pddBought);
+
+// A row of the opening event's shop: how many a role may buy, whether it gives one chosen reward (else all),
+// what one costs and gives.
+struct Day7Offer {
+    std::uint32_t maxcount = 0;
+    bool pickOne = false;
+    std::vector<pkt::OneReward> costs;
+    std::vector<pkt::OneReward> rewards;
+};
+
+// Reward entries written as objects of three named numbers; an entry of another shape is left out.
+std::vector<pkt::OneReward> namedRewards(const nlohmann::json& list, const char* type, const char* id,
+                                         const char* count) {
+    std::vector<pkt::OneReward> rewards;
+    for (const nlohmann::json& entry : list.is_array() ? list : nlohmann::json::array()) {
+        if (entry.is_object()) {
+            rewards.push_back({entry.value(type, 0u), entry.value(id, 0u), entry.value(count, 0u)});
+        }
+    }
+    return rewards;
+}
 
 struct DayEventsTables {
     nlohmann::json start;
     pkt::SC_Day7Cfg config;
-    std::map<std::uint32_t, nlohmann::json> missions;                        // mission_cd
-    std::map<std::uint32_t, std::vector<pkt::MissionCDRewardItem>> rewards;  // lowest band of each task
-    std::map<std::uint32_t, std::uint32_t> hotLimits;                        // day7hot defineid -> maxcount
+    std::map<std::uint32_t, nlohmann::json> missions;  // mission_cd
+    // Each task's reward bands: the lowest level at reset each applies from -> its rewards.
+    std::map<std::uint32_t, std::map<std::int64_t, std::vector<pkt::MissionCDRewardItem>>> rewards;
+    std::map<std::uint32_t, Day7Offer> hot;  // day7hot defineid -> the row
     std::map<std::uint32_t, std::vector<std::uint32_t>>
         weekBoxConditions;  // weektargetbaodi: kind -> conditions
+    std::map<std::uint32_t, std::vector<std::vector<pkt::OneReward>>> weekBoxRewards;  // kind -> each box's
+    // The opening event's rows: defineid -> the rewards they show.
+    std::map<std::uint32_t, std::vector<pkt::OneReward>> day7Rewards;
+    // Weekend stage -> the recharge it is attained at and its eight prizes (`weekendsign`).
+    std::map<std::uint32_t, std::pair<std::uint32_t, std::vector<pkt::OneReward>>> weekendStages;
+    // Share lottery good -> the price of one share (`indiana`: the whole price over its parts).
+    std::map<std::uint32_t, pkt::OneReward> sharePrices;
 };
 
 struct DayEventsState {
@@ -121,6 +158,8 @@ std::shared_ptr<DayEventsTables> loadDayEventsTables(const std::string& folder, 
                         one.enclist.push_back(
                             {reward.value("id", 0u), reward.value("enctype", 0u), reward.value("num", 0u)});
                     }
+                    tables->day7Rewards[one.defineid] =
+                        namedRewards(item.value("enclist", nlohmann::json::array()), "enctype", "id", "num");
                     act.listitemtb.push_back({one.defineid, one});
                 }
                 oneDay.actlist.push_back(std::move(act));
@@ -135,15 +174,8 @@ std::shared_ptr<DayEventsTables> loadDayEventsTables(const std::string& folder, 
     }
     if (const auto rewards = readJsonFile(folder + "/mission_cd_reward.json");
         rewards && rewards->is_array()) {
-        std::map<std::uint32_t, std::int64_t> lowest;
         for (const nlohmann::json& row : *rewards) {
-            const auto mission = row.value("MissionID", 0u);
-            const auto level = row.value("Level", std::int64_t{0});
-            if (lowest.contains(mission) && lowest[mission] <= level) {
-                continue;
-            }
-            lowest[mission] = level;
-            auto& items = tables->rewards[mission];
+            auto& items = tables->rewards[row.value("MissionID", 0u)][row.value("Level", std::int64_t{0})];
             items.clear();
             for (const nlohmann::json& item : row.value("Reward", nlohmann::json::array())) {
                 items.push_back({item.value("type", 0u), item.value("goods", 0u), item.value("count", 0u)});
@@ -154,39 +186,83 @@ std::shared_ptr<DayEventsTables> loadDayEventsTables(const std::string& folder, 
         for (const auto& [key, row] : boxes->items()) {
             for (const nlohmann::json& box : row.value("boxes", nlohmann::json::array())) {
                 tables->weekBoxConditions[row.value("defineid", 0u)].push_back(box.value("DrawConditon", 0u));
+                tables->weekBoxRewards[row.value("defineid", 0u)].push_back(
+                    namedRewards(box.value("Reward", nlohmann::json::array()), "enctype", "id", "num"));
             }
         }
     }
     if (const auto hot = readJsonFile(folder + "/day7hot.json"); hot && hot->is_array()) {
         for (const nlohmann::json& row : *hot) {
-            tables->hotLimits[row.value("defineid", 0u)] = row.value("maxcount", 0u);
+            tables->hot[row.value("defineid", 0u)] = {
+                row.value("maxcount", 0u), row.value("gettype", 0u) != 0,
+                rewardRows(row.value("conlist", nlohmann::json::array())),
+                rewardRows(row.value("enclist", nlohmann::json::array()))};
+        }
+    }
+    if (const auto stages = readJsonFile(folder + "/weekendsign.json"); stages && stages->is_object()) {
+        for (const auto& [key, row] : stages->items()) {
+            tables->weekendStages[row.value("defineid", 0u)] = {
+                row.value("money", 0u),
+                namedRewards(row.value("enclist", nlohmann::json::array()), "enctype", "id", "num")};
+        }
+    }
+    if (const auto goods = readJsonFile(folder + "/indiana.json"); goods && goods->is_array()) {
+        for (const nlohmann::json& row : *goods) {
+            const std::vector<pkt::OneReward> price =
+                namedRewards(row.value("price", nlohmann::json::array()), "RewardType", "DefineID", "Count");
+            const std::uint32_t parts = row.value("parts", 0u);
+            if (!price.empty() && parts > 0) {
+                tables->sharePrices[row.value("defineid", 0u)] = {
+                    price.front().RewardType, price.front().defineid, price.front().count / parts};
+            }
         }
     }
     return tables;
 }
 
-void startDayEventsRole(DayEventsRole& role, const DayEventsTables& tables) {
-    role.started = true;
-    const nlohmann::json missions = tables.start.value("missions", nlohmann::json::object());
-    role.score = missions.value("score", 0u);
-    const nlohmann::json groups = missions.value("groups", nlohmann::json::object());
-    for (const auto& [group, list] : groups.items()) {
-        for (const nlohmann::json& entry : list) {
-            if (!entry.is_array() || entry.size() < 3) {
-                continue;
-            }
-            const auto id = entry[0].get<std::uint32_t>();
-            const auto row = tables.missions.find(id);
-            MissionTask task;
-            task.type = row == tables.missions.end() ? 0 : row->second.value("MissionType", 0u);
-            task.group = static_cast<std::uint32_t>(std::stoul(group));
-            task.state = entry[1].get<std::uint8_t>();
-            task.param = entry[2].get<std::vector<std::uint32_t>>();
-            role.tasks[id] = task;
+// The rewards of the task's band for the level at reset: the highest band at or below it; none below the
+// lowest band.
+std::vector<pkt::MissionCDRewardItem> taskRewards(const DayEventsTables& tables, std::uint32_t task,
+                                                  std::uint32_t level) {
+    const auto bands = tables.rewards.find(task);
+    if (bands == tables.rewards.end()) {
+        return {};
+    }
+    const auto above = bands->second.upper_bound(level);
+    return above == bands->second.begin() ? std::vector<pkt::MissionCDRewardItem>{}
+                                          : std::prev(above)->second;
+}
+
+// The day's tasks of a role of that level, none of them begun: every daily task and score box its level
+// opens, and the first row of every achievement chain.
+void dealTasks(DayEventsRole& role, const DayEventsTables& tables, std::uint32_t level) {
+    role.resetLevel = level;
+    role.score = 0;
+    role.tasks.clear();
+    std::set<std::uint32_t> followers;
+    for (const auto& [id, row] : tables.missions) {
+        if (const auto next = row.value("NextID", 0u); next != 0) {
+            followers.insert(next);
         }
     }
+    for (const auto& [id, row] : tables.missions) {
+        if (followers.contains(id) || row.value("OpenLevel", 0u) > level ||
+            row.value("CloseLevel", 0u) < level) {
+            continue;
+        }
+        role.tasks[id] = {row.value("MissionType", 0u), row.value("GroupType", 0u), 1, {0}};
+    }
+}
+
+void startDayEventsRole(DayEventsRole& role, const DayEventsTables& tables, std::uint32_t level) {
+    role.started = true;
+    dealTasks(role, tables, level);
     const nlohmann::json day7 = tables.start.value("day7", nlohmann::json::object());
-    const std::set<std::uint32_t> claimable = day7.value("claimable", std::set<std::uint32_t>{});
+    // The event's day as the client counts it from the first week's time left: the role has logged in on
+    // every day up to it, and done nothing else yet.
+    constexpr std::uint32_t kFirstWeek = 7;
+    const std::uint32_t today =
+        kFirstWeek - std::min(kFirstWeek - 1, day7.value("endtime", 0u) / kDaySeconds);
     for (std::size_t d = 0; d < tables.config.day7list.size(); ++d) {
         const auto& acts = tables.config.day7list[d].actlist;
         for (std::size_t t = 0; t < acts.size(); ++t) {
@@ -199,7 +275,7 @@ void startDayEventsRole(DayEventsRole& role, const DayEventsTables& tables) {
                     row.process = static_cast<std::int32_t>(entry.listitem.param2);
                     row.show = kDayEventsGetEnc;
                     row.price = entry.listitem.param1 / 2;
-                } else if (claimable.contains(entry.defineid)) {
+                } else if (entry.listitem.condtype == kLoginRow && row.day <= today) {
                     row.process = static_cast<std::int32_t>(entry.listitem.param1);
                     row.show = kDayEventsGetEnc;
                 }
@@ -276,9 +352,9 @@ pkt::SC_FestivalDataList festivalList(const DayEventsRole& role, const nlohmann:
     return list;
 }
 
-pkt::S2C_GetMissionCDData missionData(const DayEventsRole& role, std::uint32_t level) {
+pkt::S2C_GetMissionCDData missionData(const DayEventsRole& role) {
     pkt::S2C_GetMissionCDData data;
-    data.PlayerLevelWhenReset = level;
+    data.PlayerLevelWhenReset = role.resetLevel;
     data.Score = role.score;
     std::map<std::uint32_t, pkt::MissionCDGroupData> groups;
     for (const auto& [id, task] : role.tasks) {
@@ -320,7 +396,7 @@ DayEventsRole* dayEventsRoleOf(DevServer& server, const Session& s) {
     }
     DayEventsRole& role = state.roles[character->guid];
     if (!role.started) {
-        startDayEventsRole(role, *state.tables);
+        startDayEventsRole(role, *state.tables, character->level);
     }
     return &role;
 }
@@ -341,25 +417,14 @@ void DayEventsFeature::add() {
                                       return answerFestivalClaim(s, request);
                                   });
     const auto roleFor = [this](Session& s) { return dayEventsRoleOf(*this, s); };
-    const auto pay = [this](Session& s, std::uint32_t type, double amount) {
-        RoleState* wallet = roleState(s);
-        if (wallet == nullptr || wallet->money[type] < amount) {
-            return false;
-        }
-        wallet->money[type] -= amount;
-        send(s, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{type, -amount});
-        return true;
-    };
 
-    pushAtEnterMain([this, roleFor](Session& s, const Character& character) {
+    pushAtEnterMain([this, roleFor](Session& s, const Character&) {
         DayEventsRole* role = roleFor(s);
         if (role == nullptr) {
             return;
         }
         const DayEventsTables& tables = *featureState<DayEventsState>().tables;
-        const nlohmann::json missions = tables.start.value("missions", nlohmann::json::object());
-        send(s, packetId(PktType::S2C_GetMissionCDData),
-             missionData(*role, missions.value("level", character.level)));
+        send(s, packetId(PktType::S2C_GetMissionCDData), missionData(*role));
         const nlohmann::json day7 = tables.start.value("day7", nlohmann::json::object());
         if (day7.value("dataFirst", true)) {
             send(s, packetId(PktType::SC_Day7Data), day7Data(*role, day7));
@@ -371,17 +436,13 @@ void DayEventsFeature::add() {
         send(s, packetId(PktType::SC_WeekendSign), pkt::SC_WeekendSign{role->charge, role->signlist});
     });
 
-    builtIn<pkt::C2S_GetMissionCDData>(
-        packetId(PktType::C2S_GetMissionCDData),
-        [this, roleFor](Session& s, const pkt::C2S_GetMissionCDData&) {
-            const Character* character = roleOf(s);
-            if (DayEventsRole* role = roleFor(s)) {
-                const nlohmann::json missions =
-                    featureState<DayEventsState>().tables->start.value("missions", nlohmann::json::object());
-                send(s, packetId(PktType::S2C_GetMissionCDData),
-                     missionData(*role, missions.value("level", character->level)));
-            }
-        });
+    builtIn<pkt::C2S_GetMissionCDData>(packetId(PktType::C2S_GetMissionCDData),
+                                       [this, roleFor](Session& s, const pkt::C2S_GetMissionCDData&) {
+                                           if (DayEventsRole* role = roleFor(s)) {
+                                               send(s, packetId(PktType::S2C_GetMissionCDData),
+                                                    missionData(*role));
+                                           }
+                                       });
     builtIn<
         pkt::
             C2S_GetMissionCDReward>(packetId(PktType::C2S_GetMissionCDReward), [this, roleFor](
@@ -390,7 +451,7 @@ void DayEventsFeature::add() {
                                                                                        C2S_GetMissionCDReward&
                                                                                            r) {
         DayEventsRole* role = roleFor(s);
-        const auto& rewards = featureState<DayEventsState>().tables->rewards;
+        const DayEventsTables& tables = *featureState<DayEventsState>().tables;
         const auto task =
             role == nullptr ? std::map<std::uint32_t, MissionTask>::iterator{} : role->tasks.find(r.DefineID);
         if (role == nullptr || task == role->tasks.end() || task->second.state != 2 ||
@@ -401,10 +462,9 @@ void DayEventsFeature::add() {
             return;
         }
         task->second.state = 3;
-        pkt::S2C_GetMissionCDReward reply{r.Type, r.DefineID, {}};
-        if (const auto found = rewards.find(r.DefineID); found != rewards.end()) {
-            reply.Reward = found->second;
-        }
+        // The band the client shows, by the level at reset, is the band paid.
+        pkt::S2C_GetMissionCDReward reply{r.Type, r.DefineID,
+                                          taskRewards(tables, r.DefineID, role->resetLevel)};
         // What the reply shows is given; the score is the task list's own and counted below.
         std::vector<DungeonReward> given;
         for (const pkt::MissionCDRewardItem& item : reply.Reward) {
@@ -416,6 +476,19 @@ void DayEventsFeature::add() {
             grant(s, *wallet, 0, given, 0);
         }
         send(s, packetId(PktType::S2C_GetMissionCDReward), reply);
+        // A claimed achievement hands over to the next row of its chain, with the progress made so far.
+        const auto claimed = tables.missions.find(r.DefineID);
+        const std::uint32_t next = claimed != tables.missions.end() ? claimed->second.value("NextID", 0u) : 0;
+        if (const auto nextRow = tables.missions.find(next); nextRow != tables.missions.end()) {
+            MissionTask chained = task->second;
+            chained.state =
+                !chained.param.empty() && chained.param.front() >= nextRow->second.value("Param1", 0u) ? 2
+                                                                                                       : 1;
+            role->tasks.erase(task);
+            role->tasks[next] = chained;
+            send(s, packetId(PktType::S2C_MissionCDInfo),
+                 pkt::S2C_MissionCDInfo{chained.type, next, chained.state, chained.param});
+        }
         const auto score = std::find_if(
             reply.Reward.begin(), reply.Reward.end(),
             [](const pkt::MissionCDRewardItem& item) { return item.RewardType == kScoreReward; });
@@ -435,7 +508,7 @@ void DayEventsFeature::add() {
     });
 
     builtIn<pkt::CS_Day7GetEnc>(
-        packetId(PktType::CS_Day7GetEnc), [this, roleFor, pay](Session& s, const pkt::CS_Day7GetEnc& r) {
+        packetId(PktType::CS_Day7GetEnc), [this, roleFor](Session& s, const pkt::CS_Day7GetEnc& r) {
             DayEventsRole* role = roleFor(s);
             pkt::Day7DataItem item{r.day, r.tabno, r.defineid, -1, kDayEventsJump};
             const auto found =
@@ -443,8 +516,13 @@ void DayEventsFeature::add() {
             if (role != nullptr && found != role->day7.end() && found->second.day == r.day &&
                 found->second.tab == r.tabno && found->second.show == kDayEventsGetEnc) {
                 Day7Row& row = found->second;
-                const bool paid = !row.offer || pay(s, RewardType::unbind, row.price);
+                const bool paid = !row.offer || charge::pay(*this, s, charge::kCoupons, row.price);
                 if (paid) {
+                    // The row's rewards, which the client's popup shows.
+                    const auto& shown = featureState<DayEventsState>().tables->day7Rewards;
+                    if (const auto rewards = shown.find(r.defineid); rewards != shown.end()) {
+                        grantShown(server(), s, stateOf(*roleOf(s)), rewards->second);
+                    }
                     row.show = kDayEventsAlready;
                     if (row.offer) {
                         row.process = std::max(0, row.process - 1);
@@ -462,10 +540,23 @@ void DayEventsFeature::add() {
         packetId(PktType::CS_Day7BuyOne), [this, roleFor](Session& s, const pkt::CS_Day7BuyOne& r) {
             DayEventsRole* role = roleFor(s);
             pkt::SC_Day7BuyOneRet reply{1, r.buyid, r.buyselect, r.buycount};
-            const auto& limits = featureState<DayEventsState>().tables->hotLimits;
-            if (const auto limit = limits.find(r.buyid);
-                role != nullptr && limit != limits.end() && r.buycount > 0 &&
-                role->bought[r.buyid] + r.buycount <= limit->second) {
+            const auto& offers = featureState<DayEventsState>().tables->hot;
+            const auto offer = offers.find(r.buyid);
+            // The count is bounded by what is left to buy before it is priced.
+            const bool open =
+                role != nullptr && offer != offers.end() && r.buycount > 0 &&
+                role->bought[r.buyid] + std::uint32_t{r.buycount} <= offer->second.maxcount &&
+                (!offer->second.pickOne || (r.buyselect >= 1 && r.buyselect <= offer->second.rewards.size()));
+            if (open && charge::payAll(*this, s, offer->second.costs, r.buycount)) {
+                std::vector<pkt::OneReward> gains;
+                for (std::size_t i = 0; i < offer->second.rewards.size(); ++i) {
+                    if (!offer->second.pickOne || i + 1 == r.buyselect) {
+                        pkt::OneReward gain = offer->second.rewards[i];
+                        gain.count *= r.buycount;
+                        gains.push_back(gain);
+                    }
+                }
+                grantShown(server(), s, stateOf(*roleOf(s)), gains);
                 role->bought[r.buyid] = static_cast<std::uint8_t>(role->bought[r.buyid] + r.buycount);
                 reply.err = 0;
             }
@@ -476,11 +567,17 @@ void DayEventsFeature::add() {
         packetId(PktType::CS_WeekendSign), [this, roleFor](Session& s, const pkt::CS_WeekendSign& r) {
             DayEventsRole* role = roleFor(s);
             pkt::SC_WeekendSignRet reply{0};
-            if (role != nullptr && r.no >= 1 && r.no <= 4 &&
+            const auto& stages = featureState<DayEventsState>().tables->weekendStages;
+            const auto stage = stages.find(r.no);
+            // A stage is drawn once, when the weekend's recharge has attained it; its prize is the role's.
+            if (role != nullptr && stage != stages.end() && stage->second.first <= role->charge &&
                 std::find(role->signlist.begin(), role->signlist.end(), r.no) == role->signlist.end()) {
                 role->signlist.push_back(r.no);
                 ++role->weekendDraws;
                 reply.encno = (role->weekendDraws * 3 - 1) % kWheelSlots + 1;
+                if (reply.encno <= stage->second.second.size()) {
+                    grantShown(server(), s, stateOf(*roleOf(s)), {stage->second.second[reply.encno - 1]});
+                }
             }
             send(s, packetId(PktType::SC_WeekendSignRet), reply);
             if (role != nullptr) {
@@ -558,6 +655,12 @@ void DayEventsFeature::add() {
                 if (std::find(claimed.begin(), claimed.end(), r.openindex) == claimed.end()) {
                     claimed.push_back(r.openindex);
                     reply.errorcode = 0;
+                    // The box's rewards, which the client's popup shows.
+                    const auto& boxes =
+                        featureState<DayEventsState>().tables->weekBoxRewards.at(r.openintype);
+                    if (r.openindex <= boxes.size()) {
+                        grantShown(server(), s, stateOf(*roleOf(s)), boxes[r.openindex - 1U]);
+                    }
                 }
             }
             send(s, packetId(PktType::SC_WeekTargetOpenBox), reply);
@@ -597,18 +700,25 @@ void DayEventsFeature::add() {
                  pkt::SC_PddGetInfo{role == nullptr ? 1u : 0u,
                                     role == nullptr ? std::vector<pkt::SC_PddGoods>{} : pddGoods(*role)});
         });
-    builtIn<pkt::CS_PddBuy>(
-        packetId(PktType::CS_PddBuy), [this, roleFor](Session& s, const pkt::CS_PddBuy& r) {
-            DayEventsRole* role = roleFor(s);
-            pkt::SC_PddBuy reply{1, 0};
-            if (role != nullptr && role->pddLeft[r.DefineId] > 0 && r.BuyCount > 0) {
-                const std::uint32_t real = std::min(r.BuyCount, role->pddLeft[r.DefineId]);
-                role->pddLeft[r.DefineId] -= real;
+    builtIn<pkt::CS_PddBuy>(packetId(PktType::CS_PddBuy), [this, roleFor](Session& s,
+                                                                          const pkt::CS_PddBuy& r) {
+        DayEventsRole* role = roleFor(s);
+        pkt::SC_PddBuy reply{1, 0};
+        const auto& prices = featureState<DayEventsState>().tables->sharePrices;
+        const auto price = prices.find(r.DefineId);
+        const auto left = role != nullptr ? role->pddLeft.find(r.DefineId) : decltype(role->pddLeft.end()){};
+        // The shares bought are bounded by those left, then paid at the price of one share each.
+        if (role != nullptr && price != prices.end() && left != role->pddLeft.end() && left->second > 0 &&
+            r.BuyCount > 0) {
+            const std::uint32_t real = std::min(r.BuyCount, left->second);
+            if (charge::payAll(*this, s, {price->second}, real)) {
+                left->second -= real;
                 role->pddBought[r.DefineId] += real;
                 reply = {0, real};
             }
-            send(s, packetId(PktType::SC_PddBuy), reply);
-        });
+        }
+        send(s, packetId(PktType::SC_PddBuy), reply);
+    });
     builtIn<pkt::CS_PddGetBuyData>(packetId(PktType::CS_PddGetBuyData),
                                    [this, roleFor](Session& s, const pkt::CS_PddGetBuyData&) {
                                        DayEventsRole* role = roleFor(s);
@@ -648,36 +758,12 @@ bool DayEventsFeature::answerFestivalClaim(Session& s, const pkt::CS_ActivityGet
                 RoleState* wallet = roleState(s);
                 const auto times = static_cast<std::uint32_t>(request.num);
                 const auto costs = std::min<std::size_t>(item.exchange, item.reward.size());
-                const auto held = [&](const pkt::OneReward& cost) {
-                    if (cost.RewardType == static_cast<std::uint32_t>(RewardType::commodity)) {
-                        const auto found = wallet->items.find(cost.defineid);
-                        return found != wallet->items.end() && found->second >= cost.count * times;
-                    }
-                    const auto found = wallet->money.find(cost.RewardType);
-                    return found != wallet->money.end() && found->second >= cost.count * times;
-                };
-                if (wallet == nullptr ||
-                    !std::all_of(item.reward.begin(),
-                                 item.reward.begin() + static_cast<std::ptrdiff_t>(costs), held)) {
+                const std::vector<pkt::OneReward> price(
+                    item.reward.begin(), item.reward.begin() + static_cast<std::ptrdiff_t>(costs));
+                if (wallet == nullptr || !charge::payAll(*this, s, price, times)) {
                     engine::log::info("devserver: festival exchange {}/{} refused, costs not held",
                                       request.avtid, request.no);
                     return true;
-                }
-                pkt::SC_InventoryList spent{"updateone", {}};
-                for (std::size_t i = 0; i < costs; ++i) {
-                    const pkt::OneReward& cost = item.reward[i];
-                    if (cost.RewardType == static_cast<std::uint32_t>(RewardType::commodity)) {
-                        spent.items.push_back(
-                            {cost.defineid, wallet->items[cost.defineid] -= cost.count * times, 0});
-                    } else {
-                        wallet->money[cost.RewardType] -= cost.count * times;
-                        send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                             pkt::SC_PlayerMoneyModify{cost.RewardType,
-                                                       -static_cast<double>(cost.count * times)});
-                    }
-                }
-                if (!spent.items.empty()) {
-                    send(s, packetId(PktType::S2C_InventoryList), spent);
                 }
                 item.left -= times;
                 if (item.left == 0 || item.limit == 1) {

@@ -7,6 +7,7 @@
 // - a looked-at player is shown with the fixture's main hero and partners.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketActivity.h"
@@ -30,6 +31,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace devserver {
 namespace {
@@ -48,8 +50,6 @@ constexpr std::uint8_t kActivate = 2;
 enum AvatarRet : std::uint32_t { kHeadUsed = 0, kHeadChanged = 1, kHeadInUse = 2, kNothingToActivate = 4 };
 // `S2C_ChangeAvatarBox` codes.
 enum FrameRet : std::uint32_t { kFrameUsed = 0, kFrameUnknown = 1, kFrameLocked = 2, kFrameInUse = 3 };
-// Every guide position the client has (ten words of flags).
-constexpr std::size_t kGuideWords = 10;
 
 struct Picture {
     std::uint32_t avatype = 0;
@@ -87,7 +87,12 @@ class MainCityFeature final : public Feature {
     }
     std::uint32_t vip() const { return characterTemplate().vip.level; }
 
+    void skipGuide(Session& s);
+
     std::map<std::uint32_t, Picture> pictures_;
+    // Every step position of the guide table: what a skip marks finished. The story talks share the set and
+    // keep their flags.
+    std::vector<std::uint32_t> guideSteps_;
     // Frame id -> its `Condition`.
     std::map<std::uint32_t, std::string> frames_;
 };
@@ -107,6 +112,19 @@ bool MainCityFeature::start() {
     }
     for (const nlohmann::json& row : *frames) {
         frames_[numberAt<std::uint32_t>(row, "defineid")] = textAt(row, "Condition");
+    }
+    const auto guide = readJsonFile(dataFolder() + "/guide.json");
+    if (!guide || !guide->is_array()) {
+        engine::log::error("devserver: the guide's skip needs {}/guide.json", dataFolder());
+        return false;
+    }
+    for (const nlohmann::json& row : *guide) {
+        for (const nlohmann::json& step : row.value("progress", nlohmann::json::array())) {
+            // Positions count from 1; the core bounds them likewise.
+            if (const auto pos = numberAt<std::uint32_t>(step, "pos"); pos >= 1 && pos <= 32 * 1024) {
+                guideSteps_.push_back(pos);
+            }
+        }
     }
     return true;
 }
@@ -141,13 +159,25 @@ void MainCityFeature::add() {
         [this](Session& s, const pkt::CS_KFLookPlayer& r) { lookPlayer(s, r.targetId, false); });
     // Only servers ask each other for the counters; the client awaits nothing of it.
     takeQuietly(packetId(PktType::CS_PlayerAutoInc));
-    // The skip awaits nothing: every guide position counts as done from now on.
     builtIn<pkt::CS_SkipGuideData>(packetId(PktType::CS_SkipGuideData),
-                                   [this](Session& s, const pkt::CS_SkipGuideData&) {
-                                       if (Character* role = roleOf(s)) {
-                                           role->guide.assign(kGuideWords, ~std::uint32_t{0});
-                                       }
-                                   });
+                                   [this](Session& s, const pkt::CS_SkipGuideData&) { skipGuide(s); });
+}
+
+// The skip awaits nothing, but the client keeps the current step until a guide state finds every step
+// finished: the state the skip made is sent.
+void MainCityFeature::skipGuide(Session& s) {
+    Character* role = roleOf(s);
+    if (role == nullptr) {
+        return;
+    }
+    for (const std::uint32_t pos : guideSteps_) {
+        const std::size_t word = (pos - 1) / 32;
+        if (role->guide.size() <= word) {
+            role->guide.resize(word + 1, 0);
+        }
+        role->guide[word] |= 1u << ((pos - 1) % 32);
+    }
+    send(s, packetId(PktType::SC_InitGuideData), pkt::SC_InitGuideData{role->guide});
 }
 
 void MainCityFeature::rename(Session& s, const pkt::C2S_ChangeName& request) {
@@ -168,12 +198,9 @@ void MainCityFeature::rename(Session& s, const pkt::C2S_ChangeName& request) {
         reply.ErrorTip = "角色名过长";
     } else if (request.Name == role->name || accounts().nameTaken(role->gsid, request.Name)) {
         reply.ErrorTip = "该名字已被使用";
-    } else if (state.money[RewardType::liquan] < price) {
+    } else if (!charge::pay(*this, s, charge::kDiamonds, price)) {
         reply.ErrorTip = "钻石不足，请充值";
     } else {
-        state.money[RewardType::liquan] -= price;
-        send(s, packetId(PktType::S2C_PlayerMoneyModify),
-             pkt::SC_PlayerMoneyModify{RewardType::liquan, -price});
         ++state.renames;
         send(s, packetId(PktType::SC_PlayerComData),
              pkt::SC_PlayerComData{"update", {{kRenamesSlot, "", state.renames}}});

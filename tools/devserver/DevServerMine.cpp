@@ -1,6 +1,7 @@
 #include "devserver/DevServerMine.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
 #include "devserver/StateJson.h"
@@ -13,7 +14,9 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +27,18 @@ constexpr std::uint32_t kMineRefused = 1;
 constexpr std::uint32_t kMineTop = 2;
 constexpr std::uint32_t kCaveInside = 1;
 constexpr std::uint32_t kCaveBarred = 2;
-constexpr std::uint32_t kMineBuyCapDigs = 500;
-constexpr std::uint32_t kMineBuyCapAttacks = 200;
+constexpr std::uint8_t kBuyDigs = 1;
+constexpr std::uint8_t kBuyAttacks = 2;
+
+// One band of the count price table: the counts bought after a purchase from `min` to `max` cost `price`
+// diamonds each.
+struct MineBand {
+    std::uint32_t min = 0;
+    std::uint32_t max = 0;
+    std::uint32_t price = 0;
+};
+// The bands of one kind of count in table order; the last band's `max` is the day's cap.
+using MineBands = std::vector<MineBand>;
 
 std::uint8_t mineKindOf(char letter) {
     switch (letter) {
@@ -159,7 +172,8 @@ pkt::SC_LiuliEnter caveState(const MineState& state, const MineRole& role, std::
 
 // The cell at pos when it is of that kind, still standing and not locked by a monster; else null.
 pkt::SC_Gezi* mineTarget(MineMapState& map, int pos, std::uint8_t kind) {
-    if (pos < 1 || pos > KuangDongMap::kCells) {
+    // A cave never entered has no cells yet.
+    if (pos < 1 || static_cast<std::size_t>(pos) > map.cells.size() || pos > KuangDongMap::kCells) {
         return nullptr;
     }
     pkt::SC_Gezi& cell = map.cells[static_cast<std::size_t>(pos - 1)];
@@ -199,18 +213,29 @@ Reply mineTake(MineMapState& map, int pos, bool fight) {
     return Reply{0, static_cast<std::uint8_t>(pos), *cell};
 }
 
-template <class Reply>
-Reply mineBuy(MineMapState& map, std::uint8_t buyType, std::uint32_t count) {
-    std::uint32_t& bought = buyType == 1 ? map.diggBought : map.attackBought;
-    const std::uint32_t cap = buyType == 1 ? kMineBuyCapDigs : kMineBuyCapAttacks;
-    if (count == 0 || bought + count > cap) {
-        return {kMineRefused, map.diggBought, map.attackBought};
+// The price of `count` more when `bought` were bought: every count at the band the total falls in; nothing
+// when the total is past the last band.
+std::optional<double> minePrice(const MineBands& bands, std::uint32_t bought, std::uint32_t count) {
+    const std::uint64_t total = std::uint64_t{bought} + count;
+    for (const MineBand& band : bands) {
+        if (band.min <= total && total <= band.max) {
+            return static_cast<double>(band.price) * count;
+        }
     }
-    bought += count;
-    (buyType == 1 ? map.digs : map.attacks) += count;
-    return {0, map.diggBought, map.attackBought};
+    return std::nullopt;
 }
 
+MineBands mineBands(const nlohmann::json& rows, const char* band, const char* cost) {
+    MineBands bands;
+    for (const auto& [key, row] : rows.items()) {
+        const nlohmann::json range = row.value(band, nlohmann::json::object());
+        const nlohmann::json costs = row.value(cost, nlohmann::json::array());
+        bands.push_back({range.value("min", 0u), range.value("max", 0u),
+                         costs.empty() ? 0u : costs.front().value("Count", 0u)});
+    }
+    std::sort(bands.begin(), bands.end(), [](const MineBand& a, const MineBand& b) { return a.min < b.min; });
+    return bands;
+}
 template <class Refresh>
 Refresh mineRefresh(const MineState& state, const MineMapState& map) {
     return {map.digs, state.fixture.value("diggSec", 0u), map.attacks, state.fixture.value("attackSec", 0u)};
@@ -220,8 +245,52 @@ class MineFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+    bool start() override;
     void addCave();
+
+  private:
+    // Counts bought in diamonds, refused past the day's cap or without the diamonds.
+    template <class Reply>
+    Reply buy(Session& s, MineMapState& map, std::uint8_t buyType, std::uint32_t count, bool cave);
+
+    // Digs and attacks of the mine, then of the cave.
+    MineBands digBands_;
+    MineBands attackBands_;
+    MineBands caveDigBands_;
+    MineBands caveAttackBands_;
 };
+
+bool MineFeature::start() {
+    const auto rows = readJsonFile(dataFolder() + "/mysteriousmineGoumai.json");
+    if (!rows || !rows->is_object() || rows->empty()) {
+        engine::log::error("devserver: the mine's purchases need {}/mysteriousmineGoumai.json", dataFolder());
+        return false;
+    }
+    digBands_ = mineBands(*rows, "diggnumber", "diggcost");
+    attackBands_ = mineBands(*rows, "atknumber", "atkcost");
+    caveDigBands_ = mineBands(*rows, "Liulidiggnumber", "Liulidiggcost");
+    caveAttackBands_ = mineBands(*rows, "Liuliatknumber", "Liuliatkcost");
+    return true;
+}
+
+template <class Reply>
+Reply MineFeature::buy(Session& s, MineMapState& map, std::uint8_t buyType, std::uint32_t count, bool cave) {
+    const bool digs = buyType == kBuyDigs;
+    const MineBands& bands =
+        cave ? (digs ? caveDigBands_ : caveAttackBands_) : (digs ? digBands_ : attackBands_);
+    std::uint32_t& bought = digs ? map.diggBought : map.attackBought;
+    const std::optional<double> price = (buyType == kBuyDigs || buyType == kBuyAttacks) && count > 0
+                                            ? minePrice(bands, bought, count)
+                                            : std::nullopt;
+    if (!price || !charge::pay(*this, s, charge::kDiamonds, *price)) {
+        engine::log::info("devserver: {} mine counts of kind {} refused ({} bought today)", count, buyType,
+                          bought);
+        return {kMineRefused, map.diggBought, map.attackBought};
+    }
+    bought += count;
+    (digs ? map.digs : map.attacks) += count;
+    return {0, map.diggBought, map.attackBought};
+}
 
 }  // namespace
 
@@ -288,7 +357,7 @@ void MineFeature::add() {
         [this, role](Session& s, const pkt::CS_SMMineBuyCount& request) {
             if (MineRole* r = role(s)) {
                 send(s, packetId(PktType::SC_SMMineBuyCount),
-                     mineBuy<pkt::SC_SMMineBuyCount>(r->mine, request.BuyType, request.BuyCount));
+                     buy<pkt::SC_SMMineBuyCount>(s, r->mine, request.BuyType, request.BuyCount, false));
             }
         });
     for (SortType index : {SortType::SMKD_1, SortType::SMKD_2, SortType::SMKD_3}) {
@@ -342,8 +411,10 @@ void MineFeature::addCave() {
         });
     builtIn<pkt::CS_LiuliDigg>(
         packetId(PktType::CS_LiuliDigg), [this, role](Session& s, const pkt::CS_LiuliDigg& request) {
-            if (MineRole* r = role(s); r != nullptr && r->caveState == kCaveInside) {
-                send(s, packetId(PktType::SC_LiuliDigg), mineDig<pkt::SC_LiuliDigg>(r->cave, request.Pos));
+            if (MineRole* r = role(s)) {
+                send(s, packetId(PktType::SC_LiuliDigg),
+                     r->caveState == kCaveInside ? mineDig<pkt::SC_LiuliDigg>(r->cave, request.Pos)
+                                                 : pkt::SC_LiuliDigg{kMineRefused, request.Pos, {}});
             }
         });
     builtIn<pkt::CS_LiuliRefreshCount>(packetId(PktType::CS_LiuliRefreshCount),
@@ -353,13 +424,14 @@ void MineFeature::addCave() {
                                                     mineRefresh<pkt::SC_LiuliRefreshCount>(state(), r->cave));
                                            }
                                        });
-    builtIn<pkt::CS_LiuliOpenBox>(packetId(PktType::CS_LiuliOpenBox),
-                                  [this, role](Session& s, const pkt::CS_LiuliOpenBox& request) {
-                                      if (MineRole* r = role(s)) {
-                                          send(s, packetId(PktType::SC_LiuliOpenBox),
-                                               mineTake<pkt::SC_LiuliOpenBox>(r->cave, request.Pos, false));
-                                      }
-                                  });
+    builtIn<pkt::CS_LiuliOpenBox>(
+        packetId(PktType::CS_LiuliOpenBox), [this, role](Session& s, const pkt::CS_LiuliOpenBox& request) {
+            if (MineRole* r = role(s)) {
+                send(s, packetId(PktType::SC_LiuliOpenBox),
+                     r->caveState == kCaveInside ? mineTake<pkt::SC_LiuliOpenBox>(r->cave, request.Pos, false)
+                                                 : pkt::SC_LiuliOpenBox{kMineRefused, request.Pos, {}});
+            }
+        });
     builtIn<pkt::CS_LiuliBattle>(
         packetId(PktType::CS_LiuliBattle),
         [this, role, state](Session& s, const pkt::CS_LiuliBattle& request) {
@@ -367,7 +439,10 @@ void MineFeature::addCave() {
             if (r == nullptr) {
                 return;
             }
-            const auto taken = mineTake<pkt::SC_LiuliOpenBox>(r->cave, request.Pos, true);
+            // A cave left or never entered has no monster to beat.
+            const auto taken = r->caveState == kCaveInside
+                                   ? mineTake<pkt::SC_LiuliOpenBox>(r->cave, request.Pos, true)
+                                   : pkt::SC_LiuliOpenBox{kMineRefused, request.Pos, {}};
             pkt::SC_LiuliBattle reply{taken.errorcode, taken.Pos, taken.Block, {}};
             if (reply.errorcode == 0) {
                 reply.Rewards = mineRewards(state()
@@ -383,7 +458,9 @@ void MineFeature::addCave() {
         packetId(PktType::CS_LiuliBuyCount), [this, role](Session& s, const pkt::CS_LiuliBuyCount& request) {
             if (MineRole* r = role(s)) {
                 send(s, packetId(PktType::SC_LiuliBuyCount),
-                     mineBuy<pkt::SC_LiuliBuyCount>(r->cave, request.BuyType, request.BuyCount));
+                     r->caveState == kCaveInside
+                         ? buy<pkt::SC_LiuliBuyCount>(s, r->cave, request.BuyType, request.BuyCount, true)
+                         : pkt::SC_LiuliBuyCount{kMineRefused, r->cave.diggBought, r->cave.attackBought});
             }
         });
     builtIn<pkt::CS_LiuliExit>(

@@ -2,7 +2,9 @@
 #include "devserver/DevServerMysteryGames.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
 #include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketQuiz.h"
@@ -15,7 +17,9 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,15 @@ constexpr std::int32_t kMysteryOpenScore = 10;
 constexpr std::int32_t kMysteryHarvestScore = 20;
 constexpr std::int32_t kMysteryPlantScore = 2;
 constexpr std::uint32_t kMysteryCards = 8;
+// The crystal item and the most the purchase dialog buys at once.
+constexpr std::int32_t kCrystalItem = 40514;
+constexpr std::int32_t kMostCrystals = 99;
+constexpr std::uint8_t kUnlockByCoupons = 0;
+constexpr std::uint8_t kUnlockByScore = 1;
+constexpr std::uint8_t kStealNoCoupons = 3;
+// `SC_YHZJ_DoSteal` codes: the crystal is not (or no longer) there to take; this one was taken already.
+constexpr int kStealGone = 3;
+constexpr int kStealSpent = 4;
 
 std::int64_t mysteryNow() {
     return static_cast<std::int64_t>(engine::Clock::nowSeconds());
@@ -48,8 +61,12 @@ struct MysteryRole {
     MysteryGameTimes wellTimes;
     pkt::SC_GetPubInfo pub;
     pkt::SC_YHZJ_OpenDlg well;
+    // The rival's slots this role took the crystal of.
+    std::set<std::uint8_t> stolen;
+    // Planted slot -> when its crystal is ripe (server seconds).
+    std::map<std::uint8_t, std::int64_t> ripeAt;
 };
-HG_DEVSERVER_FIELDS(MysteryRole, pubTimes, wellTimes, pub, well);
+HG_DEVSERVER_FIELDS(MysteryRole, pubTimes, wellTimes, pub, well, stolen, ripeAt);
 
 struct MysteryState {
     bool loaded = false;
@@ -151,6 +168,14 @@ pkt::SC_GetPubInfo pubInfo(const MysteryRole& role) {
 
 pkt::SC_YHZJ_OpenDlg wellInfo(const MysteryRole& role) {
     pkt::SC_YHZJ_OpenDlg info = role.well;
+    // A planted crystal shows the time it still has to grow.
+    for (pkt::OneCrystal& crystal : info.CrystalList) {
+        if (const auto ripe = role.ripeAt.find(crystal.id);
+            crystal.state == kMysteryPlanted && ripe != role.ripeAt.end()) {
+            crystal.oktime =
+                static_cast<std::int32_t>(std::max<std::int64_t>(0, ripe->second - mysteryNow()));
+        }
+    }
     info.endtime = role.wellTimes.playLeft();
     info.encendtime = role.wellTimes.claimLeft();
     return info;
@@ -189,7 +214,58 @@ class MysteryFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+    bool start() override;
+
+  private:
+    // Coupons of one crystal (`buynumber` of `eternal`).
+    double crystalPrice_ = 0;
+    // Slot -> its unlock prices in coupons and in cultivation score (`eternalcultivate`).
+    std::map<std::uint8_t, std::pair<double, std::int32_t>> unlockPrices_;
+    // The pub: the price of the n-th card turned in a deal (`smjgcardcost`), and of the deals numbered
+    // `min` to `max` (`smjgreset`).
+    std::map<std::uint32_t, pkt::OneReward> cardPrices_;
+    std::vector<std::pair<std::pair<std::uint32_t, std::uint32_t>, pkt::OneReward>> dealPrices_;
 };
+
+// The first cost entry of a table row's `cost`; free without one.
+pkt::OneReward firstCost(const nlohmann::json& row) {
+    const nlohmann::json costs = row.value("cost", nlohmann::json::array());
+    if (!costs.is_array() || costs.empty() || !costs.front().is_object()) {
+        return {};
+    }
+    return {costs.front().value("RewardType", 0u), costs.front().value("DefineID", 0u),
+            costs.front().value("Count", 0u)};
+}
+
+bool MysteryFeature::start() {
+    const auto well = readJsonFile(dataFolder() + "/eternal.json");
+    const auto slots = readJsonFile(dataFolder() + "/eternalcultivate.json");
+    if (!well || !well->is_object() || well->empty() || !slots || !slots->is_object()) {
+        engine::log::error("devserver: the crystal well needs eternal.json and eternalcultivate.json of {}",
+                           dataFolder());
+        return false;
+    }
+    const nlohmann::json costs = well->begin()->value("buynumber", nlohmann::json::array());
+    crystalPrice_ = costs.empty() ? 0 : costs.front().value("Count", 0.0);
+    for (const auto& [key, row] : slots->items()) {
+        unlockPrices_[row.value("defineid", std::uint8_t{0})] = {row.value("unlock1", 0.0),
+                                                                 row.value("unlock2", 0)};
+    }
+    const auto cards = readJsonFile(dataFolder() + "/smjgcardcost.json");
+    const auto deals = readJsonFile(dataFolder() + "/smjgreset.json");
+    if (!cards || !cards->is_object() || !deals || !deals->is_object()) {
+        engine::log::error("devserver: the pub needs smjgcardcost.json and smjgreset.json of {}",
+                           dataFolder());
+        return false;
+    }
+    for (const auto& [key, row] : cards->items()) {
+        cardPrices_[row.value("defineid", 0u)] = firstCost(row);
+    }
+    for (const auto& [key, row] : deals->items()) {
+        dealPrices_.push_back({{row.value("min", 0u), row.value("max", 0u)}, firstCost(row)});
+    }
+    return crystalPrice_ > 0;
+}
 
 }  // namespace
 
@@ -213,7 +289,13 @@ void MysteryFeature::add() {
         packetId(PktType::CS_PubDealCard), [this, role, fixture](Session& s, const pkt::CS_PubDealCard&) {
             pkt::SC_PubDealCard reply{kMysteryRefused, {}};
             MysteryRole* r = role(s);
-            if (r != nullptr && r->pubTimes.playLeft() > 0) {
+            // A deal costs the price of its number's tier; a number past the last tier is not dealt.
+            const std::uint32_t number = r != nullptr ? r->pub.DealCount + 1 : 0;
+            const auto tier = std::find_if(dealPrices_.begin(), dealPrices_.end(), [number](const auto& t) {
+                return t.first.first <= number && number <= t.first.second;
+            });
+            if (r != nullptr && r->pubTimes.playLeft() > 0 && tier != dealPrices_.end() &&
+                charge::payAll(*this, s, {tier->second})) {
                 r->pub.CardsInfo.clear();
                 const nlohmann::json cards =
                     fixture().value("pub", nlohmann::json::object()).value("cards", nlohmann::json::array());
@@ -233,9 +315,13 @@ void MysteryFeature::add() {
             reply.errorcode = kMysteryRefused;
             reply.Pos = request.Pos;
             MysteryRole* r = role(s);
+            const auto price = r != nullptr ? cardPrices_.find(r->pub.OpenCount + 1U) : cardPrices_.end();
+            // A card is turned at the price of the n-th card of the deal; its rewards are the role's.
             if (r != nullptr && request.Pos >= 1 && request.Pos <= r->pub.CardsInfo.size() &&
-                r->pub.CardsInfo[request.Pos - 1].CardState == 2) {
+                r->pub.CardsInfo[request.Pos - 1].CardState == 2 && price != cardPrices_.end() &&
+                charge::payAll(*this, s, {price->second})) {
                 pkt::PubCard& card = r->pub.CardsInfo[request.Pos - 1];
+                grantShown(server(), s, stateOf(*roleOf(s)), card.Card);
                 card.CardState = 1;
                 ++r->pub.OpenCount;
                 r->pub.PubPoint += kMysteryOpenScore;
@@ -267,27 +353,32 @@ void MysteryFeature::add() {
             slot->state = kMysteryPlanted;
             slot->oktime = well.value("growTime", 21600);
             slot->type = well.value("plantType", std::uint8_t{1});
+            r->ripeAt[request.id] = mysteryNow() + slot->oktime;
             --r->well.crystalcount;
             r->well.plantscore += kMysteryPlantScore;
             reply = {0, r->well.plantscore, request.id, slot->oktime, slot->type};
         }
         send(s, packetId(PktType::SC_YHZJ_Plant), reply);
     });
-    builtIn<pkt::CS_YHZJ_Gain>(packetId(PktType::CS_YHZJ_Gain),
-                               [this, role](Session& s, const pkt::CS_YHZJ_Gain& request) {
-                                   pkt::SC_YHZJ_Gain reply{kMysteryRefused, request.id, 0};
-                                   MysteryRole* r = role(s);
-                                   pkt::OneCrystal* slot = r ? wellSlot(*r, request.id) : nullptr;
-                                   // The fixture's growth is not counted here: a planted crystal is ripe once
-                                   // the client says so.
-                                   if (slot != nullptr && slot->state == kMysteryPlanted) {
-                                       slot->state = 1;
-                                       slot->oktime = 0;
-                                       r->well.yhzjscore += kMysteryHarvestScore;
-                                       reply = {0, request.id, r->well.yhzjscore};
-                                   }
-                                   send(s, packetId(PktType::SC_YHZJ_Gain), reply);
-                               });
+    builtIn<pkt::CS_YHZJ_Gain>(
+        packetId(PktType::CS_YHZJ_Gain), [this, role](Session& s, const pkt::CS_YHZJ_Gain& request) {
+            pkt::SC_YHZJ_Gain reply{kMysteryRefused, request.id, 0};
+            MysteryRole* r = role(s);
+            pkt::OneCrystal* slot = r ? wellSlot(*r, request.id) : nullptr;
+            // Only a crystal that has grown its time is harvested (one the fixture planted, by its own).
+            const auto grown = [&] {
+                const auto ripe = r->ripeAt.find(request.id);
+                return ripe != r->ripeAt.end() ? ripe->second <= mysteryNow() : slot->oktime <= 0;
+            };
+            if (slot != nullptr && slot->state == kMysteryPlanted && grown()) {
+                r->ripeAt.erase(request.id);
+                slot->state = 1;
+                slot->oktime = 0;
+                r->well.yhzjscore += kMysteryHarvestScore;
+                reply = {0, request.id, r->well.yhzjscore};
+            }
+            send(s, packetId(PktType::SC_YHZJ_Gain), reply);
+        });
     builtIn<pkt::CS_YHZJ_Unlock>(
         packetId(PktType::CS_YHZJ_Unlock), [this, role](Session& s, const pkt::CS_YHZJ_Unlock& request) {
             pkt::SC_YHZJ_Unlock reply{kMysteryRefused, request.id, 0};
@@ -295,22 +386,41 @@ void MysteryFeature::add() {
             pkt::OneCrystal* slot = r ? wellSlot(*r, request.id) : nullptr;
             pkt::OneCrystal* previous =
                 r && request.id > 1 ? wellSlot(*r, static_cast<std::uint8_t>(request.id - 1)) : nullptr;
-            if (slot != nullptr && slot->state == 0 && previous != nullptr && previous->state != 0) {
+            const auto price = unlockPrices_.find(request.id);
+            const bool open = slot != nullptr && slot->state == 0 && previous != nullptr &&
+                              previous->state != 0 && price != unlockPrices_.end();
+            // Paid in coupons or in cultivation score, as the player chose.
+            const bool paid =
+                open &&
+                ((request.unlocktype == kUnlockByCoupons &&
+                  charge::pay(*this, s, charge::kCoupons, price->second.first)) ||
+                 (request.unlocktype == kUnlockByScore && r->well.plantscore >= price->second.second));
+            if (paid) {
+                if (request.unlocktype == kUnlockByScore) {
+                    r->well.plantscore -= price->second.second;
+                }
                 slot->state = 1;
                 reply = {0, request.id, r->well.plantscore};
             }
             send(s, packetId(PktType::SC_YHZJ_Unlock), reply);
         });
-    builtIn<pkt::CS_YHZJ_Buy>(packetId(PktType::CS_YHZJ_Buy),
-                              [this, role](Session& s, const pkt::CS_YHZJ_Buy& request) {
-                                  pkt::SC_YHZJ_Buy reply{kMysteryRefused, 0};
-                                  MysteryRole* r = role(s);
-                                  if (r != nullptr && request.num > 0) {
-                                      r->well.crystalcount += request.num;
-                                      reply = {0, r->well.crystalcount};
-                                  }
-                                  send(s, packetId(PktType::SC_YHZJ_Buy), reply);
-                              });
+    builtIn<pkt::CS_YHZJ_Buy>(
+        packetId(PktType::CS_YHZJ_Buy), [this, role](Session& s, const pkt::CS_YHZJ_Buy& request) {
+            pkt::SC_YHZJ_Buy reply{kMysteryRefused, 0};
+            MysteryRole* r = role(s);
+            // Bounded as the purchase dialog bounds it, before it is priced: the count cannot run past
+            // the well's int32 either.
+            const bool fits = r != nullptr && request.id == kCrystalItem && request.num >= 1 &&
+                              request.num <= kMostCrystals &&
+                              r->well.crystalcount <= std::numeric_limits<std::int32_t>::max() - request.num;
+            if (fits && charge::pay(*this, s, charge::kCoupons, crystalPrice_ * request.num)) {
+                r->well.crystalcount += request.num;
+                reply = {0, r->well.crystalcount};
+            } else {
+                engine::log::info("devserver: {} crystals of item {} refused", request.num, request.id);
+            }
+            send(s, packetId(PktType::SC_YHZJ_Buy), reply);
+        });
     builtIn<pkt::CS_YHZJ_OpenWaterDlg>(
         packetId(PktType::CS_YHZJ_OpenWaterDlg),
         [this, fixture](Session& s, const pkt::CS_YHZJ_OpenWaterDlg&) {
@@ -346,26 +456,46 @@ void MysteryFeature::add() {
                                       send(s, packetId(PktType::SC_YHZJ_DoWater), reply);
                                   });
     builtIn<pkt::CS_YHZJ_GoSteal>(
-        packetId(PktType::CS_YHZJ_GoSteal), [this, rival](Session& s, const pkt::CS_YHZJ_GoSteal&) {
+        packetId(PktType::CS_YHZJ_GoSteal), [this, role, rival](Session& s, const pkt::CS_YHZJ_GoSteal&) {
             pkt::SC_YHZJ_GoSteal reply;
+            MysteryRole* r = role(s);
+            // An invasion costs the well's price in coupons.
+            if (r == nullptr || !charge::pay(*this, s, charge::kCoupons, r->well.invadecost)) {
+                reply.errorcode = kStealNoCoupons;
+                send(s, packetId(PktType::SC_YHZJ_GoSteal), reply);
+                return;
+            }
             reply.targetid = rival().value("playerid", std::string());
             reply.targetname = rival().value("name", std::string());
             reply.CrystalList = mysteryCrystals(rival().value("slots", nlohmann::json::array()));
             send(s, packetId(PktType::SC_YHZJ_GoSteal), reply);
         });
-    builtIn<pkt::CS_YHZJ_DoSteal>(packetId(PktType::CS_YHZJ_DoSteal),
-                                  [this, role, rival](Session& s, const pkt::CS_YHZJ_DoSteal&) {
-                                      pkt::SC_YHZJ_DoSteal reply{kMysteryRefused, 0};
-                                      if (MysteryRole* r = role(s)) {
-                                          const int code = rival().value("stealCode", 0);
-                                          reply.errorcode = static_cast<std::uint8_t>(code);
-                                          if (code == 0) {
-                                              r->well.yhzjscore += rival().value("stealScore", 5);
-                                          }
-                                          reply.getscore = r->well.yhzjscore;
-                                      }
-                                      send(s, packetId(PktType::SC_YHZJ_DoSteal), reply);
-                                  });
+    builtIn<pkt::CS_YHZJ_DoSteal>(
+        packetId(PktType::CS_YHZJ_DoSteal),
+        [this, role, rival](Session& s, const pkt::CS_YHZJ_DoSteal& request) {
+            pkt::SC_YHZJ_DoSteal reply{kMysteryRefused, 0};
+            if (MysteryRole* r = role(s)) {
+                int code = rival().value("stealCode", 0);
+                const std::vector<pkt::OneCrystal> slots =
+                    mysteryCrystals(rival().value("slots", nlohmann::json::array()));
+                const auto slot = std::find_if(slots.begin(), slots.end(),
+                                               [&](const pkt::OneCrystal& c) { return c.id == request.id; });
+                // Only a ripe crystal is taken, and each one once.
+                if (code == 0 &&
+                    (slot == slots.end() || slot->state != kMysteryPlanted || slot->oktime > 0)) {
+                    code = kStealGone;
+                } else if (code == 0 && r->stolen.contains(request.id)) {
+                    code = kStealSpent;
+                }
+                reply.errorcode = static_cast<std::uint8_t>(code);
+                if (code == 0) {
+                    r->stolen.insert(request.id);
+                    r->well.yhzjscore += rival().value("stealScore", 5);
+                }
+                reply.getscore = r->well.yhzjscore;
+            }
+            send(s, packetId(PktType::SC_YHZJ_DoSteal), reply);
+        });
     builtIn<pkt::CS_YHZJ_Log>(
         packetId(PktType::CS_YHZJ_Log), [this, fixture](Session& s, const pkt::CS_YHZJ_Log&) {
             pkt::SC_YHZJ_Log reply;

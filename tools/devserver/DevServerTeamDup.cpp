@@ -4,13 +4,19 @@
 
 #include "devserver/DevServerTeamDup.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevServerArena.h"
 #include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 
+#include "devserver/DevServerShared.h"
+
 #include "app/public/PacketEnum.h"
+
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 
 namespace devserver {
@@ -82,13 +88,26 @@ std::vector<std::uint32_t> defaultChoice(const TeamDupRoom& room) {
     return choose;
 }
 
+// The role of that guid on any account; null for a robot or a guid nobody has.
+const Character* characterOf(DevServer& server, const std::string& guid) {
+    for (const Account& account : server.accounts().all()) {
+        for (const Character& role : account.roles) {
+            if (role.guid == guid) {
+                return &role;
+            }
+        }
+    }
+    return nullptr;
+}
+
 pkt::TeamDupMemberInfo memberInfo(DevServer& server, const TeamDupSeat& seat) {
     pkt::TeamDupMemberInfo info;
     info.isrobot = seat.robot ? 1 : 0;
     info.playerId = seat.guid;
     info.name = seat.name;
     info.level = static_cast<std::uint8_t>(seat.level);
-    info.zdl = 123456;
+    const Character* role = seat.robot ? nullptr : characterOf(server, seat.guid);
+    info.zdl = role != nullptr ? lineupPower(server, *role) : 0;
     info.icon = seat.fighters.front().defineid;
     info.model = seat.fighters.front().defineid;
     info.score = seat.robot ? 0 : teamState(server).roles[seat.guid].score;
@@ -223,9 +242,26 @@ class TeamDupFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+    bool start() override;
+
+  private:
+    // Reward times a role may buy a day, by VIP level (`gongzhan` of `viptimes`).
+    std::map<std::uint32_t, std::uint32_t> allowances_;
 };
 
 }  // namespace
+
+bool TeamDupFeature::start() {
+    const auto rows = readJsonFile(dataFolder() + "/viptimes.json");
+    if (!rows || !rows->is_object()) {
+        engine::log::error("devserver: the team dungeon's purchases need {}/viptimes.json", dataFolder());
+        return false;
+    }
+    for (const auto& [vip, row] : rows->items()) {
+        allowances_[numberAt<std::uint32_t>(row, "defineid")] = numberAt<std::uint32_t>(row, "gongzhan");
+    }
+    return true;
+}
 
 void TeamDupFeature::add() {
     builtIn<pkt::CS_TeamDupMain>(packetId(PktType::CS_TeamDupMain),
@@ -326,8 +362,9 @@ void TeamDupFeature::add() {
                     std::any_of(reply.onlinelist.begin(), reply.onlinelist.end(),
                                 [other](const pkt::OneOther& o) { return o.playerid == other->guid; });
                 if (!listed) {
-                    reply.onlinelist.push_back(
-                        pkt::OneOther{other->guid, other->name, "", 123456, other->level, 0, kInviterColour});
+                    reply.onlinelist.push_back(pkt::OneOther{other->guid, other->name, "",
+                                                             lineupPower(*this, *other), other->level, 0,
+                                                             kInviterColour});
                 }
             }
             send(s, packetId(PktType::SC_TeamDupOnlineFriendList), reply);
@@ -483,12 +520,25 @@ void TeamDupFeature::add() {
             const Character* role = roleOf(s);
             pkt::SC_TeamDupBuyTimes reply;
             TeamDupRole* held = role != nullptr ? &teamState(*this).roles[role->guid] : nullptr;
+            const auto allowance = allowances_.find(characterTemplate().vip.level);
+            const std::uint32_t left =
+                held == nullptr || allowance == allowances_.end() || held->buytimes >= allowance->second
+                    ? 0
+                    : allowance->second - held->buytimes;
+            // The count is bounded by what is left of the day's allowance before it is priced.
+            if (request.buytimes == 0 || request.buytimes > left) {
+                engine::log::info("devserver: {} team dungeon times asked, {} left to buy today",
+                                  request.buytimes, left);
+                reply.errorcode = kTeamDupRefused;
+                send(s, packetId(PktType::SC_TeamDupBuyTimes), reply);
+                return;
+            }
             // The k-th time of the day costs the k-th price, in coupons.
             double price = 0;
-            for (std::uint32_t k = 1; held != nullptr && k <= request.buytimes; ++k) {
+            for (std::uint32_t k = 1; k <= request.buytimes; ++k) {
                 price += kTimePrices[std::min<std::size_t>(held->buytimes + k, kTimePrices.size()) - 1];
             }
-            if (held == nullptr || request.buytimes == 0 || !charge::pay(*this, s, charge::kCoupons, price)) {
+            if (!charge::pay(*this, s, charge::kCoupons, price)) {
                 reply.errorcode = kTeamDupRefused;
             } else {
                 held->buytimes += request.buytimes;

@@ -5,6 +5,7 @@
 #include "devserver/DevServerTreasure.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
 
@@ -23,6 +24,13 @@ namespace devserver {
 namespace {
 
 constexpr std::uint32_t kOnekeyCaptured = 111;
+// A one-key snatch short of energy whose role holds an energy item: the client asks again with auto-use on.
+constexpr std::uint32_t kOnekeyUseItem = 222;
+// Snatch result codes: the role is short of energy.
+constexpr std::uint32_t kNoEnergy = 4;
+// A snatch fight costs this much energy, as the opponents list shows; the energy item restores it.
+constexpr std::uint32_t kSnatchEnergy = 2;
+constexpr std::uint32_t kEnergyItem = 40002;
 constexpr std::uint32_t kRefineStoneId = 40017;
 // The lineup's slot kinds of the two treasures.
 constexpr std::uint32_t kAttackTreasureSlot = 6;
@@ -155,16 +163,48 @@ void TreasureFeature::add() {
         }
         return state.fixture;
     };
-    // One fight for the fragment: whether it captured it (then the fragment's stack has gone up and is sent).
+    // One fight for the fragment, its energy already paid: whether it captured it (then the fragment is
+    // given).
     const auto fight = [this, fixture](Session& s, const Character& role, std::uint32_t fragment) {
         TreasureRole& record = treasure::roleOf(*this, role.guid);
         const std::uint32_t every = std::max<std::uint32_t>(1, fixtureNumber(fixture(), "captureEvery", 2));
         if (++record.fights[fragment] % every != 0) {
             return false;
         }
+        grantShown(server(), s, stateOf(role), {{RewardType::commodity, fragment, 1}});
+        return true;
+    };
+    // The fight's energy, taken before it is fought; false, with nothing taken, when the role is short.
+    const auto payEnergy = [this](Session& s, const Character& role) {
         RoleState& state = stateOf(role);
-        send(s, packetId(PktType::S2C_InventoryList),
-             pkt::SC_InventoryList{"updateone", {{fragment, ++state.items[fragment], 0}}});
+        if (state.energy < kSnatchEnergy) {
+            return false;
+        }
+        state.energy -= kSnatchEnergy;
+        pushCounter(*this, s, RewardType::jingli, state.energy);
+        return true;
+    };
+    // One energy item used up for the energy its use row gives; false, with nothing used, without the item
+    // or its row.
+    const auto energyUse = std::make_shared<std::vector<DungeonReward>>();
+    if (const auto uses = readJsonFile(dataFolder() + "/commoditysuse.json"); uses && uses->is_object()) {
+        const nlohmann::json row = uses->value(std::to_string(kEnergyItem), nlohmann::json::object());
+        for (const auto& [column, entry] : row.items()) {
+            if (column.starts_with("item") && entry.is_array() && entry.size() == 3 &&
+                entry[0].is_number_unsigned() && entry[1].is_number_unsigned() &&
+                entry[2].is_number_unsigned()) {
+                energyUse->push_back({entry[0].get<std::uint32_t>(), entry[1].get<std::uint32_t>(),
+                                      entry[2].get<std::uint32_t>()});
+            }
+        }
+    }
+    const auto energyItem = [this, energyUse](Session& s) {
+        RoleState* state = roleState(s);
+        if (state == nullptr || energyUse->empty() ||
+            !charge::payAll(*this, s, {{RewardType::commodity, kEnergyItem, 1}})) {
+            return false;
+        }
+        grant(s, *state, 0, *energyUse, 0);
         return true;
     };
     // The experience, coins and card a fight's result shows go to the role through the one grant.
@@ -206,25 +246,19 @@ void TreasureFeature::add() {
             if (!treasureRecipe || role == nullptr) {
                 return false;
             }
-            RoleState& state = stateOf(*role);
-            std::vector<std::uint32_t> parts;
+            std::vector<pkt::OneReward> parts;
             for (const nlohmann::json& part : (*recipes)->at(key)) {
-                parts.push_back(part.is_number_unsigned() ? part.get<std::uint32_t>() : 0);
+                parts.push_back(
+                    {RewardType::commodity, part.is_number_unsigned() ? part.get<std::uint32_t>() : 0, 1});
             }
             const std::uint32_t count = request.count;
-            const bool held = count > 0 && std::all_of(parts.begin(), parts.end(), [&](std::uint32_t part) {
-                                  return state.items[part] >= count;
-                              });
-            if (!held) {
-                engine::log::info("devserver: treasure {} composed without its fragments; not answered",
-                                  request.defineid);
+            // Paid before the loop below makes them: no more are made than the fragments held pay for.
+            if (count == 0 || !charge::payAll(*this, s, parts, count)) {
+                engine::log::info(
+                    "devserver: {} of treasure {} composed without their fragments; not answered", count,
+                    request.defineid);
                 return true;
             }
-            pkt::SC_InventoryList stacks{"updateone", {}};
-            for (std::uint32_t part : parts) {
-                stacks.items.push_back({part, state.items[part] -= count, 0});
-            }
-            send(s, packetId(PktType::S2C_InventoryList), stacks);
             TreasureRole& record = treasure::roleOf(*this, role->guid);
             pkt::SC_InventoryFabaoList made{"updateone", {}};
             for (std::uint32_t i = 0; i < count; ++i) {
@@ -267,16 +301,11 @@ void TreasureFeature::add() {
                 eaten.push_back(uuid);
             }
         }
-        RoleState& wallet = stateOf(*role);
-        if (wallet.money[RewardType::bind] < fed) {
+        if (!charge::pay(*this, s, RewardType::bind, fed)) {
             send(s, packetId(PktType::S2C_InventoryFabaoList),
                  pkt::SC_InventoryFabaoList{"qianghua", {*held.piece}});
             return;
         }
-        wallet.money[RewardType::bind] -= fed;
-        send(s, packetId(PktType::S2C_PlayerMoneyModify),
-             pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(RewardType::bind),
-                                       -static_cast<double>(fed)});
         for (const std::string& uuid : eaten) {
             record->treasures.erase(uuid);
             send(s, packetId(PktType::SC_InvertoryItemDel),
@@ -333,12 +362,12 @@ void TreasureFeature::add() {
         });
     builtIn<pkt::C2S_FabaoMulctStartPk>(
         packetId(PktType::C2S_FabaoMulctStartPk),
-        [this, fixture, fight, result](Session& s, const pkt::C2S_FabaoMulctStartPk& request) {
+        [this, fixture, fight, result, payEnergy](Session& s, const pkt::C2S_FabaoMulctStartPk& request) {
             const Character* role = roleOf(s);
             const std::size_t rows = opponents(fixture()).size();
-            if (role == nullptr || request.pos < 1 || request.pos > rows) {
+            if (role == nullptr || request.pos < 1 || request.pos > rows || !payEnergy(s, *role)) {
                 pkt::S2C_FabaoMulctPkResult refused{};
-                refused.errorcode = 1;
+                refused.errorcode = role == nullptr || request.pos < 1 || request.pos > rows ? 1 : kNoEnergy;
                 send(s, packetId(PktType::S2C_FabaoMulctPkResult), refused);
                 return;
             }
@@ -349,7 +378,8 @@ void TreasureFeature::add() {
         });
     builtIn<pkt::C2S_FabaoMulctStartPk_Mult>(
         packetId(PktType::C2S_FabaoMulctStartPk_Mult),
-        [this, fixture, fight, result](Session& s, const pkt::C2S_FabaoMulctStartPk_Mult& request) {
+        [this, fixture, fight, result, payEnergy](Session& s,
+                                                  const pkt::C2S_FabaoMulctStartPk_Mult& request) {
             const Character* role = roleOf(s);
             pkt::S2C_FabaoMulctPkResult_Mult reply;
             if (role == nullptr || request.pos < 1 || request.pos > opponents(fixture()).size()) {
@@ -357,9 +387,15 @@ void TreasureFeature::add() {
                 refused.errorcode = 1;
                 reply.resultlist.push_back(refused);
             } else {
-                // The fights stop at the capture.
+                // The fights stop at the capture, or where the energy runs out with a result that says so.
                 const std::uint32_t fragment = treasure::roleOf(*this, role->guid).listFragment;
                 for (std::uint32_t i = 0; i < std::min<std::uint32_t>(request.count, 5); ++i) {
+                    if (!payEnergy(s, *role)) {
+                        pkt::S2C_FabaoMulctPkResult spent{};
+                        spent.errorcode = kNoEnergy;
+                        reply.resultlist.push_back(spent);
+                        break;
+                    }
                     const bool captured = fight(s, *role, fragment);
                     reply.resultlist.push_back(result(s, captured, fragment));
                     if (captured) {
@@ -369,30 +405,43 @@ void TreasureFeature::add() {
             }
             send(s, packetId(PktType::S2C_FabaoMulctPkResult_Mult), reply);
         });
-    builtIn<pkt::CS_FabaoMulctOnekey>(
-        packetId(PktType::CS_FabaoMulctOnekey),
-        [this, fixture, fight, award](Session& s, const pkt::CS_FabaoMulctOnekey& request) {
-            const Character* role = roleOf(s);
-            TreasureServerState& state = treasure::state(*this);
-            pkt::SC_FabaoMulctOnekeyRet reply{};
-            reply.spid = request.spid;
-            if (role == nullptr) {
-                reply.err = 1;
-            } else if (!state.onekeyErrors.empty()) {
-                reply.err = state.onekeyErrors.front();
-                state.onekeyErrors.pop_front();
-            }
-            if (reply.err == 0) {
-                const bool captured = fight(s, *role, request.spid);
-                reply.err = captured ? kOnekeyCaptured : 0;
-                reply.cardreward = cardReward(fixture());
-                reply.getexp = fixtureNumber(fixture(), "getexp", 0);
-                reply.getbind = fixtureNumber(fixture(), "getbind", 0);
-                reply.robotname = "夺宝者";
-                award(s, reply.getexp, reply.getbind, reply.cardreward);
-            }
-            send(s, packetId(PktType::SC_FabaoMulctOnekeyRet), reply);
-        });
+    builtIn<pkt::CS_FabaoMulctOnekey>(packetId(PktType::CS_FabaoMulctOnekey),
+                                      [this, fixture, fight, award, payEnergy, energyItem](
+                                          Session& s, const pkt::CS_FabaoMulctOnekey& request) {
+                                          const Character* role = roleOf(s);
+                                          TreasureServerState& state = treasure::state(*this);
+                                          pkt::SC_FabaoMulctOnekeyRet reply{};
+                                          reply.spid = request.spid;
+                                          if (role == nullptr) {
+                                              reply.err = 1;
+                                          } else if (!state.onekeyErrors.empty()) {
+                                              reply.err = state.onekeyErrors.front();
+                                              state.onekeyErrors.pop_front();
+                                          } else if (stateOf(*role).energy < kSnatchEnergy) {
+                                              // Short of energy: an energy item is used where the client
+                                              // allows it, else the client is told it may allow it, or that
+                                              // the energy is spent.
+                                              const bool held = stateOf(*role).items.contains(kEnergyItem);
+                                              if (held && request.autouse == 1 && energyItem(s)) {
+                                                  reply.haduse = 1;
+                                              } else {
+                                                  reply.err = held ? kOnekeyUseItem : kNoEnergy;
+                                              }
+                                          }
+                                          if (reply.err == 0 && !payEnergy(s, *role)) {
+                                              reply.err = kNoEnergy;
+                                          }
+                                          if (reply.err == 0) {
+                                              const bool captured = fight(s, *role, request.spid);
+                                              reply.err = captured ? kOnekeyCaptured : 0;
+                                              reply.cardreward = cardReward(fixture());
+                                              reply.getexp = fixtureNumber(fixture(), "getexp", 0);
+                                              reply.getbind = fixtureNumber(fixture(), "getbind", 0);
+                                              reply.robotname = "夺宝者";
+                                              award(s, reply.getexp, reply.getbind, reply.cardreward);
+                                          }
+                                          send(s, packetId(PktType::SC_FabaoMulctOnekeyRet), reply);
+                                      });
     builtIn<pkt::CS_FabaoExchange>(
         packetId(PktType::CS_FabaoExchange),
         [this, fixture](Session& s, const pkt::CS_FabaoExchange& request) {
@@ -410,19 +459,15 @@ void TreasureFeature::add() {
                 reply.err = *state.refuseExchange;
             } else if (record == nullptr || owned == record->treasures.end() || !undeveloped(owned->second)) {
                 reply.err = 1;
-            } else if (wallet->money[RewardType::unbind] < price) {
+            } else if (!charge::pay(*this, s, charge::kCoupons, price)) {
                 reply.err = 2;
             }
             if (reply.err == 0) {
                 record->treasures.erase(owned);
-                wallet->money[RewardType::unbind] -= price;
                 send(s, packetId(PktType::SC_InvertoryItemDel),
                      pkt::SC_InvertoryItemDel{static_cast<std::uint32_t>(ItemShowType::fabao),
                                               request.fabaouuid});
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(RewardType::unbind), -price});
-                send(s, packetId(PktType::S2C_InventoryList),
-                     pkt::SC_InventoryList{"updateone", {{request.spid, ++wallet->items[request.spid], 0}}});
+                grantShown(server(), s, *wallet, {{RewardType::commodity, request.spid, 1}});
             }
             send(s, packetId(PktType::SC_FabaoExchangeRet), reply);
         });
@@ -473,21 +518,14 @@ void TreasureFeature::add() {
                 eaten.push_back(uuid);
             }
         }
-        RoleState& wallet = stateOf(*role);
         const bool rowKnown = treasureColumn(*refineRows, step, "defineid") == step;
-        if (!rowKnown || wallet.items[kRefineStoneId] < stones || wallet.money[RewardType::bind] < coins ||
-            eaten.size() < copies) {
+        if (!rowKnown || eaten.size() < copies ||
+            !charge::payAll(
+                *this, s, {{RewardType::commodity, kRefineStoneId, stones}, {RewardType::bind, 0, coins}})) {
             send(s, packetId(PktType::S2C_InventoryFabaoList),
                  pkt::SC_InventoryFabaoList{"jianlian", {refined}});
             return;
         }
-        wallet.items[kRefineStoneId] -= stones;
-        wallet.money[RewardType::bind] -= coins;
-        send(s, packetId(PktType::S2C_InventoryList),
-             pkt::SC_InventoryList{"updateone", {{kRefineStoneId, wallet.items[kRefineStoneId], 0}}});
-        send(s, packetId(PktType::S2C_PlayerMoneyModify),
-             pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(RewardType::bind),
-                                       -static_cast<double>(coins)});
         for (const std::string& uuid : eaten) {
             record->treasures.erase(uuid);
             send(s, packetId(PktType::SC_InvertoryItemDel),
@@ -515,16 +553,12 @@ void TreasureFeature::add() {
                                        [&](const auto& p) { return p.first == changed.defineid; });
         const double price =
             550.0 * (treasureCopiesConsumed(*refineRows, colourOf(changed.defineid), changed.jllevel) + 1);
-        RoleState& wallet = stateOf(*role);
         if (pair == std::end(kPairs) || worn(*role, request.fabaouuid)) {
             reply.err = 1;
-        } else if (wallet.money[RewardType::unbind] < price) {
+        } else if (!charge::pay(*this, s, charge::kCoupons, price)) {
             reply.err = 2;
         } else {
             reply.err = 0;
-            wallet.money[RewardType::unbind] -= price;
-            send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                 pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(RewardType::unbind), -price});
             changed.defineid = pair->second;
         }
         send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"upcolor", {changed}});
@@ -546,14 +580,10 @@ void TreasureFeature::add() {
         const std::uint32_t base = treasureColumn(*soulRows, changed.defineid, "unbind");
         const double price = (destination != 0 ? base : 30.0) *
                              (treasureCopiesConsumed(*refineRows, color, changed.jllevel) + 1);
-        RoleState& wallet = stateOf(*role);
-        if (color < 6 || wallet.money[RewardType::unbind] < price) {
+        if (color < 6 || !charge::pay(*this, s, charge::kCoupons, price)) {
             engine::log::info("devserver: soul transform of {} refused; not answered", request.uuid);
             return;
         }
-        wallet.money[RewardType::unbind] -= price;
-        send(s, packetId(PktType::S2C_PlayerMoneyModify),
-             pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(RewardType::unbind), -price});
         changed.defineid = destination != 0 ? destination : 11019;
         send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"huahun", {changed}});
         send(s, packetId(PktType::SC_FabaoHuaHunRet), pkt::SC_FabaoHuaHunRet{changed.uuid, changed.defineid});
@@ -605,13 +635,11 @@ void TreasureFeature::add() {
     // Pays the costs when all are held: stacks go down (and are sent), treasures are deleted (and sent).
     const auto pay = [this, worn](Session& s, const Character& role, TreasureRole& record,
                                   const std::string& keep, const std::vector<StepCost>& costs) {
-        RoleState& wallet = stateOf(role);
         std::vector<std::string> eaten;
+        std::vector<pkt::OneReward> stacks;
         for (const StepCost& cost : costs) {
             if (!cost.treasure) {
-                if (wallet.items[cost.id] < cost.count) {
-                    return false;
-                }
+                stacks.push_back({RewardType::commodity, cost.id, cost.count});
                 continue;
             }
             std::uint32_t found = 0;
@@ -627,14 +655,8 @@ void TreasureFeature::add() {
                 return false;
             }
         }
-        pkt::SC_InventoryList stacks{"updateone", {}};
-        for (const StepCost& cost : costs) {
-            if (!cost.treasure) {
-                stacks.items.push_back({cost.id, wallet.items[cost.id] -= cost.count, 0});
-            }
-        }
-        if (!stacks.items.empty()) {
-            send(s, packetId(PktType::S2C_InventoryList), stacks);
+        if (!charge::payAll(*this, s, stacks)) {
+            return false;
         }
         for (const std::string& uuid : eaten) {
             record.treasures.erase(uuid);

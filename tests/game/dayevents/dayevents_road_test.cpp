@@ -1,10 +1,11 @@
 // The opening event, the daily tasks and the roulette against the devserver: the stored account enters the
-// main city on day 1 of the opening event, claims a task and buys the half-price offer, claims daily tasks
-// and the score box they open, and draws on the wheel of the server's day.
+// main city on day 1 of the opening event, claims a task and buys the half-price offer, does and claims daily
+// tasks and the score box they open, and draws on the wheel of the server's day.
 
 #include "game/login/LoginRoadFixture.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerDayEvents.h"
 
 #include "app/public/PlayerPacket.h"
 #include "app/public/enum/RewardEnums.h"
@@ -80,6 +81,11 @@ TEST_F(DayEventsRoadTest, DailyTasksClaimsOpenTheScoreBox) {
     ASSERT_NE(logInToMainCity(), nullptr);
     DayTaskData& pool = DayTaskData::get();
     ASSERT_TRUE(waitFor([&] { return pool.hasData(); }));
+    ASSERT_EQ(pool.getTaskItemData(1001)->first->State, daytask::go) << "nothing is done yet";
+    // Three normal dungeon fights and five arena challenges, as the server counts them.
+    const devserver::Session& session = *server.latestSession(devserver::Side::Game);
+    devserver::countTask(server, session, devserver::TaskKind::NormalDup, 3);
+    devserver::countTask(server, session, devserver::TaskKind::Arena, 5);
     client.open(eUI::UI_DayTask);
     EventManager::sendEvent(evt::DAYTASK_UPDATE_PAGE{1});
     client.step();

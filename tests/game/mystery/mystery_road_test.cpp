@@ -3,6 +3,7 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "devserver/DevServer.h"
 #include "devserver/DevServerMystery.h"
 
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
@@ -29,8 +30,9 @@ using MysteryRoadTest = LoginRoadFixture;
 TEST_F(MysteryRoadTest, AHandIsPlayedACrystalPlantedAndAPlaceRewardClaimed) {
     ASSERT_NE(logInToMainCity(), nullptr);
     probeWindow(eUI::UI_PubAllGetUI);
-    // Turning all eight costs 460 coupons; the devserver role starts with 100.
+    // Turning all eight costs 460 coupons, which the devserver charges; its role starts with 100.
     PlayerData::get().MoneyBag[RewardType::unbind] = 1000;
+    server.roleState(*server.latestSession(devserver::Side::Game))->money[RewardType::unbind] = 1000;
     probeWindow(eUI::UI_CommonUIMsgBox);
     PubDataPool& pub = PubDataPool::get();
     MysteryWellDataPool& well = MysteryWellDataPool::get();

@@ -56,7 +56,8 @@ TEST_F(TeamDupMessagesTest, TheBaseInfoIsHeldWholeAndRefreshedAfterAPurchase) {
     EXPECT_EQ(pool.getBuyTimes(), 0u);
     EXPECT_TRUE(pool.baseInfo->team.empty());
 
-    // Two times cost 100 + 250 coupons.
+    // Two times cost 100 + 250 coupons, within VIP 2's allowance.
+    server.characterTemplate().vip.level = 2;
     devserver::RoleState* wallet = server.roleState(*session_);
     ASSERT_NE(wallet, nullptr);
     wallet->money[devserver::charge::kCoupons] = 350;

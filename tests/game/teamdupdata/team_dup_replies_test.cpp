@@ -172,9 +172,10 @@ TEST_F(TeamDupRepliesTest, BuyingPastTheAllowanceTipsAndShortCouponsSendNothing)
 }
 
 TEST_F(TeamDupRepliesTest, RewardTimesAreBoughtThroughTheBuyTimesDialogAndTheServerChargesThem) {
-    // VIP 3 may buy three a day; the server holds 400 coupons.
+    // VIP 3 may buy three a day, on both sides; the server holds 400 coupons.
     PlayerData::get().vip = VipRecord{};
     PlayerData::get().vip->level = 3;
+    server.characterTemplate().vip.level = 3;
     PlayerData::get().MoneyBag[MoneyType::unbind] = 1000;
     devserver::RoleState* held = server.roleState(*server.latestSession(devserver::Side::Game));
     ASSERT_NE(held, nullptr);
