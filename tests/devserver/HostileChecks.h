@@ -29,12 +29,7 @@
 namespace hostile {
 
 // A request of these is not sent at all.
-inline const std::set<std::string_view> kKnownFaultsNotSent = {
-    // Loops for ever on a count of 0xFFFFFFFF.
-    "CS_TeamDupBuyTimes",
-    // A count that wraps reads a price past the end of the list.
-    "C2S_BuySubmitArenaTime",
-};
+inline const std::set<std::string_view> kKnownFaultsNotSent = {};
 
 // A request of these has its holdings not checked.
 inline const std::set<std::string_view> kKnownRisesWithoutGrant = {
