@@ -15,9 +15,11 @@ namespace {
 
 class PowerDialogTest : public DialogsTest {
   protected:
-    // The store sells the item as store item 7 at a flat 50.
-    void stock(std::int64_t defineid, std::int64_t total, std::int64_t buytimes, double priceoff = 1) {
-        ShopMgr::get().storedata.item = {StoreItem{7, defineid, 50, RewardType::commodity, total, buytimes}};
+    // The store sells the item as store item 7, at a flat 50 unless told.
+    void stock(std::int64_t defineid, std::int64_t total, std::int64_t buytimes, double priceoff = 1,
+               std::int64_t flatPrice = 50) {
+        ShopMgr::get().storedata.item = {
+            StoreItem{7, defineid, flatPrice, RewardType::commodity, total, buytimes}};
         ShopMgr::get().storedata.priceoff = priceoff;
     }
     std::shared_ptr<ShopPurchasePowerUI> dialog() {
@@ -105,10 +107,44 @@ TEST_F(PowerDialogTest, BuyRefusesWithoutPurchasesLeftOrMoney) {
     setMoney(RewardType::unbind, 500);
     setMoney(RewardType::liquan, 49);
     client().open(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = kStaminaItem});
+    setMoney(RewardType::liquan, 9);
+    client().open(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = kStaminaItem});
     ASSERT_TRUE(tap("Button_buy"));
-    EXPECT_EQ(buysSent(), 0u) << "the diamonds are below the store price of 50";
+    EXPECT_EQ(buysSent(), 0u) << "the diamonds are below the price of 10";
     EXPECT_TRUE(client().isOpen(eUI::UI_ShopGoldNotEnough));
     EXPECT_TRUE(client().isOpen(eUI::UI_ShopPurchasePower));
+}
+
+TEST_F(PowerDialogTest, TheDiamondsAreCheckedAgainstThePriceTheButtonShows) {
+    struct Case {
+        const char* name;
+        std::int64_t buytimes;  // of 10
+        std::int64_t flatPrice;
+        double diamonds;
+        bool sends;
+    };
+    // 40003's tiers are 10, 20, 30, 40, 50; the store record's own price is not what this purchase costs.
+    const std::vector<Case> cases = {
+        {"purchase 1 costs 10: 20 diamonds pay it, below the record's 50", 10, 50, 20, true},
+        {"purchase 3 costs 30: 20 diamonds do not, above the record's 5", 8, 5, 20, false},
+        {"exactly the price", 8, 5, 30, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stock(kStaminaItem, 10, c.buytimes, 1, c.flatPrice);
+        setMoney(RewardType::liquan, c.diamonds);
+        client().open(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = kStaminaItem});
+        const std::size_t before = buysSent();
+        ASSERT_TRUE(tap("Button_buy"));
+        EXPECT_EQ(buysSent() - before, c.sends ? 1u : 0u);
+        EXPECT_EQ(client().isOpen(eUI::UI_ShopGoldNotEnough), !c.sends);
+        if (c.sends) {
+            // The store's answer takes the waiting layer down.
+            client().push(PktType::SC_StoreBuyOk, pkt::SC_StoreBuyOk{});
+        }
+        client().close(eUI::UI_ShopGoldNotEnough);
+        client().close(eUI::UI_ShopPurchasePower);
+    }
 }
 
 TEST_F(PowerDialogTest, UnlimitedPurchasesHideTheRemainingLine) {

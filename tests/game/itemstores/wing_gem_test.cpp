@@ -152,7 +152,7 @@ TEST_F(WingGemWindowsTest, TheChooserRefusesATickOnceTheCapIsReachedAndUnticking
     EXPECT_TRUE(chooser()->candidates().empty()) << "a gem already chosen is not offered again";
 }
 
-TEST_F(WingGemWindowsTest, AComposeWithoutAReplyKeepsTheButtonUntouchable) {
+TEST_F(WingGemWindowsTest, AComposeWithoutAReplyGivesTheButtonBackWhenTheWaitEnds) {
     giveStacks({{static_cast<std::uint32_t>(kAttack1), 3, 0}});
     ASSERT_EQ(client->open(eUI::UI_WingBaoShiComposeUI, kAttack1), true);
     compose()->pressCompose();
@@ -161,7 +161,14 @@ TEST_F(WingGemWindowsTest, AComposeWithoutAReplyKeepsTheButtonUntouchable) {
     client->runFor(WaitingLayer::kTimeoutSeconds - 1);
     EXPECT_FALSE(compose()->composeTouchable()) << "still waiting for the reply";
     client->runFor(2);
-    EXPECT_FALSE(compose()->composeTouchable()) << "not even after the waiting layer gives up";
+    EXPECT_TRUE(compose()->composeTouchable()) << "the waiting layer gave up: the player may try again";
+    compose()->pressCompose();
+    EXPECT_EQ(client->sentCount(PktType::CS_WingGemCompound), 2u);
+    // A reply now runs the effect, and the button takes no press meanwhile.
+    client->push(PktType::SC_WingGemCompound, pkt::SC_WingGemCompound{static_cast<std::uint32_t>(kAttack2)});
+    EXPECT_FALSE(compose()->composeTouchable());
+    client->runFor(WingBaoShiComposeUI::kEffectSeconds + 0.2);
+    EXPECT_FALSE(client->isOpen(eUI::UI_WingBaoShiComposeUI));
 }
 
 TEST_F(WingGemWindowsTest, TheBatchDialogSendsThreeTimesItsCountAndNamesTheGemsInItsText) {

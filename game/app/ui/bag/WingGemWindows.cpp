@@ -7,6 +7,7 @@
 #include "app/public/config/ItemTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
@@ -88,6 +89,14 @@ void WingBaoShiComposeUI::build() {
     binder.onClick("//Button_back", [this] { close(); });
     registMember<&WingBaoShiComposeUI::chooseBack>();
     registMember<&WingBaoShiComposeUI::compooseOK>();
+    // A wait that ends without the compose reply (the waiting layer's time-out) gives the button back, so the
+    // player can try again without leaving the window.
+    registEvent([this](const evt::UI_HIDE& hidden) {
+        if (hidden.window == static_cast<int>(eUI::UI_WAITINGLAYER) && awaiting_) {
+            awaiting_ = false;
+            widgets_->compose->setTouchEnabled(true);
+        }
+    });
     setInitData();
 }
 
@@ -179,8 +188,9 @@ void WingBaoShiComposeUI::pressCompose() {
 }
 
 void WingBaoShiComposeUI::send() {
-    // Only the compose reply's effect ends the window: without a reply the button stays untouchable.
+    // The compose reply's effect ends the window; until then the button takes no second press.
     widgets_->compose->setTouchEnabled(false);
+    awaiting_ = true;
     std::vector<WingGemEntry> entries;
     for (const auto& [gem, count] : chosen_) {
         entries.push_back({gem, count});
@@ -189,6 +199,9 @@ void WingBaoShiComposeUI::send() {
 }
 
 void WingBaoShiComposeUI::compooseOK(const evt::WINGBAOSHI_COMPOOSE_OK& reply) {
+    // The layer may have been hidden first, by this very reply: the effect still takes no press.
+    awaiting_ = false;
+    widgets_->compose->setTouchEnabled(false);
     const std::int64_t made = reply.reply.defineid;
     result_->plus->setVisible(false);
     UIExtends::setImage(result_->gem, iconOf(made), false);

@@ -60,6 +60,8 @@ class WingBaoShiComposeUI : public GameUI {
 
     std::int64_t defineid_ = 0;
     std::int64_t level_ = 0;
+    // A compose request is out and its reply has not come.
+    bool awaiting_ = false;
     std::vector<WingGemRules::Use> useList_;
     std::map<std::int64_t, std::int64_t> chosen_;
     std::vector<Slot> slots_;

@@ -181,8 +181,10 @@ void ShopPurchasePowerUI::buy() {
         return;
     }
     // The item store prices its goods in diamonds, as the store window and the server count them; checking
-    // coupons here sent a player with coupons and no diamonds to a refusal.
-    if (PlayerData::get().getNewUnBind() < static_cast<double>(record_->price)) {
+    // coupons here sent a player with coupons and no diamonds to a refusal. The price is the one the button
+    // shows, this purchase's step: the record's own price told a player who could pay it that they could not,
+    // and let one who could not send a purchase the server then refused.
+    if (PlayerData::get().getNewUnBind() < static_cast<double>(price_)) {
         showUI(eUI::UI_ShopGoldNotEnough, ShopGoldNotEnoughUI::Args{.moneyType = RewardType::liquan});
         return;
     }
