@@ -359,11 +359,12 @@ std::vector<std::uint32_t> storedBattleOrder(const devserver::StateStore& store)
     return row->second.at("lineup").at("buzhen").get<std::vector<std::uint32_t>>();
 }
 
+// The accounts' names, from their rows ("account/<user id>").
 std::set<std::string> storedAccounts(const devserver::StateStore& store) {
     std::set<std::string> names;
-    if (const auto row = store.rows().find("accounts"); row != store.rows().end()) {
-        for (const auto& account : row->second.at("accounts")) {
-            names.insert(account.at("username").get<std::string>());
+    for (const auto& [key, row] : store.rows()) {
+        if (key.rfind("account/", 0) == 0) {
+            names.insert(row.at("username").get<std::string>());
         }
     }
     return names;

@@ -249,8 +249,8 @@ const Ticket* AccountStore::findTicket(std::uint32_t appid, std::uint32_t userId
     return nullptr;
 }
 
-nlohmann::json AccountStore::stored() const {
-    return {{"accounts", accounts_}, {"nextUserId", nextUserId_}, {"nextRole", nextRole_}};
+nlohmann::json AccountStore::storedCounters() const {
+    return {{"nextUserId", nextUserId_}, {"nextRole", nextRole_}};
 }
 
 bool AccountStore::restore(const nlohmann::json& stored) {

@@ -43,7 +43,7 @@ HG_DEVSERVER_FIELDS(RedPacketRole, name, received, triggers, charge, chargeCount
 struct RedPacketState {
     std::uint32_t endTime = 0;
     std::uint32_t nextId = 1;
-    std::map<std::string, RedPacketRole> roles;
+    RoleEntries<RedPacketRole> roles;
     std::map<std::string, pkt::RedPacketItem> packets;
 };
 HG_DEVSERVER_STATE(RedPacketState, "RedPacketState", endTime, nextId, roles, packets);
