@@ -290,8 +290,9 @@ void DevServer::poll() {
 }
 
 void DevServer::pollFor(std::chrono::milliseconds wait) {
-    login_.pollFor(wait / 2);
-    game_.pollFor(wait / 2);
+    // One wait for both sides, and none while either has frames waiting.
+    login_.pollFor(game_.hasWork() ? std::chrono::milliseconds(0) : wait);
+    game_.poll();
 }
 
 void DevServer::attachToDirector() {

@@ -549,7 +549,8 @@ class DevServer {
     Options options_;
     bool running_ = false;
     engine::net::TcpServer login_;
-    engine::net::TcpServer game_;
+    // On the login side's I/O, so that one wait covers both sides.
+    engine::net::TcpServer game_{login_};
     std::unique_ptr<Http> http_;
     std::map<std::pair<int, int>, Session> sessions_;
     std::map<std::uint16_t, Handler> handlers_;
