@@ -450,6 +450,22 @@ TEST_F(StateStoreTest, AChangeTheStoreCannotKeepIsRefusedAndUndoneAndLoggedOnce)
         EXPECT_EQ(game.count(packetId(PktType::SC_FormationAskBuzhenRet)), 0) << "refused, not answered";
         EXPECT_EQ(server.knownStateOf(kFixtureRole)->lineup.buzhen, stored) << "nor kept in memory";
     }
+    // A role's own feature state and a role's entry of a shared one, refused alike.
+    for (const auto& [request, send] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"a sweep setting",
+              [&] {
+                  game.send(packetId(PktType::CS_UpSetClearnFlag), pkt::CS_UpSetClearnFlag{1, 1});
+              }},
+             {"a sign-in", [&] { game.send(packetId(PktType::CS_SignUp), pkt::CS_SignUp{1}); }}}) {
+        game.clear();
+        send();
+        ASSERT_TRUE(game.pump([&] { return game.count(kChatTip) > 0; }, std::chrono::milliseconds(8000)))
+            << request;
+        EXPECT_EQ(
+            game.count(packetId(PktType::SC_UpClearnFlagInit)) + game.count(packetId(PktType::SC_SignUpOk)),
+            0)
+            << request << " is refused, not answered";
+    }
     WireClient login(server);
     ASSERT_TRUE(login.connect(server.loginPort()));
     login.send(packetId(EScriptPacketType::EPacket_CS_Login),
@@ -462,7 +478,7 @@ TEST_F(StateStoreTest, AChangeTheStoreCannotKeepIsRefusedAndUndoneAndLoggedOnce)
     for (const auto& line : log.lines()) {
         errors += line.level == engine::log::Level::Error ? 1 : 0;
     }
-    EXPECT_EQ(errors, 1) << "one line for three refused writes";
+    EXPECT_EQ(errors, 1) << "one line for five refused writes";
     EXPECT_TRUE(log.containsError("cannot be written"));
 
     ASSERT_EQ(sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -472,6 +488,72 @@ TEST_F(StateStoreTest, AChangeTheStoreCannotKeepIsRefusedAndUndoneAndLoggedOnce)
     EXPECT_EQ(storedBattleOrder(store.path()), (std::vector<std::uint32_t>{2, 1, 3, 4, 6, 5}))
         << "the store takes writes again, and the refused swaps are nowhere";
     EXPECT_TRUE(log.contains("is written again"));
+    ASSERT_TRUE(
+        ask(game, PktType::CS_UpClearnFlagInit, pkt::CS_UpClearnFlagInit{}, PktType::SC_UpClearnFlagInit));
+    EXPECT_EQ(game.last<pkt::SC_UpClearnFlagInit>(packetId(PktType::SC_UpClearnFlagInit))->IsCheck, 0)
+        << "the refused sweep setting is not kept in memory";
+    ASSERT_TRUE(ask(game, PktType::CS_SignUp, pkt::CS_SignUp{1}, PktType::SC_SignUpOk));
+    EXPECT_EQ(game.last<pkt::SC_SignUpOk>(packetId(PktType::SC_SignUpOk))->errorcode, 0)
+        << "nor the refused sign-in: today's sign-in is still open";
+}
+
+TEST(RoleEntries, EveryWayToReachAnEntryForChangeNotesItAndReadsNoteNothing) {
+    using Entries = devserver::RoleEntries<int>;
+    struct Case {
+        const char* way;
+        std::function<void(Entries&)> reach;
+        std::set<std::string> guids;
+        bool all;
+    };
+    const Case cases[] = {
+        {"operator[]", [](Entries& e) { e["b"] = 1; }, {"b"}, false},
+        {"at", [](Entries& e) { e.at("a") = 2; }, {"a"}, false},
+        {"find", [](Entries& e) { e.find("a")->second = 3; }, {"a"}, false},
+        {"try_emplace", [](Entries& e) { e.try_emplace("c", 4); }, {"c"}, false},
+        {"emplace", [](Entries& e) { e.emplace("d", 5); }, {"d"}, false},
+        {"erase by key", [](Entries& e) { e.erase("a"); }, {"a"}, false},
+        {"erase by iterator", [](Entries& e) { e.erase(e.untracked().begin()); }, {"a"}, false},
+        {"insert",
+         [](Entries& e) {
+             e.insert({"e", 6});
+         },
+         {"e"},
+         false},
+        {"insert of a range",
+         [](Entries& e) { e.insert(e.untracked().begin(), e.untracked().end()); },
+         {},
+         true},
+        {"a walk",
+         [](Entries& e) {
+             for (auto& [guid, value] : e) {
+                 ++value;
+             }
+         },
+         {},
+         true},
+        {"clear", [](Entries& e) { e.clear(); }, {}, true},
+        {"assignment", [](Entries& e) { e = Entries(); }, {}, true},
+        {"const reads",
+         [](Entries& e) {
+             const Entries& read = e;
+             int sum = read.at("a") + read.find("a")->second + static_cast<int>(read.count("a"));
+             for (const auto& [guid, value] : read) {
+                 sum += value;
+             }
+             EXPECT_GT(sum, 0);
+         },
+         {},
+         false},
+    };
+    for (const Case& c : cases) {
+        Entries entries;
+        entries.untracked()["a"] = 1;
+        devserver::RoleEntriesTouch touched;
+        entries.watch(&touched);
+        c.reach(entries);
+        EXPECT_EQ(touched.guids, c.guids) << c.way;
+        EXPECT_EQ(touched.all, c.all) << c.way;
+    }
 }
 
 // ---- the kill trial ----

@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace devserver {
@@ -159,7 +160,7 @@ void RedPacketsFeature::add() {
         answerSortData(toIndex(type), [this, type](Session& s, const pkt::CS_GetSortData& request) {
             pkt::SC_GetSortData reply;
             reply.index = request.index;
-            for (const auto& [guid, role] : featureState<RedPacketState>().roles) {
+            for (const auto& [guid, role] : std::as_const(featureState<RedPacketState>().roles)) {
                 pkt::SortData entry;
                 entry.name = role.name;
                 entry.playerid = guid;

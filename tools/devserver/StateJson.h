@@ -149,6 +149,10 @@ class RoleEntries : public std::map<std::string, V> {
         }
         return Base::emplace(std::forward<Key>(key), std::forward<Args>(args)...);
     }
+    std::pair<iterator, bool> insert(const typename Base::value_type& entry) {
+        touch(entry.first);
+        return Base::insert(entry);
+    }
     template <class... Args>
     auto insert(Args&&... args) {
         touchAll();
