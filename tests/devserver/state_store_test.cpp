@@ -7,6 +7,7 @@
 #include "support/TempStore.h"
 
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/DupPacket.h"
 #include "app/public/FormationPacket.h"
