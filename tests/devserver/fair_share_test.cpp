@@ -5,7 +5,6 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
-#include "app/ui/LoginModule/LoginPack.h"
 
 #include "engine/platform/Crypto.h"
 
@@ -19,36 +18,6 @@ namespace fair_share_test {
 
 using devserver::DevServer;
 
-// Logs the account in on the login side and enters its role on `game`.
-bool enterAs(DevServer& server, WireClient& game, const std::string& name, const std::string& digest) {
-    WireClient login(server);
-    if (!login.connect(server.loginPort())) {
-        return false;
-    }
-    pkt::CS_LoginPacket packet;
-    packet.LoginStr =
-        nlohmann::json{
-            {"event", "login"}, {"login", 1}, {"dataJson", {{"username", name}, {"password", digest}}}}
-            .dump();
-    login.send(packetId(EScriptPacketType::EPacket_CS_Login), packet);
-    if (!login.waitFor(packetId(EScriptPacketType::EPacket_CS_LoginReply))) {
-        return false;
-    }
-    const auto tickets = *login.last<pkt::SC_LoginReply>(packetId(EScriptPacketType::EPacket_CS_LoginReply));
-    if (!game.connect(server.gamePort())) {
-        return false;
-    }
-    pkt::CS_LoginGame enter;
-    enter.appid = tickets.appid;
-    enter.userid = tickets.userid;
-    enter.verifycode = tickets.verifycode;
-    enter.gsid = 1;
-    enter.mainversion = kLoginGameVersion;
-    enter.partnerversion = kLoginGameVersion;
-    game.send(packetId(EScriptPacketType::EPacket_CS_LoginGame), enter);
-    return game.waitFor(packetId(PktType::S2C_EnterMain));
-}
-
 TEST(FairShare, AnotherPlayersPingsAreAnsweredWhileOneConnectionFloods) {
     DevServer server;
     ASSERT_TRUE(server.start());
@@ -59,7 +28,9 @@ TEST(FairShare, AnotherPlayersPingsAreAnsweredWhileOneConnectionFloods) {
     WireClient steady(server);
     ASSERT_TRUE(enterFixtureAccount(server, flooder));
     const int floodConnection = server.latestSession(devserver::Side::Game)->connection;
-    ASSERT_TRUE(enterAs(server, steady, "steady01", digest));
+    WireClient login(server);
+    ASSERT_TRUE(login.connect(server.loginPort()));
+    ASSERT_TRUE(enterAccount(login, steady, server.gamePort(), "steady01", digest));
 
     // Pings handled, by connection, answered as the server answers them.
     std::map<int, int> handled;

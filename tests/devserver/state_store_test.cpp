@@ -608,27 +608,8 @@ Child startChild(const std::string& path, const std::string& logPath = {}) {
 
 // The fixture account logged in on `login` and entered on `game`; true once its S2C_EnterMain arrived.
 bool enterChild(const Child& child, WireClient& login, WireClient& game) {
-    if (!login.connect(child.login)) {
-        return false;
-    }
-    login.send(packetId(EScriptPacketType::EPacket_CS_Login),
-               loginText({{"username", "hero001"}, {"password", engine::Crypto::md5Hex("246810")}}));
-    if (!login.waitFor(packetId(EScriptPacketType::EPacket_CS_LoginReply))) {
-        return false;
-    }
-    const auto tickets = *login.last<pkt::SC_LoginReply>(packetId(EScriptPacketType::EPacket_CS_LoginReply));
-    if (!game.connect(child.game)) {
-        return false;
-    }
-    pkt::CS_LoginGame enter;
-    enter.appid = tickets.appid;
-    enter.userid = tickets.userid;
-    enter.verifycode = tickets.verifycode;
-    enter.gsid = 1;
-    enter.mainversion = kLoginGameVersion;
-    enter.partnerversion = kLoginGameVersion;
-    game.send(packetId(EScriptPacketType::EPacket_CS_LoginGame), enter);
-    return game.waitFor(packetId(PktType::S2C_EnterMain));
+    return login.connect(child.login) &&
+           enterAccount(login, game, child.game, "hero001", engine::Crypto::md5Hex("246810"));
 }
 
 // The accounts' names, from their rows ("account/<user id>").
