@@ -419,6 +419,11 @@ class DevServer {
     };
     template <class T>
     T& storedState(const std::string& key) {
+        static_assert(
+            !requires(T & state) { typename std::remove_cvref_t<decltype(state.roles)>::mapped_type; } ||
+                requires(T & state) { state.roles.watch(nullptr); },
+            "devserver: a state's `roles` by guid is a RoleEntries<Entry> (StateJson.h), so that each "
+            "role's entry has a row of its own and a message writes only the entries it reached");
         StateSlot& slot = featureStates_[key];
         if (slot.type == nullptr) {
             auto made = std::make_shared<T>();
