@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 namespace engine::net {
 
@@ -13,6 +14,9 @@ namespace {
 using asio::ip::tcp;
 constexpr int kMaxHandlersPerPoll = 1024;
 constexpr std::size_t kReadChunkBytes = 64 * 1024;
+// Frames one connection may have handled per poll: a flood on one connection waits its turn instead of
+// starving the others. Its socket is not read again until its frames are handled, so it cannot queue more.
+constexpr int kFramesPerConnectionPerPoll = 32;
 }  // namespace
 
 struct TcpServer::Impl {
@@ -26,6 +30,11 @@ struct TcpServer::Impl {
         // False once the connection reports nothing more; closing: shut down after the queued writes.
         bool open = true;
         bool closing = false;
+        // A read is under way; bytes read may hold frames not handled yet; the read that ended the
+        // connection, reported once those frames are handled.
+        bool reading = false;
+        bool framesWaiting = false;
+        std::optional<std::string> endReason;
 
         void shutNow() {
             asio::error_code ignored;
@@ -36,14 +45,16 @@ struct TcpServer::Impl {
     };
 
     struct Event {
-        enum class Kind { Connected, Received, Disconnected };
+        enum class Kind { Connected, Disconnected };
         Kind kind;
         ConnectionId connection;
-        Frame frame;
         std::string reason;
     };
 
-    asio::io_context io;
+    explicit Impl(std::shared_ptr<asio::io_context> context) : ioHolder(std::move(context)), io(*ioHolder) {}
+
+    std::shared_ptr<asio::io_context> ioHolder;
+    asio::io_context& io;
     tcp::acceptor acceptor{io};
     std::map<ConnectionId, std::shared_ptr<Connection>> connections;
     ConnectionId nextId = 1;
@@ -68,8 +79,8 @@ struct TcpServer::Impl {
             connection->socket.set_option(tcp::no_delay(true), ignored);
             const ConnectionId id = nextId++;
             connections[id] = connection;
-            events.push_back({Event::Kind::Connected, id, {}, {}});
-            startRead(id, connection);
+            events.push_back({Event::Kind::Connected, id, {}});
+            startRead(connection);
             startAccept();
         });
     }
@@ -80,50 +91,84 @@ struct TcpServer::Impl {
         }
         connection.open = false;
         connection.shutNow();
-        events.push_back({Event::Kind::Disconnected, id, {}, std::move(reason)});
+        events.push_back({Event::Kind::Disconnected, id, std::move(reason)});
     }
 
-    void startRead(ConnectionId id, const std::shared_ptr<Connection>& connection) {
+    void startRead(const std::shared_ptr<Connection>& connection) {
+        connection->reading = true;
         connection->socket.async_read_some(
             asio::buffer(connection->readBuffer),
-            [this, id, connection](const asio::error_code& error, std::size_t size) {
+            [this, connection](const asio::error_code& error, std::size_t size) {
+                connection->reading = false;
                 if (!connection->open) {
                     return;
                 }
                 if (size > 0) {
                     connection->parser.append(std::span(connection->readBuffer.data(), size));
-                    if (!takeFrames(id, *connection)) {
-                        return;
-                    }
                 }
                 if (error) {
-                    lose(id, *connection,
-                         error == asio::error::eof ? "closed by the client" : error.message());
-                    return;
+                    connection->endReason =
+                        error == asio::error::eof ? "closed by the client" : error.message();
                 }
-                startRead(id, connection);
+                connection->framesWaiting = true;
             });
     }
 
-    bool takeFrames(ConnectionId id, Connection& connection) {
-        for (;;) {
-            Frame frame;
-            std::string error;
-            switch (connection.parser.next(frame, error)) {
-                case FrameParser::Result::NeedMore:
-                    return true;
-                case FrameParser::Result::Malformed:
-                    log::error("net server: frame from connection {} dropped: {}", id, error);
-                    continue;
-                case FrameParser::Result::Oversize:
-                    log::error("net server: connection {} dropped: {}", id, error);
-                    lose(id, connection, error);
-                    return false;
-                case FrameParser::Result::Frame:
-                    events.push_back({Event::Kind::Received, id, std::move(frame), {}});
-                    continue;
+    // Up to its share of frames from each connection, in turn; a connection whose frames are all handled
+    // reads again (or reports the end its last read found).
+    void takeFrames() {
+        std::vector<ConnectionId> waiting;
+        for (const auto& [id, connection] : connections) {
+            if (connection->open && connection->framesWaiting) {
+                waiting.push_back(id);
             }
         }
+        for (const ConnectionId id : waiting) {
+            const auto found = connections.find(id);
+            if (found == connections.end()) {
+                continue;
+            }
+            const std::shared_ptr<Connection> connection = found->second;
+            bool drained = false;
+            for (int taken = 0; taken < kFramesPerConnectionPerPoll && connection->open; ++taken) {
+                Frame frame;
+                std::string error;
+                const FrameParser::Result result = connection->parser.next(frame, error);
+                if (result == FrameParser::Result::NeedMore) {
+                    drained = true;
+                    break;
+                }
+                if (result == FrameParser::Result::Malformed) {
+                    log::error("net server: frame from connection {} dropped: {}", id, error);
+                } else if (result == FrameParser::Result::Oversize) {
+                    log::error("net server: connection {} dropped: {}", id, error);
+                    lose(id, *connection, error);
+                } else if (frameHandler) {
+                    guardedCall("net server frame", [&] { frameHandler(id, frame); });
+                }
+            }
+            if (!drained || !connection->open) {
+                continue;
+            }
+            connection->framesWaiting = false;
+            if (connection->endReason) {
+                lose(id, *connection, *connection->endReason);
+            } else if (!connection->reading) {
+                startRead(connection);
+            }
+        }
+    }
+
+    bool hasWork() const {
+        if (!events.empty()) {
+            return true;
+        }
+        for (const auto& [id, connection] : connections) {
+            if (connection->open && connection->framesWaiting) {
+                return true;
+            }
+        }
+        return false;
     }
 
     void startWrite(ConnectionId id, const std::shared_ptr<Connection>& connection) {
@@ -157,6 +202,12 @@ struct TcpServer::Impl {
     }
 
     void deliver() {
+        deliverEvents();
+        takeFrames();
+        deliverEvents();
+    }
+
+    void deliverEvents() {
         std::vector<Event> batch = std::exchange(events, {});
         for (Event& event : batch) {
             // A connection the server closed itself reports nothing more.
@@ -168,11 +219,6 @@ struct TcpServer::Impl {
                 case Event::Kind::Connected:
                     if (connectHandler) {
                         guardedCall("net server connect", [&] { connectHandler(event.connection); });
-                    }
-                    break;
-                case Event::Kind::Received:
-                    if (frameHandler) {
-                        guardedCall("net server frame", [&] { frameHandler(event.connection, event.frame); });
                     }
                     break;
                 case Event::Kind::Disconnected:
@@ -187,7 +233,9 @@ struct TcpServer::Impl {
     }
 };
 
-TcpServer::TcpServer() : impl_(std::make_unique<Impl>()) {}
+TcpServer::TcpServer() : impl_(std::make_unique<Impl>(std::make_shared<asio::io_context>())) {}
+
+TcpServer::TcpServer(TcpServer& sharesIoWith) : impl_(std::make_unique<Impl>(sharesIoWith.impl_->ioHolder)) {}
 
 TcpServer::~TcpServer() {
     stop();
@@ -266,9 +314,15 @@ void TcpServer::poll() {
 
 void TcpServer::pollFor(std::chrono::milliseconds wait) {
     impl_->io.restart();
-    impl_->io.run_one_for(wait);
+    if (!impl_->hasWork()) {
+        impl_->io.run_one_for(wait);
+    }
     impl_->runReady();
     impl_->deliver();
+}
+
+bool TcpServer::hasWork() const {
+    return impl_->hasWork();
 }
 
 bool TcpServer::send(ConnectionId connection, FrameBuffer frame) {

@@ -25,6 +25,8 @@ class TcpServer {
     using DisconnectHandler = std::function<void(ConnectionId, const std::string& reason)>;
 
     TcpServer();
+    // Runs on the other server's I/O: one pollFor() of either waits for both.
+    explicit TcpServer(TcpServer& sharesIoWith);
     ~TcpServer();
     TcpServer(const TcpServer&) = delete;
     TcpServer& operator=(const TcpServer&) = delete;
@@ -40,10 +42,13 @@ class TcpServer {
     void onFrame(FrameHandler handler);
     void onDisconnect(DisconnectHandler handler);
 
-    // Runs the ready I/O without blocking, then the callbacks.
+    // Runs the ready I/O without blocking, then the callbacks: each connection's frames up to a share per
+    // poll, so that a flood on one cannot starve the others.
     void poll();
-    // Waits up to `wait` for I/O, then polls.
+    // Waits up to `wait` for I/O when nothing is waiting to be handled, then polls.
     void pollFor(std::chrono::milliseconds wait);
+    // Frames or connection events wait to be handled (a poll would run callbacks without any new I/O).
+    bool hasWork() const;
 
     // False when the connection is gone or the frame is empty (a failed encoding).
     bool send(ConnectionId connection, FrameBuffer frame);

@@ -145,26 +145,21 @@ class WireClient {
     bool closed_ = false;
 };
 
-// Logs the fixture account "hero001" in on the login side and enters the game side on `game`; true once its
-// S2C_EnterMain arrived.
-inline bool enterFixtureAccount(devserver::DevServer& server, WireClient& game) {
-    WireClient login(server);
-    if (!login.connect(server.loginPort())) {
-        return false;
-    }
+// Logs the account in on `login` (connected) and enters its role on server 1 over `game`, which connects to
+// `gamePort`; true once its S2C_EnterMain arrived.
+inline bool enterAccount(WireClient& login, WireClient& game, std::uint16_t gamePort, const std::string& name,
+                         const std::string& digest) {
     pkt::CS_LoginPacket packet;
     packet.LoginStr =
         nlohmann::json{
-            {"event", "login"},
-            {"login", 1},
-            {"dataJson", {{"username", "hero001"}, {"password", engine::Crypto::md5Hex("246810")}}}}
+            {"event", "login"}, {"login", 1}, {"dataJson", {{"username", name}, {"password", digest}}}}
             .dump();
     login.send(packetId(EScriptPacketType::EPacket_CS_Login), packet);
     if (!login.waitFor(packetId(EScriptPacketType::EPacket_CS_LoginReply))) {
         return false;
     }
     const auto tickets = *login.last<pkt::SC_LoginReply>(packetId(EScriptPacketType::EPacket_CS_LoginReply));
-    if (!game.connect(server.gamePort())) {
+    if (!game.connect(gamePort)) {
         return false;
     }
     pkt::CS_LoginGame enter;
@@ -176,6 +171,14 @@ inline bool enterFixtureAccount(devserver::DevServer& server, WireClient& game) 
     enter.partnerversion = kLoginGameVersion;
     game.send(packetId(EScriptPacketType::EPacket_CS_LoginGame), enter);
     return game.waitFor(packetId(PktType::S2C_EnterMain));
+}
+
+// Logs the fixture account "hero001" in on the login side and enters the game side on `game`; true once its
+// S2C_EnterMain arrived.
+inline bool enterFixtureAccount(devserver::DevServer& server, WireClient& game) {
+    WireClient login(server);
+    return login.connect(server.loginPort()) &&
+           enterAccount(login, game, server.gamePort(), "hero001", engine::Crypto::md5Hex("246810"));
 }
 
 // The fixture account "hero001" in the game on a server of its own, started with the fixtures as they are;

@@ -7,6 +7,7 @@
 #include "support/TempStore.h"
 
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/DupPacket.h"
 #include "app/public/FormationPacket.h"
@@ -23,14 +24,18 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -39,6 +44,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -96,6 +102,20 @@ std::string burstDifference(const std::vector<engine::net::Frame>& before,
         }
     }
     return out.str();
+}
+
+std::vector<std::uint32_t> storedBattleOrder(const devserver::StateStore& store) {
+    const auto row = store.rows().find(std::string("role/") + kFixtureRole);
+    if (row == store.rows().end()) {
+        return {1, 2, 3, 4, 5, 6};
+    }
+    return row->second.at("lineup").at("buzhen").get<std::vector<std::uint32_t>>();
+}
+
+std::vector<std::uint32_t> storedBattleOrder(const std::string& path) {
+    devserver::StateStore reader;
+    EXPECT_TRUE(reader.open(path));
+    return storedBattleOrder(reader);
 }
 
 class StateStoreTest : public ::testing::Test {
@@ -310,6 +330,235 @@ TEST_F(StateStoreTest, TheAccountsFileOfEarlierServersMovesIntoANewStore) {
         << "role numbers go on from the old file's";
 }
 
+// Every row of the store, as the store holds them.
+std::map<std::string, nlohmann::json> storedRows(const std::string& path) {
+    devserver::StateStore reader;
+    EXPECT_TRUE(reader.open(path));
+    return reader.rows();
+}
+
+void execSql(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+        << (message != nullptr ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+std::string quoted(const std::string& text) {
+    std::string out = "'";
+    for (const char c : text) {
+        out += c == '\'' ? std::string("''") : std::string(1, c);
+    }
+    return out + "'";
+}
+
+// Puts the rows back into the layout of servers before the split: every account in the counters' row, every
+// role's entry of a feature in the feature's row (a role's own feature state as a bare map).
+void joinRowsAsBefore(const std::string& path, const std::string& extraGuid) {
+    std::map<std::string, nlohmann::json> rows = storedRows(path);
+    std::map<std::string, nlohmann::json> joined;
+    nlohmann::json accounts = rows.at("accounts");
+    accounts["accounts"] = nlohmann::json::array();
+    for (const auto& [key, value] : rows) {
+        if (key.rfind("account/", 0) == 0) {
+            accounts["accounts"].push_back(value);
+        } else if (key.rfind("feature/", 0) == 0 && key.find('/', 8) != std::string::npos) {
+            const std::string feature = key.substr(0, key.find('/', 8));
+            const std::string guid = key.substr(feature.size() + 1);
+            nlohmann::json& row =
+                joined.try_emplace(feature, rows.count(feature) ? rows.at(feature) : nlohmann::json::object())
+                    .first->second;
+            nlohmann::json& entries = feature.rfind("feature/role.", 0) == 0 ? row : row["roles"];
+            entries[guid] = value;
+            entries[extraGuid] = value;
+        } else if (key != "accounts" && !joined.contains(key)) {
+            joined[key] = value;
+        }
+    }
+    joined["accounts"] = accounts;
+    std::string sql = "BEGIN; DELETE FROM state;";
+    for (const auto& [key, value] : joined) {
+        sql += "INSERT INTO state VALUES (" + quoted(key) + ", " + quoted(value.dump()) + ");";
+    }
+    execSql(path, sql + "COMMIT;");
+}
+
+TEST_F(StateStoreTest, EachRolesEntriesHaveRowsOfTheirOwnAndTheOneRowOfEarlierServersIsSplit) {
+    {
+        DevServer server(store.options());
+        ASSERT_TRUE(server.start());
+        WireClient game(server);
+        ASSERT_TRUE(enterFixtureAccount(server, game));
+        ASSERT_TRUE(ask(game, PktType::CS_UpSetClearnFlag, pkt::CS_UpSetClearnFlag{1, 1},
+                        PktType::SC_UpClearnFlagInit));
+        ASSERT_TRUE(ask(game, PktType::CS_SignUp, pkt::CS_SignUp{1}, PktType::SC_SignUpOk));
+        ASSERT_EQ(game.last<pkt::SC_SignUpOk>(packetId(PktType::SC_SignUpOk))->errorcode, 0);
+    }
+    const auto splitAsNow = [&](const char* when, const std::vector<std::string>& guids) {
+        const std::map<std::string, nlohmann::json> rows = storedRows(store.path());
+        for (const std::string& guid : guids) {
+            EXPECT_TRUE(rows.contains("feature/SignInState/" + guid)) << when << ": " << guid;
+            EXPECT_TRUE(rows.contains("feature/role.SweepSettings/" + guid)) << when << ": " << guid;
+        }
+        EXPECT_FALSE(rows.at("feature/SignInState").contains("roles")) << when;
+        EXPECT_EQ(rows.at("feature/role.SweepSettings"), nlohmann::json::object()) << when;
+        EXPECT_FALSE(rows.at("accounts").contains("accounts")) << when;
+        int accountRows = 0;
+        for (const auto& [key, row] : rows) {
+            accountRows += key.rfind("account/", 0) == 0 ? 1 : 0;
+        }
+        EXPECT_GE(accountRows, 2) << when << ": the fixture's accounts each in a row";
+    };
+    splitAsNow("a new store", {kFixtureRole});
+
+    joinRowsAsBefore(store.path(), "role-1-77");
+    ASSERT_TRUE(storedRows(store.path()).at("feature/SignInState").at("roles").contains(kFixtureRole));
+    DevServer server(store.options());
+    ASSERT_TRUE(server.start());
+    WireClient game(server);
+    ASSERT_TRUE(enterFixtureAccount(server, game)) << "the accounts of the one row";
+    ASSERT_TRUE(
+        ask(game, PktType::CS_UpClearnFlagInit, pkt::CS_UpClearnFlagInit{}, PktType::SC_UpClearnFlagInit));
+    const auto kept = game.last<pkt::SC_UpClearnFlagInit>(packetId(PktType::SC_UpClearnFlagInit));
+    EXPECT_EQ(kept->IsCheck, 1);
+    EXPECT_EQ(kept->IsAutoSela, 1);
+    ASSERT_TRUE(ask(game, PktType::CS_SignUp, pkt::CS_SignUp{1}, PktType::SC_SignUpOk));
+    EXPECT_NE(game.last<pkt::SC_SignUpOk>(packetId(PktType::SC_SignUpOk))->errorcode, 0)
+        << "signed in already, by the one row";
+    splitAsNow("an earlier server's store", {kFixtureRole, "role-1-77"});
+}
+
+TEST_F(StateStoreTest, AChangeTheStoreCannotKeepIsRefusedAndUndoneAndLoggedOnce) {
+    DevServer server(store.options());
+    ASSERT_TRUE(server.start());
+    WireClient game(server);
+    ASSERT_TRUE(enterFixtureAccount(server, game));
+    ASSERT_TRUE(ask(game, PktType::CS_FormationAskBuzhen, pkt::CS_FormationAskBuzhen{1, 2},
+                    PktType::SC_FormationAskBuzhenRet));
+    const std::vector<std::uint32_t> stored = storedBattleOrder(store.path());
+    ASSERT_EQ(stored, (std::vector<std::uint32_t>{2, 1, 3, 4, 5, 6}));
+
+    // Another connection holds the store's write lock: every write of the server fails.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(store.path().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    engine::LogCapture log;
+    for (int n = 0; n < 2; ++n) {
+        game.clear();
+        game.send(packetId(PktType::CS_FormationAskBuzhen), pkt::CS_FormationAskBuzhen{3, 4});
+        ASSERT_TRUE(game.pump([&] { return game.count(kChatTip) > 0; }, std::chrono::milliseconds(8000)));
+        EXPECT_EQ(game.count(packetId(PktType::SC_FormationAskBuzhenRet)), 0) << "refused, not answered";
+        EXPECT_EQ(server.knownStateOf(kFixtureRole)->lineup.buzhen, stored) << "nor kept in memory";
+    }
+    // A role's own feature state and a role's entry of a shared one, refused alike.
+    for (const auto& [request, send] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"a sweep setting",
+              [&] {
+                  game.send(packetId(PktType::CS_UpSetClearnFlag), pkt::CS_UpSetClearnFlag{1, 1});
+              }},
+             {"a sign-in", [&] { game.send(packetId(PktType::CS_SignUp), pkt::CS_SignUp{1}); }}}) {
+        game.clear();
+        send();
+        ASSERT_TRUE(game.pump([&] { return game.count(kChatTip) > 0; }, std::chrono::milliseconds(8000)))
+            << request;
+        EXPECT_EQ(
+            game.count(packetId(PktType::SC_UpClearnFlagInit)) + game.count(packetId(PktType::SC_SignUpOk)),
+            0)
+            << request << " is refused, not answered";
+    }
+    WireClient login(server);
+    ASSERT_TRUE(login.connect(server.loginPort()));
+    login.send(packetId(EScriptPacketType::EPacket_CS_Login),
+               loginText({{"username", "locked1"}, {"password", "d"}, {"isReg", 1}}));
+    ASSERT_TRUE(login.pump([&] { return login.closed(); }, std::chrono::milliseconds(8000)))
+        << "a registration has no refusal: its connection closes";
+    EXPECT_EQ(login.count(packetId(EScriptPacketType::ELoginPacket_SC_RegResult)), 0);
+    EXPECT_EQ(server.accounts().byName("locked1"), nullptr);
+    int errors = 0;
+    for (const auto& line : log.lines()) {
+        errors += line.level == engine::log::Level::Error ? 1 : 0;
+    }
+    EXPECT_EQ(errors, 1) << "one line for five refused writes";
+    EXPECT_TRUE(log.containsError("cannot be written"));
+
+    ASSERT_EQ(sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(holder);
+    ASSERT_TRUE(ask(game, PktType::CS_FormationAskBuzhen, pkt::CS_FormationAskBuzhen{5, 6},
+                    PktType::SC_FormationAskBuzhenRet));
+    EXPECT_EQ(storedBattleOrder(store.path()), (std::vector<std::uint32_t>{2, 1, 3, 4, 6, 5}))
+        << "the store takes writes again, and the refused swaps are nowhere";
+    EXPECT_TRUE(log.contains("is written again"));
+    ASSERT_TRUE(
+        ask(game, PktType::CS_UpClearnFlagInit, pkt::CS_UpClearnFlagInit{}, PktType::SC_UpClearnFlagInit));
+    EXPECT_EQ(game.last<pkt::SC_UpClearnFlagInit>(packetId(PktType::SC_UpClearnFlagInit))->IsCheck, 0)
+        << "the refused sweep setting is not kept in memory";
+    ASSERT_TRUE(ask(game, PktType::CS_SignUp, pkt::CS_SignUp{1}, PktType::SC_SignUpOk));
+    EXPECT_EQ(game.last<pkt::SC_SignUpOk>(packetId(PktType::SC_SignUpOk))->errorcode, 0)
+        << "nor the refused sign-in: today's sign-in is still open";
+}
+
+TEST(RoleEntries, EveryWayToReachAnEntryForChangeNotesItAndReadsNoteNothing) {
+    using Entries = devserver::RoleEntries<int>;
+    struct Case {
+        const char* way;
+        std::function<void(Entries&)> reach;
+        std::set<std::string> guids;
+        bool all;
+    };
+    const Case cases[] = {
+        {"operator[]", [](Entries& e) { e["b"] = 1; }, {"b"}, false},
+        {"at", [](Entries& e) { e.at("a") = 2; }, {"a"}, false},
+        {"find", [](Entries& e) { e.find("a")->second = 3; }, {"a"}, false},
+        {"try_emplace", [](Entries& e) { e.try_emplace("c", 4); }, {"c"}, false},
+        {"emplace", [](Entries& e) { e.emplace("d", 5); }, {"d"}, false},
+        {"erase by key", [](Entries& e) { e.erase("a"); }, {"a"}, false},
+        {"erase by iterator", [](Entries& e) { e.erase(e.untracked().begin()); }, {"a"}, false},
+        {"insert",
+         [](Entries& e) {
+             e.insert({"e", 6});
+         },
+         {"e"},
+         false},
+        {"insert of a range",
+         [](Entries& e) { e.insert(e.untracked().begin(), e.untracked().end()); },
+         {},
+         true},
+        {"a walk",
+         [](Entries& e) {
+             for (auto& [guid, value] : e) {
+                 ++value;
+             }
+         },
+         {},
+         true},
+        {"clear", [](Entries& e) { e.clear(); }, {}, true},
+        {"assignment", [](Entries& e) { e = Entries(); }, {}, true},
+        {"const reads",
+         [](Entries& e) {
+             const Entries& read = e;
+             int sum = read.at("a") + read.find("a")->second + static_cast<int>(read.count("a"));
+             for (const auto& [guid, value] : read) {
+                 sum += value;
+             }
+             EXPECT_GT(sum, 0);
+         },
+         {},
+         false},
+    };
+    for (const Case& c : cases) {
+        Entries entries;
+        entries.untracked()["a"] = 1;
+        devserver::RoleEntriesTouch touched;
+        entries.watch(&touched);
+        c.reach(entries);
+        EXPECT_EQ(touched.guids, c.guids) << c.way;
+        EXPECT_EQ(touched.all, c.all) << c.way;
+    }
+}
+
 // ---- the kill trial ----
 
 // A devserver in a child process on the store; its login and game ports come back through a pipe.
@@ -319,7 +568,8 @@ struct Child {
     std::uint16_t game = 0;
 };
 
-Child startChild(const std::string& path) {
+// What the child logs goes to `logPath` when one is given.
+Child startChild(const std::string& path, const std::string& logPath = {}) {
     int ports[2];
     if (::pipe(ports) != 0) {
         return {};
@@ -327,6 +577,11 @@ Child startChild(const std::string& path) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(ports[0]);
+        if (!logPath.empty()) {
+            const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            ::dup2(log, STDOUT_FILENO);
+            ::dup2(log, STDERR_FILENO);
+        }
         devserver::Options options;
         options.statePath = path;
         DevServer server(options);
@@ -353,19 +608,18 @@ Child startChild(const std::string& path) {
     return child;
 }
 
-std::vector<std::uint32_t> storedBattleOrder(const devserver::StateStore& store) {
-    const auto row = store.rows().find(std::string("role/") + kFixtureRole);
-    if (row == store.rows().end()) {
-        return {1, 2, 3, 4, 5, 6};
-    }
-    return row->second.at("lineup").at("buzhen").get<std::vector<std::uint32_t>>();
+// The fixture account logged in on `login` and entered on `game`; true once its S2C_EnterMain arrived.
+bool enterChild(const Child& child, WireClient& login, WireClient& game) {
+    return login.connect(child.login) &&
+           enterAccount(login, game, child.game, "hero001", engine::Crypto::md5Hex("246810"));
 }
 
+// The accounts' names, from their rows ("account/<user id>").
 std::set<std::string> storedAccounts(const devserver::StateStore& store) {
     std::set<std::string> names;
-    if (const auto row = store.rows().find("accounts"); row != store.rows().end()) {
-        for (const auto& account : row->second.at("accounts")) {
-            names.insert(account.at("username").get<std::string>());
+    for (const auto& [key, row] : store.rows()) {
+        if (key.rfind("account/", 0) == 0) {
+            names.insert(row.at("username").get<std::string>());
         }
     }
     return names;
@@ -387,23 +641,8 @@ TEST(StateStoreKillTrial, AKilledServerKeepsEveryAnsweredChangeAndAStoreThatOpen
         ASSERT_NE(child.login, 0) << "trial " << trial << ": the server did not start on the store it left";
 
         WireClient login;
-        ASSERT_TRUE(login.connect(child.login));
-        login.send(packetId(EScriptPacketType::EPacket_CS_Login),
-                   loginText({{"username", "hero001"}, {"password", engine::Crypto::md5Hex("246810")}}));
-        ASSERT_TRUE(login.waitFor(packetId(EScriptPacketType::EPacket_CS_LoginReply)));
-        const auto tickets =
-            *login.last<pkt::SC_LoginReply>(packetId(EScriptPacketType::EPacket_CS_LoginReply));
         WireClient game;
-        ASSERT_TRUE(game.connect(child.game));
-        pkt::CS_LoginGame enter;
-        enter.appid = tickets.appid;
-        enter.userid = tickets.userid;
-        enter.verifycode = tickets.verifycode;
-        enter.gsid = 1;
-        enter.mainversion = kLoginGameVersion;
-        enter.partnerversion = kLoginGameVersion;
-        game.send(packetId(EScriptPacketType::EPacket_CS_LoginGame), enter);
-        ASSERT_TRUE(game.waitFor(packetId(PktType::S2C_EnterMain)));
+        ASSERT_TRUE(enterChild(child, login, game)) << "trial " << trial;
 
         // Requests one at a time; the last one is in flight when the kill comes.
         const int requests = std::uniform_int_distribution<int>(1, 25)(random);
@@ -465,6 +704,152 @@ TEST(StateStoreKillTrial, AKilledServerKeepsEveryAnsweredChangeAndAStoreThatOpen
     }
     std::printf("kill trial: %d kills, %d answered changes all kept, %d changes in flight kept\n", trials,
                 answered, inFlightKept);
+}
+
+// ---- the full-disk trial ----
+
+// A small tmpfs of its own, unmounted with the object; not mounted where this process may not mount.
+class SmallDisk {
+  public:
+    SmallDisk() {
+        folder_ = (std::filesystem::temp_directory_path() / ("hg_full_disk_" + std::to_string(::getpid())))
+                      .string();
+        std::filesystem::create_directories(folder_);
+        if (::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=2m,mode=0700") == 0) {
+            mounted_ = true;
+        } else {
+            error_ = std::strerror(errno);
+        }
+    }
+    ~SmallDisk() {
+        if (mounted_) {
+            ::umount2(folder_.c_str(), MNT_DETACH);
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+    const std::string& error() const { return error_; }
+    std::string path(const char* name) const { return folder_ + "/" + name; }
+
+    // Writes a file until the disk has no room left.
+    void fill() {
+        const int fd = ::open(path("filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const std::vector<char> block(4096, 'x');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        ::close(fd);
+    }
+    void free() { std::filesystem::remove(path("filler")); }
+
+  private:
+    std::string folder_;
+    std::string error_;
+    bool mounted_ = false;
+};
+
+TEST(StateStoreFullDiskTrial, AFullDiskRefusesEveryChangeItCannotKeepAndTheServerGoesOnOnceThereIsRoom) {
+    SmallDisk disk;
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "the full-disk trial mounts a small tmpfs, which this process may not: "
+                     << disk.error();
+    }
+    const std::string logPath =
+        (std::filesystem::temp_directory_path() / ("hg_full_disk_" + std::to_string(::getpid()) + ".log"))
+            .string();
+    const std::string storePath = disk.path("devserver.sqlite");
+    Child child = startChild(storePath, logPath);
+    ASSERT_GT(child.pid, 0);
+    ASSERT_NE(child.login, 0) << "the server did not start on the small disk";
+    WireClient login;
+    WireClient game;
+    ASSERT_TRUE(enterChild(child, login, game));
+
+    // Each change is answered as done or refused; what the answers promised, and what was refused.
+    std::set<std::string> registered;
+    std::set<std::string> refusedNames;
+    std::vector<std::uint32_t> order{1, 2, 3, 4, 5, 6};
+    int swapsRefused = 0;
+    int serial = 0;
+    const auto registration = [&](const char* phase) {
+        const std::string name = std::string("disk") + phase + std::to_string(++serial);
+        WireClient side;
+        ASSERT_TRUE(side.connect(child.login));
+        side.send(packetId(EScriptPacketType::EPacket_CS_Login),
+                  loginText({{"username", name}, {"password", "d"}, {"isReg", 1}}));
+        const auto reply = packetId(EScriptPacketType::ELoginPacket_SC_RegResult);
+        ASSERT_TRUE(side.pump([&] { return side.count(reply) > 0 || side.closed(); }))
+            << name << " is neither answered nor refused";
+        (side.count(reply) > 0 ? registered : refusedNames).insert(name);
+    };
+    const auto swap = [&] {
+        const auto a = static_cast<std::uint8_t>(serial % 6 + 1);
+        const auto b = static_cast<std::uint8_t>((serial + 2) % 6 + 1);
+        ++serial;
+        game.clear();
+        game.send(packetId(PktType::CS_FormationAskBuzhen), pkt::CS_FormationAskBuzhen{a, b});
+        const auto reply = packetId(PktType::SC_FormationAskBuzhenRet);
+        ASSERT_TRUE(game.pump([&] { return game.count(reply) > 0 || game.count(kChatTip) > 0; }))
+            << "a swap is neither answered nor refused";
+        if (game.count(reply) > 0) {
+            std::swap(order[a - 1], order[b - 1]);
+        } else {
+            ++swapsRefused;
+        }
+    };
+    for (int n = 0; n < 5; ++n) {
+        registration("room");
+        swap();
+    }
+    ASSERT_TRUE(refusedNames.empty() && swapsRefused == 0) << "with room, nothing is refused";
+
+    disk.fill();
+    for (int n = 0; n < 200; ++n) {
+        registration("full");
+        swap();
+    }
+    EXPECT_GT(refusedNames.size(), 150u) << "the changes made on a full disk are refused";
+    EXPECT_GT(swapsRefused, 150);
+
+    disk.free();
+    const std::size_t registeredBefore = registered.size();
+    const int swapsRefusedBefore = swapsRefused;
+    for (int n = 0; n < 5; ++n) {
+        registration("again");
+        swap();
+    }
+    EXPECT_EQ(registered.size(), registeredBefore + 5) << "with room again, registrations are answered";
+    EXPECT_EQ(swapsRefused, swapsRefusedBefore) << "and swaps";
+    ::kill(child.pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child.pid, &status, 0), child.pid);
+
+    std::ifstream logFile(logPath);
+    int errors = 0;
+    bool recovered = false;
+    for (std::string line; std::getline(logFile, line);) {
+        errors += line.find("[error]") != std::string::npos ? 1 : 0;
+        recovered = recovered || line.find("is written again") != std::string::npos;
+    }
+    std::filesystem::remove(logPath);
+    EXPECT_EQ(errors, 1) << "one line for every refused write";
+    EXPECT_TRUE(recovered) << "the server said it writes again";
+
+    devserver::StateStore reopened;
+    ASSERT_TRUE(reopened.open(storePath)) << "the store opens after the kill";
+    const std::set<std::string> names = storedAccounts(reopened);
+    for (const std::string& name : registered) {
+        EXPECT_TRUE(names.contains(name)) << "the answered account " << name << " is lost";
+    }
+    for (const std::string& name : refusedNames) {
+        EXPECT_FALSE(names.contains(name)) << "the refused account " << name << " is there";
+    }
+    EXPECT_EQ(storedBattleOrder(reopened), order) << "the answered swaps, and none of the refused";
+    std::printf("full-disk trial: %zu registrations and %d swaps refused, %zu registrations kept\n",
+                refusedNames.size(), swapsRefused, registered.size());
 }
 
 }  // namespace state_store_test

@@ -330,8 +330,8 @@ void AccountStore::release(std::string_view verifycode) {
     }
 }
 
-nlohmann::json AccountStore::stored() const {
-    return {{"accounts", accounts_}, {"nextUserId", nextUserId_}, {"nextRole", nextRole_}};
+nlohmann::json AccountStore::storedCounters() const {
+    return {{"nextUserId", nextUserId_}, {"nextRole", nextRole_}};
 }
 
 bool AccountStore::restore(const nlohmann::json& stored) {

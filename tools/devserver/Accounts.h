@@ -30,6 +30,8 @@ struct Character {
     std::uint32_t loginTime = 0;
     // Guide progress: bit (p - 1) % 32 of word (p - 1) / 32 is set once position p is finished.
     std::vector<std::uint32_t> guide;
+
+    bool operator==(const Character&) const = default;
 };
 HG_DEVSERVER_FIELDS(Character, gsid, guid, name, job, level, createTime, loginTime, guide);
 
@@ -45,6 +47,8 @@ struct Account {
 
     Character* roleOn(std::uint32_t gsid);
     const Character* roleOn(std::uint32_t gsid) const;
+
+    bool operator==(const Account&) const = default;
 };
 HG_DEVSERVER_FIELDS(Account, userId, username, password, white, roles);
 
@@ -69,9 +73,11 @@ class AccountStore {
     bool loadFixture(const std::string& path);
     // The accounts file of servers before the store; a missing file holds none.
     bool loadState(const std::string& path);
-    // The accounts as the store keeps them, and back: a stored account replaces the fixture's of that name.
-    nlohmann::json stored() const;
+    // The stored accounts ({"accounts": [...]}, counters optional): a stored account replaces the fixture's
+    // of that name.
     bool restore(const nlohmann::json& stored);
+    // The numbers the next account and role take, as the store keeps them beside the accounts' rows.
+    nlohmann::json storedCounters() const;
 
     Account* byName(std::string_view name);
     Account* byId(std::uint32_t userId);

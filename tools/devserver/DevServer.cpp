@@ -288,8 +288,9 @@ void DevServer::poll() {
 }
 
 void DevServer::pollFor(std::chrono::milliseconds wait) {
-    login_.pollFor(wait / 2);
-    game_.pollFor(wait / 2);
+    // One wait for both sides, and none while either has frames waiting.
+    login_.pollFor(game_.hasWork() ? std::chrono::milliseconds(0) : wait);
+    game_.poll();
 }
 
 void DevServer::attachToDirector() {
@@ -371,8 +372,11 @@ bool DevServer::sendRaw(const Session& session, const std::vector<std::uint8_t>&
 
 void DevServer::close(const Session& session) {
     // What was answered before the close still goes out, after it is stored.
-    saveState();
-    releaseHeld();
+    if (saveState()) {
+        releaseHeld();
+    } else {
+        held_.clear();
+    }
     serverFor(session.side).closeConnection(session.connection);
     onDisconnect(session.side, session.connection);
 }
@@ -494,16 +498,24 @@ void DevServer::onFrame(Side side, engine::net::TcpServer::ConnectionId connecti
     // saw an answer finds its change after a restart.
     struct Handling {
         DevServer& server;
-        explicit Handling(DevServer& s) : server(s) { ++server.handling_; }
+        Side side;
+        engine::net::TcpServer::ConnectionId connection;
+        Handling(DevServer& s, Side d, engine::net::TcpServer::ConnectionId c)
+            : server(s), side(d), connection(c) {
+            ++server.handling_;
+        }
         ~Handling() {
             if (--server.handling_ == 0) {
-                server.saveState();
-                server.releaseHeld();
+                server.finishMessage(side, connection);
             }
         }
         Handling(const Handling&) = delete;
         Handling& operator=(const Handling&) = delete;
-    } handling(*this);
+    } handling(*this, side, connection);
+    // The login road works on the accounts themselves.
+    if (frame.typeId != packetId(PktType::S2C_Ping) && routeOwner(frame.typeId) == "core") {
+        everyAccountReached_ = true;
+    }
     Session& session = found->second;
     // A test's handler stands in for the server's own, whatever the session.
     if (auto handler = handlers_.find(frame.typeId); handler != handlers_.end()) {
@@ -553,15 +565,24 @@ void DevServer::releaseHeld() {
 
 namespace {
 
+// The account counters; each account in a row of its own ("account/<user id>"). Servers before the split kept
+// every account in the counters' row, which is still read.
 constexpr const char* kAccountsRow = "accounts";
+constexpr const char* kAccountPrefix = "account/";
 constexpr const char* kRolePrefix = "role/";
 constexpr const char* kFeaturePrefix = "feature/";
 // The accounts file of servers before the store, taken over by a new store beside it.
 constexpr const char* kLegacyAccounts = "devserver-accounts.json";
+// The tip of a change refused because the store cannot keep it.
+constexpr const char* kUnsavedTip = "服务器暂时无法保存，本次操作未生效";
 
 // Invalid UTF-8 (a client's text) is replaced, never thrown on.
 std::string rowText(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string accountRow(std::uint32_t userId) {
+    return kAccountPrefix + std::to_string(userId);
 }
 
 }  // namespace
@@ -580,8 +601,23 @@ bool DevServer::openStore() {
     for (const auto& [key, value] : rows) {
         written_[key] = rowText(value);
     }
-    const auto accounts = rows.find(kAccountsRow);
-    if (accounts != rows.end() && !accounts_.restore(accounts->second)) {
+    // The accounts' rows in one list, the old single row's first, so that a row of its own wins.
+    nlohmann::json stored = {{"accounts", nlohmann::json::array()}};
+    const auto counters = rows.find(kAccountsRow);
+    if (counters != rows.end() && counters->second.is_object()) {
+        stored = counters->second;
+        if (!stored.contains("accounts")) {
+            stored["accounts"] = nlohmann::json::array();
+        }
+    }
+    const bool unsplit = stored["accounts"].is_array() && !stored["accounts"].empty();
+    for (auto row = rows.lower_bound(kAccountPrefix);
+         row != rows.end() && row->first.rfind(kAccountPrefix, 0) == 0; ++row) {
+        if (stored["accounts"].is_array()) {
+            stored["accounts"].push_back(row->second);
+        }
+    }
+    if ((counters != rows.end() || !stored["accounts"].empty()) && !accounts_.restore(stored)) {
         engine::log::error("devserver: store {} is left as it is; move it aside or start with --fresh",
                            options_.statePath);
         store_.close();
@@ -591,19 +627,39 @@ bool DevServer::openStore() {
         return false;
     }
     if (const std::filesystem::path legacy = path.parent_path() / kLegacyAccounts;
-        accounts == rows.end() && !existed && std::filesystem::exists(legacy, error)) {
+        counters == rows.end() && stored["accounts"].empty() && !existed &&
+        std::filesystem::exists(legacy, error)) {
         if (!accounts_.loadState(legacy.string())) {
             store_.close();
             return false;
         }
-        if (!store_.write({{kAccountsRow, rowText(accounts_.stored())}})) {
+        StateStore::Changes imported{{kAccountsRow, rowText(accounts_.storedCounters())}};
+        for (const Account& account : accounts_.all()) {
+            imported[accountRow(account.userId)] = rowText(account);
+        }
+        if (!store_.write(imported)) {
+            engine::log::error("devserver: store {}: the accounts of {} cannot be written: {}",
+                               options_.statePath, legacy.string(), store_.lastError());
             store_.close();
             return false;
         }
-        written_[kAccountsRow] = rowText(accounts_.stored());
+        for (auto& [key, text] : imported) {
+            written_[key] = *text;
+        }
+        for (const Account& account : accounts_.all()) {
+            storedAccounts_[account.userId] = account;
+        }
         std::filesystem::rename(legacy, legacy.string() + ".imported", error);
         engine::log::info("devserver: the accounts of {} are in the store {} now", legacy.string(),
                           options_.statePath);
+    }
+    // Every account is taken as stored from here; those not in a row of their own yet are written at the
+    // first write.
+    for (const Account& account : accounts_.all()) {
+        storedAccounts_.try_emplace(account.userId, account);
+        if (unsplit || !written_.contains(accountRow(account.userId))) {
+            unwrittenAccounts_.insert(account.userId);
+        }
     }
     const std::string rolePrefix = kRolePrefix;
     for (const auto& [key, value] : rows) {
@@ -628,12 +684,12 @@ bool DevServer::openStore() {
 
 void DevServer::restoreState(const std::string& key, const std::function<void(const nlohmann::json&)>& fill) {
     const std::string row = kFeaturePrefix + key;
-    const auto found = store_.rows().find(row);
-    if (found == store_.rows().end()) {
+    const auto found = written_.find(row);
+    if (found == written_.end() || unreadable_.contains(row)) {
         return;
     }
     try {
-        fill(found->second);
+        fill(nlohmann::json::parse(found->second));
     } catch (const std::exception& failure) {
         unreadable_.insert(row);
         engine::log::error(
@@ -643,38 +699,223 @@ void DevServer::restoreState(const std::string& key, const std::function<void(co
     }
 }
 
-void DevServer::saveState() {
-    if (!store_.isOpen()) {
+std::vector<std::string> DevServer::storedEntryGuids(const std::string& key) const {
+    const std::string prefix = kFeaturePrefix + key + "/";
+    std::vector<std::string> guids;
+    for (auto row = written_.lower_bound(prefix); row != written_.end() && row->first.rfind(prefix, 0) == 0;
+         ++row) {
+        guids.push_back(row->first.substr(prefix.size()));
+    }
+    return guids;
+}
+
+namespace {
+
+// A row's new text (nothing: removed) when it differs from what was last written; rows no state could read
+// stay as they are.
+void noteRow(StateStore::Changes& changes, const std::map<std::string, std::string>& written,
+             const std::set<std::string>& unreadable, const std::string& row,
+             std::optional<std::string> text) {
+    if (unreadable.contains(row)) {
         return;
     }
-    std::map<std::string, std::string> changed;
-    const auto note = [&](const std::string& key, const nlohmann::json& value) {
-        if (unreadable_.count(key) > 0) {
-            return;
+    const auto known = written.find(row);
+    if (text ? known == written.end() || known->second != *text : known != written.end()) {
+        changes[row] = std::move(text);
+    }
+}
+
+}  // namespace
+
+void DevServer::noteFeatureStates(StateStore::Changes& changes) {
+    for (auto& [key, slot] : featureStates_) {
+        if (!slot.reached &&
+            !(slot.entries && (slot.unsplit || slot.entries->all || !slot.entries->guids.empty()))) {
+            continue;
         }
-        std::string text = rowText(value);
-        if (const auto known = written_.find(key); known == written_.end() || known->second != text) {
-            changed[key] = std::move(text);
+        const std::string row = kFeaturePrefix + key;
+        noteRow(changes, written_, unreadable_, row, rowText(slot.save()));
+        if (!slot.entries) {
+            continue;
         }
+        std::set<std::string> guids;
+        if (slot.unsplit || slot.entries->all) {
+            for (std::string& guid : slot.guids()) {
+                guids.insert(std::move(guid));
+            }
+            for (std::string& guid : storedEntryGuids(key)) {
+                guids.insert(std::move(guid));
+            }
+        } else {
+            guids = slot.entries->guids;
+        }
+        for (const std::string& guid : guids) {
+            const std::optional<nlohmann::json> entry = slot.saveEntry(guid);
+            noteRow(changes, written_, unreadable_, row + "/" + guid,
+                    entry ? std::optional<std::string>(rowText(*entry)) : std::nullopt);
+        }
+    }
+}
+
+void DevServer::noteRoles(StateStore::Changes& changes) {
+    const auto note = [&](const std::string& guid) {
+        const auto state = roles_.find(guid);
+        noteRow(changes, written_, unreadable_, kRolePrefix + guid,
+                state != roles_.end() ? std::optional<std::string>(rowText(state->second)) : std::nullopt);
     };
-    try {
-        note(kAccountsRow, accounts_.stored());
+    if (!everyRoleReached_) {
+        for (const std::string& guid : reachedRoles_) {
+            note(guid);
+        }
+        return;
+    }
+    for (const auto& [guid, state] : roles_) {
+        note(guid);
+    }
+}
+
+void DevServer::noteAccounts(StateStore::Changes& changes) {
+    for (const Account& account : accounts_.all()) {
+        const bool unwritten = unwrittenAccounts_.contains(account.userId);
+        if (!unwritten && !everyAccountReached_ && !reachedAccounts_.contains(account.userId)) {
+            continue;
+        }
+        const auto known = storedAccounts_.find(account.userId);
+        if (unwritten || known == storedAccounts_.end() || !(known->second == account)) {
+            noteRow(changes, written_, unreadable_, accountRow(account.userId), rowText(account));
+        }
+    }
+    noteRow(changes, written_, unreadable_, kAccountsRow, rowText(accounts_.storedCounters()));
+}
+
+void DevServer::forgetReached() {
+    for (auto& [key, slot] : featureStates_) {
+        slot.reached = false;
+        if (slot.entries) {
+            *slot.entries = {};
+        }
+    }
+    reachedRoles_.clear();
+    everyRoleReached_ = false;
+    reachedAccounts_.clear();
+    everyAccountReached_ = false;
+}
+
+void DevServer::reloadReached() {
+    for (auto& [key, slot] : featureStates_) {
+        if (slot.entries) {
+            if (slot.reached || slot.unsplit || slot.entries->all || !slot.entries->guids.empty()) {
+                const std::set<std::string> guids = slot.entries->guids;
+                slot.reload(slot.entries->all ? nullptr : &guids);
+            }
+        } else if (slot.reached) {
+            slot.reload(nullptr);
+        }
+    }
+    std::set<std::string> guids = reachedRoles_;
+    if (everyRoleReached_) {
         for (const auto& [guid, state] : roles_) {
-            note(kRolePrefix + guid, state);
+            guids.insert(guid);
         }
-        for (const auto& [key, slot] : featureStates_) {
-            note(kFeaturePrefix + key, slot.save());
+    }
+    for (const std::string& guid : guids) {
+        const auto row = written_.find(kRolePrefix + guid);
+        try {
+            if (row == written_.end() || unreadable_.contains(row->first)) {
+                roles_.erase(guid);
+            } else {
+                roles_[guid] = nlohmann::json::parse(row->second).get<RoleState>();
+            }
+        } catch (const std::exception& failure) {
+            roles_.erase(guid);
+            engine::log::error("devserver: store {}: the row {} cannot be read again ({})",
+                               options_.statePath, row->first, failure.what());
         }
+    }
+    std::vector<Account>& accounts = accounts_.all();
+    for (auto account = accounts.begin(); account != accounts.end();) {
+        if (!everyAccountReached_ && !reachedAccounts_.contains(account->userId)) {
+            ++account;
+        } else if (const auto stored = storedAccounts_.find(account->userId);
+                   stored != storedAccounts_.end()) {
+            *account = stored->second;
+            ++account;
+        } else {
+            account = accounts.erase(account);
+        }
+    }
+    forgetReached();
+}
+
+bool DevServer::saveState() {
+    if (!store_.isOpen()) {
+        forgetReached();
+        return true;
+    }
+    StateStore::Changes changes;
+    try {
+        noteAccounts(changes);
+        noteRoles(changes);
+        noteFeatureStates(changes);
     } catch (const std::exception& failure) {
         engine::log::error("devserver: the state cannot be written: {}", failure.what());
+        reloadReached();
+        return false;
+    }
+    if (!changes.empty() && !store_.write(changes)) {
+        ++refusedWrites_;
+        if (!storeFailing_) {
+            storeFailing_ = true;
+            engine::log::error(
+                "devserver: store {} cannot be written ({}); every change is refused until it can be",
+                options_.statePath, store_.lastError());
+        }
+        reloadReached();
+        return false;
+    }
+    if (storeFailing_ && !changes.empty()) {
+        storeFailing_ = false;
+        engine::log::info("devserver: store {} is written again; {} changes were refused meanwhile",
+                          options_.statePath, std::exchange(refusedWrites_, 0));
+    }
+    for (auto& [key, text] : changes) {
+        if (text) {
+            written_[key] = std::move(*text);
+        } else {
+            written_.erase(key);
+        }
+    }
+    for (const Account& account : accounts_.all()) {
+        if (everyAccountReached_ || reachedAccounts_.contains(account.userId) ||
+            unwrittenAccounts_.contains(account.userId)) {
+            storedAccounts_[account.userId] = account;
+        }
+    }
+    unwrittenAccounts_.clear();
+    for (auto& [key, slot] : featureStates_) {
+        slot.unsplit = false;
+    }
+    forgetReached();
+    return true;
+}
+
+void DevServer::finishMessage(Side side, engine::net::TcpServer::ConnectionId connection) {
+    if (saveState()) {
+        releaseHeld();
         return;
     }
-    if (changed.empty() || !store_.write(changed)) {
+    held_.clear();
+    const auto found = sessions_.find(std::make_pair(static_cast<int>(side), connection));
+    if (found == sessions_.end()) {
         return;
     }
-    for (auto& [key, text] : changed) {
-        written_[key] = std::move(text);
+    if (side == Side::Game && found->second.userId) {
+        refuse(found->second, kUnsavedTip);
+        return;
     }
+    // The login side's answers have no refusal of their own: without one, the client is not told a lie.
+    serverFor(side).closeConnection(connection);
+    onDisconnect(side, connection);
 }
 
 void DevServer::addCoreRoutes() {

@@ -163,7 +163,11 @@ class DevServer {
     int serverListRequests() const;
 
     // ---- accounts ----
-    AccountStore& accounts() { return accounts_; }
+    // Every account may change through it, so each is compared with its row at the next write.
+    AccountStore& accounts() {
+        everyAccountReached_ = true;
+        return accounts_;
+    }
     const CharacterTemplate& characterTemplate() const { return template_; }
     // What new logins are told of their character (a test may switch the guide off).
     CharacterTemplate& characterTemplate() { return template_; }
@@ -292,11 +296,14 @@ class DevServer {
         static_assert(StoredState<S>,
                       "devserver: a role's feature state must be stored: declare it beside its struct with "
                       "HG_DEVSERVER_STATE(Type, \"key\", stored members...) (StateJson.h)");
-        return storedState<std::map<std::string, S>>("role." + std::string(stateKey<S>()))[role.guid];
+        return storedState<RoleRows<S>>("role." + std::string(stateKey<S>())).roles[role.guid];
     }
     // Writes what changed since the last write to the store in one transaction (the server does so after
     // every message it handled, before its answers leave; a test that changes state itself may call it).
-    void saveState();
+    // Only what was reached for change is looked at: the accounts, roles and feature states reached and,
+    // of a state's RoleEntries, the entries reached. False when the store cannot be written: then what was
+    // reached is made again from its rows, so that nothing unstored stays in memory either.
+    bool saveState();
     // The store's path when one is open, else "".
     std::string storePath() const { return store_.isOpen() ? store_.path() : std::string(); }
     // Pushes sent at every entry to the main scene, in the order they were added: after the login burst,
@@ -395,29 +402,142 @@ class DevServer {
 
   private:
     struct Http;
+    // The role entries of roleFeatureState<S>: no shared part, each role's entry in its own row. Servers
+    // before the split kept them all in the one row, as a bare map, which reads the same.
+    template <class S>
+    struct RoleRows {
+        RoleEntries<S> roles;
+        friend void to_json(nlohmann::json& out, const RoleRows& rows) { out = {{"roles", rows.roles}}; }
+        friend void from_json(const nlohmann::json& in, RoleRows& rows) {
+            rows.roles =
+                in.contains("roles") ? in.at("roles").get<RoleEntries<S>>() : in.get<RoleEntries<S>>();
+        }
+    };
     struct StateSlot {
         const std::type_info* type = nullptr;
         std::shared_ptr<void> state;
+        // Reached since it was last written; its entries reached, when it keeps RoleEntries.
+        bool reached = false;
+        std::unique_ptr<RoleEntriesTouch> entries;
+        // Read from a row that still held every role's entry: all of them go to rows of their own at the
+        // next write.
+        bool unsplit = false;
+        // The state's row (without the entries).
         std::function<nlohmann::json()> save;
+        // A role's entry; nothing when the role has none.
+        std::function<std::optional<nlohmann::json>(const std::string& guid)> saveEntry;
+        std::function<std::vector<std::string>()> guids;
+        // Made again from the rows as last written: the whole, or the state's row and the entries named.
+        std::function<void(const std::set<std::string>* guids)> reload;
     };
     template <class T>
     T& storedState(const std::string& key) {
+        static_assert(
+            !requires(T & state) { typename std::remove_cvref_t<decltype(state.roles)>::mapped_type; } ||
+                requires(T & state) { state.roles.watch(nullptr); },
+            "devserver: a state's `roles` by guid is a RoleEntries<Entry> (StateJson.h), so that each "
+            "role's entry has a row of its own and a message writes only the entries it reached");
         StateSlot& slot = featureStates_[key];
         if (slot.type == nullptr) {
             auto made = std::make_shared<T>();
-            restoreState(key, [&made](const nlohmann::json& stored) { *made = stored.get<T>(); });
+            T* raw = made.get();
             slot.type = &typeid(T);
-            slot.save = [raw = made.get()] { return nlohmann::json(*raw); };
             slot.state = std::move(made);
+            if constexpr (requires(T & state) { state.roles.watch(nullptr); }) {
+                slot.entries = std::make_unique<RoleEntriesTouch>();
+                slot.save = [raw] { return sharedPart(*raw); };
+                slot.saveEntry = [raw](const std::string& guid) -> std::optional<nlohmann::json> {
+                    const auto& entries = std::as_const(raw->roles);
+                    const auto found = entries.find(guid);
+                    return found != entries.end() ? std::optional<nlohmann::json>(found->second)
+                                                  : std::nullopt;
+                };
+                slot.guids = [raw] {
+                    std::vector<std::string> guids;
+                    for (const auto& [guid, entry] : std::as_const(raw->roles)) {
+                        guids.push_back(guid);
+                    }
+                    return guids;
+                };
+                slot.reload = [this, raw, key](const std::set<std::string>* guids) {
+                    reloadSplit(*raw, key, guids);
+                };
+                reloadSplit(*raw, key, nullptr);
+            } else {
+                slot.save = [raw] { return nlohmann::json(*raw); };
+                slot.reload = [this, raw, key](const std::set<std::string>*) {
+                    T fresh;
+                    restoreState(key, [&fresh](const nlohmann::json& stored) { fresh = stored.get<T>(); });
+                    *raw = std::move(fresh);
+                };
+                slot.reload(nullptr);
+            }
         } else if (*slot.type != typeid(T)) {
             throw std::logic_error("devserver: two state types share the store key " + key);
         }
+        slot.reached = true;
         return *static_cast<T*>(slot.state.get());
     }
-    // Fills a state made on first use from its stored row, if any; a row that does not fit is logged and
-    // kept as it is in the store.
+    // The state's JSON without its entries.
+    template <class T>
+    static nlohmann::json sharedPart(T& state) {
+        using Entries =
+            std::map<std::string, typename std::remove_cvref_t<decltype(state.roles)>::mapped_type>;
+        Entries aside;
+        std::swap(aside, state.roles.untracked());
+        struct PutBack {
+            Entries& from;
+            Entries& to;
+            ~PutBack() { std::swap(from, to); }
+        } putBack{aside, state.roles.untracked()};
+        nlohmann::json shared = state;
+        shared.erase("roles");
+        return shared;
+    }
+    // Makes a split state from its rows as last written: the whole (guids null) or, once it was split, the
+    // state's row and only the entries named, the others kept as they are.
+    template <class T>
+    void reloadSplit(T& state, const std::string& key, const std::set<std::string>* guids) {
+        using Entry = typename std::remove_cvref_t<decltype(state.roles)>::mapped_type;
+        StateSlot& slot = featureStates_[key];
+        const bool whole = guids == nullptr || slot.unsplit;
+        T fresh;
+        restoreState(key, [&fresh](const nlohmann::json& stored) { fresh = stored.get<T>(); });
+        slot.unsplit = slot.unsplit || !fresh.roles.empty();
+        if (!whole) {
+            std::swap(fresh.roles.untracked(), state.roles.untracked());
+        }
+        for (const std::string& guid :
+             whole ? storedEntryGuids(key) : std::vector<std::string>(guids->begin(), guids->end())) {
+            std::optional<Entry> entry;
+            restoreState(key + "/" + guid,
+                         [&entry](const nlohmann::json& stored) { entry = stored.get<Entry>(); });
+            if (entry) {
+                fresh.roles.untracked()[guid] = std::move(*entry);
+            } else {
+                fresh.roles.untracked().erase(guid);
+            }
+        }
+        state.roles.watch(nullptr);
+        state = std::move(fresh);
+        state.roles.watch(slot.entries.get());
+        *slot.entries = {};
+    }
+    // Fills a state from its row as last written ("feature/<key>"), if any; a row that does not fit is
+    // logged and kept as it is in the store.
     void restoreState(const std::string& key, const std::function<void(const nlohmann::json&)>& fill);
+    // The guids of the entry rows ("feature/<key>/<guid>") as last written.
+    std::vector<std::string> storedEntryGuids(const std::string& key) const;
+    void noteFeatureStates(StateStore::Changes& changes);
+    void noteRoles(StateStore::Changes& changes);
+    void noteAccounts(StateStore::Changes& changes);
+    // Back to the rows as last written, for everything reached since.
+    void reloadReached();
+    void forgetReached();
     bool openStore();
+    // After a message: its answers leave once its changes are stored; when they cannot be, it is refused
+    // (a tip on a role's connection, else the connection closes) and its changes are gone.
+    void finishMessage(Side side, engine::net::TcpServer::ConnectionId connection);
     // Answers wait while a message is handled, so that they leave after its changes are stored.
     bool sendFrame(const Session& session, engine::net::FrameBuffer frame);
     void releaseHeld();
@@ -449,7 +569,8 @@ class DevServer {
     Options options_;
     bool running_ = false;
     engine::net::TcpServer login_;
-    engine::net::TcpServer game_;
+    // On the login side's I/O, so that one wait covers both sides.
+    engine::net::TcpServer game_{login_};
     std::unique_ptr<Http> http_;
     std::map<std::pair<int, int>, Session> sessions_;
     std::map<std::uint16_t, Handler> handlers_;
@@ -483,6 +604,19 @@ class DevServer {
     // The text of each row as last written or read, and the rows no state of this server could read.
     std::map<std::string, std::string> written_;
     std::set<std::string> unreadable_;
+    // Roles (by guid) and accounts (by user id) reached since the last write; every account, through
+    // accounts().
+    std::set<std::string> reachedRoles_;
+    bool everyRoleReached_ = false;
+    std::set<std::uint32_t> reachedAccounts_;
+    bool everyAccountReached_ = false;
+    // The accounts as their rows hold them (the fixture's too, which are written at the first write), and
+    // those whose rows are still to be written.
+    std::map<std::uint32_t, Account> storedAccounts_;
+    std::set<std::uint32_t> unwrittenAccounts_;
+    // Since the first write that failed, until one succeeds: logged once, not per write.
+    bool storeFailing_ = false;
+    int refusedWrites_ = 0;
     struct HeldFrame {
         Side side = Side::Login;
         engine::net::TcpServer::ConnectionId connection = 0;

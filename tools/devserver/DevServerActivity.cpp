@@ -62,7 +62,7 @@ HG_DEVSERVER_FIELDS(ActivityRole, activities, previews);
 struct ActivityState {
     bool loaded = false;
     nlohmann::json fixture;
-    std::map<std::string, ActivityRole> roles;
+    RoleEntries<ActivityRole> roles;
 };
 HG_DEVSERVER_STATE(ActivityState, "ActivityState", roles);
 

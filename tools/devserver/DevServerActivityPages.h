@@ -57,7 +57,7 @@ struct ActivityPagesState {
     std::uint8_t fundOnSale = 1;
     // The roles' VIP level; when set it is pushed at the entry to the main scene.
     std::optional<std::uint32_t> vipLevel;
-    std::map<std::string, ActivityPagesRole> roles;
+    RoleEntries<ActivityPagesRole> roles;
     nlohmann::json investTable;
     nlohmann::json zeroTable;
     nlohmann::json mealTable;

@@ -36,7 +36,7 @@ struct ActivityPagesMoreState {
     bool rateOpen = false;
     // Soul coins one worship adds to the accumulated reward, and what a worship pays.
     std::uint32_t mammonStep = 200;
-    std::map<std::string, ActivityPagesMoreRole> roles;
+    RoleEntries<ActivityPagesMoreRole> roles;
 };
 HG_DEVSERVER_STATE(ActivityPagesMoreState, "ActivityPagesMoreState", roles);
 

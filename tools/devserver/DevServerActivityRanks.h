@@ -47,7 +47,7 @@ struct ActivityRanksState {
     std::vector<pkt::AllChargeRankPlayerData> chargeRanks;
     std::int32_t myChargeScore = 0;
     std::int32_t myChargeRank = 0;
-    std::map<std::string, ActivityRanksRole> roles;
+    RoleEntries<ActivityRanksRole> roles;
     // The privilege investment's open day and the activated tiers' current day.
     std::uint32_t teQuanOpenDay = 3;
     std::uint8_t teQuanCurDay = 2;

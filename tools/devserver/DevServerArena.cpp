@@ -35,6 +35,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace devserver {
 namespace {
@@ -224,7 +225,7 @@ void ArenaFeature::add() {
         ArenaState& state = arenaState(*this);
         pkt::ArenaPlayerInfo entry;
         entry.Rank = rank;
-        for (const auto& [guid, held] : state.roles) {
+        for (const auto& [guid, held] : std::as_const(state.roles)) {
             if (held.rank != rank) {
                 continue;
             }
@@ -416,7 +417,7 @@ void ArenaFeature::add() {
                  bossRows(state.fixture.value("bossRivals", nlohmann::json()))) {
                 reply.Rank += rival.hurt > arena.bossHurt ? 1 : 0;
             }
-            for (const auto& [other, held] : state.roles) {
+            for (const auto& [other, held] : std::as_const(state.roles)) {
                 reply.Rank += other != guid && held.bossHurt > arena.bossHurt ? 1 : 0;
             }
         }
@@ -474,7 +475,7 @@ void ArenaFeature::add() {
             ArenaState& state = arenaState(*this);
             pkt::SC_LookDownServiceSort reply;
             reply.sortlist = bossRows(state.fixture.value("bossRivals", nlohmann::json()));
-            for (const auto& [guid, held] : state.roles) {
+            for (const auto& [guid, held] : std::as_const(state.roles)) {
                 if (held.bossHurt <= 0) {
                     continue;
                 }

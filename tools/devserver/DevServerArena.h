@@ -36,7 +36,7 @@ struct ArenaState {
     bool loaded = false;
     nlohmann::json fixture;
     // By role guid.
-    std::map<std::string, ArenaRole> roles;
+    RoleEntries<ArenaRole> roles;
 
     // The boss.
     bool bossOpen = true;

@@ -39,7 +39,7 @@ struct BountyArenaState {
     std::vector<std::uint32_t> revengePrices;
     std::map<std::uint32_t, std::vector<pkt::OneReward>> thresholds;
     // By role guid.
-    std::map<std::string, BountyRole> roles;
+    RoleEntries<BountyRole> roles;
 };
 HG_DEVSERVER_STATE(BountyArenaState, "BountyArenaState", roles);
 

@@ -63,7 +63,7 @@ struct BoxServerState {
     BoxTables tables;
     std::vector<pkt::AQItem> startWeapons;
     std::vector<std::string> startSlots;
-    std::map<std::string, BoxRole> roles;
+    RoleEntries<BoxRole> roles;
 };
 HG_DEVSERVER_STATE(BoxServerState, "BoxServerState", roles);
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace devserver {
 namespace {
@@ -67,7 +68,7 @@ void ChallengeRanksFeature::add() {
             if (const auto set = lists.find(request.index); set != lists.end()) {
                 reply.sortlist = set->second;
             } else if (type == SortType::VoidBattleField) {
-                for (const auto& entry : ruins::state(*this).roles) {
+                for (const auto& entry : std::as_const(ruins::state(*this).roles)) {
                     pkt::SortData row;
                     row.playerid = entry.first;
                     row.name = entry.first;

@@ -50,7 +50,7 @@ struct CrossServerServerState {
     // The four countdowns of the phase (begin, end, championship begin, championship end) and when set.
     std::array<std::int32_t, 4> countdowns{};
     std::uint32_t phaseSetAt = 0;
-    std::map<std::string, CrossServerRole> roles;
+    RoleEntries<CrossServerRole> roles;
 };
 HG_DEVSERVER_STATE(CrossServerServerState, "CrossServerServerState", phase, countdowns, phaseSetAt, roles);
 

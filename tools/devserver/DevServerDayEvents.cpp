@@ -124,7 +124,7 @@ struct DayEventsTables {
 
 struct DayEventsState {
     std::shared_ptr<DayEventsTables> tables;
-    std::map<std::string, DayEventsRole> roles;
+    RoleEntries<DayEventsRole> roles;
 };
 HG_DEVSERVER_STATE(DayEventsState, "DayEventsState", roles);
 

@@ -40,7 +40,7 @@ struct DrawLineRole {
 HG_DEVSERVER_FIELDS(DrawLineRole, endTime, lit, claimed, draws);
 
 struct TowerState {
-    std::map<std::string, DrawLineRole> roles;
+    RoleEntries<DrawLineRole> roles;
 };
 HG_DEVSERVER_STATE(TowerState, "TowerState", roles);
 

@@ -34,7 +34,7 @@ struct DressRoleState {
 HG_DEVSERVER_FIELDS(DressRoleState, owned, usedress, sgz);
 
 struct DressServerState {
-    std::map<std::string, DressRoleState> roles;
+    RoleEntries<DressRoleState> roles;
 };
 HG_DEVSERVER_STATE(DressServerState, "DressServerState", roles);
 

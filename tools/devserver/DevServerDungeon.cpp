@@ -225,7 +225,10 @@ void DungeonFeature::add() {
 }
 
 Character* DevServer::roleOf(const Session& session) {
-    Account* account = session.userId ? accounts().byId(*session.userId) : nullptr;
+    if (session.userId) {
+        reachedAccounts_.insert(*session.userId);
+    }
+    Account* account = session.userId ? accounts_.byId(*session.userId) : nullptr;
     return account != nullptr ? account->roleOn(session.gsid) : nullptr;
 }
 
@@ -235,6 +238,7 @@ RoleState* DevServer::roleState(const Session& session) {
 }
 
 RoleState& DevServer::stateOf(const Character& role) {
+    reachedRoles_.insert(role.guid);
     auto [found, made] = roles_.try_emplace(role.guid);
     RoleState& state = found->second;
     if (made) {
@@ -760,6 +764,7 @@ const RoleState* DevServer::knownStateOf(const std::string& guid) const {
 }
 
 void DevServer::pushDayChange() {
+    everyRoleReached_ = true;
     for (auto& [guid, state] : roles_) {
         state.dungeon.newDay();
     }

@@ -41,7 +41,7 @@ struct FameServerState {
     bool needCheck = false;
     bool whitelist = false;
     bool checkInit = false;
-    std::map<std::string, FameRole> roles;
+    RoleEntries<FameRole> roles;
 };
 HG_DEVSERVER_STATE(FameServerState, "FameServerState", roles);
 

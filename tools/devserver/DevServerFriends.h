@@ -31,7 +31,7 @@ HG_DEVSERVER_FIELDS(FriendsRole, friends, blacklist, applications, giftsLeft, gi
                     rewards);
 
 struct FriendsServerState {
-    std::map<std::string, FriendsRole> roles;
+    RoleEntries<FriendsRole> roles;
     // Players of the world that are no test client: their cards by player id (offline unless a session's role
     // has that guid).
     std::map<std::string, pkt::SuggistOne> players;

@@ -39,7 +39,7 @@ struct BallState {
     std::int64_t endAt = 0;
     std::size_t hit = 0;
     std::size_t refill = 0;
-    std::map<std::string, BallRole> roles;
+    RoleEntries<BallRole> roles;
 };
 HG_DEVSERVER_STATE(BallState, "BallState", endAt, hit, refill, roles);
 

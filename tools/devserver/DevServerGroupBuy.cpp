@@ -45,7 +45,7 @@ struct GroupBuyState {
     nlohmann::json products = nlohmann::json::object();
     nlohmann::json rewards = nlohmann::json::object();
     std::map<std::uint32_t, std::uint32_t> all{{1, 70}, {2, 150}, {3, 10}};
-    std::map<std::string, GroupBuyRole> roles;
+    RoleEntries<GroupBuyRole> roles;
 };
 HG_DEVSERVER_STATE(GroupBuyState, "GroupBuyState", start, all, roles);
 

@@ -44,7 +44,7 @@ struct GroupState {
     bool loaded = false;
     std::uint32_t endTime = 0;
     std::array<std::vector<GroupEntry>, 3> tiers;
-    std::map<std::string, GroupRole> roles;
+    RoleEntries<GroupRole> roles;
 };
 HG_DEVSERVER_STATE(GroupState, "GroupState", endTime, roles);
 

@@ -101,7 +101,7 @@ struct GuildActState {
     // The price of the n-th card exchange of a day, from row n.
     std::vector<std::vector<pkt::OneReward>> prayChangeCosts;
     std::map<std::uint32_t, GuildActGuild> guilds;
-    std::map<std::string, GuildActRole> roles;
+    RoleEntries<GuildActRole> roles;
 };
 HG_DEVSERVER_STATE(GuildActState, "GuildActState", guilds, roles);
 

@@ -71,7 +71,7 @@ struct JdSkill {
 struct JdState {
     bool loaded = false;
     nlohmann::json fixture = nlohmann::json::object();
-    std::map<std::string, JdRole> roles;
+    RoleEntries<JdRole> roles;
     std::vector<JdFriend> friends;
     // Land id -> skill levels 1 to 5.
     std::map<std::uint32_t, std::vector<JdSkill>> skills;

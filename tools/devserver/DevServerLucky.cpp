@@ -40,7 +40,7 @@ struct LuckyDrawState {
     nlohmann::json fixture = nlohmann::json::object();
     // Every role sees the same events; their rows are kept per role once a claim changes one.
     pkt::SC_LuckyDrawDataList list;
-    std::map<std::string, pkt::SC_LuckyDrawDataList> roles;
+    RoleEntries<pkt::SC_LuckyDrawDataList> roles;
     std::vector<std::uint16_t> draws;
     std::size_t nextDraw = 0;
 };
@@ -129,7 +129,7 @@ struct LuckyCarnivalState {
         std::array<LuckyEgg, 4> eggs{};
         std::uint32_t luck = 0;
     };
-    std::map<std::string, Role> roles;
+    RoleEntries<Role> roles;
 };
 HG_DEVSERVER_FIELDS(LuckyCarnivalState::Role, eggs, luck);
 HG_DEVSERVER_STATE(LuckyCarnivalState, "LuckyCarnivalState", endAt, luckyNextPrize, roles);

@@ -29,7 +29,7 @@ struct MidasState {
     bool pricesLoaded = false;
     // The price of each use, by use number - 1, as the client's `MidasTouch` table has it.
     std::vector<std::uint32_t> prices;
-    std::map<std::string, pkt::S2C_MidasTouchData> roles;
+    RoleEntries<pkt::S2C_MidasTouchData> roles;
 };
 HG_DEVSERVER_STATE(MidasState, "MidasState", roles);
 

@@ -111,7 +111,7 @@ HG_DEVSERVER_FIELDS(MineRole, layer, mine, cave, caveState);
 struct MineState {
     bool loaded = false;
     nlohmann::json fixture = nlohmann::json::object();
-    std::map<std::string, MineRole> roles;
+    RoleEntries<MineRole> roles;
 };
 HG_DEVSERVER_STATE(MineState, "MineState", roles);
 

@@ -35,7 +35,7 @@ struct MonthState {
     std::int64_t endAt = 0;
     std::size_t stop = 0;
     int dropping = 0;
-    std::map<std::string, MonthRole> roles;
+    RoleEntries<MonthRole> roles;
 };
 HG_DEVSERVER_STATE(MonthState, "MonthState", endAt, stop, dropping, roles);
 

@@ -71,7 +71,7 @@ HG_DEVSERVER_FIELDS(MysteryRole, pubTimes, wellTimes, pub, well, stolen, ripeAt)
 struct MysteryState {
     bool loaded = false;
     nlohmann::json fixture = nlohmann::json::object();
-    std::map<std::string, MysteryRole> roles;
+    RoleEntries<MysteryRole> roles;
 };
 HG_DEVSERVER_STATE(MysteryState, "MysteryState", roles);
 

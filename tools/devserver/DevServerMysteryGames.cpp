@@ -38,7 +38,7 @@ struct MysteryGamesState {
     std::size_t nextTen = 0;
     std::size_t nextDie = 0;
     std::size_t nextMove = 0;
-    std::map<std::string, MysteryGamesRole> roles;
+    RoleEntries<MysteryGamesRole> roles;
 };
 HG_DEVSERVER_STATE(MysteryGamesState, "MysteryGamesState", nextSingle, nextTen, nextDie, nextMove, roles);
 

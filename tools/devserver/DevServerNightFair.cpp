@@ -35,7 +35,7 @@ HG_DEVSERVER_FIELDS(FairRole, open, endTime, bought, buffs);
 struct FairState {
     bool loaded = false;
     nlohmann::json fixture = nlohmann::json::object();
-    std::map<std::string, FairRole> roles;
+    RoleEntries<FairRole> roles;
 };
 HG_DEVSERVER_STATE(FairState, "FairState", roles);
 

@@ -49,7 +49,7 @@ HG_DEVSERVER_FIELDS(OldTowerRole, currlevel, totalstar, todaylevel, todaystar, h
 struct OldTowerServerState {
     // Attempts a role may buy a day; the client reads its own limit from viptimes.
     std::uint16_t buyLimit = 3;
-    std::map<std::string, OldTowerRole> roles;
+    RoleEntries<OldTowerRole> roles;
 };
 HG_DEVSERVER_STATE(OldTowerServerState, "OldTowerServerState", roles);
 

@@ -30,7 +30,7 @@ struct PromotionState {
     bool open = false;
     // Referrer ids the bind accepts; any other id is answered with a server id outside the list.
     std::map<std::string, PromotionReferrer> referrers{{"10086", {3, "老<b>玩家"}}, {"10087", {99, "远客"}}};
-    std::map<std::string, PromotionRole> roles;
+    RoleEntries<PromotionRole> roles;
 };
 HG_DEVSERVER_STATE(PromotionState, "PromotionState", roles);
 

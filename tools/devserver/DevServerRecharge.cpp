@@ -69,7 +69,7 @@ struct RechargeState {
     nlohmann::json rebateTable = nlohmann::json::object();
     nlohmann::json spendTable = nlohmann::json::object();
     nlohmann::json giftTable = nlohmann::json::object();
-    std::map<std::string, RechargeRole> roles;
+    RoleEntries<RechargeRole> roles;
 };
 HG_DEVSERVER_STATE(RechargeState, "RechargeState", roles);
 

@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace devserver {
@@ -43,7 +44,7 @@ HG_DEVSERVER_FIELDS(RedPacketRole, name, received, triggers, charge, chargeCount
 struct RedPacketState {
     std::uint32_t endTime = 0;
     std::uint32_t nextId = 1;
-    std::map<std::string, RedPacketRole> roles;
+    RoleEntries<RedPacketRole> roles;
     std::map<std::string, pkt::RedPacketItem> packets;
 };
 HG_DEVSERVER_STATE(RedPacketState, "RedPacketState", endTime, nextId, roles, packets);
@@ -159,7 +160,7 @@ void RedPacketsFeature::add() {
         answerSortData(toIndex(type), [this, type](Session& s, const pkt::CS_GetSortData& request) {
             pkt::SC_GetSortData reply;
             reply.index = request.index;
-            for (const auto& [guid, role] : featureState<RedPacketState>().roles) {
+            for (const auto& [guid, role] : std::as_const(featureState<RedPacketState>().roles)) {
                 pkt::SortData entry;
                 entry.name = role.name;
                 entry.playerid = guid;

@@ -29,7 +29,7 @@ struct RuinsServerState {
     // Paid resets a day, the same for every role (the client's table decides what it offers).
     std::uint32_t paidResets = 1;
     std::uint32_t dailyBattles = 5;
-    std::map<std::string, RuinsRole> roles;
+    RoleEntries<RuinsRole> roles;
 };
 HG_DEVSERVER_STATE(RuinsServerState, "RuinsServerState", roles);
 

@@ -63,7 +63,7 @@ struct SeasonArenaState {
     bool answerMatch = true;
 
     // By role guid.
-    std::map<std::string, SeasonArenaRole> roles;
+    RoleEntries<SeasonArenaRole> roles;
 };
 HG_DEVSERVER_STATE(SeasonArenaState, "SeasonArenaState", roles);
 

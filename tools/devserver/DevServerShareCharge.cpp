@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace devserver {
@@ -223,7 +224,7 @@ void ShareChargeFeature::add() {
             ShareChargeRole* own = roleOfShare(s);
             const ShareChargeState& state = featureState<ShareChargeState>();
             std::vector<const ShareChargeRole*> givers;
-            for (const auto& [guid, role] : state.roles) {
+            for (const auto& [guid, role] : std::as_const(state.roles)) {
                 if (role.today > 0) {
                     givers.push_back(&role);
                 }

@@ -33,7 +33,7 @@ struct ShareChargeState {
     std::uint32_t serverTotal = 0;
     // 1 once today's activity has ended.
     std::uint8_t ended = 0;
-    std::map<std::string, ShareChargeRole> roles;
+    RoleEntries<ShareChargeRole> roles;
     // Where the client's tables are read from; set when the answers are registered.
     std::string dataFolder;
 };
@@ -42,7 +42,7 @@ HG_DEVSERVER_STATE(ShareChargeState, "ShareChargeState", serverTotal, ended, rol
 // The level gift packs of each role; closed by default, so that other roads see no push.
 struct LevelGiftState {
     bool open = false;
-    std::map<std::string, std::vector<pkt::LevelGiftItem>> roles;
+    RoleEntries<std::vector<pkt::LevelGiftItem>> roles;
     // The packs a role starts with once open: levels with their time left in seconds. An array: GCC takes
     // a vector's initializer list, copied in a restored state's constructor, for uninitialised memory.
     std::array<std::pair<std::uint32_t, std::uint32_t>, 2> start{{{20, 3 * 86400}, {30, 3 * 86400}}};

@@ -55,7 +55,7 @@ struct ShenHeTables {
 
 struct ShenHeServerState {
     std::shared_ptr<ShenHeTables> tables;
-    std::map<std::string, ShenHeRole> roles;
+    RoleEntries<ShenHeRole> roles;
 };
 HG_DEVSERVER_STATE(ShenHeServerState, "ShenHeServerState", roles);
 

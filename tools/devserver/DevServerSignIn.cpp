@@ -107,7 +107,7 @@ struct SignInState {
     std::vector<std::uint32_t> goldCumulative;
     std::set<std::uint32_t> marathonTotals;
     std::map<std::uint32_t, std::uint32_t> giftSeconds;
-    std::map<std::string, SignInRole> roles;
+    RoleEntries<SignInRole> roles;
 };
 HG_DEVSERVER_STATE(SignInState, "SignInState", roles);
 

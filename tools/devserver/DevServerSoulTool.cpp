@@ -42,7 +42,7 @@ struct SoulToolTables {
 
 struct SoulToolServerState {
     SoulToolTables tables;
-    std::map<std::string, std::map<std::string, pkt::InventorySoulTool>> roles;
+    RoleEntries<std::map<std::string, pkt::InventorySoulTool>> roles;
 };
 HG_DEVSERVER_STATE(SoulToolServerState, "SoulToolServerState", roles);
 

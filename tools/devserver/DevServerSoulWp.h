@@ -21,7 +21,7 @@ class DevServer;
 
 struct SoulWpServerState {
     // Owned soul weapons by role guid, then uuid.
-    std::map<std::string, std::map<std::string, pkt::InventorySoulWp>> roles;
+    RoleEntries<std::map<std::string, pkt::InventorySoulWp>> roles;
     std::uint32_t made = 0;
     // One-key washes (type 2) of a soul weapon so far; the server stops the loop after `stopLoopAfter`.
     std::map<std::string, std::uint32_t> loopWashes;

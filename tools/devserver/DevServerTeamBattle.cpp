@@ -38,7 +38,7 @@ HG_DEVSERVER_FIELDS(TeamBattleRole, started, team, leaderId, inTeam, lastBattle)
 struct TeamBattleServerState {
     bool loaded = false;
     nlohmann::json fixture;
-    std::map<std::string, TeamBattleRole> roles;
+    RoleEntries<TeamBattleRole> roles;
 };
 HG_DEVSERVER_STATE(TeamBattleServerState, "TeamBattleServerState", roles);
 

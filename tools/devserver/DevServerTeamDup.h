@@ -55,7 +55,7 @@ HG_DEVSERVER_FIELDS(TeamDupRoom, dupid, captain, member, choose, endtime);
 struct TeamDupServerState {
     std::uint8_t day = 1;
     std::uint32_t nextRoom = 1;
-    std::map<std::string, TeamDupRole> roles;
+    RoleEntries<TeamDupRole> roles;
     std::map<std::string, TeamDupRoom> rooms;
 };
 HG_DEVSERVER_STATE(TeamDupServerState, "TeamDupServerState", day, nextRoom, roles, rooms);

@@ -27,7 +27,7 @@ struct TitleRole {
 HG_DEVSERVER_FIELDS(TitleRole, titles, worn, badges);
 
 struct TitlesServerState {
-    std::map<std::string, TitleRole> roles;
+    RoleEntries<TitleRole> roles;
     // Every title operation is answered with `Sucess` unset while this is on.
     bool refuseTitles = false;
     bool refuseBadges = false;

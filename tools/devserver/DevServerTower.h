@@ -55,7 +55,7 @@ HG_DEVSERVER_FIELDS(TowerRole, awardindex, freetimes, unfreetimes, maxstar, maxl
                     choiceBought);
 
 struct TowerServerState {
-    std::map<std::string, TowerRole> roles;
+    RoleEntries<TowerRole> roles;
     // The box price rate of the last discount pushed (1 without one).
     double rate = 1;
 };

@@ -36,7 +36,7 @@ HG_DEVSERVER_FIELDS(TreasureRole, treasures, listFragment, fights, made);
 struct TreasureServerState {
     bool loaded = false;
     nlohmann::json fixture;
-    std::map<std::string, TreasureRole> roles;
+    RoleEntries<TreasureRole> roles;
     // The `err` of the next one-key answers, oldest first, before the fixture's rule applies again.
     std::deque<std::uint32_t> onekeyErrors;
     // The `err` of every exchange answer while set.

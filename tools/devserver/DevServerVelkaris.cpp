@@ -68,7 +68,7 @@ struct VlkState {
     nlohmann::json offers;    // `vlkbuy`
     bool open = false;
     std::uint32_t start = 0;
-    std::map<std::string, VlkRole> roles;
+    RoleEntries<VlkRole> roles;
 };
 HG_DEVSERVER_STATE(VlkState, "VlkState", start, roles);
 

@@ -29,7 +29,7 @@ struct VoucherState {
     pkt::SC_DJQList list;
     std::uint32_t claimable = 0;
     std::vector<pkt::OneDJQLog> log;
-    std::map<std::string, VoucherRole> roles;
+    RoleEntries<VoucherRole> roles;
 };
 HG_DEVSERVER_STATE(VoucherState, "VoucherState", claimable, log, roles);
 

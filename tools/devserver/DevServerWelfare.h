@@ -38,7 +38,7 @@ struct WelfareState {
     // character template's level holds.
     std::optional<std::uint32_t> vipLevel;
     // By role guid.
-    std::map<std::string, WelfareRole> roles;
+    RoleEntries<WelfareRole> roles;
 };
 HG_DEVSERVER_STATE(WelfareState, "WelfareState", vipLevel, roles);
 

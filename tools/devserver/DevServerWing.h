@@ -19,7 +19,7 @@ class DevServer;
 
 struct WingServerState {
     // Owned wings by role guid, then uuid.
-    std::map<std::string, std::map<std::string, pkt::InventoryWing>> roles;
+    RoleEntries<std::map<std::string, pkt::InventoryWing>> roles;
     std::uint32_t made = 0;
     // The `err` of every strengthen answer while set.
     std::optional<std::uint8_t> refuseStrengthen;

@@ -51,7 +51,7 @@ HG_DEVSERVER_FIELDS(BossRole, name, atktimes, selectzy, buytimes, honour, damage
 struct WorldBossState {
     pkt::The_MBossInfo boss{0, std::to_string(worldboss::kBossHp), std::to_string(worldboss::kBossHp), 1, 0,
                             ""};
-    std::map<std::string, BossRole> roles;
+    RoleEntries<BossRole> roles;
     std::vector<pkt::The_MBossLogOne> logs;
     std::map<std::string, std::vector<std::uint32_t>> claimed;
 

@@ -13,6 +13,9 @@
 // The key names the state's row in the store; once given it stays, like a message id. Members left out of
 // the list are not stored (caches of tables, test switches) and come back at their defaults after a restart;
 // members missing from a stored row also keep their defaults.
+//
+// A state's `roles`, when it is a RoleEntries (by role guid), is kept apart: each role's entry in a row of
+// its own, written only when a handler reached for it.
 
 #include "engine/net/Json.h"
 #include "engine/net/Schema.h"
@@ -20,11 +23,14 @@
 #include <nlohmann/json.hpp>
 
 #include <concepts>
+#include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace nlohmann {
 
@@ -74,6 +80,118 @@ concept StoredState = requires(const S* state) {
 template <class S>
 concept CachedState = requires(const S* state) {
     { hgStateCache(state) } -> std::same_as<bool>;
+};
+
+// The entries of a RoleEntries reached for change since the server last stored them.
+struct RoleEntriesTouch {
+    std::set<std::string> guids;
+    bool all = false;
+};
+
+// A map by role guid whose entries the server stores one row each. Every way to reach an entry for change
+// notes its guid (a walk over all of them, or a change of the whole, notes all), so that a message writes
+// only the roles it reached; reads through a const reference note nothing.
+template <class V>
+class RoleEntries : public std::map<std::string, V> {
+    using Base = std::map<std::string, V>;
+
+  public:
+    using typename Base::const_iterator;
+    using typename Base::iterator;
+
+    RoleEntries() = default;
+    RoleEntries(const RoleEntries& other) : Base(other) {}
+    RoleEntries(RoleEntries&& other) noexcept : Base(std::move(other)) {}
+    RoleEntries& operator=(const RoleEntries& other) {
+        touchAll();
+        Base::operator=(other);
+        return *this;
+    }
+    RoleEntries& operator=(RoleEntries&& other) noexcept {
+        touchAll();
+        Base::operator=(std::move(other));
+        return *this;
+    }
+    ~RoleEntries() = default;
+
+    using Base::at;
+    using Base::begin;
+    using Base::end;
+    using Base::find;
+    V& operator[](const std::string& guid) {
+        touch(guid);
+        return Base::operator[](guid);
+    }
+    V& at(const std::string& guid) {
+        touch(guid);
+        return Base::at(guid);
+    }
+    iterator find(const std::string& guid) {
+        touch(guid);
+        return Base::find(guid);
+    }
+    iterator begin() {
+        touchAll();
+        return Base::begin();
+    }
+    iterator end() { return Base::end(); }
+    template <class... Args>
+    std::pair<iterator, bool> try_emplace(const std::string& guid, Args&&... args) {
+        touch(guid);
+        return Base::try_emplace(guid, std::forward<Args>(args)...);
+    }
+    template <class Key, class... Args>
+    std::pair<iterator, bool> emplace(Key&& key, Args&&... args) {
+        if constexpr (std::is_convertible_v<const Key&, const std::string&>) {
+            touch(key);
+        } else {
+            touchAll();
+        }
+        return Base::emplace(std::forward<Key>(key), std::forward<Args>(args)...);
+    }
+    std::pair<iterator, bool> insert(const typename Base::value_type& entry) {
+        touch(entry.first);
+        return Base::insert(entry);
+    }
+    template <class... Args>
+    auto insert(Args&&... args) {
+        touchAll();
+        return Base::insert(std::forward<Args>(args)...);
+    }
+    std::size_t erase(const std::string& guid) {
+        touch(guid);
+        return Base::erase(guid);
+    }
+    iterator erase(const_iterator at) {
+        touch(at->first);
+        return Base::erase(at);
+    }
+    iterator erase(iterator at) {
+        touch(at->first);
+        return Base::erase(at);
+    }
+    void clear() {
+        touchAll();
+        Base::clear();
+    }
+
+    // The server's own ways in, which note nothing: it reads and restores the entries itself.
+    void watch(RoleEntriesTouch* touched) { touched_ = touched; }
+    Base& untracked() { return *this; }
+
+  private:
+    void touch(const std::string& guid) const {
+        if (touched_ != nullptr && !touched_->all) {
+            touched_->guids.insert(guid);
+        }
+    }
+    void touchAll() const {
+        if (touched_ != nullptr) {
+            touched_->all = true;
+        }
+    }
+
+    RoleEntriesTouch* touched_ = nullptr;
 };
 
 template <class S>

@@ -170,39 +170,57 @@ bool StateStore::readRows() {
     return ok;
 }
 
-bool StateStore::write(const std::map<std::string, std::string>& rows) {
+bool StateStore::execQuietly(const char* sql) {
+    char* message = nullptr;
+    const bool ok = sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK;
+    if (!ok) {
+        lastError_ = message != nullptr ? message : sqlite3_errmsg(db_);
+    }
+    sqlite3_free(message);
+    return ok;
+}
+
+bool StateStore::write(const Changes& rows) {
+    lastError_.clear();
     if (db_ == nullptr) {
+        lastError_ = "the store is closed";
         return false;
     }
-    if (!exec("BEGIN IMMEDIATE")) {
+    if (!execQuietly("BEGIN IMMEDIATE")) {
         return false;
     }
-    sqlite3_stmt* statement = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
     bool ok = sqlite3_prepare_v2(db_,
                                  "INSERT INTO state (key, value) VALUES (?1, ?2) "
                                  "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                                 -1, &statement, nullptr) == SQLITE_OK;
+                                 -1, &upsert, nullptr) == SQLITE_OK &&
+              sqlite3_prepare_v2(db_, "DELETE FROM state WHERE key = ?1", -1, &remove, nullptr) == SQLITE_OK;
     for (auto row = rows.begin(); ok && row != rows.end(); ++row) {
+        sqlite3_stmt* statement = row->second ? upsert : remove;
         sqlite3_reset(statement);
         sqlite3_bind_text(statement, 1, row->first.data(), static_cast<int>(row->first.size()),
                           SQLITE_STATIC);
-        sqlite3_bind_text(statement, 2, row->second.data(), static_cast<int>(row->second.size()),
-                          SQLITE_STATIC);
+        if (row->second) {
+            sqlite3_bind_text(statement, 2, row->second->data(), static_cast<int>(row->second->size()),
+                              SQLITE_STATIC);
+        }
         ok = sqlite3_step(statement) == SQLITE_DONE;
     }
     if (!ok) {
-        engine::log::error("devserver: store {}: a write failed: {}", path_, sqlite3_errmsg(db_));
+        lastError_ = sqlite3_errmsg(db_);
     }
-    sqlite3_finalize(statement);
+    sqlite3_finalize(upsert);
+    sqlite3_finalize(remove);
+    if (ok && !execQuietly("COMMIT")) {
+        ok = false;
+    }
     if (!ok) {
-        exec("ROLLBACK");
-        return false;
+        const std::string reason = lastError_;
+        execQuietly("ROLLBACK");
+        lastError_ = reason;
     }
-    if (!exec("COMMIT")) {
-        exec("ROLLBACK");
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 }  // namespace devserver

@@ -32,17 +32,23 @@ class StateStore {
 
     // The rows read at open.
     const std::map<std::string, nlohmann::json>& rows() const { return rows_; }
-    // Writes the rows in one transaction; false (logged, nothing written) when it fails.
-    bool write(const std::map<std::string, std::string>& rows);
+    // A row's new text, or nothing to remove the row.
+    using Changes = std::map<std::string, std::optional<std::string>>;
+    // Writes the rows in one transaction; false when it fails, with nothing written and the reason in
+    // lastError(). Not logged: a full disk fails every write, and the server logs it once.
+    bool write(const Changes& rows);
+    const std::string& lastError() const { return lastError_; }
 
   private:
     bool exec(const char* sql);
+    bool execQuietly(const char* sql);
     bool readRows();
 
     sqlite3* db_ = nullptr;
     std::string path_;
     int layout_ = 0;
     std::map<std::string, nlohmann::json> rows_;
+    std::string lastError_;
 };
 
 }  // namespace devserver
