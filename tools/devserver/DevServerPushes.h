@@ -10,6 +10,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,25 +22,21 @@
 
 namespace devserver {
 
-// The stacks and money are added to the role and its client told: one item-list update, then a money change
-// per kind. An empty list or a zero amount sends nothing.
-inline void grantKit(DevServer& server, const Session& session, RoleState& state,
+// The stacks and money are added to the role through the server's one grant, which tells its client. An
+// empty list or a zero amount gives nothing.
+inline void grantKit(DevServer& server, Session& session, RoleState& state,
                      const std::map<std::uint32_t, std::uint32_t>& stacks,
                      const std::map<std::uint32_t, double>& money) {
-    pkt::SC_InventoryList items{"updateone", {}};
-    for (const auto& [id, count] : stacks) {
-        items.items.push_back({id, state.items[id] += count, 0});
-    }
-    if (!items.items.empty()) {
-        server.send(session, packetId(PktType::S2C_InventoryList), items);
-    }
+    std::vector<DungeonReward> kit;
     for (const auto& [type, amount] : money) {
-        if (amount != 0) {
-            state.money[type] += amount;
-            server.send(session, packetId(PktType::S2C_PlayerMoneyModify),
-                        pkt::SC_PlayerMoneyModify{type, amount});
+        if (amount > 0) {
+            kit.push_back({type, 0, static_cast<std::uint32_t>(amount)});
         }
     }
+    for (const auto& [id, count] : stacks) {
+        kit.push_back({RewardType::commodity, id, count});
+    }
+    server.grant(session, state, 0, kit, 0);
 }
 
 // The rewards a reply shows, given through the server's one grant so that the role holds what it was shown.
