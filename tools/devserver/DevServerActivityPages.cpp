@@ -4,6 +4,7 @@
 // with a nonzero code and changes nothing.
 
 #include "devserver/DevServerActivityPages.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
@@ -197,13 +198,7 @@ void ActivityPagesFeature::add() {
         return pagesState().vipLevel.value_or(characterTemplate().vip.level);
     };
     const auto payPages = [this](Session& s, double price) {
-        RoleState* money = roleState(s);
-        if (money == nullptr || money->money[kPagesCoupons] < price) {
-            return false;
-        }
-        money->money[kPagesCoupons] -= price;
-        send(s, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kPagesCoupons, -price});
-        return true;
+        return charge::pay(*this, s, kPagesCoupons, price);
     };
     const auto grantPages = [this](Session& s, const std::vector<pkt::OneReward>& shown) {
         if (RoleState* state = roleState(s)) {
@@ -539,11 +534,8 @@ void ActivityPagesFeature::add() {
             pkt::SC_TianLongXianBaoChouJiang reply{4, 0};
             const nlohmann::json draws =
                 state.fixture.value("hsjb", nlohmann::json::object()).value("draws", nlohmann::json::array());
-            if (money != nullptr && character != nullptr && roleOfPages(s) != nullptr &&
-                money->money[kPagesKeys] >= kPagesKeysPerDraw && draws.is_array() && !draws.empty()) {
-                money->money[kPagesKeys] -= kPagesKeysPerDraw;
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{kPagesKeys, -kPagesKeysPerDraw});
+            if (money != nullptr && character != nullptr && roleOfPages(s) != nullptr && draws.is_array() &&
+                !draws.empty() && charge::pay(*this, s, kPagesKeys, kPagesKeysPerDraw)) {
                 const nlohmann::json& outcome = draws[state.drawsMade++ % draws.size()];
                 reply.flag = static_cast<std::uint8_t>(pagesUnsigned(outcome, "flag"));
                 reply.bingcount = std::min(pagesUnsigned(outcome, "bingcount"), state.jackpot);

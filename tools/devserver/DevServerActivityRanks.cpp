@@ -4,6 +4,7 @@
 // activated once from its VIP level for its price, then each day up to the current one is claimed once.
 
 #include "devserver/DevServerActivityRanks.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerActivityPages.h"
@@ -156,10 +157,7 @@ void ActivityRanksFeature::add() {
             const double price = request.vip == 5 ? 300 : 680;
             if (role != nullptr && money != nullptr && (request.vip == 5 || request.vip == 8) &&
                 vipLevel >= request.vip && !role->teQuanClaimed.contains(request.vip) &&
-                money->money[kRanksCoupons] >= price) {
-                money->money[kRanksCoupons] -= price;
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{kRanksCoupons, -price});
+                charge::pay(*this, s, kRanksCoupons, price)) {
                 role->teQuanClaimed[request.vip] = {};
                 reply.state = 1;
             }

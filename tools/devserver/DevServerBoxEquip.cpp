@@ -4,6 +4,7 @@
 // Refusals carry an error code and change nothing.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
 
@@ -178,32 +179,13 @@ void BoxEquipFeature::add() {
         return boxes;
     };
     // Costs are paid whole or not at all: false when any part is short. An item of id 0 is `ownPiece`.
-    const auto pay = [this](Session& s, RoleState& state, const std::vector<BoxCost>& costs,
-                            std::uint32_t ownPiece) {
+    const auto pay = [this](Session& s, const std::vector<BoxCost>& costs, std::uint32_t ownPiece) {
+        std::vector<pkt::OneReward> prices;
         for (const BoxCost& cost : costs) {
-            const std::uint32_t id = cost.id == 0 ? ownPiece : cost.id;
-            const bool enough = cost.enctype == kBoxCommodity ? state.items[id] >= cost.num
-                                                              : state.money[cost.enctype] >= cost.num;
-            if (!enough) {
-                return false;
-            }
+            prices.push_back(
+                {cost.enctype, cost.enctype == kBoxCommodity && cost.id == 0 ? ownPiece : cost.id, cost.num});
         }
-        pkt::SC_InventoryList changed{"updateone", {}};
-        for (const BoxCost& cost : costs) {
-            if (cost.enctype == kBoxCommodity) {
-                const std::uint32_t id = cost.id == 0 ? ownPiece : cost.id;
-                changed.items.push_back({id, state.items[id] -= cost.num, 0});
-            } else {
-                state.money[cost.enctype] -= cost.num;
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(cost.enctype),
-                                               -static_cast<double>(cost.num)});
-            }
-        }
-        if (!changed.items.empty()) {
-            send(s, packetId(PktType::S2C_InventoryList), changed);
-        }
-        return true;
+        return charge::payAll(*this, s, prices);
     };
 
     pushAtEnterMain([this, roleOfBox](Session& s, const Character& role) {
@@ -220,19 +202,14 @@ void BoxEquipFeature::add() {
                 send(s, packetId(PktType::SC_AQComposeRet), reply);
                 return;
             }
-            RoleState& state = stateOf(*role);
             BoxRole& boxes = roleOfBox(*role);
             const std::uint32_t spent = weapon->second.pieces * r.count;
             if (boxes.weapons.size() + r.count > kBoxBagSize) {
                 reply.err = kBoxBagFull;
-            } else if (state.items[weapon->second.piece] < spent) {
+            } else if (!charge::payAll(*this, s, {{RewardType::commodity, weapon->second.piece, spent}})) {
                 reply.err = kBoxShort;
             } else {
                 reply.err = 0;
-                state.items[weapon->second.piece] -= spent;
-                send(s, packetId(PktType::S2C_InventoryList),
-                     pkt::SC_InventoryList{"updateone",
-                                           {{weapon->second.piece, state.items[weapon->second.piece], 0}}});
                 for (std::uint8_t i = 0; i < r.count; ++i) {
                     const pkt::AQItem made{role->guid + "-aq-" + std::to_string(++boxes.composed), r.target,
                                            0, 0};
@@ -255,7 +232,6 @@ void BoxEquipFeature::add() {
         }
         pkt::AQItem& item = *found;
         const std::uint32_t uppath = tables.weapons.at(item.defineid).uppath;
-        RoleState& state = stateOf(*role);
         reply.err = 0;
         for (std::uint8_t step = 0; step < std::max<std::uint8_t>(r.count, 1); ++step) {
             const auto row = tables.levels.find(uppath + item.level + 1);
@@ -263,7 +239,7 @@ void BoxEquipFeature::add() {
                 reply.err = reply.count == 0 ? kBoxAtTop : 0;
                 break;
             }
-            if (!pay(s, state, row->second, 0)) {
+            if (!pay(s, row->second, 0)) {
                 reply.err = reply.count == 0 ? kBoxShort : 0;
                 break;
             }
@@ -289,7 +265,7 @@ void BoxEquipFeature::add() {
         const auto stage = tables.stages.find(row.uppath + item.stage + 1u);
         if (stage == tables.stages.end()) {
             reply.err = kBoxAtTop;
-        } else if (!pay(s, stateOf(*role), stage->second, row.piece)) {
+        } else if (!pay(s, stage->second, row.piece)) {
             reply.err = kBoxShort;
         } else {
             reply.err = 0;

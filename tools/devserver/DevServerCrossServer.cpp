@@ -3,6 +3,7 @@
 // rewards by its `jifenwinenc`, and a championship ladder around the role's own rank.
 
 #include "devserver/DevServerCrossServer.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
@@ -148,9 +149,10 @@ void CrossServerFeature::add() {
         }
         return &mine;
     };
-    const auto money = [this](Session& s, std::uint32_t type, double delta) {
-        stateOf(*roleOf(s)).money[type] += delta;
-        send(s, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{type, delta});
+    const auto money = [this](Session& s, std::uint32_t type, double gained) {
+        if (RoleState* state = roleState(s)) {
+            grant(s, *state, 0, {DungeonReward{type, 0, static_cast<std::uint32_t>(gained)}}, 0);
+        }
     };
     const auto dialog = [this, stateFor](Session& s, const CrossServerRole& mine) {
         const CrossServerServerState& state = stateFor();
@@ -226,7 +228,7 @@ void CrossServerFeature::add() {
                                 });
     builtIn<pkt::CS_KFRefreshTarget>(
         packetId(PktType::CS_KFRefreshTarget),
-        [this, roleFor, dialog, drawTargets, money, stateFor](Session& s, const pkt::CS_KFRefreshTarget&) {
+        [this, roleFor, dialog, drawTargets, stateFor](Session& s, const pkt::CS_KFRefreshTarget&) {
             CrossServerRole* mine = roleFor(s);
             if (mine == nullptr) {
                 return;
@@ -235,8 +237,7 @@ void CrossServerFeature::add() {
             if (mine->refreshtimes > 0) {
                 --mine->refreshtimes;
                 drawTargets(*mine);
-            } else if (stateOf(*roleOf(s)).money[RewardType::unbind] >= price) {
-                money(s, RewardType::unbind, -price);
+            } else if (charge::pay(*this, s, RewardType::unbind, price)) {
                 drawTargets(*mine);
             }
             dialog(s, *mine);
@@ -281,22 +282,21 @@ void CrossServerFeature::add() {
                                    }
                                    send(s, packetId(PktType::SC_GetKFSort), reply);
                                });
-    builtIn<pkt::CS_KFBuyTimes>(
-        packetId(PktType::CS_KFBuyTimes),
-        [this, roleFor, money, priceOf](Session& s, const pkt::CS_KFBuyTimes& request) {
-            CrossServerRole* mine = roleFor(s);
-            if (mine == nullptr || request.times == 0) {
-                return;
-            }
-            const double price = priceOf(mine->buytimes, request.times, false);
-            if (stateOf(*roleOf(s)).money[RewardType::unbind] < price) {
-                return;
-            }
-            money(s, RewardType::unbind, -price);
-            mine->buytimes += request.times;
-            mine->battletimes += request.times;
-            send(s, packetId(PktType::SC_KFBuyTimes), pkt::SC_KFBuyTimes{request.times});
-        });
+    builtIn<pkt::CS_KFBuyTimes>(packetId(PktType::CS_KFBuyTimes),
+                                [this, roleFor, priceOf](Session& s, const pkt::CS_KFBuyTimes& request) {
+                                    CrossServerRole* mine = roleFor(s);
+                                    if (mine == nullptr || request.times == 0) {
+                                        return;
+                                    }
+                                    const double price = priceOf(mine->buytimes, request.times, false);
+                                    if (!charge::pay(*this, s, RewardType::unbind, price)) {
+                                        return;
+                                    }
+                                    mine->buytimes += request.times;
+                                    mine->battletimes += request.times;
+                                    send(s, packetId(PktType::SC_KFBuyTimes),
+                                         pkt::SC_KFBuyTimes{request.times});
+                                });
     builtIn<pkt::CS_OpenWinTimesEnc>(
         packetId(PktType::CS_OpenWinTimesEnc), [this, roleFor](Session& s, const pkt::CS_OpenWinTimesEnc&) {
             if (CrossServerRole* mine = roleFor(s)) {
@@ -373,16 +373,15 @@ void CrossServerFeature::add() {
         });
     builtIn<pkt::CS_KFArenaBuyTimes>(
         packetId(PktType::CS_KFArenaBuyTimes),
-        [this, roleFor, money, priceOf](Session& s, const pkt::CS_KFArenaBuyTimes& request) {
+        [this, roleFor, priceOf](Session& s, const pkt::CS_KFArenaBuyTimes& request) {
             CrossServerRole* mine = roleFor(s);
             if (mine == nullptr || request.times == 0) {
                 return;
             }
             const double price = priceOf(mine->buyarenatimes, request.times, true);
-            if (stateOf(*roleOf(s)).money[RewardType::unbind] < price) {
+            if (!charge::pay(*this, s, RewardType::unbind, price)) {
                 return;
             }
-            money(s, RewardType::unbind, -price);
             mine->buyarenatimes += request.times;
             mine->arenatimes += request.times;
             send(s, packetId(PktType::SC_KFArenaBuyTimes), pkt::SC_KFArenaBuyTimes{request.times});

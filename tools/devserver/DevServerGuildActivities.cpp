@@ -404,12 +404,9 @@ void GuildActivitiesFeature::add() {
                     "devserver: guild dungeon purchase of {} priced {} by the client, {} here; refused",
                     r.count, r.unbind, price);
                 reply.errorcode = 3;
-            } else if (wallet->money[kGuildActUnbind] < price) {
+            } else if (!charge::pay(*this, s, kGuildActUnbind, price)) {
                 reply.errorcode = 4;
             } else {
-                wallet->money[kGuildActUnbind] -= price;
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{kGuildActUnbind, -static_cast<double>(price)});
                 mine.bought += r.count;
                 reply.buyatkcount = r.count;
             }
@@ -530,13 +527,9 @@ void GuildActivitiesFeature::add() {
                 reply.errorcode = 1;
             } else if (roleFor(*role).bossCanBuy < r.buytimes) {
                 reply.errorcode = 2;
-            } else if (wallet->money[kGuildActUnbind] < kGuildActBossPrice * r.buytimes) {
+            } else if (!charge::pay(*this, s, kGuildActUnbind, kGuildActBossPrice * r.buytimes)) {
                 reply.errorcode = 3;
             } else {
-                const double price = kGuildActBossPrice * r.buytimes;
-                wallet->money[kGuildActUnbind] -= price;
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{kGuildActUnbind, -price});
                 roleFor(*role).bossCanBuy -= r.buytimes;
                 roleFor(*role).bossFights += r.buytimes;
             }

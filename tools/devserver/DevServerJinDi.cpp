@@ -1,4 +1,5 @@
 #include "devserver/DevServerJinDi.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
@@ -266,15 +267,8 @@ void JinDiFeature::add() {
             return false;
         }
         const std::uint32_t price = timetype * kJdStepPrice[style - 1U];
-        RoleState& wallet = stateOf(character);
-        if (price > 0) {
-            if (wallet.money[RewardType::unbind] < price) {
-                return false;
-            }
-            wallet.money[RewardType::unbind] -= price;
-            send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                 pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(RewardType::unbind),
-                                           -static_cast<double>(price)});
+        if (!charge::pay(*this, s, RewardType::unbind, price)) {
+            return false;
         }
         JdTraining training;
         training.hero = hero;
@@ -452,14 +446,9 @@ void JinDiFeature::add() {
             pkt::LandInfo& info = own.lands[request.landid - 1U].info;
             const auto& levels = state.skills[request.landid];
             const std::size_t next = std::size_t{info.skilllevel} + 1;
-            RoleState& wallet = stateOf(*character);
             if (info.gain > 0 && info.skilllevel < kJdMaxSkill && next <= levels.size() &&
                 own.totaltime >= levels[next - 1].time &&
-                wallet.money[RewardType::unbind] >= levels[next - 1].unbind) {
-                wallet.money[RewardType::unbind] -= levels[next - 1].unbind;
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(RewardType::unbind),
-                                               -static_cast<double>(levels[next - 1].unbind)});
+                charge::pay(*this, s, RewardType::unbind, levels[next - 1].unbind)) {
                 ++info.skilllevel;
             }
             send(s, packetId(PktType::SC_JdxlSkillUpgrade),

@@ -2,6 +2,7 @@
 // record in DevServerLegion.cpp.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerLegion.h"
 #include "devserver/StateJson.h"
@@ -324,12 +325,9 @@ void LegionCoreFeature::add() {
                 const std::int32_t next = mine < 1 ? 1 : mine + 1;
                 if (r.skill_id == kGuildOnlySkill || guildLevel < next) {
                     reply.errorcode = 2;
-                } else if (money->money[kContribution] < learnCost(next)) {
+                } else if (!charge::pay(*this, s, kContribution, learnCost(next))) {
                     reply.errorcode = 3;
                 } else {
-                    money->money[kContribution] -= learnCost(next);
-                    send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                         pkt::SC_PlayerMoneyModify{kContribution, -learnCost(next)});
                     learnt[r.skill_id] = next;
                     reply.errorcode = 0;
                 }

@@ -6,6 +6,7 @@
 
 #include "devserver/DevServerLegionWar.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerLegion.h"
 
@@ -317,12 +318,10 @@ void LegionWarFeature::add() {
             }
             LegionRoleWar& war = warOf(*role);
             const double price = priceOf(war.bought, r.count);
-            if (r.count > 0 && war.bought + r.count <= kPrices && money->money[RewardType::unbind] >= price) {
-                money->money[RewardType::unbind] -= price;
+            if (r.count > 0 && war.bought + r.count <= kPrices &&
+                charge::pay(*this, s, RewardType::unbind, price)) {
                 war.bought = static_cast<std::uint8_t>(war.bought + r.count);
                 war.attacksLeft = static_cast<std::uint8_t>(war.attacksLeft + r.count);
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{RewardType::unbind, -price});
             }
             reply.battletimes = war.attacksLeft;
             reply.buybattletimes = war.bought;

@@ -7,6 +7,7 @@
 // knockout), once per match (1), with enough coupons (4).
 
 #include "devserver/DevServerPeakArena.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
@@ -279,12 +280,9 @@ void PeakArenaFeature::add() {
                                          (other < inRound.size() && mine.contains(inRound[other]));
                     if (already) {
                         reply.errorcode = 1;
-                    } else if (money->money[RewardType::unbind] < kCheerPrice) {
+                    } else if (!charge::pay(*this, s, RewardType::unbind, kCheerPrice)) {
                         reply.errorcode = 4;
                     } else {
-                        money->money[RewardType::unbind] -= kCheerPrice;
-                        send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                             pkt::SC_PlayerMoneyModify{RewardType::unbind, -kCheerPrice});
                         mine.insert(r.TargetId);
                         st.cheers[st.nowState][r.TargetId] += 1;
                     }

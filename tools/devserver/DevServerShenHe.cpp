@@ -4,6 +4,7 @@
 // role guid for the server's run.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
 
@@ -128,35 +129,24 @@ void ShenHeFeature::add() {
                 mine.bases.push_back({base.value("id", 0u), base.value("use", std::uint8_t{0})});
             }
             // The fixture's cards reach the client as they are given, since its login burst is over.
-            RoleState& wallet = stateOf(*role);
-            pkt::SC_InventoryList given{"updateone", {}};
+            std::vector<DungeonReward> given;
             for (const auto& [key, count] : start.value("cards", std::map<std::string, std::uint32_t>{})) {
-                const auto card = static_cast<std::uint32_t>(std::stoul(key));
-                given.items.push_back({card, wallet.items[card] += count, 0});
+                given.push_back({RewardType::commodity, static_cast<std::uint32_t>(std::stoul(key)), count});
             }
-            if (!given.items.empty()) {
-                send(s, packetId(PktType::S2C_InventoryList), given);
+            if (!given.empty()) {
+                grant(s, stateOf(*role), 0, given, 0);
             }
         }
         return &mine;
     };
     const auto tables = [this]() -> const ShenHeTables& { return *featureState<ShenHeServerState>().tables; };
     const auto giveCards = [this](Session& s,
-                                  const std::vector<std::pair<std::uint32_t, std::int64_t>>& changes) {
-        RoleState& wallet = stateOf(*roleOf(s));
-        pkt::SC_InventoryList list{"updateone", {}};
-        for (const auto& [card, delta] : changes) {
-            std::uint32_t& held = wallet.items[card];
-            held = static_cast<std::uint32_t>(
-                std::max<std::int64_t>(0, static_cast<std::int64_t>(held) + delta));
-            list.items.push_back({card, held, 0});
+                                  const std::vector<std::pair<std::uint32_t, std::uint32_t>>& cards) {
+        std::vector<DungeonReward> given;
+        for (const auto& [card, count] : cards) {
+            given.push_back({RewardType::commodity, card, count});
         }
-        send(s, packetId(PktType::S2C_InventoryList), list);
-    };
-    const auto money = [this](Session& s, std::uint32_t type, double delta) {
-        RoleState& wallet = stateOf(*roleOf(s));
-        wallet.money[type] += delta;
-        send(s, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{type, delta});
+        grant(s, stateOf(*roleOf(s)), 0, given, 0);
     };
     const auto chartsReply = [](const ShenHeRole& mine) {
         pkt::SC_BattleChart_MainRet reply;
@@ -183,7 +173,7 @@ void ShenHeFeature::add() {
         });
     builtIn<pkt::CS_ShenHe_ZhaoJiang>(
         packetId(PktType::CS_ShenHe_ZhaoJiang),
-        [this, roleFor, tables, giveCards, money](Session& s, const pkt::CS_ShenHe_ZhaoJiang& request) {
+        [this, roleFor, tables, giveCards](Session& s, const pkt::CS_ShenHe_ZhaoJiang& request) {
             ShenHeRole* mine = roleFor(s);
             if (mine == nullptr) {
                 return;
@@ -191,20 +181,17 @@ void ShenHeFeature::add() {
             const bool five = request.time == 2;
             const bool free = !five && mine->altarFree > 0;
             const double price = five ? kShenHeFiveSummons : kShenHeSingleSummon;
-            RoleState& wallet = stateOf(*roleOf(s));
-            if (!free && wallet.money[RewardType::liquan] < price) {
+            if (!free && !charge::pay(*this, s, RewardType::liquan, price)) {
                 send(s, packetId(PktType::SC_ShenHe_ZhaoJiangRet), pkt::SC_ShenHe_ZhaoJiangRet{1, {}});
                 return;
             }
             if (free) {
                 mine->altarFree = 0;
-            } else {
-                money(s, RewardType::liquan, -price);
             }
             mine->altarTimes = static_cast<std::uint8_t>(std::min(5, mine->altarTimes + 1));
             const std::vector<std::uint32_t>& pool = tables().summonCards;
             pkt::SC_ShenHe_ZhaoJiangRet reply{0, {}};
-            std::vector<std::pair<std::uint32_t, std::int64_t>> gained;
+            std::vector<std::pair<std::uint32_t, std::uint32_t>> gained;
             for (int i = 0; i < (five ? 5 : 1); ++i) {
                 const std::uint32_t card = pool[mine->summons++ % pool.size()];
                 reply.defineid.push_back(card);
@@ -279,7 +266,7 @@ void ShenHeFeature::add() {
                                    });
     builtIn<pkt::CS_MasterShopBuy>(
         packetId(PktType::CS_MasterShopBuy),
-        [this, roleFor, tables, giveCards, money](Session& s, const pkt::CS_MasterShopBuy& request) {
+        [this, roleFor, tables, giveCards](Session& s, const pkt::CS_MasterShopBuy& request) {
             ShenHeRole* mine = roleFor(s);
             if (mine == nullptr) {
                 return;
@@ -293,14 +280,13 @@ void ShenHeFeature::add() {
             }
             if (const auto price = tables().shopPrices.find(request.defineid);
                 price != tables().shopPrices.end()) {
-                if (stateOf(*roleOf(s)).money[price->second.first] < price->second.second) {
+                if (!charge::pay(*this, s, price->second.first, price->second.second)) {
                     send(s, packetId(PktType::SC_MasterShopBuyRet), pkt::SC_MasterShopBuyRet{2});
                     return;
                 }
-                money(s, price->second.first, -price->second.second);
             }
             goods->flag = 1;
-            std::vector<std::pair<std::uint32_t, std::int64_t>> gained;
+            std::vector<std::pair<std::uint32_t, std::uint32_t>> gained;
             if (const auto items = tables().shopItems.find(request.defineid);
                 items != tables().shopItems.end()) {
                 for (const auto& [card, count] : items->second) {
@@ -321,8 +307,8 @@ void ShenHeFeature::add() {
             }
         });
     // Activation and each star take one of every card of the chart; a reset takes the stars back to 0.
-    const auto chartStep = [this, roleFor, tables, giveCards](Session& s, std::uint32_t chapter,
-                                                              std::uint32_t chart, bool reset) {
+    const auto chartStep = [this, roleFor, tables](Session& s, std::uint32_t chapter, std::uint32_t chart,
+                                                   bool reset) {
         ShenHeRole* mine = roleFor(s);
         if (mine == nullptr) {
             return;
@@ -349,19 +335,14 @@ void ShenHeFeature::add() {
                 refuse(4);
                 return;
             }
-            RoleState& wallet = stateOf(*roleOf(s));
-            const bool allHeld =
-                std::all_of(cards->second.begin(), cards->second.end(),
-                            [&wallet](std::uint32_t card) { return wallet.items[card] >= 1; });
-            if (!allHeld) {
+            std::vector<pkt::OneReward> spent;
+            for (const std::uint32_t card : cards->second) {
+                spent.push_back({RewardType::commodity, card, 1});
+            }
+            if (!charge::payAll(*this, s, spent)) {
                 refuse(1);
                 return;
             }
-            std::vector<std::pair<std::uint32_t, std::int64_t>> spent;
-            for (const std::uint32_t card : cards->second) {
-                spent.emplace_back(card, -1);
-            }
-            giveCards(s, spent);
             if (stored == charts.end()) {
                 charts[chart] = 0;
             } else {
@@ -459,24 +440,28 @@ void ShenHeFeature::add() {
     });
 
     builtIn<pkt::CS_ShenHeFenJie>(
-        packetId(PktType::CS_ShenHeFenJie),
-        [this, roleFor, giveCards, money](Session& s, const pkt::CS_ShenHeFenJie& request) {
+        packetId(PktType::CS_ShenHeFenJie), [this, roleFor](Session& s, const pkt::CS_ShenHeFenJie& request) {
             if (roleFor(s) == nullptr) {
                 return;
             }
             RoleState& wallet = stateOf(*roleOf(s));
-            std::vector<std::pair<std::uint32_t, std::int64_t>> spent;
-            std::uint32_t crystals = 0;
+            // A card named twice is split as often as it is held, not once per naming.
+            std::map<std::uint32_t, std::uint64_t> asked;
             for (const pkt::shenHeItem& card : request.idlist) {
-                const std::uint32_t count = std::min(card.count, wallet.items[card.defineid]);
-                if (count > 0) {
-                    spent.emplace_back(card.defineid, -static_cast<std::int64_t>(count));
-                    crystals += count * kShenHeCrystalsPerCard;
+                asked[card.defineid] += card.count;
+            }
+            std::vector<pkt::OneReward> spent;
+            std::uint32_t crystals = 0;
+            for (const auto& [card, count] : asked) {
+                const auto split =
+                    static_cast<std::uint32_t>(std::min<std::uint64_t>(count, charge::stackOf(wallet, card)));
+                if (split > 0) {
+                    spent.push_back({RewardType::commodity, card, split});
+                    crystals += split * kShenHeCrystalsPerCard;
                 }
             }
-            if (!spent.empty()) {
-                giveCards(s, spent);
-                money(s, RewardType::soulcrystal, crystals);
+            if (!spent.empty() && charge::payAll(*this, s, spent)) {
+                grant(s, wallet, 0, {DungeonReward{RewardType::soulcrystal, 0, crystals}}, 0);
             }
             send(s, packetId(PktType::SC_ShenHeFenJie), pkt::SC_ShenHeFenJie{crystals});
         });

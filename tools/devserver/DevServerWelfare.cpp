@@ -7,6 +7,7 @@
 // the cards carry no error), or with a nonzero code.
 
 #include "devserver/DevServerWelfare.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
@@ -205,14 +206,7 @@ void WelfareFeature::add() {
     };
     // Takes the coupons when they cover the price; the client hears of the change.
     const auto pay = [this](Session& s, double price) {
-        RoleState* money = roleState(s);
-        if (money == nullptr || money->money[RewardType::unbind] < price) {
-            return false;
-        }
-        money->money[RewardType::unbind] -= price;
-        send(s, packetId(PktType::S2C_PlayerMoneyModify),
-             pkt::SC_PlayerMoneyModify{RewardType::unbind, -price});
-        return true;
+        return charge::pay(*this, s, RewardType::unbind, price);
     };
 
     pushAtEnterMain([this, roleOfSession, stateOfWelfare](Session& s, const Character&) {

@@ -1,6 +1,7 @@
 // The devserver's wing development (DevServerWing.h).
 
 #include "devserver/DevServerWing.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
@@ -112,30 +113,14 @@ void WingFeature::add() {
     };
     // One step: pays the row's cost; false when the role cannot.
     const auto pay = [this](Session& s, const nlohmann::json& row) {
-        const Character* role = roleOf(s);
-        RoleState& wallet = stateOf(*role);
-        const nlohmann::json cost = row.value("use", nlohmann::json::array());
-        for (const nlohmann::json& entry : cost) {
-            const double num = entry.value("num", 0.0);
-            if (entry.value("enctype", 0) == RewardType::bind ? wallet.money[RewardType::bind] < num
-                                                              : wallet.items[entry.value("id", 0u)] < num) {
-                return false;
-            }
-        }
-        for (const nlohmann::json& entry : cost) {
+        std::vector<pkt::OneReward> costs;
+        for (const nlohmann::json& entry : row.value("use", nlohmann::json::array())) {
             const auto num = entry.value("num", 0u);
-            if (entry.value("enctype", 0) == RewardType::bind) {
-                wallet.money[RewardType::bind] -= num;
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(RewardType::bind),
-                                               -static_cast<double>(num)});
-            } else {
-                const std::uint32_t id = entry.value("id", 0u);
-                send(s, packetId(PktType::S2C_InventoryList),
-                     pkt::SC_InventoryList{"updateone", {{id, wallet.items[id] -= num, 0}}});
-            }
+            costs.push_back(entry.value("enctype", 0) == RewardType::bind
+                                ? pkt::OneReward{RewardType::bind, 0, num}
+                                : pkt::OneReward{RewardType::commodity, entry.value("id", 0u), num});
         }
-        return true;
+        return charge::payAll(*this, s, costs);
     };
     // Strengthens up to `steps` times (a due breakthrough is one step); the number done.
     const auto strengthen = [this, qhRows, pay](Session& s, pkt::InventoryWing& wing, int steps) {
@@ -203,19 +188,18 @@ void WingFeature::add() {
         }
         RoleState& wallet = stateOf(*roleOf(s));
         const std::array<std::uint16_t, 4> asked = {request.jls1, request.jls2, request.jls3, request.jls4};
-        pkt::SC_InventoryList stacks{"updateone", {}};
+        std::vector<pkt::OneReward> used;
+        std::uint32_t exp = 0;
         for (std::size_t grade = 0; grade < asked.size(); ++grade) {
-            std::uint32_t& held = wallet.items[kWingStoneIds[grade]];
-            const std::uint32_t used = std::min<std::uint32_t>(asked[grade], held);
-            if (used == 0) {
-                continue;
+            const std::uint32_t count =
+                std::min<std::uint32_t>(asked[grade], charge::stackOf(wallet, kWingStoneIds[grade]));
+            if (count > 0) {
+                used.push_back({RewardType::commodity, kWingStoneIds[grade], count});
+                exp += count * kWingStoneExp[grade];
             }
-            held -= used;
-            wing->jlexp += used * kWingStoneExp[grade];
-            stacks.items.push_back({kWingStoneIds[grade], held, 0});
         }
-        if (!stacks.items.empty()) {
-            send(s, packetId(PktType::S2C_InventoryList), stacks);
+        if (charge::payAll(*this, s, used)) {
+            wing->jlexp += exp;
         }
         const std::string column = "exp_color" + std::to_string(wingColour(*wingRows, wing->defineid));
         while (jlRows->is_object() && jlRows->contains(std::to_string(wing->jllevel + 1))) {
@@ -320,12 +304,11 @@ void WingFeature::add() {
         }
         std::uint32_t& socket = wing->gem[request.index - 1];
         const std::uint32_t old = socket;
-        if (request.defineid != 0 && wallet.items[request.defineid] < 1) {
+        if (request.defineid != 0 && charge::stackOf(wallet, request.defineid) < 1) {
             engine::log::info("devserver: inlay of gem {} that the role lacks; not answered",
                               request.defineid);
             return;
         }
-        pkt::SC_InventoryList stacks{"updateone", {}};
         if (request.defineid == 0 && old != 0) {
             const std::string level = gemRows->is_object() && gemRows->contains(std::to_string(old))
                                           ? std::to_string(gemRows->at(std::to_string(old)).value("level", 0))
@@ -333,30 +316,25 @@ void WingFeature::add() {
             const nlohmann::json cost = removeRows->is_object() && removeRows->contains(level)
                                             ? removeRows->at(level).value("props", nlohmann::json::array())
                                             : nlohmann::json::array();
+            // The whole cost or nothing: a short role keeps what it had.
+            std::uint32_t coins = 0;
             for (const nlohmann::json& entry : cost) {
-                const double num = entry.value("num", 0.0);
                 if (entry.value("enctype", 0) == RewardType::bind) {
-                    if (wallet.money[RewardType::bind] < num) {
-                        engine::log::info("devserver: taking gem {} out is short of its cost; not answered",
-                                          old);
-                        return;
-                    }
-                    wallet.money[RewardType::bind] -= num;
-                    send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                         pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(RewardType::bind), -num});
+                    coins += entry.value("num", 0u);
                 }
             }
-        }
-        if (old != 0) {
-            stacks.items.push_back({old, ++wallet.items[old], 0});
+            if (!charge::pay(*this, s, RewardType::bind, coins)) {
+                engine::log::info("devserver: taking gem {} out is short of its cost; not answered", old);
+                return;
+            }
         }
         if (request.defineid != 0) {
-            stacks.items.push_back({request.defineid, --wallet.items[request.defineid], 0});
+            charge::payAll(*this, s, {{RewardType::commodity, request.defineid, 1}});
+        }
+        if (old != 0) {
+            grant(s, wallet, 0, {DungeonReward{RewardType::commodity, old, 1}}, 0);
         }
         socket = request.defineid;
-        if (!stacks.items.empty()) {
-            send(s, packetId(PktType::S2C_InventoryList), stacks);
-        }
         pushWing(s, "updateone", *wing);
         send(s, packetId(PktType::SC_WingInlay),
              pkt::SC_WingInlay{request.uuid, request.index, request.defineid});
