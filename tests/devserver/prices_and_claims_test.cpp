@@ -18,6 +18,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/ShenHePacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/enum/RewardEnums.h"
@@ -255,6 +256,12 @@ const PriceCase kPrices[] = {
                                                                        PktType::SC_FactionPrayChangeCardsRet);
          return changed ? std::optional<bool>(changed->errorcode == 0) : std::nullopt;
      }},
+    {"a draw-line tower's single buy, 100 coupons", RewardType::unbind, 0, 100, nullptr,
+     [](Role& r) -> std::optional<bool> {
+         const auto bought = r.ask<pkt::SC_DrawLineBuyRet>(PktType::CS_DrawLineBuy, pkt::CS_DrawLineBuy{1},
+                                                           PktType::SC_DrawLineBuyRet);
+         return bought ? std::optional<bool>(bought->errorcode == 1) : std::nullopt;
+     }},
 };
 
 TEST(Prices, APriceComesOutOfTheRoleAndARoleThatCannotPayIsRefusedWithNothingTakenOrGiven) {
@@ -288,6 +295,62 @@ TEST(Prices, APriceComesOutOfTheRoleAndARoleThatCannotPayIsRefusedWithNothingTak
             }
         }
     }
+}
+
+// Asking whether a role can pay looks its balance or stack up: a role that holds none of the kind keeps
+// holding none, not an empty entry that a later reply or save would show.
+TEST(Prices, ARefusedPriceLeavesNoEmptyBalanceOrStackBehind) {
+    for (const PriceCase& c : kPrices) {
+        SCOPED_TRACE(c.what);
+        Role role;
+        ASSERT_TRUE(role.entered);
+        if (c.prepare) {
+            ASSERT_TRUE(c.prepare(role)) << "the steps before the price";
+        }
+        if (c.rewardType == RewardType::commodity) {
+            role.state().items.erase(c.defineid);
+        } else {
+            role.state().money.erase(c.rewardType);
+        }
+        const Holdings before = role.holdings();
+        const std::optional<bool> accepted = c.pay(role);
+        ASSERT_TRUE(accepted) << "an answer";
+        EXPECT_FALSE(*accepted);
+        EXPECT_EQ(role.holdings(), before) << "no entry made, nothing taken or given";
+        EXPECT_FALSE(role.toldOfChanges());
+    }
+}
+
+// A card named twice in one split is split as often as the role holds it: the crystals are those of the
+// cards taken, never of the namings.
+TEST(Prices, ACardNamedTwiceInASplitIsSplitAsOftenAsItIsHeld) {
+    static constexpr std::uint32_t kCard = 44001;
+    const auto split =
+        [](const std::vector<pkt::shenHeItem>& named) -> std::optional<std::pair<std::uint32_t, Holdings>> {
+        Role role;
+        if (!role.entered) {
+            return std::nullopt;
+        }
+        // The first request starts the role's cards from the fixture.
+        if (!role.ask<pkt::SC_ShenHeFenJie>(PktType::CS_ShenHeFenJie, pkt::CS_ShenHeFenJie{},
+                                            PktType::SC_ShenHeFenJie)) {
+            return std::nullopt;
+        }
+        role.state().items[kCard] = 3;
+        const auto reply = role.ask<pkt::SC_ShenHeFenJie>(
+            PktType::CS_ShenHeFenJie, pkt::CS_ShenHeFenJie{named}, PktType::SC_ShenHeFenJie);
+        if (!reply) {
+            return std::nullopt;
+        }
+        return std::pair{reply->addNum, held(role.holdings())};
+    };
+    const auto once = split({{kCard, 3}});
+    const auto twice = split({{kCard, 3}, {kCard, 3}});
+    ASSERT_TRUE(once && twice);
+    EXPECT_GT(once->first, 0U);
+    EXPECT_FALSE(once->second.second.contains(kCard)) << "the three cards are split";
+    EXPECT_EQ(twice->first, once->first) << "the crystals of three cards";
+    EXPECT_EQ(twice->second, once->second) << "the role as after one naming";
 }
 
 // The stamina and energy dialog finds the goods it sells in the item store, each priced by its ladder and
