@@ -353,6 +353,30 @@ TEST(Prices, ACardNamedTwiceInASplitIsSplitAsOftenAsItIsHeld) {
     EXPECT_EQ(twice->second, once->second) << "the role as after one naming";
 }
 
+// A guild dungeon purchase past the day's limit is refused (code 2) at once and changes nothing, however its
+// count would wrap or however long its pricing would take.
+TEST(Prices, AGuildDungeonPurchasePastTheLimitIsRefusedAtOnce) {
+    for (const std::uint32_t count : {45U, 0xFFFFFFFFU, 0xFFFFFFFEU}) {
+        SCOPED_TRACE(count);
+        Role role;
+        ASSERT_TRUE(role.entered);
+        const Holdings before = held(role.holdings());
+        const auto bought = role.ask<pkt::SC_FactionDupBuyAtkCountRet>(
+            PktType::CS_FactionDupBuyAtkCount, pkt::CS_FactionDupBuyAtkCount{count, 0},
+            PktType::SC_FactionDupBuyAtkCountRet);
+        ASSERT_TRUE(bought) << "an answer within a second";
+        EXPECT_EQ(bought->errorcode, 2);
+        EXPECT_EQ(bought->buyatkcount, 0U);
+        EXPECT_EQ(held(role.holdings()), before);
+        // The day's purchases stand as they were: one more attempt is still priced as the second.
+        const auto next = role.ask<pkt::SC_FactionDupBuyAtkCountRet>(PktType::CS_FactionDupBuyAtkCount,
+                                                                     pkt::CS_FactionDupBuyAtkCount{45, 0},
+                                                                     PktType::SC_FactionDupBuyAtkCountRet);
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->errorcode, 2) << "45 more than the one bought is still past the limit";
+    }
+}
+
 // The stamina and energy dialog finds the goods it sells in the item store, each priced by its ladder and
 // sold as often as the ladder has steps; a purchase gives the item and counts down what is left.
 TEST(Prices, TheItemStoreSellsTheDialogsGoodsByTheirLadders) {

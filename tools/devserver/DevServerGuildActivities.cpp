@@ -447,8 +447,11 @@ void GuildActivitiesFeature::handleFactionDupBuyAtkCount(Session& s, const pkt::
     GuildActRole& mine = roleFor(*role);
     const std::uint32_t limit =
         world().fixture.value("dungeon", nlohmann::json::object()).value("buyLimit", 45u);
-    const std::uint32_t price = guildActPrice(mine.bought, r.count);
-    if (mine.bought + r.count > limit) {
+    // Bounded before it is priced, in a width the sum cannot wrap in: a wrapped count would pass the limit
+    // for free, and a huge one would be priced one step at a time.
+    const std::uint32_t price =
+        std::uint64_t{mine.bought} + r.count > limit ? 0 : guildActPrice(mine.bought, r.count);
+    if (std::uint64_t{mine.bought} + r.count > limit) {
         reply.errorcode = 2;
     } else if (r.unbind != price) {
         engine::log::info("devserver: guild dungeon purchase of {} priced {} by the client, {} here; refused",
