@@ -8,7 +8,6 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerDayEvents.h"
 #include "devserver/DevServerFeature.h"
-#include "devserver/DevServerPushes.h"
 
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CrossFunctionPacket.h"
