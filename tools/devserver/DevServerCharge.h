@@ -95,34 +95,52 @@ inline bool holds(const RoleState& state, const std::vector<pkt::OneReward>& cos
     return holds(state, dueOf(costs, times));
 }
 
-// Takes every cost `times` over, money and bag items alike, and pushes the changes; false, with nothing
-// taken, without a role, when one cost is short, or when a cost is of a kind the server keeps no balance of.
-inline bool payAll(DevServer& server, Session& session, const std::vector<pkt::OneReward>& costs,
-                   std::uint32_t times = 1) {
+// Takes what is due and adds the made stacks in one change of the bag, which the client hears of as one
+// item list; false, with nothing taken or made, without a role or when the role does not hold it all.
+inline bool settle(DevServer& server, Session& session, const Due& due,
+                   const std::map<std::uint32_t, std::uint32_t>& made) {
     RoleState* state = server.roleState(session);
-    const Due due = dueOf(costs, times);
     if (state == nullptr || !holds(*state, due)) {
         return false;
     }
     for (const auto& [type, amount] : due.money) {
         pay(server, session, type, amount);
     }
-    pkt::SC_InventoryList changed{"updateone", {}};
+    std::map<std::uint32_t, std::uint32_t> changed;
     for (const auto& [id, amount] : due.items) {
         if (amount > 0) {
-            std::uint32_t& held = state->items[id];
-            held -= static_cast<std::uint32_t>(amount);
-            changed.items.push_back({id, held, 0});
-            // The client drops a stack at 0; so does the role.
-            if (held == 0) {
-                state->items.erase(id);
-            }
+            changed[id] = state->items[id] -= static_cast<std::uint32_t>(amount);
         }
     }
-    if (!changed.items.empty()) {
-        server.send(session, packetId(PktType::S2C_InventoryList), changed);
+    for (const auto& [id, count] : made) {
+        changed[id] = state->items[id] += count;
+    }
+    pkt::SC_InventoryList list{"updateone", {}};
+    for (const auto& [id, held] : changed) {
+        list.items.push_back({id, held, 0});
+        // The client drops a stack at 0; so does the role.
+        if (held == 0) {
+            state->items.erase(id);
+        }
+    }
+    if (!list.items.empty()) {
+        server.send(session, packetId(PktType::S2C_InventoryList), list);
     }
     return true;
+}
+
+// Takes every cost `times` over, money and bag items alike, and pushes the changes; false, with nothing
+// taken, without a role, when one cost is short, or when a cost is of a kind the server keeps no balance of.
+inline bool payAll(DevServer& server, Session& session, const std::vector<pkt::OneReward>& costs,
+                   std::uint32_t times = 1) {
+    return settle(server, session, dueOf(costs, times), {});
+}
+
+// A compose or a swap: the costs are taken and the made stacks given in one change of the bag (one item list
+// for both, as the client shows an exchange); false, with nothing taken or made, when a cost is short.
+inline bool exchange(DevServer& server, Session& session, const std::vector<pkt::OneReward>& costs,
+                     const std::map<std::uint32_t, std::uint32_t>& made) {
+    return settle(server, session, dueOf(costs, 1), made);
 }
 
 }  // namespace devserver::charge

@@ -242,28 +242,25 @@ void ItemStoresFeature::add() {
                        refuse(session, "羽石不足或等级不同，无法合成");
                        return;
                    }
-                   charge::payAll(*this, session, costs);
-                   grant(session, state, 0, {DungeonReward{RewardType::commodity, *made, 1}}, 0);
+                   charge::exchange(*this, session, costs, {{*made, 1}});
                    send(session, packetId(PktType::SC_WingGemCompound), pkt::SC_WingGemCompound{*made});
                }));
 
     served(
         PktType::CS_WingGemCompoundMore,
         std::function<void(Session&, Character&, const pkt::CS_WingGemCompoundMore&)>(
-            [this, folder](Session& session, Character& role, const pkt::CS_WingGemCompoundMore& request) {
+            [this, folder](Session& session, Character&, const pkt::CS_WingGemCompoundMore& request) {
                 const ItemStoreTables& tables = ItemStoreTables::of(folder);
-                RoleState& state = stateOf(role);
                 const pkt::WingGemCompound entry =
                     request.info.empty() ? pkt::WingGemCompound{} : request.info.front();
                 const std::optional<std::uint32_t> made = nextGem(tables, entry.defineid);
                 if (request.info.size() != 1 || entry.count == 0 || entry.count % kGemsPerCompose != 0 ||
                     !made ||
-                    !charge::payAll(*this, session, {{RewardType::commodity, entry.defineid, entry.count}})) {
+                    !charge::exchange(*this, session, {{RewardType::commodity, entry.defineid, entry.count}},
+                                      {{*made, entry.count / kGemsPerCompose}})) {
                     refuse(session, "羽石不足，无法合成");
                     return;
                 }
-                grant(session, state, 0,
-                      {DungeonReward{RewardType::commodity, *made, entry.count / kGemsPerCompose}}, 0);
                 send(session, packetId(PktType::SC_WingGemCompound), pkt::SC_WingGemCompound{*made});
             }));
     served(PktType::CS_CommodityCompose, std::function([this, folder](Session& session, Character& role,

@@ -4,6 +4,7 @@
 // as they are.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
@@ -22,8 +23,9 @@
 
 namespace devserver {
 
-// The stacks and money are added to the role through the server's one grant, which tells its client. An
-// empty list or a zero amount gives nothing.
+// The stacks and money are added to the role through the server's one grant, which tells its client; a
+// negative amount of money is taken through the one charge (a test's way to empty a balance). An empty list
+// or a zero amount changes nothing.
 inline void grantKit(DevServer& server, Session& session, RoleState& state,
                      const std::map<std::uint32_t, std::uint32_t>& stacks,
                      const std::map<std::uint32_t, double>& money) {
@@ -31,6 +33,8 @@ inline void grantKit(DevServer& server, Session& session, RoleState& state,
     for (const auto& [type, amount] : money) {
         if (amount > 0) {
             kit.push_back({type, 0, static_cast<std::uint32_t>(amount)});
+        } else if (amount < 0) {
+            charge::pay(server, session, type, -amount);
         }
     }
     for (const auto& [id, count] : stacks) {

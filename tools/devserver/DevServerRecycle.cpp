@@ -287,7 +287,6 @@ void RecycleFeature::handleWingGemFenJie(Session& session, const pkt::CS_WingGem
         send(session, packetId(PktType::SC_WingGemFenJie), pkt::SC_WingGemFenJie{kGemsRefused, {}});
         return;
     }
-    RoleState& state = stateOf(*role);
     const std::uint32_t gem = request.idlist.front();
     const auto level = recycleTables_.gemLevel.find(gem);
     std::optional<std::uint32_t> lower;
@@ -300,13 +299,13 @@ void RecycleFeature::handleWingGemFenJie(Session& session, const pkt::CS_WingGem
     }
     const double price =
         level != recycleTables_.gemLevel.end() ? 10.0 * (level->second * level->second + 1) : 0;
-    if (!lower || !charge::payAll(*this, session,
-                                  {{RewardType::unbind, 0, static_cast<std::uint32_t>(price)},
-                                   {RewardType::commodity, gem, 1}})) {
+    if (!lower || !charge::exchange(*this, session,
+                                    {{RewardType::unbind, 0, static_cast<std::uint32_t>(price)},
+                                     {RewardType::commodity, gem, 1}},
+                                    {{*lower, kWingGemsBack}})) {
         send(session, packetId(PktType::SC_WingGemFenJie), pkt::SC_WingGemFenJie{kGemsRefused, {}});
         return;
     }
-    grant(session, state, 0, {DungeonReward{RewardType::commodity, *lower, kWingGemsBack}}, 0);
     send(session, packetId(PktType::SC_WingGemFenJie),
          pkt::SC_WingGemFenJie{0, {{RewardType::commodity, *lower, kWingGemsBack}}});
 }

@@ -328,12 +328,16 @@ void WingFeature::add() {
                 return;
             }
         }
+        // The gem put in and the one taken out, in one change of the bag.
+        std::vector<pkt::OneReward> putIn;
         if (request.defineid != 0) {
-            charge::payAll(*this, s, {{RewardType::commodity, request.defineid, 1}});
+            putIn.push_back({RewardType::commodity, request.defineid, 1});
         }
+        std::map<std::uint32_t, std::uint32_t> takenOut;
         if (old != 0) {
-            grant(s, wallet, 0, {DungeonReward{RewardType::commodity, old, 1}}, 0);
+            takenOut[old] = 1;
         }
+        charge::exchange(*this, s, putIn, takenOut);
         socket = request.defineid;
         pushWing(s, "updateone", *wing);
         send(s, packetId(PktType::SC_WingInlay),
