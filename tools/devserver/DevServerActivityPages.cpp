@@ -166,12 +166,6 @@ class ActivityPagesFeature final : public Feature {
 }  // namespace
 
 void ActivityPagesFeature::add() {
-    // Each request is answered by its named handler.
-    const auto answer = [this]<class S>(PktType type,
-                                        void (ActivityPagesFeature::*handle)(Session&, const S&)) {
-        builtIn<S>(packetId(type),
-                   [this, handle](Session& s, const S& request) { (this->*handle)(s, request); });
-    };
     pushAtEnterMain([this](Session& s, const Character&) {
         ActivityPagesRole* role = roleOfPages(s);
         if (role == nullptr) {

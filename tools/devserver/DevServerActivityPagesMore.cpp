@@ -230,12 +230,6 @@ void ActivityPagesMoreFeature::handleFiveStarRateGetEnc(Session& s, const pkt::C
 }
 
 void ActivityPagesMoreFeature::add() {
-    // Each request is answered by its named handler.
-    const auto answer = [this]<class S>(PktType type,
-                                        void (ActivityPagesMoreFeature::*handle)(Session&, const S&)) {
-        builtIn<S>(packetId(type),
-                   [this, handle](Session& s, const S& request) { (this->*handle)(s, request); });
-    };
     // The unlimited-resources pass's recharge goods.
     pkt::ChargeGoods pass;
     pass.goods = "dev.infinite.pass";

@@ -304,12 +304,6 @@ void ActivityRanksFeature::handleDay7ZdlGetRewards(Session& s, const pkt::CS_Day
 }
 
 void ActivityRanksFeature::add() {
-    // Each request is answered by its named handler.
-    const auto answer = [this]<class S>(PktType type,
-                                        void (ActivityRanksFeature::*handle)(Session&, const S&)) {
-        builtIn<S>(packetId(type),
-                   [this, handle](Session& s, const S& request) { (this->*handle)(s, request); });
-    };
     pushAtEnterMain([this](Session& s, const Character&) {
         const ActivityRanksState& state = ranksState();
         if (state.open) {

@@ -321,11 +321,6 @@ void BoxEquipFeature::handleAQSetPos(Session& s, const pkt::CS_AQSetPos& r) {
 }
 
 void BoxEquipFeature::add() {
-    // Each request is answered by its named handler.
-    const auto answer = [this]<class S>(PktType type, void (BoxEquipFeature::*handle)(Session&, const S&)) {
-        builtIn<S>(packetId(type),
-                   [this, handle](Session& s, const S& request) { (this->*handle)(s, request); });
-    };
     pushAtEnterMain([this](Session& s, const Character& role) {
         send(s, packetId(PktType::SC_AQList), boxFullList(roleOfBox(role)));
     });

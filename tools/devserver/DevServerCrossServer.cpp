@@ -449,12 +449,6 @@ void CrossServerFeature::handleKFArenaInvite(Session& s, const pkt::CS_KFArenaIn
 }
 
 void CrossServerFeature::add() {
-    // Each request is answered by its named handler.
-    const auto answer = [this]<class S>(PktType type,
-                                        void (CrossServerFeature::*handle)(Session&, const S&)) {
-        builtIn<S>(packetId(type),
-                   [this, handle](Session& s, const S& request) { (this->*handle)(s, request); });
-    };
     answer(PktType::CS_OpenKFDlg, &CrossServerFeature::handleOpenKFDlg);
     answer(PktType::CS_ChooseCamp, &CrossServerFeature::handleChooseCamp);
     answer(PktType::CS_KFRefreshTarget, &CrossServerFeature::handleKFRefreshTarget);

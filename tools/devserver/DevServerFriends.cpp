@@ -475,11 +475,6 @@ void FriendsFeature::handleChangeSex(Session& s, const pkt::CS_ChangeSex&) {
 }
 
 void FriendsFeature::add() {
-    // Each request is answered by its named handler.
-    const auto answer = [this]<class S>(PktType type, void (FriendsFeature::*handle)(Session&, const S&)) {
-        builtIn<S>(packetId(type),
-                   [this, handle](Session& s, const S& request) { (this->*handle)(s, request); });
-    };
     answer(PktType::CS_FriendList, &FriendsFeature::handleFriendList);
     answer(PktType::CS_RequestApplyList, &FriendsFeature::handleRequestApplyList);
     answer(PktType::CS_AddFriendRequest, &FriendsFeature::handleAddFriendRequest);

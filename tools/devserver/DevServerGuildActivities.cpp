@@ -216,12 +216,6 @@ class GuildActivitiesFeature final : public Feature {
 }  // namespace
 
 void GuildActivitiesFeature::add() {
-    // Each request is answered by its named handler.
-    const auto answer = [this]<class S>(PktType type,
-                                        void (GuildActivitiesFeature::*handle)(Session&, const S&)) {
-        builtIn<S>(packetId(type),
-                   [this, handle](Session& s, const S& request) { (this->*handle)(s, request); });
-    };
     answer(PktType::CS_FactionGetDupBaseInfo, &GuildActivitiesFeature::handleFactionGetDupBaseInfo);
     answer(PktType::CS_FactionDayLimit, &GuildActivitiesFeature::handleFactionDayLimit);
     answer(PktType::CS_FactionDupStartAtk, &GuildActivitiesFeature::handleFactionDupStartAtk);

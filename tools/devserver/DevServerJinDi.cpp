@@ -550,11 +550,6 @@ void JinDiFeature::handleJdsdTime(Session& s, const pkt::CS_JdsdTime& request) {
 }
 
 void JinDiFeature::add() {
-    // Each request is answered by its named handler.
-    const auto answer = [this]<class S>(PktType type, void (JinDiFeature::*handle)(Session&, const S&)) {
-        builtIn<S>(packetId(type),
-                   [this, handle](Session& s, const S& request) { (this->*handle)(s, request); });
-    };
     answer(PktType::CS_OpenJdxl, &JinDiFeature::handleOpenJdxl);
     answer(PktType::CS_OpenJdxlLand, &JinDiFeature::handleOpenJdxlLand);
     answer(PktType::CS_JinDiXiuLian, &JinDiFeature::handleJinDiXiuLian);

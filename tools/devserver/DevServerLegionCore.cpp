@@ -339,11 +339,6 @@ void LegionCoreFeature::handleFactionLearnSkill(Session& s, const pkt::CS_Factio
 }
 
 void LegionCoreFeature::add() {
-    // Each request is answered by its named handler.
-    const auto answer = [this]<class S>(PktType type, void (LegionCoreFeature::*handle)(Session&, const S&)) {
-        builtIn<S>(packetId(type),
-                   [this, handle](Session& s, const S& request) { (this->*handle)(s, request); });
-    };
     answer(PktType::CS_FactionGetList, &LegionCoreFeature::handleFactionGetList);
     answer(PktType::CS_FactionSearchOne, &LegionCoreFeature::handleFactionSearchOne);
     answer(PktType::CS_FactionAdd, &LegionCoreFeature::handleFactionAdd);

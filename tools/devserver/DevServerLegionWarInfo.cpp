@@ -400,12 +400,6 @@ void LegionWarInfoFeature::handleFactionStickTopOneMsg(Session& s, const pkt::CS
 }
 
 void LegionWarInfoFeature::add() {
-    // Each request is answered by its named handler.
-    const auto answer = [this]<class S>(PktType type,
-                                        void (LegionWarInfoFeature::*handle)(Session&, const S&)) {
-        builtIn<S>(packetId(type),
-                   [this, handle](Session& s, const S& request) { (this->*handle)(s, request); });
-    };
     answer(PktType::CS_FactionPvp_GetFormation, &LegionWarInfoFeature::handleFactionPvp_GetFormation);
     answer(PktType::CS_FactionPvp_SwitchFormation, &LegionWarInfoFeature::handleFactionPvp_SwitchFormation);
     answer(PktType::CS_FactionPvp_GetBattleAttackInfo,

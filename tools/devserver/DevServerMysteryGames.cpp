@@ -353,12 +353,6 @@ void MysteryGamesFeature::handleXDTM_RoundEnc(Session& s, const pkt::CS_XDTM_Rou
 }
 
 void MysteryGamesFeature::add() {
-    // Each request is answered by its named handler.
-    const auto answer = [this]<class S>(PktType type,
-                                        void (MysteryGamesFeature::*handle)(Session&, const S&)) {
-        builtIn<S>(packetId(type),
-                   [this, handle](Session& s, const S& request) { (this->*handle)(s, request); });
-    };
     answer(PktType::CS_HSDB_OpenDlg, &MysteryGamesFeature::handleHSDB_OpenDlg);
     answer(PktType::CS_HSDB_Random, &MysteryGamesFeature::handleHSDB_Random);
     answer(PktType::CS_HSDB_GetRecord, &MysteryGamesFeature::handleHSDB_GetRecord);

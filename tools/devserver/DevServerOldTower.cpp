@@ -297,11 +297,6 @@ void OldTowerFeature::handleSjzd_JxtzBuyTimes(Session& s, const pkt::CS_Sjzd_Jxt
 }
 
 void OldTowerFeature::add() {
-    // Each request is answered by its named handler.
-    const auto answer = [this]<class S>(PktType type, void (OldTowerFeature::*handle)(Session&, const S&)) {
-        builtIn<S>(packetId(type),
-                   [this, handle](Session& s, const S& request) { (this->*handle)(s, request); });
-    };
     answer(PktType::CS_OpenSjzd, &OldTowerFeature::handleOpenSjzd);
     answer(PktType::CS_SjzdBattle, &OldTowerFeature::handleSjzdBattle);
     answer(PktType::CS_SjzdGetEnc, &OldTowerFeature::handleSjzdGetEnc);

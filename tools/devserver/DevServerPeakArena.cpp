@@ -337,11 +337,6 @@ void PeakArenaFeature::handleLookOneBattle(Session& s, const pkt::CS_LookOneBatt
 }
 
 void PeakArenaFeature::add() {
-    // Each request is answered by its named handler.
-    const auto answer = [this]<class S>(PktType type, void (PeakArenaFeature::*handle)(Session&, const S&)) {
-        builtIn<S>(packetId(type),
-                   [this, handle](Session& s, const S& request) { (this->*handle)(s, request); });
-    };
     answer(PktType::CS_TopAreanGetMain, &PeakArenaFeature::handleTopAreanGetMain);
     answer(PktType::CS_TopAreanSeeFormation, &PeakArenaFeature::handleTopAreanSeeFormation);
     answer(PktType::CS_TopAreanSeeOneFormation, &PeakArenaFeature::handleTopAreanSeeOneFormation);

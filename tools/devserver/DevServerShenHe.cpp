@@ -133,11 +133,6 @@ class ShenHeFeature final : public Feature {
 }  // namespace
 
 void ShenHeFeature::add() {
-    // Each request is answered by its named handler.
-    const auto answer = [this]<class S>(PktType type, void (ShenHeFeature::*handle)(Session&, const S&)) {
-        builtIn<S>(packetId(type),
-                   [this, handle](Session& s, const S& request) { (this->*handle)(s, request); });
-    };
     answer(PktType::CS_OpenShenHe_altarMain, &ShenHeFeature::handleOpenShenHe_altarMain);
     answer(PktType::CS_ShenHe_ZhaoJiang, &ShenHeFeature::handleShenHe_ZhaoJiang);
     answer(PktType::CS_Master_challengeMain, &ShenHeFeature::handleMaster_challengeMain);

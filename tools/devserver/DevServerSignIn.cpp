@@ -406,11 +406,6 @@ void SignInFeature::handleOnlineRewardGet(Session& s, const pkt::CS_OnlineReward
 }
 
 void SignInFeature::add() {
-    // Each request is answered by its named handler.
-    const auto answer = [this]<class S>(PktType type, void (SignInFeature::*handle)(Session&, const S&)) {
-        builtIn<S>(packetId(type),
-                   [this, handle](Session& s, const S& request) { (this->*handle)(s, request); });
-    };
     pushAtEnterMain([this](Session& s, const Character&) {
         SignInRole* role = roleOfSession(s);
         if (role == nullptr) {

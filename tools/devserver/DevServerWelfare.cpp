@@ -341,11 +341,6 @@ void WelfareFeature::handleBeginnerBonusBuy(Session& s, const pkt::C2S_BeginnerB
 }
 
 void WelfareFeature::add() {
-    // Each request is answered by its named handler.
-    const auto answer = [this]<class S>(PktType type, void (WelfareFeature::*handle)(Session&, const S&)) {
-        builtIn<S>(packetId(type),
-                   [this, handle](Session& s, const S& request) { (this->*handle)(s, request); });
-    };
     pushAtEnterMain([this](Session& s, const Character&) {
         WelfareRole* role = roleOfSession(s);
         if (role == nullptr) {

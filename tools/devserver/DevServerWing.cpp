@@ -353,11 +353,6 @@ void WingFeature::handleWingInlay(Session& s, const pkt::CS_WingInlay& request) 
 }
 
 void WingFeature::add() {
-    // Each request is answered by its named handler.
-    const auto answer = [this]<class S>(PktType type, void (WingFeature::*handle)(Session&, const S&)) {
-        builtIn<S>(packetId(type),
-                   [this, handle](Session& s, const S& request) { (this->*handle)(s, request); });
-    };
     qhRows_ = read("wings_qianghua");
     jlRows_ = read("wings_jinglian");
     wingRows_ = read("wings");
