@@ -6,6 +6,7 @@
 #include "devserver/DevServerActivityPages.h"
 #include "devserver/DevServerLegion.h"
 #include "devserver/DevServerStore.h"
+#include "devserver/DevServerWing.h"
 #include "devserver/WireClient.h"
 #include "support/TempStore.h"
 
@@ -374,6 +375,42 @@ TEST(Prices, AGuildDungeonPurchasePastTheLimitIsRefusedAtOnce) {
                                                                      PktType::SC_FactionDupBuyAtkCountRet);
         ASSERT_TRUE(next);
         EXPECT_EQ(next->errorcode, 2) << "45 more than the one bought is still past the limit";
+    }
+}
+
+// A wing copy takes the mirror talisman, or the coupons and the red equipment essence, and the client hears
+// of each stack it took, so that its bag shows what the role holds.
+TEST(Prices, AWingCopyTellsTheClientOfWhatItTakes) {
+    constexpr std::uint32_t kTalisman = 40511;
+    constexpr std::uint32_t kEssence = 40048;
+    for (const std::uint8_t usetype : {std::uint8_t{1}, std::uint8_t{0}}) {
+        SCOPED_TRACE(usetype == 1 ? "with the talisman" : "with coupons and essence");
+        Role role;
+        ASSERT_TRUE(role.entered);
+        role.server.roleOf(role.session())->level = 85;
+        pkt::InventoryWing wing{};
+        wing.uuid = "copied-wing";
+        wing.defineid = 80001;
+        ASSERT_TRUE(devserver::wing::giveWing(role.server, wing));
+        role.state().money[RewardType::unbind] = 1000;
+        role.state().items[kTalisman] = 1;
+        role.state().items[kEssence] = 10;
+        const auto copied = role.ask<pkt::SC_WingMirrorCopy>(
+            PktType::CS_WingMirrorCopy, pkt::CS_WingMirrorCopy{wing.uuid, 80001, usetype},
+            PktType::SC_WingMirrorCopy);
+        ASSERT_TRUE(copied);
+        EXPECT_EQ(copied->errorcode, 0);
+        const std::uint32_t taken = usetype == 1 ? kTalisman : kEssence;
+        const auto bag = role.game.last<pkt::SC_InventoryList>(packetId(PktType::S2C_InventoryList));
+        ASSERT_TRUE(bag) << "the client hears of the stack taken";
+        ASSERT_EQ(bag->items.size(), 1U);
+        EXPECT_EQ(bag->items.front().defineid, taken);
+        const Holdings after = role.holdings();
+        const auto held = after.second.find(taken);
+        EXPECT_EQ(bag->items.front().count, held == after.second.end() ? 0 : held->second);
+        EXPECT_LT(bag->items.front().count, taken == kTalisman ? 1U : 10U) << "some of it was taken";
+        EXPECT_EQ(role.game.count(packetId(PktType::S2C_PlayerMoneyModify)) > 0, usetype != 1)
+            << "coupons only without the talisman";
     }
 }
 
