@@ -6,6 +6,7 @@
 #include "devserver/DevServerActivityPages.h"
 #include "devserver/DevServerLegion.h"
 #include "devserver/DevServerStore.h"
+#include "devserver/DevServerWing.h"
 #include "devserver/WireClient.h"
 #include "support/TempStore.h"
 
@@ -18,6 +19,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/ShenHePacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/enum/RewardEnums.h"
@@ -255,6 +257,12 @@ const PriceCase kPrices[] = {
                                                                        PktType::SC_FactionPrayChangeCardsRet);
          return changed ? std::optional<bool>(changed->errorcode == 0) : std::nullopt;
      }},
+    {"a draw-line tower's single buy, 100 coupons", RewardType::unbind, 0, 100, nullptr,
+     [](Role& r) -> std::optional<bool> {
+         const auto bought = r.ask<pkt::SC_DrawLineBuyRet>(PktType::CS_DrawLineBuy, pkt::CS_DrawLineBuy{1},
+                                                           PktType::SC_DrawLineBuyRet);
+         return bought ? std::optional<bool>(bought->errorcode == 1) : std::nullopt;
+     }},
 };
 
 TEST(Prices, APriceComesOutOfTheRoleAndARoleThatCannotPayIsRefusedWithNothingTakenOrGiven) {
@@ -287,6 +295,122 @@ TEST(Prices, APriceComesOutOfTheRoleAndARoleThatCannotPayIsRefusedWithNothingTak
                 EXPECT_FALSE(role.toldOfChanges());
             }
         }
+    }
+}
+
+// Asking whether a role can pay looks its balance or stack up: a role that holds none of the kind keeps
+// holding none, not an empty entry that a later reply or save would show.
+TEST(Prices, ARefusedPriceLeavesNoEmptyBalanceOrStackBehind) {
+    for (const PriceCase& c : kPrices) {
+        SCOPED_TRACE(c.what);
+        Role role;
+        ASSERT_TRUE(role.entered);
+        if (c.prepare) {
+            ASSERT_TRUE(c.prepare(role)) << "the steps before the price";
+        }
+        if (c.rewardType == RewardType::commodity) {
+            role.state().items.erase(c.defineid);
+        } else {
+            role.state().money.erase(c.rewardType);
+        }
+        const Holdings before = role.holdings();
+        const std::optional<bool> accepted = c.pay(role);
+        ASSERT_TRUE(accepted) << "an answer";
+        EXPECT_FALSE(*accepted);
+        EXPECT_EQ(role.holdings(), before) << "no entry made, nothing taken or given";
+        EXPECT_FALSE(role.toldOfChanges());
+    }
+}
+
+// A card named twice in one split is split as often as the role holds it: the crystals are those of the
+// cards taken, never of the namings.
+TEST(Prices, ACardNamedTwiceInASplitIsSplitAsOftenAsItIsHeld) {
+    static constexpr std::uint32_t kCard = 44001;
+    const auto split =
+        [](const std::vector<pkt::shenHeItem>& named) -> std::optional<std::pair<std::uint32_t, Holdings>> {
+        Role role;
+        if (!role.entered) {
+            return std::nullopt;
+        }
+        // The first request starts the role's cards from the fixture.
+        if (!role.ask<pkt::SC_ShenHeFenJie>(PktType::CS_ShenHeFenJie, pkt::CS_ShenHeFenJie{},
+                                            PktType::SC_ShenHeFenJie)) {
+            return std::nullopt;
+        }
+        role.state().items[kCard] = 3;
+        const auto reply = role.ask<pkt::SC_ShenHeFenJie>(
+            PktType::CS_ShenHeFenJie, pkt::CS_ShenHeFenJie{named}, PktType::SC_ShenHeFenJie);
+        if (!reply) {
+            return std::nullopt;
+        }
+        return std::pair{reply->addNum, held(role.holdings())};
+    };
+    const auto once = split({{kCard, 3}});
+    const auto twice = split({{kCard, 3}, {kCard, 3}});
+    ASSERT_TRUE(once && twice);
+    EXPECT_GT(once->first, 0U);
+    EXPECT_FALSE(once->second.second.contains(kCard)) << "the three cards are split";
+    EXPECT_EQ(twice->first, once->first) << "the crystals of three cards";
+    EXPECT_EQ(twice->second, once->second) << "the role as after one naming";
+}
+
+// A guild dungeon purchase past the day's limit is refused (code 2) at once and changes nothing, however its
+// count would wrap or however long its pricing would take.
+TEST(Prices, AGuildDungeonPurchasePastTheLimitIsRefusedAtOnce) {
+    for (const std::uint32_t count : {45U, 0xFFFFFFFFU, 0xFFFFFFFEU}) {
+        SCOPED_TRACE(count);
+        Role role;
+        ASSERT_TRUE(role.entered);
+        const Holdings before = held(role.holdings());
+        const auto bought = role.ask<pkt::SC_FactionDupBuyAtkCountRet>(
+            PktType::CS_FactionDupBuyAtkCount, pkt::CS_FactionDupBuyAtkCount{count, 0},
+            PktType::SC_FactionDupBuyAtkCountRet);
+        ASSERT_TRUE(bought) << "an answer within a second";
+        EXPECT_EQ(bought->errorcode, 2);
+        EXPECT_EQ(bought->buyatkcount, 0U);
+        EXPECT_EQ(held(role.holdings()), before);
+        // The day's purchases stand as they were: one more attempt is still priced as the second.
+        const auto next = role.ask<pkt::SC_FactionDupBuyAtkCountRet>(PktType::CS_FactionDupBuyAtkCount,
+                                                                     pkt::CS_FactionDupBuyAtkCount{45, 0},
+                                                                     PktType::SC_FactionDupBuyAtkCountRet);
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->errorcode, 2) << "45 more than the one bought is still past the limit";
+    }
+}
+
+// A wing copy takes the mirror talisman, or the coupons and the red equipment essence, and the client hears
+// of each stack it took, so that its bag shows what the role holds.
+TEST(Prices, AWingCopyTellsTheClientOfWhatItTakes) {
+    constexpr std::uint32_t kTalisman = 40511;
+    constexpr std::uint32_t kEssence = 40048;
+    for (const std::uint8_t usetype : {std::uint8_t{1}, std::uint8_t{0}}) {
+        SCOPED_TRACE(usetype == 1 ? "with the talisman" : "with coupons and essence");
+        Role role;
+        ASSERT_TRUE(role.entered);
+        role.server.roleOf(role.session())->level = 85;
+        pkt::InventoryWing wing{};
+        wing.uuid = "copied-wing";
+        wing.defineid = 80001;
+        ASSERT_TRUE(devserver::wing::giveWing(role.server, wing));
+        role.state().money[RewardType::unbind] = 1000;
+        role.state().items[kTalisman] = 1;
+        role.state().items[kEssence] = 10;
+        const auto copied = role.ask<pkt::SC_WingMirrorCopy>(
+            PktType::CS_WingMirrorCopy, pkt::CS_WingMirrorCopy{wing.uuid, 80001, usetype},
+            PktType::SC_WingMirrorCopy);
+        ASSERT_TRUE(copied);
+        EXPECT_EQ(copied->errorcode, 0);
+        const std::uint32_t taken = usetype == 1 ? kTalisman : kEssence;
+        const auto bag = role.game.last<pkt::SC_InventoryList>(packetId(PktType::S2C_InventoryList));
+        ASSERT_TRUE(bag) << "the client hears of the stack taken";
+        ASSERT_EQ(bag->items.size(), 1U);
+        EXPECT_EQ(bag->items.front().defineid, taken);
+        const Holdings after = role.holdings();
+        const auto held = after.second.find(taken);
+        EXPECT_EQ(bag->items.front().count, held == after.second.end() ? 0 : held->second);
+        EXPECT_LT(bag->items.front().count, taken == kTalisman ? 1U : 10U) << "some of it was taken";
+        EXPECT_EQ(role.game.count(packetId(PktType::S2C_PlayerMoneyModify)) > 0, usetype != 1)
+            << "coupons only without the talisman";
     }
 }
 

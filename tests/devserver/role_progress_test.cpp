@@ -208,7 +208,9 @@ TEST(RoleProgress, AnItemIsUsedByItsRowAndAUseThatCannotBeMadeIsRefusedWithCodeF
         EXPECT_DOUBLE_EQ(after.money.at(RewardType::bind),
                          before.money.at(RewardType::bind) + gained[RewardType::bind])
             << c.what;
-        EXPECT_EQ(after.items.at(c.item), c.held - c.count) << c.what;
+        // A stack used up is gone, as the client drops it.
+        const auto left = after.items.find(c.item);
+        EXPECT_EQ(left == after.items.end() ? 0 : left->second, c.held - c.count) << c.what;
         if (gained[RewardType::commodity] > 0) {
             const auto held = before.items.find(40100);
             EXPECT_EQ(after.items.at(40100), (held == before.items.end() ? 0 : held->second) + 2) << c.what;

@@ -7,6 +7,7 @@
 // other claim is refused with encno -1 and changes nothing.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
 
@@ -23,6 +24,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -200,28 +203,11 @@ void ActivityFeature::add() {
     // Takes the coupons or money from the role's bag and tells the client; false (nothing taken) when the bag
     // does not hold them all.
     const auto pay = [this](Session& session, const std::vector<pkt::OneReward>& costs, std::int32_t times) {
-        RoleState* state = roleState(session);
-        if (state == nullptr) {
-            return false;
-        }
-        std::map<std::uint32_t, double> due;
-        for (const pkt::OneReward& cost : costs) {
-            if (cost.RewardType != RewardType::unbind && cost.RewardType != RewardType::bind) {
-                return false;
-            }
-            due[cost.RewardType] += static_cast<double>(cost.count) * times;
-        }
-        for (const auto& [type, amount] : due) {
-            if (state->money[type] < amount) {
-                return false;
-            }
-        }
-        for (const auto& [type, amount] : due) {
-            state->money[type] -= amount;
-            send(session, packetId(PktType::S2C_PlayerMoneyModify),
-                 pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(type), -amount});
-        }
-        return true;
+        const bool money = std::all_of(costs.begin(), costs.end(), [](const pkt::OneReward& cost) {
+            return cost.RewardType == RewardType::unbind || cost.RewardType == RewardType::bind;
+        });
+        return money && times >= 0 &&
+               charge::payAll(*this, session, costs, static_cast<std::uint32_t>(times));
     };
 
     pushAtEnterMain([roleOfSession, this](Session& s, const Character&) {

@@ -4,6 +4,7 @@
 // Refusals carry an error code and change nothing.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
 
@@ -149,199 +150,184 @@ class BoxEquipFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+
+  private:
+    BoxServerState& server();
+    BoxRole& roleOfBox(const Character& role);
+    // Costs are paid whole or not at all: false when any part is short. An item of id 0 is `ownPiece`.
+    bool pay(Session& s, const std::vector<BoxCost>& costs, std::uint32_t ownPiece);
+    void handleAQCompose(Session& s, const pkt::CS_AQCompose& r);
+    void handleAQUpLevel(Session& s, const pkt::CS_AQUpLevel& r);
+    void handleAQUpStage(Session& s, const pkt::CS_AQUpStage& r);
+    void handleAQSetPos(Session& s, const pkt::CS_AQSetPos& r);
 };
 
 }  // namespace
 
-void BoxEquipFeature::add() {
+BoxServerState& BoxEquipFeature::server() {
     const std::string folder = dataFolder();
     const std::string fixtures = options().fixtures;
-    const auto server = [this, folder, fixtures]() -> BoxServerState& {
-        BoxServerState& state = featureState<BoxServerState>();
-        if (!state.loaded) {
-            loadBoxTables(state, folder, fixtures);
-        }
-        return state;
-    };
-    const auto roleOfBox = [server](const Character& role) -> BoxRole& {
-        BoxServerState& state = server();
-        BoxRole& boxes = state.roles[role.guid];
-        if (!boxes.made) {
-            boxes.made = true;
-            for (const pkt::AQItem& weapon : state.startWeapons) {
-                boxes.weapons[weapon.uuid] = weapon;
-            }
-            for (std::size_t slot = 0; slot < kBoxSlots && slot < state.startSlots.size(); ++slot) {
-                boxes.slots[slot] = state.startSlots[slot];
-            }
-        }
-        return boxes;
-    };
-    // Costs are paid whole or not at all: false when any part is short. An item of id 0 is `ownPiece`.
-    const auto pay = [this](Session& s, RoleState& state, const std::vector<BoxCost>& costs,
-                            std::uint32_t ownPiece) {
-        for (const BoxCost& cost : costs) {
-            const std::uint32_t id = cost.id == 0 ? ownPiece : cost.id;
-            const bool enough = cost.enctype == kBoxCommodity ? state.items[id] >= cost.num
-                                                              : state.money[cost.enctype] >= cost.num;
-            if (!enough) {
-                return false;
-            }
-        }
-        pkt::SC_InventoryList changed{"updateone", {}};
-        for (const BoxCost& cost : costs) {
-            if (cost.enctype == kBoxCommodity) {
-                const std::uint32_t id = cost.id == 0 ? ownPiece : cost.id;
-                changed.items.push_back({id, state.items[id] -= cost.num, 0});
-            } else {
-                state.money[cost.enctype] -= cost.num;
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(cost.enctype),
-                                               -static_cast<double>(cost.num)});
-            }
-        }
-        if (!changed.items.empty()) {
-            send(s, packetId(PktType::S2C_InventoryList), changed);
-        }
-        return true;
-    };
+    BoxServerState& state = featureState<BoxServerState>();
+    if (!state.loaded) {
+        loadBoxTables(state, folder, fixtures);
+    }
+    return state;
+}
 
-    pushAtEnterMain([this, roleOfBox](Session& s, const Character& role) {
+BoxRole& BoxEquipFeature::roleOfBox(const Character& role) {
+    BoxServerState& state = server();
+    BoxRole& boxes = state.roles[role.guid];
+    if (!boxes.made) {
+        boxes.made = true;
+        for (const pkt::AQItem& weapon : state.startWeapons) {
+            boxes.weapons[weapon.uuid] = weapon;
+        }
+        for (std::size_t slot = 0; slot < kBoxSlots && slot < state.startSlots.size(); ++slot) {
+            boxes.slots[slot] = state.startSlots[slot];
+        }
+    }
+    return boxes;
+}
+
+bool BoxEquipFeature::pay(Session& s, const std::vector<BoxCost>& costs, std::uint32_t ownPiece) {
+    std::vector<pkt::OneReward> prices;
+    for (const BoxCost& cost : costs) {
+        prices.push_back(
+            {cost.enctype, cost.enctype == kBoxCommodity && cost.id == 0 ? ownPiece : cost.id, cost.num});
+    }
+    return charge::payAll(*this, s, prices);
+}
+
+void BoxEquipFeature::handleAQCompose(Session& s, const pkt::CS_AQCompose& r) {
+    pkt::SC_AQComposeRet reply{kBoxUnknown, r.count, r.target};
+    const Character* role = roleOf(s);
+    const auto weapon = server().tables.weapons.find(r.target);
+    if (role == nullptr || weapon == server().tables.weapons.end() || r.count == 0 ||
+        weapon->second.pieces == 0) {
+        send(s, packetId(PktType::SC_AQComposeRet), reply);
+        return;
+    }
+    BoxRole& boxes = roleOfBox(*role);
+    const std::uint32_t spent = weapon->second.pieces * r.count;
+    if (boxes.weapons.size() + r.count > kBoxBagSize) {
+        reply.err = kBoxBagFull;
+    } else if (!charge::payAll(*this, s, {{RewardType::commodity, weapon->second.piece, spent}})) {
+        reply.err = kBoxShort;
+    } else {
+        reply.err = 0;
+        for (std::uint8_t i = 0; i < r.count; ++i) {
+            const pkt::AQItem made{role->guid + "-aq-" + std::to_string(++boxes.composed), r.target, 0, 0};
+            boxes.weapons[made.uuid] = made;
+            send(s, packetId(PktType::SC_AQInsert), pkt::SC_AQInsert{made});
+        }
+    }
+    send(s, packetId(PktType::SC_AQComposeRet), reply);
+}
+
+void BoxEquipFeature::handleAQUpLevel(Session& s, const pkt::CS_AQUpLevel& r) {
+    pkt::SC_AQUpLevelRet reply{kBoxUnknown, r.uuid, 0, 0};
+    const Character* role = roleOf(s);
+    pkt::AQItem* found = role != nullptr ? storedBoxOf(roleOfBox(*role), r.uuid) : nullptr;
+    const BoxTables& tables = server().tables;
+    if (found == nullptr || !tables.weapons.contains(found->defineid)) {
+        send(s, packetId(PktType::SC_AQUpLevelRet), reply);
+        return;
+    }
+    pkt::AQItem& item = *found;
+    const std::uint32_t uppath = tables.weapons.at(item.defineid).uppath;
+    reply.err = 0;
+    for (std::uint8_t step = 0; step < std::max<std::uint8_t>(r.count, 1); ++step) {
+        const auto row = tables.levels.find(uppath + item.level + 1);
+        if (row == tables.levels.end()) {
+            reply.err = reply.count == 0 ? kBoxAtTop : 0;
+            break;
+        }
+        if (!pay(s, row->second, 0)) {
+            reply.err = reply.count == 0 ? kBoxShort : 0;
+            break;
+        }
+        ++item.level;
+        ++reply.count;
+    }
+    reply.level = item.level;
+    send(s, packetId(PktType::SC_AQUpLevelRet), reply);
+}
+
+void BoxEquipFeature::handleAQUpStage(Session& s, const pkt::CS_AQUpStage& r) {
+    pkt::SC_AQUpStageRet reply{kBoxUnknown, r.uuid, 0};
+    const Character* role = roleOf(s);
+    pkt::AQItem* found = role != nullptr ? storedBoxOf(roleOfBox(*role), r.uuid) : nullptr;
+    const BoxTables& tables = server().tables;
+    if (found == nullptr || !tables.weapons.contains(found->defineid)) {
+        send(s, packetId(PktType::SC_AQUpStageRet), reply);
+        return;
+    }
+    pkt::AQItem& item = *found;
+    const BoxWeaponRow& row = tables.weapons.at(item.defineid);
+    const auto stage = tables.stages.find(row.uppath + item.stage + 1u);
+    if (stage == tables.stages.end()) {
+        reply.err = kBoxAtTop;
+    } else if (!pay(s, stage->second, row.piece)) {
+        reply.err = kBoxShort;
+    } else {
+        reply.err = 0;
+        ++item.stage;
+    }
+    reply.stage = item.stage;
+    send(s, packetId(PktType::SC_AQUpStageRet), reply);
+}
+
+void BoxEquipFeature::handleAQSetPos(Session& s, const pkt::CS_AQSetPos& r) {
+    pkt::SC_AQSetPosRet reply{kBoxUnknown, r.uuid, r.pos};
+    const Character* role = roleOf(s);
+    BoxRole* boxes = role != nullptr ? &roleOfBox(*role) : nullptr;
+    if (boxes == nullptr || !boxes->weapons.contains(r.uuid)) {
+        send(s, packetId(PktType::SC_AQSetPosRet), reply);
+        return;
+    }
+    if (r.pos > kBoxSlots) {
+        reply.err = kBoxBadSlot;
+        send(s, packetId(PktType::SC_AQSetPosRet), reply);
+        return;
+    }
+    const std::uint32_t defineid = boxes->weapons.at(r.uuid).defineid;
+    if (r.pos >= 1 && r.pos < kBoxSlots) {
+        for (std::size_t slot = 0; slot + 1 < kBoxSlots; ++slot) {
+            const std::string& other = boxes->slots[slot];
+            if (slot + 1 != r.pos && other != r.uuid && boxes->weapons.contains(other) &&
+                boxes->weapons.at(other).defineid == defineid) {
+                reply.err = kBoxBadSlot;
+                send(s, packetId(PktType::SC_AQSetPosRet), reply);
+                return;
+            }
+        }
+    }
+    const auto standing = std::find(boxes->slots.begin(), boxes->slots.end(), r.uuid);
+    // The client writes only the slot of the reply, so a placed weapon must come off before it moves.
+    if (r.pos != 0 && standing != boxes->slots.end()) {
+        reply.err = kBoxBadSlot;
+        send(s, packetId(PktType::SC_AQSetPosRet), reply);
+        return;
+    }
+    reply.err = 0;
+    if (r.pos == 0) {
+        if (standing != boxes->slots.end()) {
+            standing->clear();
+        }
+    } else {
+        boxes->slots[r.pos - 1u] = r.uuid;
+    }
+    send(s, packetId(PktType::SC_AQSetPosRet), reply);
+}
+
+void BoxEquipFeature::add() {
+    pushAtEnterMain([this](Session& s, const Character& role) {
         send(s, packetId(PktType::SC_AQList), boxFullList(roleOfBox(role)));
     });
-
-    builtIn<pkt::CS_AQCompose>(
-        packetId(PktType::CS_AQCompose), [this, server, roleOfBox](Session& s, const pkt::CS_AQCompose& r) {
-            pkt::SC_AQComposeRet reply{kBoxUnknown, r.count, r.target};
-            const Character* role = roleOf(s);
-            const auto weapon = server().tables.weapons.find(r.target);
-            if (role == nullptr || weapon == server().tables.weapons.end() || r.count == 0 ||
-                weapon->second.pieces == 0) {
-                send(s, packetId(PktType::SC_AQComposeRet), reply);
-                return;
-            }
-            RoleState& state = stateOf(*role);
-            BoxRole& boxes = roleOfBox(*role);
-            const std::uint32_t spent = weapon->second.pieces * r.count;
-            if (boxes.weapons.size() + r.count > kBoxBagSize) {
-                reply.err = kBoxBagFull;
-            } else if (state.items[weapon->second.piece] < spent) {
-                reply.err = kBoxShort;
-            } else {
-                reply.err = 0;
-                state.items[weapon->second.piece] -= spent;
-                send(s, packetId(PktType::S2C_InventoryList),
-                     pkt::SC_InventoryList{"updateone",
-                                           {{weapon->second.piece, state.items[weapon->second.piece], 0}}});
-                for (std::uint8_t i = 0; i < r.count; ++i) {
-                    const pkt::AQItem made{role->guid + "-aq-" + std::to_string(++boxes.composed), r.target,
-                                           0, 0};
-                    boxes.weapons[made.uuid] = made;
-                    send(s, packetId(PktType::SC_AQInsert), pkt::SC_AQInsert{made});
-                }
-            }
-            send(s, packetId(PktType::SC_AQComposeRet), reply);
-        });
-
-    builtIn<pkt::CS_AQUpLevel>(packetId(PktType::CS_AQUpLevel), [this, server, roleOfBox, pay](
-                                                                    Session& s, const pkt::CS_AQUpLevel& r) {
-        pkt::SC_AQUpLevelRet reply{kBoxUnknown, r.uuid, 0, 0};
-        const Character* role = roleOf(s);
-        pkt::AQItem* found = role != nullptr ? storedBoxOf(roleOfBox(*role), r.uuid) : nullptr;
-        const BoxTables& tables = server().tables;
-        if (found == nullptr || !tables.weapons.contains(found->defineid)) {
-            send(s, packetId(PktType::SC_AQUpLevelRet), reply);
-            return;
-        }
-        pkt::AQItem& item = *found;
-        const std::uint32_t uppath = tables.weapons.at(item.defineid).uppath;
-        RoleState& state = stateOf(*role);
-        reply.err = 0;
-        for (std::uint8_t step = 0; step < std::max<std::uint8_t>(r.count, 1); ++step) {
-            const auto row = tables.levels.find(uppath + item.level + 1);
-            if (row == tables.levels.end()) {
-                reply.err = reply.count == 0 ? kBoxAtTop : 0;
-                break;
-            }
-            if (!pay(s, state, row->second, 0)) {
-                reply.err = reply.count == 0 ? kBoxShort : 0;
-                break;
-            }
-            ++item.level;
-            ++reply.count;
-        }
-        reply.level = item.level;
-        send(s, packetId(PktType::SC_AQUpLevelRet), reply);
-    });
-
-    builtIn<pkt::CS_AQUpStage>(packetId(PktType::CS_AQUpStage), [this, server, roleOfBox, pay](
-                                                                    Session& s, const pkt::CS_AQUpStage& r) {
-        pkt::SC_AQUpStageRet reply{kBoxUnknown, r.uuid, 0};
-        const Character* role = roleOf(s);
-        pkt::AQItem* found = role != nullptr ? storedBoxOf(roleOfBox(*role), r.uuid) : nullptr;
-        const BoxTables& tables = server().tables;
-        if (found == nullptr || !tables.weapons.contains(found->defineid)) {
-            send(s, packetId(PktType::SC_AQUpStageRet), reply);
-            return;
-        }
-        pkt::AQItem& item = *found;
-        const BoxWeaponRow& row = tables.weapons.at(item.defineid);
-        const auto stage = tables.stages.find(row.uppath + item.stage + 1u);
-        if (stage == tables.stages.end()) {
-            reply.err = kBoxAtTop;
-        } else if (!pay(s, stateOf(*role), stage->second, row.piece)) {
-            reply.err = kBoxShort;
-        } else {
-            reply.err = 0;
-            ++item.stage;
-        }
-        reply.stage = item.stage;
-        send(s, packetId(PktType::SC_AQUpStageRet), reply);
-    });
-
-    builtIn<pkt::CS_AQSetPos>(
-        packetId(PktType::CS_AQSetPos), [this, roleOfBox](Session& s, const pkt::CS_AQSetPos& r) {
-            pkt::SC_AQSetPosRet reply{kBoxUnknown, r.uuid, r.pos};
-            const Character* role = roleOf(s);
-            BoxRole* boxes = role != nullptr ? &roleOfBox(*role) : nullptr;
-            if (boxes == nullptr || !boxes->weapons.contains(r.uuid)) {
-                send(s, packetId(PktType::SC_AQSetPosRet), reply);
-                return;
-            }
-            if (r.pos > kBoxSlots) {
-                reply.err = kBoxBadSlot;
-                send(s, packetId(PktType::SC_AQSetPosRet), reply);
-                return;
-            }
-            const std::uint32_t defineid = boxes->weapons.at(r.uuid).defineid;
-            if (r.pos >= 1 && r.pos < kBoxSlots) {
-                for (std::size_t slot = 0; slot + 1 < kBoxSlots; ++slot) {
-                    const std::string& other = boxes->slots[slot];
-                    if (slot + 1 != r.pos && other != r.uuid && boxes->weapons.contains(other) &&
-                        boxes->weapons.at(other).defineid == defineid) {
-                        reply.err = kBoxBadSlot;
-                        send(s, packetId(PktType::SC_AQSetPosRet), reply);
-                        return;
-                    }
-                }
-            }
-            const auto standing = std::find(boxes->slots.begin(), boxes->slots.end(), r.uuid);
-            // The client writes only the slot of the reply, so a placed weapon must come off before it moves.
-            if (r.pos != 0 && standing != boxes->slots.end()) {
-                reply.err = kBoxBadSlot;
-                send(s, packetId(PktType::SC_AQSetPosRet), reply);
-                return;
-            }
-            reply.err = 0;
-            if (r.pos == 0) {
-                if (standing != boxes->slots.end()) {
-                    standing->clear();
-                }
-            } else {
-                boxes->slots[r.pos - 1u] = r.uuid;
-            }
-            send(s, packetId(PktType::SC_AQSetPosRet), reply);
-        });
+    answer(PktType::CS_AQCompose, &BoxEquipFeature::handleAQCompose);
+    answer(PktType::CS_AQUpLevel, &BoxEquipFeature::handleAQUpLevel);
+    answer(PktType::CS_AQUpStage, &BoxEquipFeature::handleAQUpStage);
+    answer(PktType::CS_AQSetPos, &BoxEquipFeature::handleAQSetPos);
 }
 
 }  // namespace devserver

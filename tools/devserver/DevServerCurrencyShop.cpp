@@ -3,6 +3,7 @@
 // arena prestige shop's sample table (data/shengwangshop.json); other shops open with nothing bought.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
 
@@ -129,14 +130,11 @@ void CurrencyShopFeature::add() {
                    std::uint32_t& bought =
                        roleFeatureState<ShopPurchases>(session)->bought[request.shoptype][goods->id];
                    const double cost = static_cast<double>(goods->price) * count;
-                   if (bought + count > goods->daily || state->money[kPrestige] < cost) {
+                   if (bought + count > goods->daily || !charge::pay(*this, session, kPrestige, cost)) {
                        refuse(session, "购买失败！");
                        return;
                    }
                    bought += count;
-                   state->money[kPrestige] -= cost;
-                   send(session, packetId(PktType::S2C_PlayerMoneyModify),
-                        pkt::SC_PlayerMoneyModify{kPrestige, -cost});
                    grant(session, *state, 0,
                          {DungeonReward{RewardType::commodity, goods->item, goods->num * count}}, 0);
                    send(
@@ -166,14 +164,11 @@ void CurrencyShopFeature::add() {
                     cost += static_cast<double>(goods->price) * left.back().second;
                 }
             }
-            if (left.empty() || state->money[kPrestige] < cost) {
+            if (left.empty() || !charge::pay(*this, session, kPrestige, cost)) {
                 send(session, packetId(PktType::SC_MarketBuyAllOk),
                      pkt::SC_MarketBuyAllOk{request.shoptype, 1});
                 return;
             }
-            state->money[kPrestige] -= cost;
-            send(session, packetId(PktType::S2C_PlayerMoneyModify),
-                 pkt::SC_PlayerMoneyModify{kPrestige, -cost});
             std::vector<DungeonReward> gained;
             for (const auto& [goods, count] : left) {
                 bought[goods->id] += count;

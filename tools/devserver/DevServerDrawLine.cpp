@@ -2,6 +2,7 @@
 // random once the grid is full), a reward per point, and box claims checked against the completed lines.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
 #include "devserver/StateJson.h"
@@ -106,13 +107,10 @@ void DrawLineFeature::add() {
             RoleState* state = roleState(s);
             const double price = request.times == 10 ? kTowerTen : kTowerSingle;
             if (role == nullptr || state == nullptr || (request.times != 1 && request.times != 10) ||
-                state->money[RewardType::unbind] < price) {
+                !charge::pay(*this, s, RewardType::unbind, price)) {
                 send(s, packetId(PktType::SC_DrawLineBuyRet), pkt::SC_DrawLineBuyRet{kTowerRefused, {}, {}});
                 return;
             }
-            state->money[RewardType::unbind] -= price;
-            send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                 pkt::SC_PlayerMoneyModify{static_cast<std::uint32_t>(RewardType::unbind), -price});
             pkt::SC_DrawLineBuyRet reply{kTowerOk, {}, {}};
             for (std::uint8_t i = 0; i < request.times; ++i) {
                 const std::uint8_t cell = kTowerOrder[role->draws++ % 25];

@@ -1,6 +1,7 @@
 // The devserver's outfits and constellation (DevServerDress.h).
 
 #include "devserver/DevServerDress.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
@@ -115,18 +116,6 @@ void DressFeature::add() {
         const nlohmann::json* row = dressRow(*dressRows, dressid);
         return row == nullptr ? 0u : row->value("color", 0u);
     };
-    const auto spendMoney = [this](Session& s, std::uint32_t type, double amount) {
-        RoleState& wallet = stateOf(*roleOf(s));
-        wallet.money[type] -= amount;
-        send(s, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{type, -amount});
-    };
-    const auto changeItem = [this](Session& s, std::uint32_t id, std::int64_t delta) {
-        RoleState& wallet = stateOf(*roleOf(s));
-        std::uint32_t& held = wallet.items[id];
-        held = static_cast<std::uint32_t>(static_cast<std::int64_t>(held) + delta);
-        send(s, packetId(PktType::S2C_InventoryList), pkt::SC_InventoryList{"updateone", {{id, held, 0}}});
-    };
-
     builtIn<pkt::C2S_FormationUpDressPacket>(
         packetId(PktType::C2S_FormationUpDressPacket),
         [this, roleOutfits](Session& s, const pkt::C2S_FormationUpDressPacket& request) {
@@ -146,8 +135,8 @@ void DressFeature::add() {
 
     // Strengthen: below twice the role's level, paid with the next row's soul coins and essence.
     builtIn<pkt::CS_FormationQhDress>(
-        packetId(PktType::CS_FormationQhDress), [this, roleOutfits, colourOf, qhRows, spendMoney, changeItem](
-                                                    Session& s, const pkt::CS_FormationQhDress& request) {
+        packetId(PktType::CS_FormationQhDress),
+        [this, roleOutfits, colourOf, qhRows](Session& s, const pkt::CS_FormationQhDress& request) {
             pkt::SC_FormationQhDressRet reply{1, request.dressid, 0};
             DressRoleState* outfits = roleOutfits(s);
             if (outfits == nullptr || !outfits->owned.contains(request.dressid)) {
@@ -159,16 +148,14 @@ void DressFeature::add() {
             reply.level = outfit.level;
             const std::string colour = std::to_string(colourOf(request.dressid));
             const nlohmann::json* row = dressRow(*qhRows, outfit.level + 1u);
-            RoleState& wallet = stateOf(*roleOf(s));
-            const double bind = row == nullptr ? 0 : row->value("bind" + colour, 0.0);
+            const std::uint32_t bind = row == nullptr ? 0 : row->value("bind" + colour, 0u);
             const std::uint32_t items = row == nullptr ? 0 : row->value("item" + colour, 0u);
             if (row == nullptr || outfit.level >= 2 * roleOf(s)->level ||
-                wallet.money[RewardType::bind] < bind || wallet.items[kDressEssence] < items) {
+                !charge::payAll(
+                    *this, s, {{RewardType::bind, 0, bind}, {RewardType::commodity, kDressEssence, items}})) {
                 send(s, packetId(PktType::SC_FormationQhDressRet), reply);
                 return;
             }
-            spendMoney(s, RewardType::bind, bind);
-            changeItem(s, kDressEssence, -static_cast<std::int64_t>(items));
             reply.err = 0;
             reply.level = ++outfit.level;
             send(s, packetId(PktType::SC_FormationQhDressRet), reply);
@@ -176,8 +163,8 @@ void DressFeature::add() {
 
     // Breakthrough: below the colour's top, paid with the next row's soul coins and items.
     builtIn<pkt::CS_FormationTpDress>(
-        packetId(PktType::CS_FormationTpDress), [this, roleOutfits, colourOf, tpRows, spendMoney, changeItem](
-                                                    Session& s, const pkt::CS_FormationTpDress& request) {
+        packetId(PktType::CS_FormationTpDress),
+        [this, roleOutfits, colourOf, tpRows](Session& s, const pkt::CS_FormationTpDress& request) {
             pkt::SC_FormationTpDress reply{1, request.dressid, 0};
             DressRoleState* outfits = roleOutfits(s);
             if (outfits == nullptr || !outfits->owned.contains(request.dressid)) {
@@ -190,22 +177,16 @@ void DressFeature::add() {
             const std::uint32_t colour = colourOf(request.dressid);
             const std::uint16_t top = colour == 5 ? 3 : colour == 6 ? 5 : colour >= 7 ? 10 : 0;
             const nlohmann::json* row = dressRow(*tpRows, outfit.tplevel + 1u);
-            RoleState& wallet = stateOf(*roleOf(s));
             const std::string c = std::to_string(colour);
-            const double bind = row == nullptr ? 0 : row->value("bind" + c, 0.0);
-            const nlohmann::json costs =
-                row == nullptr ? nlohmann::json::array() : row->value("item" + c, nlohmann::json::array());
-            bool covered = row != nullptr && outfit.tplevel < top && wallet.money[RewardType::bind] >= bind;
-            for (const nlohmann::json& cost : costs) {
-                covered = covered && wallet.items[cost.value("id", 0u)] >= cost.value("num", 0u);
+            std::vector<pkt::OneReward> costs{
+                {RewardType::bind, 0, row == nullptr ? 0 : row->value("bind" + c, 0u)}};
+            for (const nlohmann::json& cost :
+                 row == nullptr ? nlohmann::json::array() : row->value("item" + c, nlohmann::json::array())) {
+                costs.push_back({RewardType::commodity, cost.value("id", 0u), cost.value("num", 0u)});
             }
-            if (!covered) {
+            if (row == nullptr || outfit.tplevel >= top || !charge::payAll(*this, s, costs)) {
                 send(s, packetId(PktType::SC_FormationTpDress), reply);
                 return;
-            }
-            spendMoney(s, RewardType::bind, bind);
-            for (const nlohmann::json& cost : costs) {
-                changeItem(s, cost.value("id", 0u), -static_cast<std::int64_t>(cost.value("num", 0u)));
             }
             reply.err = 0;
             reply.level = ++outfit.tplevel;
@@ -215,8 +196,7 @@ void DressFeature::add() {
     // Revert: gives back what the strengthen rows cost; operate 2 only tells, 1 pays 200 coupons and does it.
     builtIn<pkt::CS_FormationHyDress>(
         packetId(PktType::CS_FormationHyDress),
-        [this, roleOutfits, colourOf, qhRows, tpRows, spendMoney, changeItem](
-            Session& s, const pkt::CS_FormationHyDress& request) {
+        [this, roleOutfits, colourOf, qhRows, tpRows](Session& s, const pkt::CS_FormationHyDress& request) {
             pkt::SC_FormationHyDressRet reply{};
             reply.err = 1;
             reply.dressid = request.dressid;
@@ -247,9 +227,8 @@ void DressFeature::add() {
                     }
                 }
             }
-            RoleState& wallet = stateOf(*roleOf(s));
             if ((outfit.level <= 1 && outfit.tplevel == 0) ||
-                (request.operate == 1 && wallet.money[RewardType::unbind] < kRevertCoupons)) {
+                (request.operate == 1 && !charge::pay(*this, s, RewardType::unbind, kRevertCoupons))) {
                 send(s, packetId(PktType::SC_FormationHyDressRet), reply);
                 return;
             }
@@ -262,12 +241,12 @@ void DressFeature::add() {
                 reply.item.push_back({static_cast<std::uint32_t>(RewardType::commodity), id, num});
             }
             if (request.operate == 1) {
-                spendMoney(s, RewardType::unbind, kRevertCoupons);
-                spendMoney(s, RewardType::bind, -bind);
-                changeItem(s, kDressEssence, essence);
+                std::vector<DungeonReward> back{{RewardType::commodity, kDressEssence, essence}};
                 for (const auto& [id, num] : items) {
-                    changeItem(s, id, num);
+                    back.push_back({RewardType::commodity, id, num});
                 }
+                std::erase_if(back, [](const DungeonReward& one) { return one.count == 0; });
+                grant(s, stateOf(*roleOf(s)), 0, back, bind);
                 outfit.level = 1;
                 outfit.tplevel = 0;
             } else {
@@ -301,17 +280,15 @@ void DressFeature::add() {
     // A star: its `need` of constellation stone; the level asked from must be the role's.
     builtIn<pkt::C2S_ForamtionUpSGZPacket>(
         packetId(PktType::C2S_ForamtionUpSGZPacket),
-        [this, roleOutfits, starRows, changeItem](Session& s, const pkt::C2S_ForamtionUpSGZPacket& request) {
+        [this, roleOutfits, starRows](Session& s, const pkt::C2S_ForamtionUpSGZPacket& request) {
             DressRoleState* role = roleOutfits(s);
             if (role == nullptr) {
                 return;
             }
             const nlohmann::json* row = dressRow(*starRows, 10000 + role->sgz + 1);
             const std::uint32_t need = row == nullptr ? 0 : row->value("need", 0u);
-            RoleState& wallet = stateOf(*roleOf(s));
             if (row != nullptr && request.sgzlevel == role->sgz &&
-                wallet.items[kConstellationStone] >= need) {
-                changeItem(s, kConstellationStone, -static_cast<std::int64_t>(need));
+                charge::payAll(*this, s, {{RewardType::commodity, kConstellationStone, need}})) {
                 ++role->sgz;
             }
             send(s, packetId(PktType::S2C_PlayerFormationSgzLevel), pkt::FormationSGZUpdatePacket{role->sgz});

@@ -3,11 +3,11 @@
 // reply last. A refused request is answered with a tip, which also ends the client's wait.
 
 #include "devserver/DevServerDungeon.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerDayEvents.h"
 #include "devserver/DevServerFeature.h"
-#include "devserver/DevServerPushes.h"
 
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CrossFunctionPacket.h"
@@ -29,23 +29,15 @@ namespace {
 
 using engine::net::Frame;
 
-constexpr std::uint32_t kStaminaCounterType = RewardType::stamina;
-// `RewardType` members the server grants: stackable items, and money by its money type.
+// `RewardType` members a fight drops beside stackable items and money.
 constexpr std::uint32_t kPartner = RewardType::partner;
 constexpr std::uint32_t kEquip = RewardType::equip;
-constexpr std::uint32_t kFirstMoneyType = RewardType::unbind;
 // `CleanUpType.Dup`.
 constexpr std::uint32_t kSweepDup = 1;
 // `RetCode` of a sweep that the client asks again (10); done and refused are in Dungeon.h.
 constexpr std::uint32_t kSweepAgain = 10;
-// A channel the client shows as a tip.
-constexpr std::uint8_t kTipChannel = 0;
 // The main heroes of the two sexes; the fixture battle's stands for the role's own.
 constexpr std::uint32_t kMainHeroes[] = {20001, 20002};
-
-bool isMoney(std::uint32_t rewardType) {
-    return rewardType >= kFirstMoneyType;
-}
 
 // The dungeon types whose chapters a fight can open.
 constexpr std::uint8_t kChapterTypes[] = {1, 2, 3, 4, 7};
@@ -237,29 +229,6 @@ RoleState* DevServer::roleState(const Session& session) {
     return role != nullptr ? &stateOf(*role) : nullptr;
 }
 
-RoleState& DevServer::stateOf(const Character& role) {
-    reachedRoles_.insert(role.guid);
-    auto [found, made] = roles_.try_emplace(role.guid);
-    RoleState& state = found->second;
-    if (made) {
-        for (const pkt::SC_PlayerMoneyModify& entry : characterTemplate().money.list) {
-            state.money[entry.mtype] = entry.change;
-        }
-        for (const pkt::InventoryItem& item : characterTemplate().items.items) {
-            state.items[item.defineid] += item.count;
-        }
-        state.avatarbox = characterTemplate().avatarbox;
-        for (const pkt::AutoIncValue& counter : characterTemplate().counters.AutoIncList) {
-            if (counter.oritype == CounterKind::stamina) {
-                state.stamina = counter.curcount;
-            } else if (counter.oritype == CounterKind::energy) {
-                state.energy = counter.curcount;
-            }
-        }
-    }
-    return state;
-}
-
 DungeonRules DevServer::rulesFor(const Character& role, RoleState& state) const {
     return DungeonRules(dungeonTables(), state.dungeon, role.level, characterTemplate().vip.level);
 }
@@ -298,88 +267,6 @@ pkt::SC_BattleReply DevServer::battleFor(const Character& role) const {
         battle.otherinfo.front().name = role.name;
     }
     return battle;
-}
-
-void DevServer::refuse(Session& session, const std::string& text) {
-    engine::log::info("devserver: refused: {}", text);
-    send(session, packetId(PktType::SC_PlayerChatRespone), pkt::SC_PlayerChatRespone{kTipChannel, text, 0});
-}
-
-void DevServer::grant(Session& session, RoleState& state, std::uint32_t staminaSpent,
-                      const std::vector<DungeonReward>& rewards, double coins) {
-    ++grantsMade_;
-    if (staminaSpent > 0) {
-        state.stamina -= std::min(state.stamina, staminaSpent);
-        pushCounter(*this, session, kStaminaCounterType, state.stamina);
-    }
-    std::map<std::uint32_t, double> money;
-    if (coins > 0) {
-        money[RewardType::bind] += coins;
-    }
-    std::map<std::uint32_t, std::uint32_t> changedItems;
-    std::uint32_t stamina = 0;
-    std::uint32_t energy = 0;
-    std::uint32_t exp = 0;
-    std::vector<std::uint32_t> heroes;
-    for (const DungeonReward& reward : rewards) {
-        if (isMoney(reward.rewardType)) {
-            money[reward.rewardType] += reward.count;
-        } else if (reward.rewardType == RewardType::commodity) {
-            changedItems[reward.defineId] = state.items[reward.defineId] += reward.count;
-        } else if (reward.rewardType == RewardType::stamina) {
-            stamina += reward.count;
-        } else if (reward.rewardType == RewardType::jingli) {
-            energy += reward.count;
-        } else if (reward.rewardType == RewardType::exp) {
-            exp += reward.count;
-        } else if (reward.rewardType == kPartner && roleOf(session) != nullptr) {
-            heroes.insert(heroes.end(), reward.count, reward.defineId);
-        } else {
-            engine::log::info("devserver: reward type {} ({}) is not kept by this server", reward.rewardType,
-                              reward.defineId);
-        }
-    }
-    for (const auto& [type, change] : money) {
-        state.money[type] += change;
-        send(session, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{type, change});
-    }
-    if (!changedItems.empty()) {
-        pkt::SC_InventoryList items;
-        items.operate = "updateone";
-        for (const auto& [defineid, count] : changedItems) {
-            items.items.push_back({defineid, count, 0});
-        }
-        send(session, packetId(PktType::S2C_InventoryList), items);
-    }
-    if (stamina > 0) {
-        state.stamina += stamina;
-        pushCounter(*this, session, kStaminaCounterType, state.stamina);
-    }
-    if (energy > 0) {
-        state.energy += energy;
-        pushCounter(*this, session, RewardType::jingli, state.energy);
-    }
-    if (!heroes.empty()) {
-        const Character& role = *roleOf(session);
-        std::map<std::string, pkt::InventoryPartner>& owned = growthHeroesOf(role);
-        pkt::SC_InventoryPartnerList added{"updateone", {}};
-        for (const std::uint32_t defineid : heroes) {
-            pkt::InventoryPartner hero{};
-            hero.defineid = defineid;
-            hero.level = 1;
-            hero.tmlevel = 1;
-            for (std::size_t serial = owned.size() + 1; hero.uuid.empty() || owned.contains(hero.uuid);
-                 ++serial) {
-                hero.uuid = role.guid + "-got-" + std::to_string(serial);
-            }
-            owned.emplace(hero.uuid, hero);
-            added.items.push_back(hero);
-        }
-        send(session, packetId(PktType::S2C_InventoryPartnerList), added);
-    }
-    if (Character* role = exp > 0 ? roleOf(session) : nullptr) {
-        gainExperience(session, *role, exp);
-    }
 }
 
 void DungeonFeature::handleGetChapters(Session& session, const pkt::C2S_GetChapters& request) {
@@ -663,13 +550,10 @@ void DungeonFeature::handleBuyTimes(Session& session, const pkt::C2S_DupBuyTimes
         refuse(session, *purchase.refusal);
         return;
     }
-    if (state.money[RewardType::liquan] < purchase.cost) {
+    if (!charge::pay(*this, session, RewardType::liquan, purchase.cost)) {
         refuse(session, "元宝不足");
         return;
     }
-    state.money[RewardType::liquan] -= purchase.cost;
-    send(session, packetId(PktType::S2C_PlayerMoneyModify),
-         pkt::SC_PlayerMoneyModify{RewardType::liquan, -static_cast<double>(purchase.cost)});
     rules.buyAttempts(*checkpoint);
     send(session, packetId(PktType::S2C_DupUpdateTime), rules.attemptRecord(*checkpoint));
 }

@@ -8,6 +8,7 @@
 // is refused with a tip, which ends the client's wait.
 
 #include "devserver/DevServerEquipDev.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerDayEvents.h"
@@ -121,10 +122,9 @@ void EquipDevFeature::add() {
                for (std::uint32_t step = 0; step < request.times && piece->level < cap; ++step) {
                    const Json* next = tableRow(tables.prices, piece->level + 1);
                    const double price = tableNumber(next, column.c_str());
-                   if (next == nullptr || state.money[RewardType::bind] < price) {
+                   if (next == nullptr || charge::balanceOf(state, RewardType::bind) < spent + price) {
                        break;
                    }
-                   state.money[RewardType::bind] -= price;
                    spent += price;
                    ++done;
                    // The strengthens done so far decide the critical ones.
@@ -140,8 +140,7 @@ void EquipDevFeature::add() {
                                  done, critical, piece->level);
                send(session, packetId(PktType::S2C_InventoryEquipmentList),
                     pkt::SC_InventoryEquipmentList{"qianghua", {*piece}});
-               send(session, packetId(PktType::S2C_PlayerMoneyModify),
-                    pkt::SC_PlayerMoneyModify{RewardType::bind, -spent});
+               charge::pay(*this, session, RewardType::bind, spent);
                countTask(*this, session, TaskKind::Strengthen, done);
                send(session, packetId(PktType::SC_EquipQianghuaRet),
                     pkt::SC_EquipQianghuaRet{piece->uuid, done, static_cast<std::uint8_t>(piece->level),
@@ -166,11 +165,13 @@ void EquipDevFeature::add() {
                 refuse(session, "已精炼到最高级");
                 return;
             }
+            std::vector<pkt::OneReward> stones;
             for (std::size_t stone = 0; stone < counts.size(); ++stone) {
-                if (state->items[kStones[stone]] < counts[stone]) {
-                    refuse(session, "精炼石不足");
-                    return;
-                }
+                stones.push_back({RewardType::commodity, kStones[stone], counts[stone]});
+            }
+            if (!charge::payAll(*this, session, stones)) {
+                refuse(session, "精炼石不足");
+                return;
             }
             const EquipDevTables& tables = EquipDevTables::of(folder);
             const std::string column = "exp_color" + std::to_string(tables.colourOf(piece->defineid));
@@ -187,15 +188,6 @@ void EquipDevFeature::add() {
             piece->jlexp = piece->jllevel >= kRefineCap ? 0 : pool;
             engine::log::info("devserver: {} refined with {} exp to level {} ({} exp)", piece->uuid, exp,
                               piece->jllevel, piece->jlexp);
-            pkt::SC_InventoryList spentStones;
-            spentStones.operate = "updateone";
-            for (std::size_t stone = 0; stone < counts.size(); ++stone) {
-                if (counts[stone] > 0) {
-                    spentStones.items.push_back(
-                        {kStones[stone], state->items[kStones[stone]] -= counts[stone], 0});
-                }
-            }
-            send(session, packetId(PktType::S2C_InventoryList), spentStones);
             // The record last: the client recounts the stones at the refine record's events.
             send(session, packetId(PktType::S2C_InventoryEquipmentList),
                  pkt::SC_InventoryEquipmentList{"jinglian", {*piece}});

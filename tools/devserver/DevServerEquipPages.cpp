@@ -7,6 +7,7 @@
 // turns the piece into its gold definition.
 
 #include "devserver/DevServerEquipPages.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
@@ -170,36 +171,23 @@ void EquipPagesFeature::add() {
         const auto found = pieces.find(uuid);
         return found == pieces.end() ? nullptr : &found->second;
     };
-    const auto afford = [](const RoleState& state, const std::map<std::uint32_t, std::uint32_t>& items,
-                           std::uint32_t moneyType, double money) {
+    // The costs as one list: the items, and the money of its type.
+    const auto costsOf = [](const std::map<std::uint32_t, std::uint32_t>& items, std::uint32_t moneyType,
+                            double money) {
+        std::vector<pkt::OneReward> costs{{moneyType, 0, static_cast<std::uint32_t>(money)}};
         for (const auto& [id, count] : items) {
-            const auto held = state.items.find(id);
-            if (count > 0 && (held == state.items.end() || held->second < count)) {
-                return false;
-            }
+            costs.push_back({RewardType::commodity, id, count});
         }
-        const auto balance = state.money.find(moneyType);
-        return money <= 0 || (balance != state.money.end() && balance->second >= money);
+        return costs;
+    };
+    const auto afford = [costsOf](const RoleState& state, const std::map<std::uint32_t, std::uint32_t>& items,
+                                  std::uint32_t moneyType, double money) {
+        return charge::holds(state, costsOf(items, moneyType, money));
     };
     // Takes what `afford` allowed and pushes the changed counts and balance.
-    const auto spend = [this](Session& session, RoleState& state,
-                              const std::map<std::uint32_t, std::uint32_t>& items, std::uint32_t moneyType,
-                              double money) {
-        pkt::SC_InventoryList changed;
-        changed.operate = "updateone";
-        for (const auto& [id, count] : items) {
-            if (count > 0) {
-                changed.items.push_back({id, state.items[id] -= count, 0});
-            }
-        }
-        if (!changed.items.empty()) {
-            send(session, packetId(PktType::S2C_InventoryList), changed);
-        }
-        if (money > 0) {
-            state.money[moneyType] -= money;
-            send(session, packetId(PktType::S2C_PlayerMoneyModify),
-                 pkt::SC_PlayerMoneyModify{moneyType, -money});
-        }
+    const auto spend = [this, costsOf](Session& session, const std::map<std::uint32_t, std::uint32_t>& items,
+                                       std::uint32_t moneyType, double money) {
+        charge::payAll(*this, session, costsOf(items, moneyType, money));
     };
     const auto sendPiece = [this](Session& session, const std::string& operate,
                                   const pkt::InventoryEquipment& piece) {
@@ -251,7 +239,7 @@ void EquipPagesFeature::add() {
                        refuseWith(way == 1 ? "魂币不足" : way == 2 ? "礼券不足！" : "碎片不足");
                        return;
                    }
-                   spend(session, state, items, moneyType, money);
+                   spend(session, items, moneyType, money);
                    const double chance = PageTables::entry(row, "success_ratio", 0) + star.upstarlucky;
                    if (chance >= kSuccessAt) {
                        reply.issuc = 1;
@@ -329,7 +317,7 @@ void EquipPagesFeature::add() {
                     send(session, packetId(PktType::S2C_EquipJewelImprove), reply);
                     return;
                 }
-                spend(session, state, spent, RewardType::bind, 0);
+                spend(session, spent, RewardType::bind, 0);
                 sendPiece(session, "jewel", *piece);
                 send(session, packetId(PktType::S2C_EquipJewelImprove), reply);
             }));
@@ -366,7 +354,7 @@ void EquipPagesFeature::add() {
                        refuse(session, "煅金材料不足");
                        return;
                    }
-                   spend(session, state, cost, RewardType::bind, 0);
+                   spend(session, cost, RewardType::bind, 0);
                    ++piece->djlevel;
                    if (tableRow(tables.duanjin, piece->djlevel + 1) == nullptr) {
                        if (const std::int64_t gold = tableNumber<std::int64_t>(base, "goldID"); gold > 0) {

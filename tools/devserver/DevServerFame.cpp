@@ -169,11 +169,9 @@ void FameFeature::add() {
                 }
                 reply.Reward.push_back(fame.worshipReward);
                 if (RoleState* owned = roleState(s)) {
-                    owned->money[fame.worshipReward.RewardType] += fame.worshipReward.Count;
+                    const pkt::HallOfFameRewardItem& given = fame.worshipReward;
+                    grant(s, *owned, 0, {DungeonReward{given.RewardType, given.DefineID, given.Count}}, 0);
                 }
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{fame.worshipReward.RewardType,
-                                               static_cast<double>(fame.worshipReward.Count)});
             }
             send(s, packetId(PktType::S2C_HallOfFameWorship), reply);
         });

@@ -11,6 +11,8 @@
 
 #include "devserver/DevServer.h"
 
+#include "app/public/PacketEnum.h"
+
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -50,6 +52,15 @@ class Feature {
     template <engine::net::Schema S>
     void claim(std::uint16_t typeId, std::function<bool(Session&, const S&)> claim) const {
         server_.claim<S>(typeId, std::move(claim));
+    }
+    // Requests of schema S answered by a named handler of the feature F (`&F::handleX`), so that a long
+    // feature's add() only lists its handlers.
+    template <class F, engine::net::Schema S>
+    void answer(PktType type, void (F::*handle)(Session&, const S&)) {
+        builtIn<S>(packetId(type),
+                   [feature = static_cast<F*>(this), handle](Session& session, const S& request) {
+                       (feature->*handle)(session, request);
+                   });
     }
     void pushAtEnterMain(DevServer::EnterMainPush push) const { server_.pushAtEnterMain(std::move(push)); }
     template <class S>

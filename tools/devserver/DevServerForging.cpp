@@ -4,6 +4,7 @@
 // for 100 soul coins each.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
 
@@ -80,10 +81,9 @@ void ForgingFeature::add() {
             std::map<std::uint32_t, std::uint32_t> made;
             for (int i = 0; i < runs; ++i) {
                 const std::uint32_t price = forgingPrice(current);
-                if (state.money[kForgingCoins] < price) {
+                if (charge::balanceOf(state, kForgingCoins) < spent + price) {
                     break;
                 }
-                state.money[kForgingCoins] -= price;
                 spent += price;
                 const bool fragment = current >= 4;
                 const pkt::OneInvReward item{fragment ? kForgingSoulWpFragment : kForgingCommodity,
@@ -92,14 +92,12 @@ void ForgingFeature::add() {
                 current = static_cast<std::uint8_t>(current % kForgingCraftsmen + 1);
                 reply.resultlist.push_back({current, item});
             }
-            if (spent > 0) {
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(kForgingCoins), -spent});
-                pkt::SC_InventoryList changed{"updateone", {}};
+            if (spent > 0 && charge::pay(*this, s, kForgingCoins, spent)) {
+                std::vector<DungeonReward> forged;
                 for (const auto& [id, count] : made) {
-                    changed.items.push_back({id, state.items[id] += count, 0});
+                    forged.push_back({RewardType::commodity, id, count});
                 }
-                send(s, packetId(PktType::S2C_InventoryList), changed);
+                grant(s, state, 0, forged, 0);
             }
             send(s, packetId(PktType::SC_SoulWpForgingResult), reply);
         });
@@ -113,15 +111,10 @@ void ForgingFeature::add() {
                 sound = sound && entry.id == std::to_string(kForgedIron);
                 iron += entry.num;
             }
-            if (sound && iron > 0 && state->items[kForgedIron] >= iron) {
-                state->items[kForgedIron] -= iron;
-                const double coins = static_cast<double>(iron) * kForgingIronPrice;
-                state->money[kForgingCoins] += coins;
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(kForgingCoins), coins});
-                reply.ret = static_cast<std::uint32_t>(coins);
-                send(s, packetId(PktType::S2C_InventoryList),
-                     pkt::SC_InventoryList{"updateone", {{kForgedIron, state->items[kForgedIron], 0}}});
+            if (sound && iron > 0 && charge::payAll(*this, s, {{RewardType::commodity, kForgedIron, iron}})) {
+                reply.ret = static_cast<std::uint32_t>(std::min<std::uint64_t>(
+                    std::uint64_t{iron} * kForgingIronPrice, std::numeric_limits<std::uint32_t>::max()));
+                grant(s, *state, 0, {DungeonReward{kForgingCoins, 0, reply.ret}}, 0);
             }
             send(s, packetId(PktType::SC_SoldItems), reply);
         });

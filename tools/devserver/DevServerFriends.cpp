@@ -217,251 +217,281 @@ class FriendsFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+
+  private:
+    // ---- friends ----
+    void handleFriendList(Session& s, const pkt::CS_FriendList&);
+    void handleRequestApplyList(Session& s, const pkt::CS_RequestApplyList&);
+    void handleAddFriendRequest(Session& s, const pkt::CS_AddFriendRequest& r);
+    void handleAddFriendRequestByName(Session& s, const pkt::CS_AddFriendRequestByName& r);
+    void handleFriendAgree(Session& s, const pkt::CS_FriendAgree& r);
+    void handleChangeFriendType(Session& s, const pkt::CS_ChangeFriendType& r);
+    void handleJingLiGift(Session& s, const pkt::CS_JingLiGift& r);
+    // An empty id collects every waiting gift, as many as are left today.
+    void handleGetJingLiGift(Session& s, const pkt::CS_GetJingLiGift& r);
+    void handleSuggistRequest(Session& s, const pkt::CS_SuggistRequest&);
+    void handleRequestChatPlayerInfo(Session& s, const pkt::CS_RequestChatPlayerInfo& r);
+    // The friendly fight: the answer, then the battle as every fight arrives.
+    void handleBattleWithOtherPlayer(Session& s, const pkt::CS_BattleWithOtherPlayer& r);
+    // ---- mail ----
+    void handleGetEmailList(Session& s, const pkt::CS_GetEmailList&);
+    void handleSendEmail(Session& s, const pkt::CS_SendEmail& r);
+    // ---- reward centre ----
+    void handleEncCenterList(Session& s, const pkt::CS_EncCenterList&);
+    void handleEncCenterGetEnc(Session& s, const pkt::CS_EncCenterGetEnc& r);
+    void handleEncCenterGetAll(Session& s, const pkt::CS_EncCenterGetAll&);
+    // ---- sex change ----
+    void handleChangeSex(Session& s, const pkt::CS_ChangeSex&);
 };
 
 }  // namespace
 
-void FriendsFeature::add() {
-    // ---- friends ----
-    builtIn<pkt::CS_FriendList>(
-        packetId(PktType::CS_FriendList), [this](Session& s, const pkt::CS_FriendList&) {
-            const Character* role = roleOf(s);
-            pkt::SC_FriendList reply{};
-            if (role != nullptr) {
-                FriendsRole& mine = friends::roleOf(*this, role->guid);
-                for (const List* list : {&mine.friends, &mine.blacklist, &mine.applications}) {
-                    reply.friendlist.insert(reply.friendlist.end(), list->begin(), list->end());
-                }
-                reply.left = mine.giftsLeft;
-                reply.total = mine.giftsTotal;
-            }
-            send(s, packetId(PktType::SC_FriendList), reply);
-        });
-    builtIn<pkt::CS_RequestApplyList>(
-        packetId(PktType::CS_RequestApplyList), [this](Session& s, const pkt::CS_RequestApplyList&) {
-            const Character* role = roleOf(s);
-            pkt::SC_RequestApplyList reply{};
-            if (role != nullptr) {
-                reply.applylist = friends::roleOf(*this, role->guid).applications;
-            }
-            send(s, packetId(PktType::SC_RequestApplyList), reply);
-        });
-    builtIn<pkt::CS_AddFriendRequest>(packetId(PktType::CS_AddFriendRequest),
-                                      [this](Session& s, const pkt::CS_AddFriendRequest& r) {
-                                          if (const Character* role = roleOf(s)) {
-                                              requestFriendship(*this, *role, r.guid);
-                                          }
-                                      });
-    builtIn<pkt::CS_AddFriendRequestByName>(packetId(PktType::CS_AddFriendRequestByName),
-                                            [this](Session& s, const pkt::CS_AddFriendRequestByName& r) {
-                                                if (const Character* role = roleOf(s)) {
-                                                    requestFriendship(*this, *role, idByName(*this, r.name));
-                                                }
-                                            });
-    builtIn<pkt::CS_FriendAgree>(packetId(PktType::CS_FriendAgree),
-                                 [this](Session& s, const pkt::CS_FriendAgree& r) {
-                                     const Character* role = roleOf(s);
-                                     if (role == nullptr) {
-                                         return;
-                                     }
-                                     FriendsRole& mine = friends::roleOf(*this, role->guid);
-                                     const bool applied = removeFrom(mine.applications, r.playerid);
-                                     if (r.op != 0) {
-                                         return;
-                                     }
-                                     pkt::SC_FriendAdd added{};
-                                     if (applied) {
-                                         friends::makeFriends(*this, role->guid, r.playerid);
-                                         added.friendlist.push_back(*findIn(mine.friends, r.playerid));
-                                         if (Session* other = onlineSession(*this, r.playerid)) {
-                                             FriendsRole& theirs = friends::roleOf(*this, r.playerid);
-                                             send(*other, packetId(PktType::SC_FriendAdd),
-                                                  pkt::SC_FriendAdd{{*findIn(theirs.friends, role->guid)}});
-                                         }
-                                     }
-                                     // The accepting client waits for this answer, also when there was
-                                     // nothing to accept.
-                                     send(s, packetId(PktType::SC_FriendAdd), added);
-                                 });
-    builtIn<pkt::CS_ChangeFriendType>(
-        packetId(PktType::CS_ChangeFriendType), [this](Session& s, const pkt::CS_ChangeFriendType& r) {
-            const Character* role = roleOf(s);
-            if (role == nullptr) {
-                return;
-            }
-            FriendsRole& mine = friends::roleOf(*this, role->guid);
-            const auto removed = [this, &s](const std::string& playerid) {
-                send(s, packetId(PktType::SC_FriendRemove), pkt::SC_FriendRemove{playerid});
-            };
-            std::uint8_t ret = 0;
-            if (r.friendtype == kDelete || r.friendtype == kBlack) {
-                if (removeFrom(mine.friends, r.playerid)) {
-                    removed(r.playerid);
-                    FriendsRole& theirs = friends::roleOf(*this, r.playerid);
-                    if (removeFrom(theirs.friends, role->guid)) {
-                        if (Session* other = onlineSession(*this, r.playerid)) {
-                            send(*other, packetId(PktType::SC_FriendRemove),
-                                 pkt::SC_FriendRemove{role->guid});
-                        }
-                    }
-                } else if (r.friendtype == kDelete) {
-                    ret = 1;
-                }
-            }
-            if (r.friendtype == kBlack && findIn(mine.blacklist, r.playerid) == mine.blacklist.end()) {
-                mine.blacklist.push_back(recordOf(*this, r.playerid, kBlack));
-                send(s, packetId(PktType::SC_FriendAdd), pkt::SC_FriendAdd{{mine.blacklist.back()}});
-            }
-            if (r.friendtype == kBlackDelete) {
-                if (removeFrom(mine.blacklist, r.playerid)) {
-                    removed(r.playerid);
-                } else {
-                    ret = 1;
-                }
-            }
-            send(s, packetId(PktType::SC_ChangeFriendType),
-                 pkt::SC_ChangeFriendType{r.playerid, r.friendtype, ret});
-        });
-    builtIn<pkt::CS_JingLiGift>(packetId(PktType::CS_JingLiGift),
-                                [this](Session& s, const pkt::CS_JingLiGift& r) {
-                                    const Character* role = roleOf(s);
-                                    if (role != nullptr) {
-                                        FriendsRole& mine = friends::roleOf(*this, role->guid);
-                                        const auto found = findIn(mine.friends, r.playerid);
-                                        if (found != mine.friends.end() && found->sendgift == 0) {
-                                            found->sendgift = 1;
-                                            friends::giftFrom(*this, r.playerid, role->guid);
-                                        }
-                                    }
-                                    send(s, packetId(PktType::SC_JingLiGift), pkt::SC_JingLiGift{r.playerid});
-                                });
-    // An empty id collects every waiting gift, as many as are left today.
-    builtIn<pkt::CS_GetJingLiGift>(
-        packetId(PktType::CS_GetJingLiGift), [this](Session& s, const pkt::CS_GetJingLiGift& r) {
-            const Character* role = roleOf(s);
-            pkt::SC_GetJingLiGift reply{};
-            if (role != nullptr) {
-                FriendsRole& mine = friends::roleOf(*this, role->guid);
-                for (pkt::FriendOne& one : mine.friends) {
-                    if (mine.giftsLeft == 0) {
-                        break;
-                    }
-                    if (one.recvgift > 0 && (r.playerid.empty() || r.playerid == one.playerid)) {
-                        one.recvgift = 0;
-                        --mine.giftsLeft;
-                        reply.list.push_back(one.playerid);
-                    }
-                }
-            }
-            send(s, packetId(PktType::SC_GetJingLiGift), reply);
-        });
-    builtIn<pkt::CS_SuggistRequest>(
-        packetId(PktType::CS_SuggistRequest), [this](Session& s, const pkt::CS_SuggistRequest&) {
-            const Character* role = roleOf(s);
-            pkt::SC_SuggistRequest reply{};
-            if (role != nullptr) {
-                FriendsRole& mine = friends::roleOf(*this, role->guid);
-                for (const auto& [guid, card] : friends::state(*this).players) {
-                    if (guid != role->guid && findIn(mine.friends, guid) == mine.friends.end()) {
-                        reply.suggistlist.push_back(cardOf(*this, guid));
-                    }
-                }
-            }
-            send(s, packetId(PktType::SC_SuggistRequest), reply);
-        });
-    builtIn<pkt::CS_RequestChatPlayerInfo>(packetId(PktType::CS_RequestChatPlayerInfo),
-                                           [this](Session& s, const pkt::CS_RequestChatPlayerInfo& r) {
-                                               send(s, packetId(PktType::SC_ReplyChatPlayerInfo),
-                                                    pkt::SC_ReplyChatPlayerInfo{cardOf(*this, r.playerid)});
-                                           });
-    // The friendly fight: the answer, then the battle as every fight arrives.
-    builtIn<pkt::CS_BattleWithOtherPlayer>(
-        packetId(PktType::CS_BattleWithOtherPlayer),
-        [this](Session& s, const pkt::CS_BattleWithOtherPlayer& r) {
-            const Character* role = roleOf(s);
-            const bool fought = role != nullptr && known(*this, r.PlayerID);
-            send(s, packetId(PktType::SC_BattleWithOtherPlayer),
-                 pkt::SC_BattleWithOtherPlayer{r.PlayerID, fought});
-            if (fought) {
-                send(s, packetId(PktType::S2C_BattleQueue), battleFor(*role));
-            }
-        });
-
-    // ---- mail ----
-    builtIn<pkt::CS_GetEmailList>(packetId(PktType::CS_GetEmailList),
-                                  [this](Session& s, const pkt::CS_GetEmailList&) {
-                                      const Character* role = roleOf(s);
-                                      pkt::SC_SendEmailList reply{};
-                                      if (role != nullptr) {
-                                          FriendsRole& mine = friends::roleOf(*this, role->guid);
-                                          reply.unread = mine.unread;
-                                          reply.maillist = mine.mails;
-                                          mine.unread = 0;
-                                      }
-                                      send(s, packetId(PktType::SC_SendEmailList), reply);
-                                  });
-    builtIn<pkt::CS_SendEmail>(packetId(PktType::CS_SendEmail),
-                               [this](Session& s, const pkt::CS_SendEmail& r) {
-                                   const Character* role = roleOf(s);
-                                   if (role == nullptr || r.targetId.empty() || r.msg.empty()) {
-                                       return;
-                                   }
-                                   pkt::EmailOneItem mail{};
-                                   mail.title = "玩家来信";
-                                   mail.desc = r.msg;
-                                   mail.mailtype = kPrivateMail;
-                                   mail.time = wallSeconds();
-                                   mail.sender = role->name;
-                                   mail.senderguid = role->guid;
-                                   friends::pushMail(*this, r.targetId, mail);
-                               });
-
-    // ---- reward centre ----
-    builtIn<pkt::CS_EncCenterList>(packetId(PktType::CS_EncCenterList),
-                                   [this](Session& s, const pkt::CS_EncCenterList&) {
-                                       const Character* role = roleOf(s);
-                                       pkt::SC_EncCenterList reply{};
-                                       if (role != nullptr) {
-                                           reply.enclist = friends::roleOf(*this, role->guid).rewards;
-                                       }
-                                       send(s, packetId(PktType::SC_EncCenterList), reply);
-                                   });
-    builtIn<pkt::CS_EncCenterGetEnc>(
-        packetId(PktType::CS_EncCenterGetEnc), [this](Session& s, const pkt::CS_EncCenterGetEnc& r) {
-            const Character* role = roleOf(s);
-            if (role != nullptr) {
-                auto& rewards = friends::roleOf(*this, role->guid).rewards;
-                const auto found =
-                    std::find_if(rewards.begin(), rewards.end(),
-                                 [&r](const pkt::EncCenterOneItem& one) { return one.guid == r.guid; });
-                if (found != rewards.end()) {
-                    const std::vector<pkt::OneReward> granted = found->reward;
-                    rewards.erase(found);
-                    credit(*this, s, granted);
-                }
-            }
-            send(s, packetId(PktType::SC_EncCenterGetEncOK), pkt::SC_EncCenterGetEncOK{r.guid});
-        });
-    builtIn<pkt::CS_EncCenterGetAll>(
-        packetId(PktType::CS_EncCenterGetAll), [this](Session& s, const pkt::CS_EncCenterGetAll&) {
-            if (const Character* role = roleOf(s)) {
-                auto& rewards = friends::roleOf(*this, role->guid).rewards;
-                for (const pkt::EncCenterOneItem& record : rewards) {
-                    credit(*this, s, record.reward);
-                }
-                rewards.clear();
-            }
-            send(s, packetId(PktType::SC_EncCenterGetAll), pkt::SC_EncCenterGetAll{});
-        });
-
-    // ---- sex change ----
-    builtIn<pkt::CS_ChangeSex>(packetId(PktType::CS_ChangeSex), [this](Session& s, const pkt::CS_ChangeSex&) {
-        const std::uint8_t code = friends::state(*this).changeSexError;
-        if (Character* role = roleOf(s); role != nullptr && code == 0) {
-            role->job = role->job == 1 ? 0 : 1;
+void FriendsFeature::handleFriendList(Session& s, const pkt::CS_FriendList&) {
+    const Character* role = roleOf(s);
+    pkt::SC_FriendList reply{};
+    if (role != nullptr) {
+        FriendsRole& mine = friends::roleOf(*this, role->guid);
+        for (const List* list : {&mine.friends, &mine.blacklist, &mine.applications}) {
+            reply.friendlist.insert(reply.friendlist.end(), list->begin(), list->end());
         }
-        send(s, packetId(PktType::SC_ChangeSex), pkt::SC_ChangeSex{code});
-    });
+        reply.left = mine.giftsLeft;
+        reply.total = mine.giftsTotal;
+    }
+    send(s, packetId(PktType::SC_FriendList), reply);
+}
+
+void FriendsFeature::handleRequestApplyList(Session& s, const pkt::CS_RequestApplyList&) {
+    const Character* role = roleOf(s);
+    pkt::SC_RequestApplyList reply{};
+    if (role != nullptr) {
+        reply.applylist = friends::roleOf(*this, role->guid).applications;
+    }
+    send(s, packetId(PktType::SC_RequestApplyList), reply);
+}
+
+void FriendsFeature::handleAddFriendRequest(Session& s, const pkt::CS_AddFriendRequest& r) {
+    if (const Character* role = roleOf(s)) {
+        requestFriendship(*this, *role, r.guid);
+    }
+}
+
+void FriendsFeature::handleAddFriendRequestByName(Session& s, const pkt::CS_AddFriendRequestByName& r) {
+    if (const Character* role = roleOf(s)) {
+        requestFriendship(*this, *role, idByName(*this, r.name));
+    }
+}
+
+void FriendsFeature::handleFriendAgree(Session& s, const pkt::CS_FriendAgree& r) {
+    const Character* role = roleOf(s);
+    if (role == nullptr) {
+        return;
+    }
+    FriendsRole& mine = friends::roleOf(*this, role->guid);
+    const bool applied = removeFrom(mine.applications, r.playerid);
+    if (r.op != 0) {
+        return;
+    }
+    pkt::SC_FriendAdd added{};
+    if (applied) {
+        friends::makeFriends(*this, role->guid, r.playerid);
+        added.friendlist.push_back(*findIn(mine.friends, r.playerid));
+        if (Session* other = onlineSession(*this, r.playerid)) {
+            FriendsRole& theirs = friends::roleOf(*this, r.playerid);
+            send(*other, packetId(PktType::SC_FriendAdd),
+                 pkt::SC_FriendAdd{{*findIn(theirs.friends, role->guid)}});
+        }
+    }
+    // The accepting client waits for this answer, also when there was
+    // nothing to accept.
+    send(s, packetId(PktType::SC_FriendAdd), added);
+}
+
+void FriendsFeature::handleChangeFriendType(Session& s, const pkt::CS_ChangeFriendType& r) {
+    const Character* role = roleOf(s);
+    if (role == nullptr) {
+        return;
+    }
+    FriendsRole& mine = friends::roleOf(*this, role->guid);
+    const auto removed = [this, &s](const std::string& playerid) {
+        send(s, packetId(PktType::SC_FriendRemove), pkt::SC_FriendRemove{playerid});
+    };
+    std::uint8_t ret = 0;
+    if (r.friendtype == kDelete || r.friendtype == kBlack) {
+        if (removeFrom(mine.friends, r.playerid)) {
+            removed(r.playerid);
+            FriendsRole& theirs = friends::roleOf(*this, r.playerid);
+            if (removeFrom(theirs.friends, role->guid)) {
+                if (Session* other = onlineSession(*this, r.playerid)) {
+                    send(*other, packetId(PktType::SC_FriendRemove), pkt::SC_FriendRemove{role->guid});
+                }
+            }
+        } else if (r.friendtype == kDelete) {
+            ret = 1;
+        }
+    }
+    if (r.friendtype == kBlack && findIn(mine.blacklist, r.playerid) == mine.blacklist.end()) {
+        mine.blacklist.push_back(recordOf(*this, r.playerid, kBlack));
+        send(s, packetId(PktType::SC_FriendAdd), pkt::SC_FriendAdd{{mine.blacklist.back()}});
+    }
+    if (r.friendtype == kBlackDelete) {
+        if (removeFrom(mine.blacklist, r.playerid)) {
+            removed(r.playerid);
+        } else {
+            ret = 1;
+        }
+    }
+    send(s, packetId(PktType::SC_ChangeFriendType), pkt::SC_ChangeFriendType{r.playerid, r.friendtype, ret});
+}
+
+void FriendsFeature::handleJingLiGift(Session& s, const pkt::CS_JingLiGift& r) {
+    const Character* role = roleOf(s);
+    if (role != nullptr) {
+        FriendsRole& mine = friends::roleOf(*this, role->guid);
+        const auto found = findIn(mine.friends, r.playerid);
+        if (found != mine.friends.end() && found->sendgift == 0) {
+            found->sendgift = 1;
+            friends::giftFrom(*this, r.playerid, role->guid);
+        }
+    }
+    send(s, packetId(PktType::SC_JingLiGift), pkt::SC_JingLiGift{r.playerid});
+}
+
+void FriendsFeature::handleGetJingLiGift(Session& s, const pkt::CS_GetJingLiGift& r) {
+    const Character* role = roleOf(s);
+    pkt::SC_GetJingLiGift reply{};
+    if (role != nullptr) {
+        FriendsRole& mine = friends::roleOf(*this, role->guid);
+        for (pkt::FriendOne& one : mine.friends) {
+            if (mine.giftsLeft == 0) {
+                break;
+            }
+            if (one.recvgift > 0 && (r.playerid.empty() || r.playerid == one.playerid)) {
+                one.recvgift = 0;
+                --mine.giftsLeft;
+                reply.list.push_back(one.playerid);
+            }
+        }
+    }
+    send(s, packetId(PktType::SC_GetJingLiGift), reply);
+}
+
+void FriendsFeature::handleSuggistRequest(Session& s, const pkt::CS_SuggistRequest&) {
+    const Character* role = roleOf(s);
+    pkt::SC_SuggistRequest reply{};
+    if (role != nullptr) {
+        FriendsRole& mine = friends::roleOf(*this, role->guid);
+        for (const auto& [guid, card] : friends::state(*this).players) {
+            if (guid != role->guid && findIn(mine.friends, guid) == mine.friends.end()) {
+                reply.suggistlist.push_back(cardOf(*this, guid));
+            }
+        }
+    }
+    send(s, packetId(PktType::SC_SuggistRequest), reply);
+}
+
+void FriendsFeature::handleRequestChatPlayerInfo(Session& s, const pkt::CS_RequestChatPlayerInfo& r) {
+    send(s, packetId(PktType::SC_ReplyChatPlayerInfo),
+         pkt::SC_ReplyChatPlayerInfo{cardOf(*this, r.playerid)});
+}
+
+void FriendsFeature::handleBattleWithOtherPlayer(Session& s, const pkt::CS_BattleWithOtherPlayer& r) {
+    const Character* role = roleOf(s);
+    const bool fought = role != nullptr && known(*this, r.PlayerID);
+    send(s, packetId(PktType::SC_BattleWithOtherPlayer), pkt::SC_BattleWithOtherPlayer{r.PlayerID, fought});
+    if (fought) {
+        send(s, packetId(PktType::S2C_BattleQueue), battleFor(*role));
+    }
+}
+
+void FriendsFeature::handleGetEmailList(Session& s, const pkt::CS_GetEmailList&) {
+    const Character* role = roleOf(s);
+    pkt::SC_SendEmailList reply{};
+    if (role != nullptr) {
+        FriendsRole& mine = friends::roleOf(*this, role->guid);
+        reply.unread = mine.unread;
+        reply.maillist = mine.mails;
+        mine.unread = 0;
+    }
+    send(s, packetId(PktType::SC_SendEmailList), reply);
+}
+
+void FriendsFeature::handleSendEmail(Session& s, const pkt::CS_SendEmail& r) {
+    const Character* role = roleOf(s);
+    if (role == nullptr || r.targetId.empty() || r.msg.empty()) {
+        return;
+    }
+    pkt::EmailOneItem mail{};
+    mail.title = "玩家来信";
+    mail.desc = r.msg;
+    mail.mailtype = kPrivateMail;
+    mail.time = wallSeconds();
+    mail.sender = role->name;
+    mail.senderguid = role->guid;
+    friends::pushMail(*this, r.targetId, mail);
+}
+
+void FriendsFeature::handleEncCenterList(Session& s, const pkt::CS_EncCenterList&) {
+    const Character* role = roleOf(s);
+    pkt::SC_EncCenterList reply{};
+    if (role != nullptr) {
+        reply.enclist = friends::roleOf(*this, role->guid).rewards;
+    }
+    send(s, packetId(PktType::SC_EncCenterList), reply);
+}
+
+void FriendsFeature::handleEncCenterGetEnc(Session& s, const pkt::CS_EncCenterGetEnc& r) {
+    const Character* role = roleOf(s);
+    if (role != nullptr) {
+        auto& rewards = friends::roleOf(*this, role->guid).rewards;
+        const auto found =
+            std::find_if(rewards.begin(), rewards.end(),
+                         [&r](const pkt::EncCenterOneItem& one) { return one.guid == r.guid; });
+        if (found != rewards.end()) {
+            const std::vector<pkt::OneReward> granted = found->reward;
+            rewards.erase(found);
+            credit(*this, s, granted);
+        }
+    }
+    send(s, packetId(PktType::SC_EncCenterGetEncOK), pkt::SC_EncCenterGetEncOK{r.guid});
+}
+
+void FriendsFeature::handleEncCenterGetAll(Session& s, const pkt::CS_EncCenterGetAll&) {
+    if (const Character* role = roleOf(s)) {
+        auto& rewards = friends::roleOf(*this, role->guid).rewards;
+        for (const pkt::EncCenterOneItem& record : rewards) {
+            credit(*this, s, record.reward);
+        }
+        rewards.clear();
+    }
+    send(s, packetId(PktType::SC_EncCenterGetAll), pkt::SC_EncCenterGetAll{});
+}
+
+void FriendsFeature::handleChangeSex(Session& s, const pkt::CS_ChangeSex&) {
+    const std::uint8_t code = friends::state(*this).changeSexError;
+    if (Character* role = roleOf(s); role != nullptr && code == 0) {
+        role->job = role->job == 1 ? 0 : 1;
+    }
+    send(s, packetId(PktType::SC_ChangeSex), pkt::SC_ChangeSex{code});
+}
+
+void FriendsFeature::add() {
+    answer(PktType::CS_FriendList, &FriendsFeature::handleFriendList);
+    answer(PktType::CS_RequestApplyList, &FriendsFeature::handleRequestApplyList);
+    answer(PktType::CS_AddFriendRequest, &FriendsFeature::handleAddFriendRequest);
+    answer(PktType::CS_AddFriendRequestByName, &FriendsFeature::handleAddFriendRequestByName);
+    answer(PktType::CS_FriendAgree, &FriendsFeature::handleFriendAgree);
+    answer(PktType::CS_ChangeFriendType, &FriendsFeature::handleChangeFriendType);
+    answer(PktType::CS_JingLiGift, &FriendsFeature::handleJingLiGift);
+    answer(PktType::CS_GetJingLiGift, &FriendsFeature::handleGetJingLiGift);
+    answer(PktType::CS_SuggistRequest, &FriendsFeature::handleSuggistRequest);
+    answer(PktType::CS_RequestChatPlayerInfo, &FriendsFeature::handleRequestChatPlayerInfo);
+    answer(PktType::CS_BattleWithOtherPlayer, &FriendsFeature::handleBattleWithOtherPlayer);
+    answer(PktType::CS_GetEmailList, &FriendsFeature::handleGetEmailList);
+    answer(PktType::CS_SendEmail, &FriendsFeature::handleSendEmail);
+    answer(PktType::CS_EncCenterList, &FriendsFeature::handleEncCenterList);
+    answer(PktType::CS_EncCenterGetEnc, &FriendsFeature::handleEncCenterGetEnc);
+    answer(PktType::CS_EncCenterGetAll, &FriendsFeature::handleEncCenterGetAll);
+    answer(PktType::CS_ChangeSex, &FriendsFeature::handleChangeSex);
 }
 
 }  // namespace devserver

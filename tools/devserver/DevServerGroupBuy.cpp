@@ -4,6 +4,7 @@
 // Every entry to the main scene gets the open notice, on which the client asks for the record.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
 #include "devserver/StateJson.h"
@@ -80,11 +81,6 @@ std::int64_t groupBuyPrice(const nlohmann::json& product, std::uint32_t all) {
         std::ceil(std::round(static_cast<double>(orgPrice) * factor * 100) / 100));
 }
 
-void groupBuyMoney(DevServer& server, Session& s, RoleState& state, std::uint32_t type, double change) {
-    state.money[type] += change;
-    server.send(s, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{type, change});
-}
-
 class GroupBuyFeature final : public Feature {
   public:
     using Feature::Feature;
@@ -141,25 +137,24 @@ void GroupBuyFeature::add() {
             const std::int64_t price = groupBuyPrice(*product, state.all[request.ProductID]);
             const auto cap = static_cast<std::int64_t>(std::ceil(
                 std::round(static_cast<double>(price) * static_cast<double>(kGroupBuyRate) * 100) / 100));
-            const std::int64_t vouchers = std::min(cap, static_cast<std::int64_t>(money->money[kVoucher]));
-            const std::int64_t coupons = price - vouchers;
+            const std::int64_t vouchers = std::max<std::int64_t>(
+                0, std::min(cap, static_cast<std::int64_t>(charge::balanceOf(*money, kVoucher))));
+            const auto coupons = static_cast<std::uint32_t>(std::max<std::int64_t>(0, price - vouchers));
             if (role.own[request.ProductID] >= product->value("BuyCount", 0u) ||
-                money->money[RewardType::unbind] < static_cast<double>(coupons)) {
+                !charge::payAll(*this, s,
+                                {{RewardType::unbind, 0, coupons},
+                                 {kVoucher, 0, static_cast<std::uint32_t>(vouchers)}})) {
                 send(s, packetId(PktType::S2C_GroupBuyProduct), reply);
                 return;
             }
             ++role.own[request.ProductID];
             ++state.all[request.ProductID];
-            groupBuyMoney(*this, s, *money, RewardType::unbind, -static_cast<double>(coupons));
-            if (vouchers > 0) {
-                groupBuyMoney(*this, s, *money, kVoucher, -static_cast<double>(vouchers));
-            }
-            groupBuyMoney(*this, s, *money, kScore, static_cast<double>(coupons));
+            grant(s, *money, 0, {DungeonReward{kScore, 0, coupons}}, 0);
             reply.Success = true;
-            reply.Unbind = static_cast<std::uint32_t>(coupons);
+            reply.Unbind = coupons;
             reply.TGJ = static_cast<std::uint32_t>(vouchers);
-            reply.TotalTGJF = static_cast<std::uint32_t>(money->money[kScore]);
-            reply.TotalTGJ = static_cast<std::uint32_t>(money->money[kVoucher]);
+            reply.TotalTGJF = static_cast<std::uint32_t>(charge::balanceOf(*money, kScore));
+            reply.TotalTGJ = static_cast<std::uint32_t>(charge::balanceOf(*money, kVoucher));
             send(s, packetId(PktType::S2C_GroupBuyProduct), reply);
         });
     builtIn<pkt::C2S_GetGroupBuyAchievement>(
@@ -170,7 +165,7 @@ void GroupBuyFeature::add() {
             RoleState* money = roleState(s);
             bool ok = character != nullptr && money != nullptr &&
                       state.rewards.contains(std::to_string(request.TGJF)) &&
-                      money->money[kScore] >= request.TGJF;
+                      charge::balanceOf(*money, kScore) >= request.TGJF;
             if (ok) {
                 std::vector<std::uint32_t>& claimed = state.roles[character->guid].claimed;
                 ok = std::find(claimed.begin(), claimed.end(), request.TGJF) == claimed.end();

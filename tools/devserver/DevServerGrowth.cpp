@@ -6,6 +6,7 @@
 // common level, and a soul wash turns every unlocked grid into the other kind.
 
 #include "devserver/DevServerGrowth.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
@@ -121,32 +122,13 @@ void GrowthFeature::add() {
              pkt::SC_InventoryPartnerList{operate, {hero}});
     };
     // Takes items and soul coins; false (nothing taken) when any is short.
-    const auto spend = [this](Session& session, RoleState& state,
-                              const std::map<std::uint32_t, std::uint32_t>& items, double coins) {
+    const auto spend = [this](Session& session, const std::map<std::uint32_t, std::uint32_t>& items,
+                              double coins) {
+        std::vector<pkt::OneReward> costs{{RewardType::bind, 0, static_cast<std::uint32_t>(coins)}};
         for (const auto& [id, count] : items) {
-            if (state.items[id] < count) {
-                return false;
-            }
+            costs.push_back({RewardType::commodity, id, count});
         }
-        if (state.money[RewardType::bind] < coins) {
-            return false;
-        }
-        pkt::SC_InventoryList changed;
-        changed.operate = "updateone";
-        for (const auto& [id, count] : items) {
-            if (count > 0) {
-                changed.items.push_back({id, state.items[id] -= count, 0});
-            }
-        }
-        if (!changed.items.empty()) {
-            send(session, packetId(PktType::S2C_InventoryList), changed);
-        }
-        if (coins > 0) {
-            state.money[RewardType::bind] -= coins;
-            send(session, packetId(PktType::S2C_PlayerMoneyModify),
-                 pkt::SC_PlayerMoneyModify{RewardType::bind, -coins});
-        }
-        return true;
+        return charge::payAll(*this, session, costs);
     };
 
     served(PktType::C2S_PartnerUpgrade,
@@ -177,7 +159,7 @@ void GrowthFeature::add() {
                    gained += static_cast<std::int64_t>(tableNumber(kind, "baseexp")) + found->second.curexp +
                              100 * (found->second.level - 1);
                }
-               if (!spend(session, *subject.state, {}, static_cast<double>(gained))) {
+               if (!spend(session, {}, static_cast<double>(gained))) {
                    refuse(session, "魂币不足");
                    return;
                }
@@ -252,7 +234,7 @@ void GrowthFeature::add() {
                 refuseStep("同名武将不足");
                 return;
             }
-            if (!spend(session, *subject.state, {{kBreakthroughStone, stones}}, tableNumber(step, "bind"))) {
+            if (!spend(session, {{kBreakthroughStone, stones}}, tableNumber(step, "bind"))) {
                 refuseStep("突破石或魂币不足");
                 return;
             }
@@ -279,8 +261,8 @@ void GrowthFeature::add() {
                    refuse(session, "天命已满");
                    return;
                }
-               if (!spend(session, *subject.state,
-                          {{kDestinyStone, static_cast<std::uint32_t>(tableNumber(row, "peruse"))}}, 0)) {
+               if (!spend(session, {{kDestinyStone, static_cast<std::uint32_t>(tableNumber(row, "peruse"))}},
+                          0)) {
                    refuse(session, "天命石不足");
                    return;
                }
@@ -354,7 +336,7 @@ void GrowthFeature::add() {
                 }
             }
         }
-        if (!spend(session, *subject.state, cost, 0)) {
+        if (!spend(session, cost, 0)) {
             return kErrShort;
         }
         *exp = static_cast<std::uint16_t>(*exp + tableNumber(row, "addexp", 1));
@@ -404,8 +386,7 @@ void GrowthFeature::add() {
                    auto& grids = subject.hero->pylist.front().hungelist;
                    const std::set<std::uint8_t> locked(request.lockpos.begin(), request.lockpos.end());
                    const auto stones = static_cast<std::uint32_t>(1 + locked.size());
-                   if (locked.size() >= grids.size() ||
-                       !spend(session, *subject.state, {{kWashStone, stones}}, 0)) {
+                   if (locked.size() >= grids.size() || !spend(session, {{kWashStone, stones}}, 0)) {
                        reply.err = kErrShort;
                    } else {
                        for (std::size_t slot = 1; slot <= grids.size(); ++slot) {

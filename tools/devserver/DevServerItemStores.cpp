@@ -7,6 +7,7 @@
 // materials) and a decompose gives the awakening essence of the item's quality.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 
 #include "app/public/InventoryPacket.h"
@@ -163,68 +164,56 @@ void ItemStoresFeature::add() {
                      }
                  });
     };
-    const auto sendStacks = [this](Session& session, RoleState& state,
-                                   const std::vector<std::uint32_t>& ids) {
-        pkt::SC_InventoryList list{"updateone", {}};
-        for (std::uint32_t id : ids) {
-            list.items.push_back({id, state.items[id], 0});
-        }
-        send(session, packetId(PktType::S2C_InventoryList), list);
-    };
-
-    served(PktType::CS_InventoryItemSPCompose,
-           std::function<void(Session&, Character&, const pkt::CS_InventoryItemSPCompose&)>(
-               [this, folder, sendStacks](Session& session, Character& role,
-                                          const pkt::CS_InventoryItemSPCompose& request) {
-                   const ItemStoreTables& tables = ItemStoreTables::of(folder);
-                   const std::optional<Recipe> recipe = recipeOf(tables, request.defineid);
-                   if (!recipe || request.count == 0) {
-                       refuse(session, "无法合成该物品");
-                       return;
-                   }
-                   RoleState& state = stateOf(role);
-                   const std::uint32_t spent = recipe->need * request.count;
-                   if (state.items[recipe->fragment] < spent) {
-                       refuse(session, "碎片不足，无法合成");
-                       return;
-                   }
-                   state.items[recipe->fragment] -= spent;
-                   sendStacks(session, state, {recipe->fragment});
-                   for (std::uint8_t i = 0; i < request.count; ++i) {
-                       const std::string uuid = role.guid + "-composed-" + std::to_string(++state.composed);
-                       if (recipe->kind == "partnersp") {
-                           pkt::InventoryPartner hero;
-                           hero.defineid = request.defineid;
-                           hero.uuid = uuid;
-                           hero.level = 1;
-                           hero.tmlevel = 1;
-                           growthHeroesOf(role)[uuid] = hero;
-                           send(session, packetId(PktType::S2C_InventoryPartnerList),
-                                pkt::SC_InventoryPartnerList{"updateone", {hero}});
-                       } else if (recipe->kind == "equipmentsp") {
-                           pkt::InventoryEquipment piece;
-                           piece.defineid = request.defineid;
-                           piece.uuid = uuid;
-                           piece.level = 1;
-                           send(session, packetId(PktType::S2C_InventoryEquipmentList),
-                                pkt::SC_InventoryEquipmentList{"updateone", {piece}});
-                       } else {
-                           pkt::InventoryWing wing;
-                           wing.defineid = request.defineid;
-                           wing.uuid = uuid;
-                           wing.level = 1;
-                           send(session, packetId(PktType::S2C_InventoryWingList),
-                                pkt::SC_InventoryWingList{"updateone", {wing}});
-                       }
-                   }
-                   send(session, packetId(PktType::SC_InventoryItemSPCompose),
-                        pkt::SC_InventoryItemSPCompose{request.defineid, request.count});
-               }));
+    served(
+        PktType::CS_InventoryItemSPCompose,
+        std::function<void(Session&, Character&, const pkt::CS_InventoryItemSPCompose&)>(
+            [this, folder](Session& session, Character& role, const pkt::CS_InventoryItemSPCompose& request) {
+                const ItemStoreTables& tables = ItemStoreTables::of(folder);
+                const std::optional<Recipe> recipe = recipeOf(tables, request.defineid);
+                if (!recipe || request.count == 0) {
+                    refuse(session, "无法合成该物品");
+                    return;
+                }
+                RoleState& state = stateOf(role);
+                if (!charge::payAll(*this, session, {{RewardType::commodity, recipe->fragment, recipe->need}},
+                                    request.count)) {
+                    refuse(session, "碎片不足，无法合成");
+                    return;
+                }
+                for (std::uint8_t i = 0; i < request.count; ++i) {
+                    const std::string uuid = role.guid + "-composed-" + std::to_string(++state.composed);
+                    if (recipe->kind == "partnersp") {
+                        pkt::InventoryPartner hero;
+                        hero.defineid = request.defineid;
+                        hero.uuid = uuid;
+                        hero.level = 1;
+                        hero.tmlevel = 1;
+                        growthHeroesOf(role)[uuid] = hero;
+                        send(session, packetId(PktType::S2C_InventoryPartnerList),
+                             pkt::SC_InventoryPartnerList{"updateone", {hero}});
+                    } else if (recipe->kind == "equipmentsp") {
+                        pkt::InventoryEquipment piece;
+                        piece.defineid = request.defineid;
+                        piece.uuid = uuid;
+                        piece.level = 1;
+                        send(session, packetId(PktType::S2C_InventoryEquipmentList),
+                             pkt::SC_InventoryEquipmentList{"updateone", {piece}});
+                    } else {
+                        pkt::InventoryWing wing;
+                        wing.defineid = request.defineid;
+                        wing.uuid = uuid;
+                        wing.level = 1;
+                        send(session, packetId(PktType::S2C_InventoryWingList),
+                             pkt::SC_InventoryWingList{"updateone", {wing}});
+                    }
+                }
+                send(session, packetId(PktType::SC_InventoryItemSPCompose),
+                     pkt::SC_InventoryItemSPCompose{request.defineid, request.count});
+            }));
 
     served(PktType::CS_WingGemCompound,
            std::function<void(Session&, Character&, const pkt::CS_WingGemCompound&)>(
-               [this, folder, sendStacks](Session& session, Character& role,
-                                          const pkt::CS_WingGemCompound& request) {
+               [this, folder](Session& session, Character& role, const pkt::CS_WingGemCompound& request) {
                    const ItemStoreTables& tables = ItemStoreTables::of(folder);
                    RoleState& state = stateOf(role);
                    std::uint32_t units = 0;
@@ -241,9 +230,11 @@ void ItemStoresFeature::add() {
                        taken[entry.defineid] += entry.count;
                        units += entry.count;
                    }
+                   std::vector<pkt::OneReward> costs;
                    for (const auto& [gem, count] : taken) {
-                       sound = sound && state.items[gem] >= count;
+                       costs.push_back({RewardType::commodity, gem, count});
                    }
+                   sound = sound && charge::holds(state, costs);
                    // A mixed compose makes the kind of the first gem named.
                    const std::optional<std::uint32_t> made =
                        sound ? nextGem(tables, request.info.front().defineid) : std::nullopt;
@@ -251,72 +242,61 @@ void ItemStoresFeature::add() {
                        refuse(session, "羽石不足或等级不同，无法合成");
                        return;
                    }
-                   std::vector<std::uint32_t> changed;
-                   for (const auto& [gem, count] : taken) {
-                       state.items[gem] -= count;
-                       changed.push_back(gem);
-                   }
-                   ++state.items[*made];
-                   changed.push_back(*made);
-                   sendStacks(session, state, changed);
+                   charge::exchange(*this, session, costs, {{*made, 1}});
                    send(session, packetId(PktType::SC_WingGemCompound), pkt::SC_WingGemCompound{*made});
                }));
 
-    served(PktType::CS_WingGemCompoundMore,
-           std::function<void(Session&, Character&, const pkt::CS_WingGemCompoundMore&)>(
-               [this, folder, sendStacks](Session& session, Character& role,
-                                          const pkt::CS_WingGemCompoundMore& request) {
-                   const ItemStoreTables& tables = ItemStoreTables::of(folder);
-                   RoleState& state = stateOf(role);
-                   const pkt::WingGemCompound entry =
-                       request.info.empty() ? pkt::WingGemCompound{} : request.info.front();
-                   const std::optional<std::uint32_t> made = nextGem(tables, entry.defineid);
-                   if (request.info.size() != 1 || entry.count == 0 || entry.count % kGemsPerCompose != 0 ||
-                       state.items[entry.defineid] < entry.count || !made) {
-                       refuse(session, "羽石不足，无法合成");
-                       return;
-                   }
-                   state.items[entry.defineid] -= entry.count;
-                   state.items[*made] += entry.count / kGemsPerCompose;
-                   sendStacks(session, state, {entry.defineid, *made});
-                   send(session, packetId(PktType::SC_WingGemCompound), pkt::SC_WingGemCompound{*made});
-               }));
     served(
-        PktType::CS_CommodityCompose,
-        std::function([this, folder](Session& session, Character& role, const pkt::CS_CommodityCompose& r) {
-            const Json& recipes = ItemStoreTables::of(folder).recipes;
-            const Json* recipe = r.defineid >= 1 && static_cast<std::size_t>(r.defineid) <= recipes.size()
-                                     ? &recipes[r.defineid - 1]
-                                     : nullptr;
-            RoleState& state = stateOf(role);
-            const std::optional<DungeonReward> source =
-                recipe ? tripleOf(recipe->value("src", Json())) : std::nullopt;
-            const std::optional<DungeonReward> price =
-                recipe ? tripleOf(recipe->value("use", Json())) : std::nullopt;
-            const Json results = recipe ? recipe->value("dec", Json::array()) : Json::array();
-            const std::uint32_t times = r.count;
-            pkt::SC_CommodityCompose reply{1, {}};
-            if (!source || !price || !results.is_array() || results.empty() || !results[0].is_object() ||
-                times == 0 || state.items[source->defineId] < source->count * times ||
-                state.money[price->rewardType] < static_cast<double>(price->count) * times) {
-                engine::log::info("devserver: item compose {} x{} refused", r.defineid, times);
-                send(session, packetId(PktType::SC_CommodityCompose), reply);
-                return;
-            }
-            state.items[source->defineId] -= source->count * times;
-            send(session, packetId(PktType::S2C_InventoryList),
-                 pkt::SC_InventoryList{"updateone", {{source->defineId, state.items[source->defineId], 0}}});
-            state.money[price->rewardType] -= static_cast<double>(price->count) * times;
-            send(session, packetId(PktType::S2C_PlayerMoneyModify),
-                 pkt::SC_PlayerMoneyModify{price->rewardType, -static_cast<double>(price->count) * times});
-            const DungeonReward made{numberAt<std::uint32_t>(results[0], "enctype"),
-                                     numberAt<std::uint32_t>(results[0], "id"),
-                                     numberAt<std::uint32_t>(results[0], "num") * times};
-            grant(session, state, 0, {made}, 0);
-            reply.err = 0;
-            reply.Rewards.push_back({made.rewardType, made.defineId, made.count});
-            send(session, packetId(PktType::SC_CommodityCompose), reply);
-        }));
+        PktType::CS_WingGemCompoundMore,
+        std::function<void(Session&, Character&, const pkt::CS_WingGemCompoundMore&)>(
+            [this, folder](Session& session, Character&, const pkt::CS_WingGemCompoundMore& request) {
+                const ItemStoreTables& tables = ItemStoreTables::of(folder);
+                const pkt::WingGemCompound entry =
+                    request.info.empty() ? pkt::WingGemCompound{} : request.info.front();
+                const std::optional<std::uint32_t> made = nextGem(tables, entry.defineid);
+                if (request.info.size() != 1 || entry.count == 0 || entry.count % kGemsPerCompose != 0 ||
+                    !made ||
+                    !charge::exchange(*this, session, {{RewardType::commodity, entry.defineid, entry.count}},
+                                      {{*made, entry.count / kGemsPerCompose}})) {
+                    refuse(session, "羽石不足，无法合成");
+                    return;
+                }
+                send(session, packetId(PktType::SC_WingGemCompound), pkt::SC_WingGemCompound{*made});
+            }));
+    served(PktType::CS_CommodityCompose, std::function([this, folder](Session& session, Character& role,
+                                                                      const pkt::CS_CommodityCompose& r) {
+               const Json& recipes = ItemStoreTables::of(folder).recipes;
+               const Json* recipe = r.defineid >= 1 && static_cast<std::size_t>(r.defineid) <= recipes.size()
+                                        ? &recipes[r.defineid - 1]
+                                        : nullptr;
+               RoleState& state = stateOf(role);
+               const std::optional<DungeonReward> source =
+                   recipe ? tripleOf(recipe->value("src", Json())) : std::nullopt;
+               const std::optional<DungeonReward> price =
+                   recipe ? tripleOf(recipe->value("use", Json())) : std::nullopt;
+               const Json results = recipe ? recipe->value("dec", Json::array()) : Json::array();
+               const std::uint32_t times = r.count;
+               pkt::SC_CommodityCompose reply{1, {}};
+               // The price and the made count `times` over stay within a count's range, or nothing is made.
+               const std::uint64_t most = std::numeric_limits<std::uint32_t>::max();
+               if (!source || !price || !results.is_array() || results.empty() || !results[0].is_object() ||
+                   times == 0 || std::uint64_t{numberAt<std::uint32_t>(results[0], "num")} * times > most ||
+                   !charge::payAll(*this, session,
+                                   {{RewardType::commodity, source->defineId, source->count},
+                                    {price->rewardType, price->defineId, price->count}},
+                                   times)) {
+                   engine::log::info("devserver: item compose {} x{} refused", r.defineid, times);
+                   send(session, packetId(PktType::SC_CommodityCompose), reply);
+                   return;
+               }
+               const DungeonReward made{numberAt<std::uint32_t>(results[0], "enctype"),
+                                        numberAt<std::uint32_t>(results[0], "id"),
+                                        numberAt<std::uint32_t>(results[0], "num") * times};
+               grant(session, state, 0, {made}, 0);
+               reply.err = 0;
+               reply.Rewards.push_back({made.rewardType, made.defineId, made.count});
+               send(session, packetId(PktType::SC_CommodityCompose), reply);
+           }));
     served(PktType::CS_JxItemCOmpose,
            std::function([this, folder](Session& session, Character& role, const pkt::CS_JxItemCOmpose& r) {
                const Json* item = ItemStoreTables::row(ItemStoreTables::of(folder).commoditys, r.defineid);
@@ -326,26 +306,17 @@ void ItemStoresFeature::add() {
                const bool composable =
                    make.is_array() && make.size() > 3 && make[0].is_array() && make[0].size() == 2;
                const double price = composable ? idOf(make[0][1]) : 0;
-               bool enough = composable && state.money[RewardType::bind] >= price;
-               for (std::size_t i = 1; enough && i < make.size(); ++i) {
-                   enough = make[i].is_array() && make[i].size() == 2 &&
-                            state.items[idOf(make[i][0])] >= idOf(make[i][1]);
+               std::vector<pkt::OneReward> costs{{RewardType::bind, 0, static_cast<std::uint32_t>(price)}};
+               bool sound = composable;
+               for (std::size_t i = 1; sound && i < make.size(); ++i) {
+                   sound = make[i].is_array() && make[i].size() == 2;
+                   if (sound) {
+                       costs.push_back({RewardType::commodity, idOf(make[i][0]), idOf(make[i][1])});
+                   }
                }
-               if (!enough) {
+               if (!sound || !charge::payAll(*this, session, costs)) {
                    refuse(session, composable ? "材料不足，无法合成" : "该物品不能合成");
                    return;
-               }
-               pkt::SC_InventoryList spent{"updateone", {}};
-               for (std::size_t i = 1; i < make.size(); ++i) {
-                   const std::uint32_t material = idOf(make[i][0]);
-                   state.items[material] -= idOf(make[i][1]);
-                   spent.items.push_back({material, state.items[material], 0});
-               }
-               send(session, packetId(PktType::S2C_InventoryList), spent);
-               if (price > 0) {
-                   state.money[RewardType::bind] -= price;
-                   send(session, packetId(PktType::S2C_PlayerMoneyModify),
-                        pkt::SC_PlayerMoneyModify{RewardType::bind, -price});
                }
                grant(session, state, 0, {DungeonReward{RewardType::commodity, r.defineid, 1}}, 0);
                send(session, packetId(PktType::SC_JxItemCOmposeRet), pkt::SC_JxItemCOmposeRet{r.defineid});
@@ -355,16 +326,13 @@ void ItemStoresFeature::add() {
                const Json* item = ItemStoreTables::row(ItemStoreTables::of(folder).commoditys, r.defineid);
                RoleState& state = stateOf(role);
                if (item == nullptr || textAt(*item, "pos") != "jxcom" || r.count == 0 ||
-                   state.items[r.defineid] < r.count) {
+                   !charge::payAll(*this, session, {{RewardType::commodity, r.defineid, r.count}})) {
                    refuse(session, "觉醒道具不足");
                    return;
                }
                const auto quality =
                    static_cast<std::size_t>(std::clamp<std::int64_t>(intOf(*item, "color"), 0, 8));
                const auto essence = static_cast<std::uint32_t>(JxItemDepose[quality]) * r.count;
-               state.items[r.defineid] -= r.count;
-               send(session, packetId(PktType::S2C_InventoryList),
-                    pkt::SC_InventoryList{"updateone", {{r.defineid, state.items[r.defineid], 0}}});
                grant(session, state, 0, {DungeonReward{RewardType::sh, 0, essence}}, 0);
                send(session, packetId(PktType::SC_JxItemDeposeRet),
                     pkt::SC_JxItemDeposeRet{r.defineid, essence});
@@ -377,13 +345,12 @@ bool DevServer::pushItems(const std::map<std::uint32_t, std::uint32_t>& added) {
     if (role == nullptr) {
         return false;
     }
-    RoleState& state = stateOf(*role);
-    pkt::SC_InventoryList list{"updateone", {}};
+    std::vector<DungeonReward> rewards;
     for (const auto& [id, count] : added) {
-        list.items.push_back({id, state.items[id] += count, 0});
+        rewards.push_back({RewardType::commodity, id, count});
     }
+    grant(*session, stateOf(*role), 0, rewards, 0);
     saveState();
-    send(*session, packetId(PktType::S2C_InventoryList), list);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "devserver/DevServerJinDi.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
@@ -225,328 +226,343 @@ class JinDiFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+
+  private:
+    JdState& load();
+    // Heroes away training, as the server tells them on its own.
+    void sendTrainingHeroes(Session& s, const JdRole& role);
+    // Starts a training on an idle conquered land; false when the land cannot take it.
+    bool startTraining(Session& s, const Character& character, JdRole& role, std::uint8_t landId,
+                       std::uint8_t style, std::uint8_t timetype, const std::string& hero);
+    // Empties a finished land and grants its harvest; the rewards, or nothing when it has not finished.
+    std::optional<std::vector<pkt::OneReward>> collect(Session& s, JdLand& land);
+    void handleOpenJdxl(Session& s, const pkt::CS_OpenJdxl& request);
+    void handleOpenJdxlLand(Session& s, const pkt::CS_OpenJdxlLand& request);
+    void handleJinDiXiuLian(Session& s, const pkt::CS_JinDiXiuLian& request);
+    void handleGetJinDiEnc(Session& s, const pkt::CS_GetJinDiEnc& request);
+    void handleJdxlShowAllEnc(Session& s, const pkt::CS_JdxlShowAllEnc&);
+    void handleJdxlGetAllEnc(Session& s, const pkt::CS_JdxlGetAllEnc&);
+    void handleJdxlSaveReocrd(Session& s, const pkt::CS_JdxlSaveReocrd& request);
+    void handleJdxlYiJiXiuLian(Session& s, const pkt::CS_JdxlYiJiXiuLian& request);
+    void handleJdxlSkillUpgrade(Session& s, const pkt::CS_JdxlSkillUpgrade& request);
+    void handleGainJinDi(Session& s, const pkt::CS_GainJinDi& request);
+    void handleOpenFriendList(Session& s, const pkt::CS_OpenFriendList&);
+    void handleZhenYaBaoDao(Session& s, const pkt::CS_ZhenYaBaoDao& request);
+    void handleJdsdTime(Session& s, const pkt::CS_JdsdTime& request);
 };
 
 }  // namespace
 
-void JinDiFeature::add() {
+JdState& JinDiFeature::load() {
     const std::string data = dataFolder();
     const std::string fixtures = options().fixtures;
-    const auto load = [this, data, fixtures]() -> JdState& { return jdLoad(*this, data, fixtures); };
-    // Heroes away training, as the server tells them on its own.
-    const auto sendTrainingHeroes = [this](Session& s, const JdRole& role) {
-        pkt::SC_XiuLianPartnerList list;
-        for (const JdLand& land : role.lands) {
-            if (land.training) {
-                list.partnerlist.push_back({land.training->hero, land.training->defineid});
-            }
-        }
-        send(s, packetId(PktType::SC_XiuLianPartnerList), list);
-    };
-    // Starts a training on an idle conquered land; false when the land cannot take it.
-    const auto start = [this, load](Session& s, const Character& character, JdRole& role, std::uint8_t landId,
-                                    std::uint8_t style, std::uint8_t timetype, const std::string& hero) {
-        if (landId < 1 || landId > kJdLands || timetype < 1 || timetype > 3 || style < 1 || style > 3 ||
-            hero.empty()) {
-            return false;
-        }
-        JdLand& land = role.lands[landId - 1U];
-        if (land.info.gain == 0 || land.training) {
-            return false;
-        }
-        const auto heroes = heroesOf(character);
-        const auto owned =
-            std::ranges::find_if(heroes, [&](const pkt::InventoryPartner& h) { return h.uuid == hero; });
-        const bool busy = std::ranges::any_of(
-            role.lands, [&](const JdLand& l) { return l.training && l.training->hero == hero; });
-        if (owned == heroes.end() || busy) {
-            return false;
-        }
-        if (characterTemplate().vip.level < kJdStyleVip[style - 1U]) {
-            return false;
-        }
-        const std::uint32_t price = timetype * kJdStepPrice[style - 1U];
-        RoleState& wallet = stateOf(character);
-        if (price > 0) {
-            if (wallet.money[RewardType::unbind] < price) {
-                return false;
-            }
-            wallet.money[RewardType::unbind] -= price;
-            send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                 pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(RewardType::unbind),
-                                           -static_cast<double>(price)});
-        }
-        JdTraining training;
-        training.hero = hero;
-        training.defineid = owned->defineid;
-        training.timetype = timetype;
-        training.endsAt = jdNow() + static_cast<std::int64_t>(kJdHours[timetype - 1U]) * 3600;
-        const JdState& state = load();
-        if (const auto find = state.findEvent.find(landId); find != state.findEvent.end()) {
-            training.events.push_back(
-                {static_cast<std::uint32_t>(jdNow()), find->second, "", 0, 0, 0, 1.0, 0});
-        }
-        land.training = training;
-        land.info.record = {hero, style, timetype};
-        role.totaltime += kJdHours[timetype - 1U];
-        return true;
-    };
-    // Empties a finished land and grants its harvest; the rewards, or nothing when it has not finished.
-    const auto collect = [this, load](Session& s,
-                                      JdLand& land) -> std::optional<std::vector<pkt::OneReward>> {
-        if (!land.training || jdLeft(land) != 0) {
-            return std::nullopt;
-        }
-        const std::vector<pkt::OneReward> rewards = jdHarvest(load(), land);
-        land.training.reset();
-        land.info.bd = 0;
-        if (RoleState* wallet = roleState(s)) {
-            grantShown(server(), s, *wallet, rewards);
-        }
-        return rewards;
-    };
+    return jdLoad(*this, data, fixtures);
+}
 
-    builtIn<pkt::CS_OpenJdxl>(packetId(PktType::CS_OpenJdxl),
-                              [this, load](Session& s, const pkt::CS_OpenJdxl& request) {
-                                  const Character* character = roleOf(s);
-                                  if (character == nullptr) {
-                                      return;
-                                  }
-                                  JdState& state = load();
-                                  JdRole& own = jdRole(state, character->guid);
-                                  pkt::SC_OpenJdxl reply;
-                                  reply.friendtimes = own.help;
-                                  reply.openui = 1;
-                                  reply.times = own.extra;
-                                  if (request.targetid.empty() || request.targetid == character->guid) {
-                                      reply.totaltime = own.totaltime;
-                                      for (const JdLand& land : own.lands) {
-                                          reply.landlist.push_back(jdInfo(land));
-                                      }
-                                  } else if (const JdFriend* other = jdFriend(state, request.targetid)) {
-                                      for (const JdLand& land : other->lands) {
-                                          reply.landlist.push_back(jdInfo(land));
-                                      }
-                                  }
-                                  send(s, packetId(PktType::SC_OpenJdxl), reply);
-                              });
-    builtIn<pkt::CS_OpenJdxlLand>(
-        packetId(PktType::CS_OpenJdxlLand), [this, load](Session& s, const pkt::CS_OpenJdxlLand& request) {
-            const Character* character = roleOf(s);
-            if (character == nullptr) {
-                return;
+void JinDiFeature::sendTrainingHeroes(Session& s, const JdRole& role) {
+    pkt::SC_XiuLianPartnerList list;
+    for (const JdLand& land : role.lands) {
+        if (land.training) {
+            list.partnerlist.push_back({land.training->hero, land.training->defineid});
+        }
+    }
+    send(s, packetId(PktType::SC_XiuLianPartnerList), list);
+}
+
+bool JinDiFeature::startTraining(Session& s, const Character& character, JdRole& role, std::uint8_t landId,
+                                 std::uint8_t style, std::uint8_t timetype, const std::string& hero) {
+    if (landId < 1 || landId > kJdLands || timetype < 1 || timetype > 3 || style < 1 || style > 3 ||
+        hero.empty()) {
+        return false;
+    }
+    JdLand& land = role.lands[landId - 1U];
+    if (land.info.gain == 0 || land.training) {
+        return false;
+    }
+    const auto heroes = heroesOf(character);
+    const auto owned =
+        std::ranges::find_if(heroes, [&](const pkt::InventoryPartner& h) { return h.uuid == hero; });
+    const bool busy = std::ranges::any_of(
+        role.lands, [&](const JdLand& l) { return l.training && l.training->hero == hero; });
+    if (owned == heroes.end() || busy) {
+        return false;
+    }
+    if (characterTemplate().vip.level < kJdStyleVip[style - 1U]) {
+        return false;
+    }
+    const std::uint32_t price = timetype * kJdStepPrice[style - 1U];
+    if (!charge::pay(*this, s, RewardType::unbind, price)) {
+        return false;
+    }
+    JdTraining training;
+    training.hero = hero;
+    training.defineid = owned->defineid;
+    training.timetype = timetype;
+    training.endsAt = jdNow() + static_cast<std::int64_t>(kJdHours[timetype - 1U]) * 3600;
+    const JdState& state = load();
+    if (const auto find = state.findEvent.find(landId); find != state.findEvent.end()) {
+        training.events.push_back({static_cast<std::uint32_t>(jdNow()), find->second, "", 0, 0, 0, 1.0, 0});
+    }
+    land.training = training;
+    land.info.record = {hero, style, timetype};
+    role.totaltime += kJdHours[timetype - 1U];
+    return true;
+}
+
+std::optional<std::vector<pkt::OneReward>> JinDiFeature::collect(Session& s, JdLand& land) {
+    if (!land.training || jdLeft(land) != 0) {
+        return std::nullopt;
+    }
+    const std::vector<pkt::OneReward> rewards = jdHarvest(load(), land);
+    land.training.reset();
+    land.info.bd = 0;
+    if (RoleState* wallet = roleState(s)) {
+        grantShown(server(), s, *wallet, rewards);
+    }
+    return rewards;
+}
+
+void JinDiFeature::handleOpenJdxl(Session& s, const pkt::CS_OpenJdxl& request) {
+    const Character* character = roleOf(s);
+    if (character == nullptr) {
+        return;
+    }
+    JdState& state = load();
+    JdRole& own = jdRole(state, character->guid);
+    pkt::SC_OpenJdxl reply;
+    reply.friendtimes = own.help;
+    reply.openui = 1;
+    reply.times = own.extra;
+    if (request.targetid.empty() || request.targetid == character->guid) {
+        reply.totaltime = own.totaltime;
+        for (const JdLand& land : own.lands) {
+            reply.landlist.push_back(jdInfo(land));
+        }
+    } else if (const JdFriend* other = jdFriend(state, request.targetid)) {
+        for (const JdLand& land : other->lands) {
+            reply.landlist.push_back(jdInfo(land));
+        }
+    }
+    send(s, packetId(PktType::SC_OpenJdxl), reply);
+}
+
+void JinDiFeature::handleOpenJdxlLand(Session& s, const pkt::CS_OpenJdxlLand& request) {
+    const Character* character = roleOf(s);
+    if (character == nullptr) {
+        return;
+    }
+    JdState& state = load();
+    JdRole& own = jdRole(state, character->guid);
+    const JdLand* land = nullptr;
+    if (request.targetid.empty() || request.targetid == character->guid) {
+        land = request.landid >= 1 && request.landid <= kJdLands ? &own.lands[request.landid - 1] : nullptr;
+    } else if (const JdFriend* other = jdFriend(state, request.targetid);
+               other != nullptr && request.landid >= 1 && request.landid <= other->lands.size()) {
+        land = &other->lands[request.landid - 1];
+    }
+    if (land != nullptr) {
+        send(s, packetId(PktType::SC_OpenJdxlLand), jdDetail(*land, own.totaltime));
+    }
+}
+
+void JinDiFeature::handleJinDiXiuLian(Session& s, const pkt::CS_JinDiXiuLian& request) {
+    const Character* character = roleOf(s);
+    if (character == nullptr || request.landid < 1 || request.landid > kJdLands) {
+        return;
+    }
+    JdRole& own = jdRole(load(), character->guid);
+    if (startTraining(s, *character, own, request.landid, request.xltype, request.timetype, request.guid)) {
+        sendTrainingHeroes(s, own);
+    }
+    send(s, packetId(PktType::SC_OpenJdxlLand), jdDetail(own.lands[request.landid - 1U], own.totaltime));
+}
+
+void JinDiFeature::handleGetJinDiEnc(Session& s, const pkt::CS_GetJinDiEnc& request) {
+    const Character* character = roleOf(s);
+    if (character == nullptr || request.landid < 1 || request.landid > kJdLands) {
+        return;
+    }
+    JdRole& own = jdRole(load(), character->guid);
+    JdLand& land = own.lands[request.landid - 1U];
+    if (collect(s, land)) {
+        sendTrainingHeroes(s, own);
+    }
+    send(s, packetId(PktType::SC_OpenJdxlLand), jdDetail(land, own.totaltime));
+}
+
+void JinDiFeature::handleJdxlShowAllEnc(Session& s, const pkt::CS_JdxlShowAllEnc&) {
+    const Character* character = roleOf(s);
+    if (character == nullptr) {
+        return;
+    }
+    JdState& state = load();
+    pkt::SC_JdxlShowAllEnc reply;
+    for (const JdLand& land : jdRole(state, character->guid).lands) {
+        if (jdLeft(land) == 0) {
+            for (const pkt::OneReward& reward : jdHarvest(state, land)) {
+                reply.enclist.push_back(reward);
             }
-            JdState& state = load();
-            JdRole& own = jdRole(state, character->guid);
-            const JdLand* land = nullptr;
-            if (request.targetid.empty() || request.targetid == character->guid) {
-                land = request.landid >= 1 && request.landid <= kJdLands ? &own.lands[request.landid - 1]
-                                                                         : nullptr;
-            } else if (const JdFriend* other = jdFriend(state, request.targetid);
-                       other != nullptr && request.landid >= 1 && request.landid <= other->lands.size()) {
-                land = &other->lands[request.landid - 1];
-            }
-            if (land != nullptr) {
-                send(s, packetId(PktType::SC_OpenJdxlLand), jdDetail(*land, own.totaltime));
-            }
-        });
-    builtIn<pkt::CS_JinDiXiuLian>(
-        packetId(PktType::CS_JinDiXiuLian),
-        [this, load, start, sendTrainingHeroes](Session& s, const pkt::CS_JinDiXiuLian& request) {
-            const Character* character = roleOf(s);
-            if (character == nullptr || request.landid < 1 || request.landid > kJdLands) {
-                return;
-            }
-            JdRole& own = jdRole(load(), character->guid);
-            if (start(s, *character, own, request.landid, request.xltype, request.timetype, request.guid)) {
-                sendTrainingHeroes(s, own);
-            }
-            send(s, packetId(PktType::SC_OpenJdxlLand),
-                 jdDetail(own.lands[request.landid - 1U], own.totaltime));
-        });
-    builtIn<pkt::CS_GetJinDiEnc>(
-        packetId(PktType::CS_GetJinDiEnc),
-        [this, load, collect, sendTrainingHeroes](Session& s, const pkt::CS_GetJinDiEnc& request) {
-            const Character* character = roleOf(s);
-            if (character == nullptr || request.landid < 1 || request.landid > kJdLands) {
-                return;
-            }
-            JdRole& own = jdRole(load(), character->guid);
-            JdLand& land = own.lands[request.landid - 1U];
-            if (collect(s, land)) {
-                sendTrainingHeroes(s, own);
-            }
-            send(s, packetId(PktType::SC_OpenJdxlLand), jdDetail(land, own.totaltime));
-        });
-    builtIn<pkt::CS_JdxlShowAllEnc>(packetId(PktType::CS_JdxlShowAllEnc),
-                                    [this, load](Session& s, const pkt::CS_JdxlShowAllEnc&) {
-                                        const Character* character = roleOf(s);
-                                        if (character == nullptr) {
-                                            return;
-                                        }
-                                        JdState& state = load();
-                                        pkt::SC_JdxlShowAllEnc reply;
-                                        for (const JdLand& land : jdRole(state, character->guid).lands) {
-                                            if (jdLeft(land) == 0) {
-                                                for (const pkt::OneReward& reward : jdHarvest(state, land)) {
-                                                    reply.enclist.push_back(reward);
-                                                }
-                                            }
-                                        }
-                                        send(s, packetId(PktType::SC_JdxlShowAllEnc), reply);
-                                    });
-    builtIn<pkt::CS_JdxlGetAllEnc>(
-        packetId(PktType::CS_JdxlGetAllEnc),
-        [this, load, collect, sendTrainingHeroes](Session& s, const pkt::CS_JdxlGetAllEnc&) {
-            const Character* character = roleOf(s);
-            if (character == nullptr) {
-                return;
-            }
-            JdRole& own = jdRole(load(), character->guid);
-            pkt::SC_JdxlGetAllEnc reply;
-            for (JdLand& land : own.lands) {
-                if (collect(s, land)) {
-                    reply.landlist.push_back(land.info.landid);
-                }
-            }
-            sendTrainingHeroes(s, own);
-            send(s, packetId(PktType::SC_JdxlGetAllEnc), reply);
-        });
-    builtIn<pkt::CS_JdxlSaveReocrd>(
-        packetId(PktType::CS_JdxlSaveReocrd),
-        [this, load](Session& s, const pkt::CS_JdxlSaveReocrd& request) {
-            if (const Character* character = roleOf(s)) {
-                JdRole& own = jdRole(load(), character->guid);
-                for (std::size_t i = 0; i < std::min(request.recordlist.size(), kJdLands); ++i) {
-                    own.lands[i].info.record = request.recordlist[i];
-                }
-                send(s, packetId(PktType::SC_JdxlSaveReocrd), pkt::SC_JdxlSaveReocrd{});
-            }
-        });
-    builtIn<pkt::CS_JdxlYiJiXiuLian>(
-        packetId(PktType::CS_JdxlYiJiXiuLian),
-        [this, load, start, sendTrainingHeroes](Session& s, const pkt::CS_JdxlYiJiXiuLian& request) {
-            const Character* character = roleOf(s);
-            if (character == nullptr) {
-                return;
-            }
-            JdRole& own = jdRole(load(), character->guid);
-            for (std::size_t i = 0; i < std::min(request.recordlist.size(), kJdLands); ++i) {
-                const pkt::LandRecord& plan = request.recordlist[i];
-                own.lands[i].info.record = plan;
-                start(s, *character, own, static_cast<std::uint8_t>(i + 1), plan.xltype, plan.timetype,
+        }
+    }
+    send(s, packetId(PktType::SC_JdxlShowAllEnc), reply);
+}
+
+void JinDiFeature::handleJdxlGetAllEnc(Session& s, const pkt::CS_JdxlGetAllEnc&) {
+    const Character* character = roleOf(s);
+    if (character == nullptr) {
+        return;
+    }
+    JdRole& own = jdRole(load(), character->guid);
+    pkt::SC_JdxlGetAllEnc reply;
+    for (JdLand& land : own.lands) {
+        if (collect(s, land)) {
+            reply.landlist.push_back(land.info.landid);
+        }
+    }
+    sendTrainingHeroes(s, own);
+    send(s, packetId(PktType::SC_JdxlGetAllEnc), reply);
+}
+
+void JinDiFeature::handleJdxlSaveReocrd(Session& s, const pkt::CS_JdxlSaveReocrd& request) {
+    if (const Character* character = roleOf(s)) {
+        JdRole& own = jdRole(load(), character->guid);
+        for (std::size_t i = 0; i < std::min(request.recordlist.size(), kJdLands); ++i) {
+            own.lands[i].info.record = request.recordlist[i];
+        }
+        send(s, packetId(PktType::SC_JdxlSaveReocrd), pkt::SC_JdxlSaveReocrd{});
+    }
+}
+
+void JinDiFeature::handleJdxlYiJiXiuLian(Session& s, const pkt::CS_JdxlYiJiXiuLian& request) {
+    const Character* character = roleOf(s);
+    if (character == nullptr) {
+        return;
+    }
+    JdRole& own = jdRole(load(), character->guid);
+    for (std::size_t i = 0; i < std::min(request.recordlist.size(), kJdLands); ++i) {
+        const pkt::LandRecord& plan = request.recordlist[i];
+        own.lands[i].info.record = plan;
+        startTraining(s, *character, own, static_cast<std::uint8_t>(i + 1), plan.xltype, plan.timetype,
                       plan.guid);
+    }
+    sendTrainingHeroes(s, own);
+    send(s, packetId(PktType::SC_JdxlYiJiXiuLian), pkt::SC_JdxlYiJiXiuLian{});
+}
+
+void JinDiFeature::handleJdxlSkillUpgrade(Session& s, const pkt::CS_JdxlSkillUpgrade& request) {
+    const Character* character = roleOf(s);
+    if (character == nullptr || request.landid < 1 || request.landid > kJdLands) {
+        return;
+    }
+    JdState& state = load();
+    JdRole& own = jdRole(state, character->guid);
+    pkt::LandInfo& info = own.lands[request.landid - 1U].info;
+    const auto& levels = state.skills[request.landid];
+    const std::size_t next = std::size_t{info.skilllevel} + 1;
+    if (info.gain > 0 && info.skilllevel < kJdMaxSkill && next <= levels.size() &&
+        own.totaltime >= levels[next - 1].time &&
+        charge::pay(*this, s, RewardType::unbind, levels[next - 1].unbind)) {
+        ++info.skilllevel;
+    }
+    send(s, packetId(PktType::SC_JdxlSkillUpgrade),
+         pkt::SC_JdxlSkillUpgrade{request.landid, info.skilllevel});
+}
+
+void JinDiFeature::handleGainJinDi(Session& s, const pkt::CS_GainJinDi& request) {
+    const Character* character = roleOf(s);
+    if (character == nullptr || request.landid < 1 || request.landid > kJdLands) {
+        return;
+    }
+    JdRole& own = jdRole(load(), character->guid);
+    pkt::LandInfo& info = own.lands[request.landid - 1U].info;
+    const bool fought = info.open > 0 && info.gain == 0;
+    if (fought) {
+        info.gain = 1;
+        if (request.landid < kJdLands) {
+            own.lands[request.landid].info.open = 1;
+        }
+    }
+    send(s, packetId(PktType::SC_GainJinDi), pkt::SC_GainJinDi{request.landid});
+    if (fought) {
+        pkt::SC_BattleReply battle = battleFor(*character);
+        battle.win = 1;
+        send(s, packetId(PktType::S2C_BattleQueue), battle);
+    }
+}
+
+void JinDiFeature::handleOpenFriendList(Session& s, const pkt::CS_OpenFriendList&) {
+    pkt::SC_OpenFriendList reply;
+    for (const JdFriend& other : load().friends) {
+        pkt::OneFriend record = other.record;
+        record.total = static_cast<std::uint8_t>(
+            std::ranges::count_if(other.lands, [](const JdLand& l) { return l.info.gain > 0; }));
+        record.xiulian = static_cast<std::uint8_t>(
+            std::ranges::count_if(other.lands, [](const JdLand& l) { return jdLeft(l) > 0; }));
+        record.bdnum = static_cast<std::uint8_t>(std::ranges::count_if(
+            other.lands, [](const JdLand& l) { return jdLeft(l) > 0 && l.info.bd > 0; }));
+        reply.friendlandlist.push_back(record);
+    }
+    send(s, packetId(PktType::SC_OpenFriendList), reply);
+}
+
+void JinDiFeature::handleZhenYaBaoDao(Session& s, const pkt::CS_ZhenYaBaoDao& request) {
+    const Character* character = roleOf(s);
+    if (character == nullptr) {
+        return;
+    }
+    JdState& state = load();
+    JdRole& own = jdRole(state, character->guid);
+    pkt::SC_ZhenYaBaoDao reply{0};
+    JdFriend* other = jdFriend(state, request.targetid);
+    if (other != nullptr && own.help > 0 && request.landid >= 1 && request.landid <= other->lands.size()) {
+        JdLand& land = other->lands[request.landid - 1U];
+        if (land.info.bd > 0 && jdLeft(land) > 0) {
+            land.info.bd = 0;
+            --own.help;
+            reply.unbind = jdNumber(state.fixture, "suppressionCoupons", 20);
+            grantShown(server(), s, stateOf(*character), {{RewardType::unbind, 0, reply.unbind}});
+            const auto event = state.suppressEvent.find(request.landid);
+            if (land.training && event != state.suppressEvent.end()) {
+                land.training->events.push_back(
+                    {static_cast<std::uint32_t>(jdNow()), event->second, character->name, 0, 0, 0, 1.0, 0});
             }
-            sendTrainingHeroes(s, own);
-            send(s, packetId(PktType::SC_JdxlYiJiXiuLian), pkt::SC_JdxlYiJiXiuLian{});
-        });
-    builtIn<pkt::CS_JdxlSkillUpgrade>(
-        packetId(PktType::CS_JdxlSkillUpgrade),
-        [this, load](Session& s, const pkt::CS_JdxlSkillUpgrade& request) {
-            const Character* character = roleOf(s);
-            if (character == nullptr || request.landid < 1 || request.landid > kJdLands) {
-                return;
-            }
-            JdState& state = load();
-            JdRole& own = jdRole(state, character->guid);
-            pkt::LandInfo& info = own.lands[request.landid - 1U].info;
-            const auto& levels = state.skills[request.landid];
-            const std::size_t next = std::size_t{info.skilllevel} + 1;
-            RoleState& wallet = stateOf(*character);
-            if (info.gain > 0 && info.skilllevel < kJdMaxSkill && next <= levels.size() &&
-                own.totaltime >= levels[next - 1].time &&
-                wallet.money[RewardType::unbind] >= levels[next - 1].unbind) {
-                wallet.money[RewardType::unbind] -= levels[next - 1].unbind;
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(RewardType::unbind),
-                                               -static_cast<double>(levels[next - 1].unbind)});
-                ++info.skilllevel;
-            }
-            send(s, packetId(PktType::SC_JdxlSkillUpgrade),
-                 pkt::SC_JdxlSkillUpgrade{request.landid, info.skilllevel});
-        });
-    builtIn<pkt::CS_GainJinDi>(
-        packetId(PktType::CS_GainJinDi), [this, load](Session& s, const pkt::CS_GainJinDi& request) {
-            const Character* character = roleOf(s);
-            if (character == nullptr || request.landid < 1 || request.landid > kJdLands) {
-                return;
-            }
-            JdRole& own = jdRole(load(), character->guid);
-            pkt::LandInfo& info = own.lands[request.landid - 1U].info;
-            const bool fought = info.open > 0 && info.gain == 0;
-            if (fought) {
-                info.gain = 1;
-                if (request.landid < kJdLands) {
-                    own.lands[request.landid].info.open = 1;
-                }
-            }
-            send(s, packetId(PktType::SC_GainJinDi), pkt::SC_GainJinDi{request.landid});
-            if (fought) {
-                pkt::SC_BattleReply battle = battleFor(*character);
-                battle.win = 1;
-                send(s, packetId(PktType::S2C_BattleQueue), battle);
-            }
-        });
-    builtIn<pkt::CS_OpenFriendList>(
-        packetId(PktType::CS_OpenFriendList), [this, load](Session& s, const pkt::CS_OpenFriendList&) {
-            pkt::SC_OpenFriendList reply;
-            for (const JdFriend& other : load().friends) {
-                pkt::OneFriend record = other.record;
-                record.total = static_cast<std::uint8_t>(
-                    std::ranges::count_if(other.lands, [](const JdLand& l) { return l.info.gain > 0; }));
-                record.xiulian = static_cast<std::uint8_t>(
-                    std::ranges::count_if(other.lands, [](const JdLand& l) { return jdLeft(l) > 0; }));
-                record.bdnum = static_cast<std::uint8_t>(std::ranges::count_if(
-                    other.lands, [](const JdLand& l) { return jdLeft(l) > 0 && l.info.bd > 0; }));
-                reply.friendlandlist.push_back(record);
-            }
-            send(s, packetId(PktType::SC_OpenFriendList), reply);
-        });
-    builtIn<pkt::CS_ZhenYaBaoDao>(
-        packetId(PktType::CS_ZhenYaBaoDao), [this, load](Session& s, const pkt::CS_ZhenYaBaoDao& request) {
-            const Character* character = roleOf(s);
-            if (character == nullptr) {
-                return;
-            }
-            JdState& state = load();
-            JdRole& own = jdRole(state, character->guid);
-            pkt::SC_ZhenYaBaoDao reply{0};
-            JdFriend* other = jdFriend(state, request.targetid);
-            if (other != nullptr && own.help > 0 && request.landid >= 1 &&
-                request.landid <= other->lands.size()) {
-                JdLand& land = other->lands[request.landid - 1U];
-                if (land.info.bd > 0 && jdLeft(land) > 0) {
-                    land.info.bd = 0;
-                    --own.help;
-                    reply.unbind = jdNumber(state.fixture, "suppressionCoupons", 20);
-                    grantShown(server(), s, stateOf(*character), {{RewardType::unbind, 0, reply.unbind}});
-                    const auto event = state.suppressEvent.find(request.landid);
-                    if (land.training && event != state.suppressEvent.end()) {
-                        land.training->events.push_back({static_cast<std::uint32_t>(jdNow()), event->second,
-                                                         character->name, 0, 0, 0, 1.0, 0});
-                    }
-                }
-            }
-            send(s, packetId(PktType::SC_ZhenYaBaoDao), reply);
-        });
-    builtIn<pkt::CS_JdsdTime>(packetId(PktType::CS_JdsdTime),
-                              [this, load](Session& s, const pkt::CS_JdsdTime& request) {
-                                  const Character* character = roleOf(s);
-                                  if (character == nullptr) {
-                                      return;
-                                  }
-                                  JdRole& own = jdRole(load(), character->guid);
-                                  pkt::SC_JdsdTime reply{1, request.landid};
-                                  if (request.landid >= 1 && request.landid <= kJdLands) {
-                                      JdLand& land = own.lands[request.landid - 1U];
-                                      if (own.extra > 0 && land.info.times > 0 && jdLeft(land) > 0) {
-                                          --own.extra;
-                                          land.info.times = 0;
-                                          reply.errorcode = 0;
-                                      }
-                                  }
-                                  send(s, packetId(PktType::SC_JdsdTime), reply);
-                              });
+        }
+    }
+    send(s, packetId(PktType::SC_ZhenYaBaoDao), reply);
+}
+
+void JinDiFeature::handleJdsdTime(Session& s, const pkt::CS_JdsdTime& request) {
+    const Character* character = roleOf(s);
+    if (character == nullptr) {
+        return;
+    }
+    JdRole& own = jdRole(load(), character->guid);
+    pkt::SC_JdsdTime reply{1, request.landid};
+    if (request.landid >= 1 && request.landid <= kJdLands) {
+        JdLand& land = own.lands[request.landid - 1U];
+        if (own.extra > 0 && land.info.times > 0 && jdLeft(land) > 0) {
+            --own.extra;
+            land.info.times = 0;
+            reply.errorcode = 0;
+        }
+    }
+    send(s, packetId(PktType::SC_JdsdTime), reply);
+}
+
+void JinDiFeature::add() {
+    answer(PktType::CS_OpenJdxl, &JinDiFeature::handleOpenJdxl);
+    answer(PktType::CS_OpenJdxlLand, &JinDiFeature::handleOpenJdxlLand);
+    answer(PktType::CS_JinDiXiuLian, &JinDiFeature::handleJinDiXiuLian);
+    answer(PktType::CS_GetJinDiEnc, &JinDiFeature::handleGetJinDiEnc);
+    answer(PktType::CS_JdxlShowAllEnc, &JinDiFeature::handleJdxlShowAllEnc);
+    answer(PktType::CS_JdxlGetAllEnc, &JinDiFeature::handleJdxlGetAllEnc);
+    answer(PktType::CS_JdxlSaveReocrd, &JinDiFeature::handleJdxlSaveReocrd);
+    answer(PktType::CS_JdxlYiJiXiuLian, &JinDiFeature::handleJdxlYiJiXiuLian);
+    answer(PktType::CS_JdxlSkillUpgrade, &JinDiFeature::handleJdxlSkillUpgrade);
+    answer(PktType::CS_GainJinDi, &JinDiFeature::handleGainJinDi);
+    answer(PktType::CS_OpenFriendList, &JinDiFeature::handleOpenFriendList);
+    answer(PktType::CS_ZhenYaBaoDao, &JinDiFeature::handleZhenYaBaoDao);
+    answer(PktType::CS_JdsdTime, &JinDiFeature::handleJdsdTime);
 }
 
 namespace jindi {

@@ -3,6 +3,7 @@
 // the guild activities' requests the guild windows send (dungeon data, rename), and the test pushes.
 
 #include "devserver/DevServerLegion.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
@@ -328,12 +329,9 @@ void LegionFeature::add() {
                 reply.errorcode = 2;
             } else if (taken) {
                 reply.errorcode = 1;
-            } else if (money->money[RewardType::unbind] < legion::kFoundingPrice) {
+            } else if (!charge::pay(*this, s, RewardType::unbind, legion::kFoundingPrice)) {
                 reply.errorcode = 3;
             } else {
-                money->money[RewardType::unbind] -= legion::kFoundingPrice;
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{RewardType::unbind, -legion::kFoundingPrice});
                 const LegionGuild& guild = legion::found(*this, *role, r.facname, r.facicon);
                 reply.faclist.push_back(legion::listEntry(guild));
                 send(s, packetId(PktType::SC_FactionBaseInfo), legion::baseInfoFor(*this, role->guid));
@@ -366,12 +364,9 @@ void LegionFeature::add() {
                 reply.errorcode = 2;
             } else if (characters == 0 || characters > legion::kNameCharacters) {
                 reply.errorcode = 7;
-            } else if (wallet->money[RewardType::unbind] < legion::kRenamePrice) {
+            } else if (!charge::pay(*this, s, RewardType::unbind, legion::kRenamePrice)) {
                 reply.errorcode = 3;
             } else {
-                wallet->money[RewardType::unbind] -= legion::kRenamePrice;
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{RewardType::unbind, -legion::kRenamePrice});
                 pkt::OneFactionLog entry{};
                 entry.p1 = time;
                 entry.p2 = "changename";

@@ -2,6 +2,7 @@
 // log.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerLegion.h"
 
@@ -202,12 +203,9 @@ void LegionMembersFeature::add() {
                            self->memposition == kLegionDeputy ? kDeputyImpeachDays : kMemberImpeachDays;
                        owner->offtime == 0 || serverSeconds() < owner->offtime + need * 86400) {
                 reply.errorcode = 2;
-            } else if (wallet->money[RewardType::unbind] < kImpeachCost) {
+            } else if (!charge::pay(*this, s, RewardType::unbind, kImpeachCost)) {
                 reply.errorcode = 3;
             } else {
-                wallet->money[RewardType::unbind] -= kImpeachCost;
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{RewardType::unbind, -kImpeachCost});
                 owner->memposition = kMember;
                 self->memposition = kLegionOwner;
                 guild->base.facmasname = self->memname;

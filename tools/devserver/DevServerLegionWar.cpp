@@ -6,6 +6,7 @@
 
 #include "devserver/DevServerLegionWar.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerLegion.h"
 
@@ -124,227 +125,245 @@ class LegionWarFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+
+  private:
+    LegionWarRoadState& road();
+    LegionRoleWar& warOf(const Character& role);
+    // The guild in the war info's place (from 1), or null.
+    LegionGuild* enemyAt(std::uint8_t index);
+    void handleFactionPvp_SignUp(Session& s, const pkt::CS_FactionPvp_SignUp&);
+    void handleFactionPvp_GetCityDefenseInfo(Session& s, const pkt::CS_FactionPvp_GetCityDefenseInfo&);
+    void handleFactionPvp_GetBattleInfo(Session& s, const pkt::CS_FactionPvp_GetBattleInfo&);
+    void handleFactionPvp_GetBattleCityDefenseInfo(Session& s,
+                                                   const pkt::CS_FactionPvp_GetBattleCityDefenseInfo& r);
+    void handleFactionPvp_GetBattleFormationInfo(Session& s,
+                                                 const pkt::CS_FactionPvp_GetBattleFormationInfo& r);
+    void handleFactionPvp_Battle(Session& s, const pkt::CS_FactionPvp_Battle& r);
+    // Refused (too many, coupons short) with the counts unchanged.
+    void handleFactionPvp_BuyAttackCount(Session& s, const pkt::CS_FactionPvp_BuyAttackCount& r);
+    void handleFactionPvp_GetFactionDailyBattleInfo(Session& s,
+                                                    const pkt::CS_FactionPvp_GetFactionDailyBattleInfo&);
 };
 
 }  // namespace
 
-void LegionWarFeature::add() {
-    auto road = [this]() -> LegionWarRoadState& { return legionwar::state(*this); };
-    auto warOf = [this](const Character& role) -> LegionRoleWar& {
-        return legion::state(*this).roleWar[role.guid];
-    };
-    // The guild in the war info's place (from 1), or null.
-    auto enemyAt = [this](std::uint8_t index) -> LegionGuild* {
-        const auto& matched = legion::state(*this).matched;
-        if (index < 1 || index > matched.size()) {
-            engine::log::info("devserver: no matched guild at war place {}", index);
-            return nullptr;
+LegionWarRoadState& LegionWarFeature::road() {
+    return legionwar::state(*this);
+}
+
+LegionRoleWar& LegionWarFeature::warOf(const Character& role) {
+    return legion::state(*this).roleWar[role.guid];
+}
+
+LegionGuild* LegionWarFeature::enemyAt(std::uint8_t index) {
+    const auto& matched = legion::state(*this).matched;
+    if (index < 1 || index > matched.size()) {
+        engine::log::info("devserver: no matched guild at war place {}", index);
+        return nullptr;
+    }
+    return legion::guildById(*this, matched[index - 1u]);
+}
+
+void LegionWarFeature::handleFactionPvp_SignUp(Session& s, const pkt::CS_FactionPvp_SignUp&) {
+    const Character* role = roleOf(s);
+    LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
+    const pkt::OneFactionMember* member = guild != nullptr ? legion::memberOf(*guild, role->guid) : nullptr;
+    pkt::SC_FactionPvp_ActivityStateSyn reply;
+    if (member == nullptr || (member->memposition != 1 && member->memposition != 2)) {
+        // Refused: the state stays as it was.
+        reply.state = guild != nullptr ? guild->base.pvpactivitystate : 0;
+        send(s, packetId(PktType::SC_FactionPvp_ActivityStateSyn), reply);
+        return;
+    }
+    guild->signedUp = true;
+    guild->base.pvpactivitystate = kJoin;
+    LegionServerState& st = legion::state(*this);
+    std::vector<LegionGuild*> others;
+    for (auto& entry : st.guilds) {
+        if (entry.first != guild->base.facid) {
+            others.push_back(&entry.second);
         }
-        return legion::guildById(*this, matched[index - 1u]);
-    };
+    }
+    std::stable_sort(others.begin(), others.end(), [](const LegionGuild* a, const LegionGuild* b) {
+        return a->base.faclevel > b->base.faclevel;
+    });
+    st.matched.clear();
+    for (std::size_t k = 0; k < others.size() && k < kMatched; ++k) {
+        others[k]->signedUp = true;
+        others[k]->base.pvpactivitystate = kJoin;
+        st.matched.push_back(others[k]->base.facid);
+    }
+    reply.state = kJoin;
+    send(s, packetId(PktType::SC_FactionPvp_ActivityStateSyn), reply);
+}
 
-    builtIn<pkt::CS_FactionPvp_SignUp>(
-        packetId(PktType::CS_FactionPvp_SignUp), [this](Session& s, const pkt::CS_FactionPvp_SignUp&) {
-            const Character* role = roleOf(s);
-            LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
-            const pkt::OneFactionMember* member =
-                guild != nullptr ? legion::memberOf(*guild, role->guid) : nullptr;
-            pkt::SC_FactionPvp_ActivityStateSyn reply;
-            if (member == nullptr || (member->memposition != 1 && member->memposition != 2)) {
-                // Refused: the state stays as it was.
-                reply.state = guild != nullptr ? guild->base.pvpactivitystate : 0;
-                send(s, packetId(PktType::SC_FactionPvp_ActivityStateSyn), reply);
-                return;
-            }
-            guild->signedUp = true;
-            guild->base.pvpactivitystate = kJoin;
-            LegionServerState& st = legion::state(*this);
-            std::vector<LegionGuild*> others;
-            for (auto& entry : st.guilds) {
-                if (entry.first != guild->base.facid) {
-                    others.push_back(&entry.second);
-                }
-            }
-            std::stable_sort(others.begin(), others.end(), [](const LegionGuild* a, const LegionGuild* b) {
-                return a->base.faclevel > b->base.faclevel;
-            });
-            st.matched.clear();
-            for (std::size_t k = 0; k < others.size() && k < kMatched; ++k) {
-                others[k]->signedUp = true;
-                others[k]->base.pvpactivitystate = kJoin;
-                st.matched.push_back(others[k]->base.facid);
-            }
-            reply.state = kJoin;
-            send(s, packetId(PktType::SC_FactionPvp_ActivityStateSyn), reply);
-        });
+void LegionWarFeature::handleFactionPvp_GetCityDefenseInfo(Session& s,
+                                                           const pkt::CS_FactionPvp_GetCityDefenseInfo&) {
+    const Character* role = roleOf(s);
+    const LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
+    pkt::SC_FactionPvp_GetCityDefenseInfo reply{};
+    if (guild != nullptr) {
+        const LegionRoleWar& war = warOf(*role);
+        reply.info = cityOf(*guild);
+        fillScores(reply, *guild, war);
+    }
+    send(s, packetId(PktType::SC_FactionPvp_GetCityDefenseInfo), reply);
+}
 
-    builtIn<pkt::CS_FactionPvp_GetCityDefenseInfo>(
-        packetId(PktType::CS_FactionPvp_GetCityDefenseInfo),
-        [this, warOf](Session& s, const pkt::CS_FactionPvp_GetCityDefenseInfo&) {
-            const Character* role = roleOf(s);
-            const LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
-            pkt::SC_FactionPvp_GetCityDefenseInfo reply{};
-            if (guild != nullptr) {
-                const LegionRoleWar& war = warOf(*role);
-                reply.info = cityOf(*guild);
-                fillScores(reply, *guild, war);
+void LegionWarFeature::handleFactionPvp_GetBattleInfo(Session& s, const pkt::CS_FactionPvp_GetBattleInfo&) {
+    const Character* role = roleOf(s);
+    const LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
+    pkt::SC_FactionPvp_GetBattleInfo reply{};
+    if (guild != nullptr && guild->signedUp) {
+        for (const std::uint32_t facid : legion::state(*this).matched) {
+            if (const LegionGuild* enemy = legion::guildById(*this, facid)) {
+                reply.info.push_back(
+                    {facid, enemy->gsid, enemy->base.facname, enemy->base.faclevel, enemy->base.faciconid});
             }
-            send(s, packetId(PktType::SC_FactionPvp_GetCityDefenseInfo), reply);
-        });
+        }
+        const LegionRoleWar& war = warOf(*role);
+        fillScores(reply, *guild, war);
+    }
+    send(s, packetId(PktType::SC_FactionPvp_GetBattleInfo), reply);
+}
 
-    builtIn<pkt::CS_FactionPvp_GetBattleInfo>(
-        packetId(PktType::CS_FactionPvp_GetBattleInfo),
-        [this, warOf](Session& s, const pkt::CS_FactionPvp_GetBattleInfo&) {
-            const Character* role = roleOf(s);
-            const LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
-            pkt::SC_FactionPvp_GetBattleInfo reply{};
-            if (guild != nullptr && guild->signedUp) {
-                for (const std::uint32_t facid : legion::state(*this).matched) {
-                    if (const LegionGuild* enemy = legion::guildById(*this, facid)) {
-                        reply.info.push_back({facid, enemy->gsid, enemy->base.facname, enemy->base.faclevel,
-                                              enemy->base.faciconid});
-                    }
-                }
-                const LegionRoleWar& war = warOf(*role);
-                fillScores(reply, *guild, war);
-            }
-            send(s, packetId(PktType::SC_FactionPvp_GetBattleInfo), reply);
-        });
+void LegionWarFeature::handleFactionPvp_GetBattleCityDefenseInfo(
+    Session& s, const pkt::CS_FactionPvp_GetBattleCityDefenseInfo& r) {
+    const Character* role = roleOf(s);
+    const LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
+    pkt::SC_FactionPvp_GetBattleCityDefenseInfo reply{};
+    if (guild != nullptr) {
+        if (const LegionGuild* enemy = enemyAt(r.index)) {
+            reply.info = cityOf(*enemy);
+        }
+        const LegionRoleWar& war = warOf(*role);
+        fillScores(reply, *guild, war);
+    }
+    send(s, packetId(PktType::SC_FactionPvp_GetBattleCityDefenseInfo), reply);
+}
 
-    builtIn<pkt::CS_FactionPvp_GetBattleCityDefenseInfo>(
-        packetId(PktType::CS_FactionPvp_GetBattleCityDefenseInfo),
-        [this, warOf, enemyAt](Session& s, const pkt::CS_FactionPvp_GetBattleCityDefenseInfo& r) {
-            const Character* role = roleOf(s);
-            const LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
-            pkt::SC_FactionPvp_GetBattleCityDefenseInfo reply{};
-            if (guild != nullptr) {
-                if (const LegionGuild* enemy = enemyAt(r.index)) {
-                    reply.info = cityOf(*enemy);
-                }
-                const LegionRoleWar& war = warOf(*role);
-                fillScores(reply, *guild, war);
-            }
-            send(s, packetId(PktType::SC_FactionPvp_GetBattleCityDefenseInfo), reply);
-        });
+void LegionWarFeature::handleFactionPvp_GetBattleFormationInfo(
+    Session& s, const pkt::CS_FactionPvp_GetBattleFormationInfo& r) {
+    pkt::SC_FactionPvp_GetBattleFormationInfo reply{};
+    reply.bulidingtype = r.bulidingtype;
+    LegionGuild* enemy = enemyAt(r.index);
+    if (enemy != nullptr && enemy->towers.count(r.bulidingtype) != 0) {
+        reply.def = enemy->towers[r.bulidingtype].def;
+        const auto& beaten = road().beaten[{enemy->base.facid, r.bulidingtype}];
+        for (const pkt::OneFactionMember* member : defendersOf(*enemy, r.bulidingtype)) {
+            const bool down = std::find(beaten.begin(), beaten.end(), member->memid) != beaten.end();
+            reply.formation.push_back({member->memid, enemy->gsid, member->color, member->memname,
+                                       member->zdl, static_cast<std::uint8_t>(down ? 0 : 1), member->defineId,
+                                       member->memlevel, member->avatar});
+        }
+    }
+    send(s, packetId(PktType::SC_FactionPvp_GetBattleFormationInfo), reply);
+}
 
-    builtIn<pkt::CS_FactionPvp_GetBattleFormationInfo>(
-        packetId(PktType::CS_FactionPvp_GetBattleFormationInfo),
-        [this, road, enemyAt](Session& s, const pkt::CS_FactionPvp_GetBattleFormationInfo& r) {
-            pkt::SC_FactionPvp_GetBattleFormationInfo reply{};
-            reply.bulidingtype = r.bulidingtype;
-            LegionGuild* enemy = enemyAt(r.index);
-            if (enemy != nullptr && enemy->towers.count(r.bulidingtype) != 0) {
-                reply.def = enemy->towers[r.bulidingtype].def;
-                const auto& beaten = road().beaten[{enemy->base.facid, r.bulidingtype}];
-                for (const pkt::OneFactionMember* member : defendersOf(*enemy, r.bulidingtype)) {
-                    const bool down = std::find(beaten.begin(), beaten.end(), member->memid) != beaten.end();
-                    reply.formation.push_back({member->memid, enemy->gsid, member->color, member->memname,
-                                               member->zdl, static_cast<std::uint8_t>(down ? 0 : 1),
-                                               member->defineId, member->memlevel, member->avatar});
-                }
-            }
-            send(s, packetId(PktType::SC_FactionPvp_GetBattleFormationInfo), reply);
-        });
+void LegionWarFeature::handleFactionPvp_Battle(Session& s, const pkt::CS_FactionPvp_Battle& r) {
+    const Character* role = roleOf(s);
+    LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
+    LegionGuild* enemy = guild != nullptr ? enemyAt(r.index) : nullptr;
+    pkt::SC_FactionPvp_Battle reply{};
+    reply.result = kFightRefused;
+    if (enemy == nullptr || r.bulidingtype < 1 || r.bulidingtype > kLegionTowerTypes ||
+        enemy->towers.count(r.bulidingtype) == 0) {
+        send(s, packetId(PktType::SC_FactionPvp_Battle), reply);
+        return;
+    }
+    LegionRoleWar& war = warOf(*role);
+    LegionWarTower& tower = enemy->towers[r.bulidingtype];
+    const auto defenders = defendersOf(*enemy, r.bulidingtype);
+    auto& beaten = road().beaten[{enemy->base.facid, r.bulidingtype}];
+    const bool otherDown = std::any_of(enemy->towers.begin(), enemy->towers.end(), [](const auto& t) {
+        return t.first != kCentralTower && t.second.state == 1;
+    });
+    if (war.attacksLeft == 0) {
+        reply.result = kNoAttacks;
+    } else if (tower.state == 1) {
+        reply.result = kTowerDown;
+    } else if (r.playerindex < 1 || r.playerindex > defenders.size() ||
+               (r.bulidingtype == kCentralTower && !otherDown)) {
+        reply.result = kFightRefused;
+    } else if (std::find(beaten.begin(), beaten.end(), defenders[r.playerindex - 1u]->memid) !=
+               beaten.end()) {
+        reply.result = kDefenderDown;
+    } else {
+        const TowerGain& gain = kGains[r.bulidingtype - 1u];
+        beaten.push_back(defenders[r.playerindex - 1u]->memid);
+        const std::uint32_t before = tower.def;
+        tower.def = tower.def > gain.windef ? tower.def - gain.windef : 0;
+        reply.broken = tower.def == 0;
+        if (reply.broken) {
+            tower.state = 1;
+            ++guild->destroyed[r.bulidingtype];
+        }
+        --war.attacksLeft;
+        war.dailyScore += gain.winscore;
+        war.totalScore += gain.winscore;
+        guild->warScore += gain.winscore;
+        road().dailyScore[guild->base.facid] += gain.winscore;
+        road().dailyExp[guild->base.facid] += gain.gexp;
+        reply.result = kFought;
+        reply.hurt = before - tower.def;
+        reply.gx = gain.gx;
+        reply.score = gain.winscore;
+        reply.factionexp = gain.gexp;
+    }
+    send(s, packetId(PktType::SC_FactionPvp_Battle), reply);
+    if (reply.result == kFought) {
+        send(s, packetId(PktType::S2C_BattleQueue), battleFor(*role));
+    }
+}
 
-    builtIn<pkt::CS_FactionPvp_Battle>(
-        packetId(PktType::CS_FactionPvp_Battle),
-        [this, road, warOf, enemyAt](Session& s, const pkt::CS_FactionPvp_Battle& r) {
-            const Character* role = roleOf(s);
-            LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
-            LegionGuild* enemy = guild != nullptr ? enemyAt(r.index) : nullptr;
-            pkt::SC_FactionPvp_Battle reply{};
-            reply.result = kFightRefused;
-            if (enemy == nullptr || r.bulidingtype < 1 || r.bulidingtype > kLegionTowerTypes ||
-                enemy->towers.count(r.bulidingtype) == 0) {
-                send(s, packetId(PktType::SC_FactionPvp_Battle), reply);
-                return;
-            }
-            LegionRoleWar& war = warOf(*role);
-            LegionWarTower& tower = enemy->towers[r.bulidingtype];
-            const auto defenders = defendersOf(*enemy, r.bulidingtype);
-            auto& beaten = road().beaten[{enemy->base.facid, r.bulidingtype}];
-            const bool otherDown = std::any_of(enemy->towers.begin(), enemy->towers.end(), [](const auto& t) {
-                return t.first != kCentralTower && t.second.state == 1;
-            });
-            if (war.attacksLeft == 0) {
-                reply.result = kNoAttacks;
-            } else if (tower.state == 1) {
-                reply.result = kTowerDown;
-            } else if (r.playerindex < 1 || r.playerindex > defenders.size() ||
-                       (r.bulidingtype == kCentralTower && !otherDown)) {
-                reply.result = kFightRefused;
-            } else if (std::find(beaten.begin(), beaten.end(), defenders[r.playerindex - 1u]->memid) !=
-                       beaten.end()) {
-                reply.result = kDefenderDown;
-            } else {
-                const TowerGain& gain = kGains[r.bulidingtype - 1u];
-                beaten.push_back(defenders[r.playerindex - 1u]->memid);
-                const std::uint32_t before = tower.def;
-                tower.def = tower.def > gain.windef ? tower.def - gain.windef : 0;
-                reply.broken = tower.def == 0;
-                if (reply.broken) {
-                    tower.state = 1;
-                    ++guild->destroyed[r.bulidingtype];
-                }
-                --war.attacksLeft;
-                war.dailyScore += gain.winscore;
-                war.totalScore += gain.winscore;
-                guild->warScore += gain.winscore;
-                road().dailyScore[guild->base.facid] += gain.winscore;
-                road().dailyExp[guild->base.facid] += gain.gexp;
-                reply.result = kFought;
-                reply.hurt = before - tower.def;
-                reply.gx = gain.gx;
-                reply.score = gain.winscore;
-                reply.factionexp = gain.gexp;
-            }
-            send(s, packetId(PktType::SC_FactionPvp_Battle), reply);
-            if (reply.result == kFought) {
-                send(s, packetId(PktType::S2C_BattleQueue), battleFor(*role));
-            }
-        });
+void LegionWarFeature::handleFactionPvp_BuyAttackCount(Session& s,
+                                                       const pkt::CS_FactionPvp_BuyAttackCount& r) {
+    const Character* role = roleOf(s);
+    RoleState* money = roleState(s);
+    pkt::SC_FactionPvp_BuyAttackCount reply{};
+    if (role == nullptr || money == nullptr) {
+        send(s, packetId(PktType::SC_FactionPvp_BuyAttackCount), reply);
+        return;
+    }
+    LegionRoleWar& war = warOf(*role);
+    const double price = priceOf(war.bought, r.count);
+    if (r.count > 0 && war.bought + r.count <= kPrices && charge::pay(*this, s, RewardType::unbind, price)) {
+        war.bought = static_cast<std::uint8_t>(war.bought + r.count);
+        war.attacksLeft = static_cast<std::uint8_t>(war.attacksLeft + r.count);
+    }
+    reply.battletimes = war.attacksLeft;
+    reply.buybattletimes = war.bought;
+    send(s, packetId(PktType::SC_FactionPvp_BuyAttackCount), reply);
+}
 
-    // Refused (too many, coupons short) with the counts unchanged.
-    builtIn<pkt::CS_FactionPvp_BuyAttackCount>(
-        packetId(PktType::CS_FactionPvp_BuyAttackCount),
-        [this, warOf](Session& s, const pkt::CS_FactionPvp_BuyAttackCount& r) {
-            const Character* role = roleOf(s);
-            RoleState* money = roleState(s);
-            pkt::SC_FactionPvp_BuyAttackCount reply{};
-            if (role == nullptr || money == nullptr) {
-                send(s, packetId(PktType::SC_FactionPvp_BuyAttackCount), reply);
-                return;
-            }
-            LegionRoleWar& war = warOf(*role);
-            const double price = priceOf(war.bought, r.count);
-            if (r.count > 0 && war.bought + r.count <= kPrices && money->money[RewardType::unbind] >= price) {
-                money->money[RewardType::unbind] -= price;
-                war.bought = static_cast<std::uint8_t>(war.bought + r.count);
-                war.attacksLeft = static_cast<std::uint8_t>(war.attacksLeft + r.count);
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{RewardType::unbind, -price});
-            }
-            reply.battletimes = war.attacksLeft;
-            reply.buybattletimes = war.bought;
-            send(s, packetId(PktType::SC_FactionPvp_BuyAttackCount), reply);
-        });
+void LegionWarFeature::handleFactionPvp_GetFactionDailyBattleInfo(
+    Session& s, const pkt::CS_FactionPvp_GetFactionDailyBattleInfo&) {
+    const Character* role = roleOf(s);
+    const LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
+    pkt::SC_FactionPvp_GetFactionDailyBattleInfo reply{};
+    if (guild != nullptr) {
+        const LegionRoleWar& war = warOf(*role);
+        reply.factiontotalscore = guild->warScore;
+        reply.factiondailyscore = road().dailyScore[guild->base.facid];
+        reply.factiondailyexp = road().dailyExp[guild->base.facid];
+        reply.memdailyscore = war.dailyScore;
+        reply.memtotalscore = war.totalScore;
+    }
+    send(s, packetId(PktType::SC_FactionPvp_GetFactionDailyBattleInfo), reply);
+}
 
-    builtIn<pkt::CS_FactionPvp_GetFactionDailyBattleInfo>(
-        packetId(PktType::CS_FactionPvp_GetFactionDailyBattleInfo),
-        [this, road, warOf](Session& s, const pkt::CS_FactionPvp_GetFactionDailyBattleInfo&) {
-            const Character* role = roleOf(s);
-            const LegionGuild* guild = role != nullptr ? legion::guildOf(*this, role->guid) : nullptr;
-            pkt::SC_FactionPvp_GetFactionDailyBattleInfo reply{};
-            if (guild != nullptr) {
-                const LegionRoleWar& war = warOf(*role);
-                reply.factiontotalscore = guild->warScore;
-                reply.factiondailyscore = road().dailyScore[guild->base.facid];
-                reply.factiondailyexp = road().dailyExp[guild->base.facid];
-                reply.memdailyscore = war.dailyScore;
-                reply.memtotalscore = war.totalScore;
-            }
-            send(s, packetId(PktType::SC_FactionPvp_GetFactionDailyBattleInfo), reply);
-        });
+void LegionWarFeature::add() {
+    answer(PktType::CS_FactionPvp_SignUp, &LegionWarFeature::handleFactionPvp_SignUp);
+    answer(PktType::CS_FactionPvp_GetCityDefenseInfo, &LegionWarFeature::handleFactionPvp_GetCityDefenseInfo);
+    answer(PktType::CS_FactionPvp_GetBattleInfo, &LegionWarFeature::handleFactionPvp_GetBattleInfo);
+    answer(PktType::CS_FactionPvp_GetBattleCityDefenseInfo,
+           &LegionWarFeature::handleFactionPvp_GetBattleCityDefenseInfo);
+    answer(PktType::CS_FactionPvp_GetBattleFormationInfo,
+           &LegionWarFeature::handleFactionPvp_GetBattleFormationInfo);
+    answer(PktType::CS_FactionPvp_Battle, &LegionWarFeature::handleFactionPvp_Battle);
+    answer(PktType::CS_FactionPvp_BuyAttackCount, &LegionWarFeature::handleFactionPvp_BuyAttackCount);
+    answer(PktType::CS_FactionPvp_GetFactionDailyBattleInfo,
+           &LegionWarFeature::handleFactionPvp_GetFactionDailyBattleInfo);
 }
 
 }  // namespace devserver

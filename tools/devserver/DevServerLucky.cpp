@@ -287,46 +287,43 @@ void LuckyFeature::add() {
         packetId(PktType::CS_LuckyDrawDataList), [this](Session& s, const pkt::CS_LuckyDrawDataList&) {
             send(s, packetId(PktType::SC_LuckyDrawDataList), luckyDrawList(*this, s));
         });
-    builtIn<pkt::CS_LuckyDraw>(packetId(PktType::CS_LuckyDraw), [this](Session& s,
-                                                                       const pkt::CS_LuckyDraw& request) {
-        LuckyDrawState& state = luckyDrawState(*this);
-        pkt::SC_LuckyDrawRet reply{kLuckyDrawRefused, request.count, request.avtid, {}};
-        const pkt::LuckyDrawPage* page = luckyDrawPage(luckyDrawList(*this, s), request.avtid);
-        RoleState* wallet = roleState(s);
-        const bool countValid = request.count == 1 || request.count == 5;
-        if (page == nullptr || wallet == nullptr || !countValid || page->luckyenclist.empty()) {
-            send(s, packetId(PktType::SC_LuckyDrawRet), reply);
-            return;
-        }
-        std::uint32_t& held = wallet->items[page->luckyitem];
-        if (held < request.count) {
-            engine::log::info("devserver: a lucky draw of {} with {} draw items held", request.count, held);
-            send(s, packetId(PktType::SC_LuckyDrawRet), reply);
-            return;
-        }
-        held -= request.count;
-        send(s, packetId(PktType::S2C_InventoryList),
-             pkt::SC_InventoryList{"updateone", {{page->luckyitem, held, 0}}});
-        reply.err = 0;
-        const Character* drawer = roleOf(s);
-        for (std::uint8_t i = 0; i < request.count; ++i) {
-            const std::uint16_t drawn =
-                state.draws.empty() ? 1 : state.draws[state.nextDraw++ % state.draws.size()];
-            const auto position =
-                static_cast<std::uint16_t>(std::clamp<std::size_t>(drawn, 1, page->luckyenclist.size()));
-            reply.enclist.push_back(position);
-            const pkt::LuckyEncOne& prize = page->luckyenclist[position - 1U];
-            grantShown(server(), s, *wallet, {{prize.enctype, prize.id, prize.num}});
-            if (prize.record > 0) {
-                const pkt::SC_LuckyDrawNotify notice{drawer != nullptr ? drawer->name : "", 5, prize.enctype,
-                                                     prize.id, prize.num};
-                for (Session* other : sessions(Side::Game)) {
-                    send(*other, packetId(PktType::SC_LuckyDrawNotify), notice);
+    builtIn<pkt::CS_LuckyDraw>(
+        packetId(PktType::CS_LuckyDraw), [this](Session& s, const pkt::CS_LuckyDraw& request) {
+            LuckyDrawState& state = luckyDrawState(*this);
+            pkt::SC_LuckyDrawRet reply{kLuckyDrawRefused, request.count, request.avtid, {}};
+            const pkt::LuckyDrawPage* page = luckyDrawPage(luckyDrawList(*this, s), request.avtid);
+            RoleState* wallet = roleState(s);
+            const bool countValid = request.count == 1 || request.count == 5;
+            if (page == nullptr || wallet == nullptr || !countValid || page->luckyenclist.empty()) {
+                send(s, packetId(PktType::SC_LuckyDrawRet), reply);
+                return;
+            }
+            if (!charge::payAll(*this, s, {{RewardType::commodity, page->luckyitem, request.count}})) {
+                engine::log::info("devserver: a lucky draw of {} with {} draw items held", request.count,
+                                  charge::stackOf(*wallet, page->luckyitem));
+                send(s, packetId(PktType::SC_LuckyDrawRet), reply);
+                return;
+            }
+            reply.err = 0;
+            const Character* drawer = roleOf(s);
+            for (std::uint8_t i = 0; i < request.count; ++i) {
+                const std::uint16_t drawn =
+                    state.draws.empty() ? 1 : state.draws[state.nextDraw++ % state.draws.size()];
+                const auto position =
+                    static_cast<std::uint16_t>(std::clamp<std::size_t>(drawn, 1, page->luckyenclist.size()));
+                reply.enclist.push_back(position);
+                const pkt::LuckyEncOne& prize = page->luckyenclist[position - 1U];
+                grantShown(server(), s, *wallet, {{prize.enctype, prize.id, prize.num}});
+                if (prize.record > 0) {
+                    const pkt::SC_LuckyDrawNotify notice{drawer != nullptr ? drawer->name : "", 5,
+                                                         prize.enctype, prize.id, prize.num};
+                    for (Session* other : sessions(Side::Game)) {
+                        send(*other, packetId(PktType::SC_LuckyDrawNotify), notice);
+                    }
                 }
             }
-        }
-        send(s, packetId(PktType::SC_LuckyDrawRet), reply);
-    });
+            send(s, packetId(PktType::SC_LuckyDrawRet), reply);
+        });
 
     builtIn<pkt::CS_LuckyCarnivalMain>(
         packetId(PktType::CS_LuckyCarnivalMain), [this](Session& s, const pkt::CS_LuckyCarnivalMain&) {

@@ -1,4 +1,5 @@
 #include "devserver/DevServerMidas.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
@@ -119,17 +120,11 @@ void MidasFeature::add() {
                 loadMidasPrices(state, data);
             }
             if (record == nullptr || wallet == nullptr || record->Count >= state.prices.size() ||
-                wallet->money[RewardType::unbind] < state.prices[record->Count]) {
+                !charge::pay(*this, s, RewardType::unbind, state.prices[record->Count])) {
                 send(s, packetId(PktType::S2C_MidasTouchPray), pkt::S2C_MidasTouchPray{kMidasRefused, {}});
                 return;
             }
             const std::uint32_t price = state.prices[record->Count];
-            if (price > 0) {
-                wallet->money[RewardType::unbind] -= price;
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{static_cast<std::uint32_t>(RewardType::unbind),
-                                               -static_cast<double>(price)});
-            }
             const std::uint32_t multiple =
                 midasAt(state.fixture.value("multiples", nlohmann::json::array()), record->Count, 1);
             const pkt::MidasTouchRecord use{static_cast<std::uint32_t>(engine::Clock::nowSeconds()), price,

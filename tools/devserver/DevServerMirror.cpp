@@ -9,6 +9,7 @@
 // spends nothing and is answered with one result of code 5, the code that ends a batch use.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerWing.h"
 
@@ -104,12 +105,11 @@ void MirrorFeature::useItem(Session& s, const pkt::CS_InventoryUseItem& request)
     reply.useflag = request.useflag;
     const std::uint32_t count = std::clamp<std::uint32_t>(request.usecount, 1, kMostUses);
     const auto use = uses_.find(request.defineid);
-    const auto held = wallet.items.find(request.defineid);
     std::vector<DungeonReward> once;
     std::string refusal;
     if (use == uses_.end()) {
         refusal = "it has no use row";
-    } else if (held == wallet.items.end() || held->second < count) {
+    } else if (charge::stackOf(wallet, request.defineid) < count) {
         refusal = "fewer are held than used";
     } else if (use->second.usetype == kChooseOne) {
         if (const auto chosen = use->second.contents.find(request.selectpos);
@@ -136,9 +136,7 @@ void MirrorFeature::useItem(Session& s, const pkt::CS_InventoryUseItem& request)
         send(s, packetId(PktType::S2C_InventoryUseItemRet), reply);
         return;
     }
-    held->second -= count;
-    send(s, packetId(PktType::S2C_InventoryList),
-         pkt::SC_InventoryList{"updateone", {{request.defineid, held->second, 0}}});
+    charge::payAll(*this, s, {{RewardType::commodity, request.defineid, count}});
     std::vector<DungeonReward> gained;
     pkt::SC_InventoryUseItemRet_One result{0, {}};
     for (const DungeonReward& gain : once) {
@@ -178,14 +176,10 @@ void MirrorFeature::add() {
             refuse(s, "没有这个武将");
             return;
         }
-        RoleState& wallet = stateOf(*role);
-        if (request.usetype == 1) {
-            if (wallet.items[kMirrorTalisman] == 0) {
-                refuse(s, "镜像符不足");
-                return;
-            }
-            send(s, packetId(PktType::S2C_InventoryList),
-                 pkt::SC_InventoryList{"updateone", {{kMirrorTalisman, --wallet.items[kMirrorTalisman], 0}}});
+        if (request.usetype == 1 &&
+            !charge::payAll(*this, s, {{RewardType::commodity, kMirrorTalisman, 1}})) {
+            refuse(s, "镜像符不足");
+            return;
         }
         found->second.defineid = request.define;
         send(s, packetId(PktType::SC_Mirror), pkt::SC_Mirror{request.guid, request.define});
@@ -227,22 +221,21 @@ void MirrorFeature::add() {
                 reply.errorcode = 1;
             } else if (worn) {
                 reply.errorcode = 2;
-            } else if (request.usetype == 1 && wallet.items[kMirrorTalisman] == 0) {
+            } else if (request.usetype == 1 && charge::stackOf(wallet, kMirrorTalisman) == 0) {
                 reply.errorcode = 3;
-            } else if (request.usetype != 1 && wallet.money[RewardType::unbind] < coupons) {
+            } else if (request.usetype != 1 && charge::balanceOf(wallet, RewardType::unbind) < coupons) {
                 reply.errorcode = 4;
-            } else if (request.usetype != 1 && wallet.items[kRedEquipmentEssence] < essence) {
+            } else if (request.usetype != 1 && charge::stackOf(wallet, kRedEquipmentEssence) < essence) {
                 reply.errorcode = 5;
             }
             if (reply.errorcode == 0) {
-                if (request.usetype == 1) {
-                    --wallet.items[kMirrorTalisman];
-                } else {
-                    wallet.money[RewardType::unbind] -= coupons;
-                    wallet.items[kRedEquipmentEssence] -= essence;
-                    send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                         pkt::SC_PlayerMoneyModify{static_cast<std::uint32_t>(RewardType::unbind), -coupons});
-                }
+                // The talisman, or the coupons and the essence; the client is told of either.
+                charge::payAll(*this, s,
+                               request.usetype == 1
+                                   ? std::vector<pkt::OneReward>{{RewardType::commodity, kMirrorTalisman, 1}}
+                                   : std::vector<pkt::OneReward>{
+                                         {RewardType::unbind, 0, static_cast<std::uint32_t>(coupons)},
+                                         {RewardType::commodity, kRedEquipmentEssence, essence}});
                 found->second.defineid = request.defineid;
                 send(s, packetId(PktType::S2C_InventoryWingList),
                      pkt::SC_InventoryWingList{"updateone", {found->second}});

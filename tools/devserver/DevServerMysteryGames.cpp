@@ -136,210 +136,232 @@ class MysteryGamesFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+
+  private:
+    MysteryGamesState& state();
+    MysteryGamesRole* roleState(Session& session);
+    void handleHSDB_OpenDlg(Session& s, const pkt::CS_HSDB_OpenDlg&);
+    void handleHSDB_Random(Session& s, const pkt::CS_HSDB_Random& request);
+    void handleHSDB_GetRecord(Session& s, const pkt::CS_HSDB_GetRecord& request);
+    void handleXDTM_OpenDlg(Session& s, const pkt::CS_XDTM_OpenDlg&);
+    // One die (or a chosen step) from the role's place: the die's event, and one event per move met.
+    void walk(MysteryGamesRole& role, std::int32_t die, std::vector<pkt::XDTMEvent>& events);
+    void handleXDTM_RanomStep(Session& s, const pkt::CS_XDTM_RanomStep& request);
+    void handleXDTM_FixStep(Session& s, const pkt::CS_XDTM_FixStep& request);
+    void handleXDTM_OpenShop(Session& s, const pkt::CS_XDTM_OpenShop&);
+    void handleXDTM_BuyGoods(Session& s, const pkt::CS_XDTM_BuyGoods& request);
+    void handleXDTM_RoundEnc(Session& s, const pkt::CS_XDTM_RoundEnc& request);
 };
 
 }  // namespace
 
-void MysteryGamesFeature::add() {
-    const auto state = [this]() -> MysteryGamesState& { return mysteryGamesState(*this); };
-    const auto roleState = [this](Session& session) { return mysteryGamesRoleOf(*this, session); };
+MysteryGamesState& MysteryGamesFeature::state() {
+    return mysteryGamesState(*this);
+}
 
-    builtIn<pkt::CS_HSDB_OpenDlg>(packetId(PktType::CS_HSDB_OpenDlg),
-                                  [this, roleState](Session& s, const pkt::CS_HSDB_OpenDlg&) {
-                                      if (MysteryGamesRole* role = roleState(s)) {
-                                          send(s, packetId(PktType::SC_HSDB_OpenDlg), role->match);
-                                      }
-                                  });
-    builtIn<pkt::CS_HSDB_Random>(
-        packetId(PktType::CS_HSDB_Random),
-        [this, state, roleState](Session& s, const pkt::CS_HSDB_Random& request) {
-            MysteryGamesRole* role = roleState(s);
-            if (role == nullptr) {
-                return;
-            }
-            MysteryGamesState& held = state();
-            const nlohmann::json& match = mysteryPart(held, "match");
-            const bool high = request.tp == 2;
-            pkt::SC_HSDB_Random reply;
-            if (request.times == 10) {
-                reply.retlist = mysteryNext<std::vector<std::uint32_t>>(match, "ten", held.nextTen, {});
-                reply.retlist.resize(10, 1);
-            } else {
-                reply.retlist = {mysteryNext<std::uint32_t>(match, "single", held.nextSingle, 1)};
-            }
-            pkt::SC_HSDB_OpenDlg& record = role->match;
-            std::uint32_t& pool = high ? record.highunbind : record.normalunbind;
-            for (const std::uint32_t result : reply.retlist) {
-                pool += high ? 100 : 10;
-                if (result > 100) {
-                    pool -= std::min(pool, result - 100);
-                }
-            }
-            auto& free = high ? record.freetimeshigh : record.freetimesnormal;
-            free = request.times == 10 ? 0 : static_cast<std::uint8_t>(free > 0 ? free - 1 : 0);
-            (high ? record.hightimes : record.normaltimes) += request.times;
-            record.score += (high ? 100u : 10u) * request.times;
-            reply.normalunbind = record.normalunbind;
-            reply.highunbind = record.highunbind;
-            send(s, packetId(PktType::SC_HSDB_Random), reply);
-        });
-    builtIn<pkt::CS_HSDB_GetRecord>(
-        packetId(PktType::CS_HSDB_GetRecord),
-        [this, state](Session& s, const pkt::CS_HSDB_GetRecord& request) {
-            pkt::SC_HSDB_GetRecord reply;
-            reply.tp = request.tp;
-            const nlohmann::json& match = mysteryPart(state(), "match");
-            if (const auto records = match.find("records"); records != match.end() && records->is_array()) {
-                for (const nlohmann::json& entry : *records) {
-                    if (!entry.is_object()) {
-                        continue;
-                    }
-                    reply.recordlist.push_back({entry.value("name", std::string()),
-                                                static_cast<std::uint8_t>(mysteryInt(entry, "color", 1)),
-                                                static_cast<std::uint32_t>(mysteryInt(entry, "time", 0)),
-                                                static_cast<std::uint32_t>(mysteryInt(entry, "enctype", 0)),
-                                                static_cast<std::uint32_t>(mysteryInt(entry, "id", 0)),
-                                                static_cast<std::uint32_t>(mysteryInt(entry, "num", 0))});
-                }
-            }
-            send(s, packetId(PktType::SC_HSDB_GetRecord), reply);
-        });
+MysteryGamesRole* MysteryGamesFeature::roleState(Session& session) {
+    return mysteryGamesRoleOf(*this, session);
+}
 
-    builtIn<pkt::CS_XDTM_OpenDlg>(packetId(PktType::CS_XDTM_OpenDlg),
-                                  [this, roleState](Session& s, const pkt::CS_XDTM_OpenDlg&) {
-                                      if (MysteryGamesRole* role = roleState(s)) {
-                                          send(s, packetId(PktType::SC_XDTM_OpenDlg), role->explore);
-                                      }
-                                  });
-    // One die (or a chosen step) from the role's place: the die's event, and one event per move met.
-    const auto walk = [state](MysteryGamesRole& role, std::int32_t die, std::vector<pkt::XDTMEvent>& events) {
-        MysteryGamesState& held = state();
-        const nlohmann::json& explore = mysteryPart(held, "explore");
-        const std::int64_t cells = std::max<std::int64_t>(1, mysteryInt(explore, "cells", 12));
-        std::int32_t step = die;
-        for (int leg = 0; leg < 4; ++leg) {
-            std::int64_t place = role.explore.step;
-            if (step < 0) {
-                place = std::max<std::int64_t>(0, place + step);
-            } else {
-                for (std::int32_t i = 0; i < step; ++i) {
-                    if (++place > cells) {
-                        place = 1;
-                        ++role.explore.round;
-                    }
-                }
-            }
-            if (leg == 0) {
-                role.explore.score += static_cast<std::uint32_t>(std::abs(step));
-            }
-            role.explore.step = static_cast<std::uint8_t>(place);
-            pkt::XDTMEvent event;
-            event.eventtype = mysteryCellKind(explore, place);
-            event.step = step;
-            if (event.eventtype == kMysteryEnc || event.eventtype == kMysteryTalk) {
-                const nlohmann::json reward = explore.value("reward", nlohmann::json::object());
-                event.enclist.push_back({static_cast<std::uint32_t>(mysteryInt(reward, "RewardType", 4)),
-                                         static_cast<std::uint32_t>(mysteryInt(reward, "defineid", 40063)),
-                                         static_cast<std::uint32_t>(mysteryInt(reward, "count", 1))});
-                event.talkid = event.eventtype == kMysteryTalk
-                                   ? static_cast<std::uint32_t>(mysteryInt(explore, "talkid", 1))
-                                   : 0;
-            }
-            if (event.eventtype == kMysteryShop) {
-                role.explore.shop = 1;
-            }
-            events.push_back(event);
-            if (event.eventtype != kMysteryMove) {
-                return;
-            }
-            step = mysteryNext<std::int32_t>(explore, "moves", held.nextMove, 1);
+void MysteryGamesFeature::handleHSDB_OpenDlg(Session& s, const pkt::CS_HSDB_OpenDlg&) {
+    if (MysteryGamesRole* role = roleState(s)) {
+        send(s, packetId(PktType::SC_HSDB_OpenDlg), role->match);
+    }
+}
+
+void MysteryGamesFeature::handleHSDB_Random(Session& s, const pkt::CS_HSDB_Random& request) {
+    MysteryGamesRole* role = roleState(s);
+    if (role == nullptr) {
+        return;
+    }
+    MysteryGamesState& held = state();
+    const nlohmann::json& match = mysteryPart(held, "match");
+    const bool high = request.tp == 2;
+    pkt::SC_HSDB_Random reply;
+    if (request.times == 10) {
+        reply.retlist = mysteryNext<std::vector<std::uint32_t>>(match, "ten", held.nextTen, {});
+        reply.retlist.resize(10, 1);
+    } else {
+        reply.retlist = {mysteryNext<std::uint32_t>(match, "single", held.nextSingle, 1)};
+    }
+    pkt::SC_HSDB_OpenDlg& record = role->match;
+    std::uint32_t& pool = high ? record.highunbind : record.normalunbind;
+    for (const std::uint32_t result : reply.retlist) {
+        pool += high ? 100 : 10;
+        if (result > 100) {
+            pool -= std::min(pool, result - 100);
         }
-    };
-    builtIn<pkt::CS_XDTM_RanomStep>(
-        packetId(PktType::CS_XDTM_RanomStep),
-        [this, state, roleState, walk](Session& s, const pkt::CS_XDTM_RanomStep& request) {
-            MysteryGamesRole* role = roleState(s);
-            if (role == nullptr) {
-                return;
+    }
+    auto& free = high ? record.freetimeshigh : record.freetimesnormal;
+    free = request.times == 10 ? 0 : static_cast<std::uint8_t>(free > 0 ? free - 1 : 0);
+    (high ? record.hightimes : record.normaltimes) += request.times;
+    record.score += (high ? 100u : 10u) * request.times;
+    reply.normalunbind = record.normalunbind;
+    reply.highunbind = record.highunbind;
+    send(s, packetId(PktType::SC_HSDB_Random), reply);
+}
+
+void MysteryGamesFeature::handleHSDB_GetRecord(Session& s, const pkt::CS_HSDB_GetRecord& request) {
+    pkt::SC_HSDB_GetRecord reply;
+    reply.tp = request.tp;
+    const nlohmann::json& match = mysteryPart(state(), "match");
+    if (const auto records = match.find("records"); records != match.end() && records->is_array()) {
+        for (const nlohmann::json& entry : *records) {
+            if (!entry.is_object()) {
+                continue;
             }
-            MysteryGamesState& held = state();
-            const nlohmann::json& explore = mysteryPart(held, "explore");
-            pkt::SC_XDTM_RanomStep reply;
-            const int rolls = request.times == 10 ? 10 : 1;
-            for (int i = 0; i < rolls; ++i) {
-                walk(*role, mysteryNext<std::int32_t>(explore, "dice", held.nextDie, 1), reply.retlist);
-            }
-            role->explore.times += rolls;
-            role->explore.freetimes = rolls == 10 ? 0 : std::max(0, role->explore.freetimes - 1);
-            send(s, packetId(PktType::SC_XDTM_RanomStep), reply);
-        });
-    builtIn<pkt::CS_XDTM_FixStep>(packetId(PktType::CS_XDTM_FixStep),
-                                  [this, roleState, walk](Session& s, const pkt::CS_XDTM_FixStep& request) {
-                                      MysteryGamesRole* role = roleState(s);
-                                      if (role == nullptr) {
-                                          return;
-                                      }
-                                      pkt::SC_XDTM_RanomStep reply;
-                                      role->explore.shop = 0;
-                                      walk(*role, std::clamp<std::int32_t>(request.step, 1, 6),
-                                           reply.retlist);
-                                      role->explore.times += 1;
-                                      send(s, packetId(PktType::SC_XDTM_RanomStep), reply);
-                                  });
-    builtIn<pkt::CS_XDTM_OpenShop>(
-        packetId(PktType::CS_XDTM_OpenShop),
-        [this, state, roleState](Session& s, const pkt::CS_XDTM_OpenShop&) {
-            MysteryGamesRole* role = roleState(s);
-            if (role == nullptr) {
-                return;
-            }
-            if (role->shop.empty()) {
-                const nlohmann::json& explore = mysteryPart(state(), "explore");
-                if (const auto goods = explore.find("shop"); goods != explore.end() && goods->is_array()) {
-                    for (const nlohmann::json& entry : *goods) {
-                        role->shop.push_back({static_cast<std::uint32_t>(mysteryInt(entry, "enctype", 4)),
-                                              static_cast<std::uint32_t>(mysteryInt(entry, "id", 0)),
-                                              static_cast<std::uint32_t>(mysteryInt(entry, "num", 1)),
-                                              static_cast<std::uint8_t>(mysteryInt(entry, "priceoff", 0)),
-                                              static_cast<std::uint32_t>(mysteryInt(entry, "price", 0)),
-                                              static_cast<std::uint8_t>(mysteryInt(entry, "buytimes", 1)),
-                                              static_cast<std::uint8_t>(mysteryInt(entry, "buyalreay", 0)),
-                                              static_cast<std::uint8_t>(mysteryInt(entry, "no", 0))});
-                    }
+            reply.recordlist.push_back({entry.value("name", std::string()),
+                                        static_cast<std::uint8_t>(mysteryInt(entry, "color", 1)),
+                                        static_cast<std::uint32_t>(mysteryInt(entry, "time", 0)),
+                                        static_cast<std::uint32_t>(mysteryInt(entry, "enctype", 0)),
+                                        static_cast<std::uint32_t>(mysteryInt(entry, "id", 0)),
+                                        static_cast<std::uint32_t>(mysteryInt(entry, "num", 0))});
+        }
+    }
+    send(s, packetId(PktType::SC_HSDB_GetRecord), reply);
+}
+
+void MysteryGamesFeature::handleXDTM_OpenDlg(Session& s, const pkt::CS_XDTM_OpenDlg&) {
+    if (MysteryGamesRole* role = roleState(s)) {
+        send(s, packetId(PktType::SC_XDTM_OpenDlg), role->explore);
+    }
+}
+
+void MysteryGamesFeature::walk(MysteryGamesRole& role, std::int32_t die,
+                               std::vector<pkt::XDTMEvent>& events) {
+    MysteryGamesState& held = state();
+    const nlohmann::json& explore = mysteryPart(held, "explore");
+    const std::int64_t cells = std::max<std::int64_t>(1, mysteryInt(explore, "cells", 12));
+    std::int32_t step = die;
+    for (int leg = 0; leg < 4; ++leg) {
+        std::int64_t place = role.explore.step;
+        if (step < 0) {
+            place = std::max<std::int64_t>(0, place + step);
+        } else {
+            for (std::int32_t i = 0; i < step; ++i) {
+                if (++place > cells) {
+                    place = 1;
+                    ++role.explore.round;
                 }
             }
-            send(s, packetId(PktType::SC_XDTM_OpenShop), pkt::SC_XDTM_OpenShop{role->shop});
-        });
-    builtIn<pkt::CS_XDTM_BuyGoods>(
-        packetId(PktType::CS_XDTM_BuyGoods),
-        [this, roleState](Session& s, const pkt::CS_XDTM_BuyGoods& request) {
-            MysteryGamesRole* role = roleState(s);
-            if (role == nullptr || request.pos < 1 || request.pos > role->shop.size()) {
-                engine::log::error("devserver: explore purchase of goods {} refused", request.pos);
-                return;
+        }
+        if (leg == 0) {
+            role.explore.score += static_cast<std::uint32_t>(std::abs(step));
+        }
+        role.explore.step = static_cast<std::uint8_t>(place);
+        pkt::XDTMEvent event;
+        event.eventtype = mysteryCellKind(explore, place);
+        event.step = step;
+        if (event.eventtype == kMysteryEnc || event.eventtype == kMysteryTalk) {
+            const nlohmann::json reward = explore.value("reward", nlohmann::json::object());
+            event.enclist.push_back({static_cast<std::uint32_t>(mysteryInt(reward, "RewardType", 4)),
+                                     static_cast<std::uint32_t>(mysteryInt(reward, "defineid", 40063)),
+                                     static_cast<std::uint32_t>(mysteryInt(reward, "count", 1))});
+            event.talkid = event.eventtype == kMysteryTalk
+                               ? static_cast<std::uint32_t>(mysteryInt(explore, "talkid", 1))
+                               : 0;
+        }
+        if (event.eventtype == kMysteryShop) {
+            role.explore.shop = 1;
+        }
+        events.push_back(event);
+        if (event.eventtype != kMysteryMove) {
+            return;
+        }
+        step = mysteryNext<std::int32_t>(explore, "moves", held.nextMove, 1);
+    }
+}
+
+void MysteryGamesFeature::handleXDTM_RanomStep(Session& s, const pkt::CS_XDTM_RanomStep& request) {
+    MysteryGamesRole* role = roleState(s);
+    if (role == nullptr) {
+        return;
+    }
+    MysteryGamesState& held = state();
+    const nlohmann::json& explore = mysteryPart(held, "explore");
+    pkt::SC_XDTM_RanomStep reply;
+    const int rolls = request.times == 10 ? 10 : 1;
+    for (int i = 0; i < rolls; ++i) {
+        walk(*role, mysteryNext<std::int32_t>(explore, "dice", held.nextDie, 1), reply.retlist);
+    }
+    role->explore.times += rolls;
+    role->explore.freetimes = rolls == 10 ? 0 : std::max(0, role->explore.freetimes - 1);
+    send(s, packetId(PktType::SC_XDTM_RanomStep), reply);
+}
+
+void MysteryGamesFeature::handleXDTM_FixStep(Session& s, const pkt::CS_XDTM_FixStep& request) {
+    MysteryGamesRole* role = roleState(s);
+    if (role == nullptr) {
+        return;
+    }
+    pkt::SC_XDTM_RanomStep reply;
+    role->explore.shop = 0;
+    walk(*role, std::clamp<std::int32_t>(request.step, 1, 6), reply.retlist);
+    role->explore.times += 1;
+    send(s, packetId(PktType::SC_XDTM_RanomStep), reply);
+}
+
+void MysteryGamesFeature::handleXDTM_OpenShop(Session& s, const pkt::CS_XDTM_OpenShop&) {
+    MysteryGamesRole* role = roleState(s);
+    if (role == nullptr) {
+        return;
+    }
+    if (role->shop.empty()) {
+        const nlohmann::json& explore = mysteryPart(state(), "explore");
+        if (const auto goods = explore.find("shop"); goods != explore.end() && goods->is_array()) {
+            for (const nlohmann::json& entry : *goods) {
+                role->shop.push_back({static_cast<std::uint32_t>(mysteryInt(entry, "enctype", 4)),
+                                      static_cast<std::uint32_t>(mysteryInt(entry, "id", 0)),
+                                      static_cast<std::uint32_t>(mysteryInt(entry, "num", 1)),
+                                      static_cast<std::uint8_t>(mysteryInt(entry, "priceoff", 0)),
+                                      static_cast<std::uint32_t>(mysteryInt(entry, "price", 0)),
+                                      static_cast<std::uint8_t>(mysteryInt(entry, "buytimes", 1)),
+                                      static_cast<std::uint8_t>(mysteryInt(entry, "buyalreay", 0)),
+                                      static_cast<std::uint8_t>(mysteryInt(entry, "no", 0))});
             }
-            pkt::XDTMShopItem& goods = role->shop[request.pos - 1];
-            if (goods.buyalreay + request.times > goods.buytimes) {
-                engine::log::error("devserver: explore purchase over the limit refused");
-                return;
-            }
-            goods.buyalreay = static_cast<std::uint8_t>(goods.buyalreay + request.times);
-            role->explore.score += goods.price / 10 * request.times;
-            send(s, packetId(PktType::SC_XDTM_BuyGoods), pkt::SC_XDTM_BuyGoods{request.pos, request.times});
-        });
-    builtIn<pkt::CS_XDTM_RoundEnc>(
-        packetId(PktType::CS_XDTM_RoundEnc),
-        [this, roleState](Session& s, const pkt::CS_XDTM_RoundEnc& request) {
-            MysteryGamesRole* role = roleState(s);
-            if (role == nullptr || role->explore.round < request.id ||
-                std::find(role->explore.getenclist.begin(), role->explore.getenclist.end(), request.id) !=
-                    role->explore.getenclist.end()) {
-                engine::log::error("devserver: lap reward {} refused", request.id);
-                return;
-            }
-            role->explore.getenclist.push_back(request.id);
-            send(s, packetId(PktType::SC_XDTM_RoundEnc), pkt::SC_XDTM_RoundEnc{request.id});
-        });
+        }
+    }
+    send(s, packetId(PktType::SC_XDTM_OpenShop), pkt::SC_XDTM_OpenShop{role->shop});
+}
+
+void MysteryGamesFeature::handleXDTM_BuyGoods(Session& s, const pkt::CS_XDTM_BuyGoods& request) {
+    MysteryGamesRole* role = roleState(s);
+    if (role == nullptr || request.pos < 1 || request.pos > role->shop.size()) {
+        engine::log::error("devserver: explore purchase of goods {} refused", request.pos);
+        return;
+    }
+    pkt::XDTMShopItem& goods = role->shop[request.pos - 1];
+    if (goods.buyalreay + request.times > goods.buytimes) {
+        engine::log::error("devserver: explore purchase over the limit refused");
+        return;
+    }
+    goods.buyalreay = static_cast<std::uint8_t>(goods.buyalreay + request.times);
+    role->explore.score += goods.price / 10 * request.times;
+    send(s, packetId(PktType::SC_XDTM_BuyGoods), pkt::SC_XDTM_BuyGoods{request.pos, request.times});
+}
+
+void MysteryGamesFeature::handleXDTM_RoundEnc(Session& s, const pkt::CS_XDTM_RoundEnc& request) {
+    MysteryGamesRole* role = roleState(s);
+    if (role == nullptr || role->explore.round < request.id ||
+        std::find(role->explore.getenclist.begin(), role->explore.getenclist.end(), request.id) !=
+            role->explore.getenclist.end()) {
+        engine::log::error("devserver: lap reward {} refused", request.id);
+        return;
+    }
+    role->explore.getenclist.push_back(request.id);
+    send(s, packetId(PktType::SC_XDTM_RoundEnc), pkt::SC_XDTM_RoundEnc{request.id});
+}
+
+void MysteryGamesFeature::add() {
+    answer(PktType::CS_HSDB_OpenDlg, &MysteryGamesFeature::handleHSDB_OpenDlg);
+    answer(PktType::CS_HSDB_Random, &MysteryGamesFeature::handleHSDB_Random);
+    answer(PktType::CS_HSDB_GetRecord, &MysteryGamesFeature::handleHSDB_GetRecord);
+    answer(PktType::CS_XDTM_OpenDlg, &MysteryGamesFeature::handleXDTM_OpenDlg);
+    answer(PktType::CS_XDTM_RanomStep, &MysteryGamesFeature::handleXDTM_RanomStep);
+    answer(PktType::CS_XDTM_FixStep, &MysteryGamesFeature::handleXDTM_FixStep);
+    answer(PktType::CS_XDTM_OpenShop, &MysteryGamesFeature::handleXDTM_OpenShop);
+    answer(PktType::CS_XDTM_BuyGoods, &MysteryGamesFeature::handleXDTM_BuyGoods);
+    answer(PktType::CS_XDTM_RoundEnc, &MysteryGamesFeature::handleXDTM_RoundEnc);
 }
 
 namespace mysterygames {

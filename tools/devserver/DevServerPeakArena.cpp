@@ -7,6 +7,7 @@
 // knockout), once per match (1), with enough coupons (4).
 
 #include "devserver/DevServerPeakArena.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
@@ -157,188 +158,192 @@ class PeakArenaFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+
+  private:
+    pkt::SC_TopAreanGetMain stateFor(Session& session);
+    void handleTopAreanGetMain(Session& s, const pkt::CS_TopAreanGetMain&);
+    void handleTopAreanSeeFormation(Session& s, const pkt::CS_TopAreanSeeFormation& r);
+    void handleTopAreanSeeOneFormation(Session& s, const pkt::CS_TopAreanSeeOneFormation& r);
+    void handleTopAreanGoBet(Session& s, const pkt::CS_TopAreanGoBet& r);
+    void handleTopAreanOldBattle(Session& s, const pkt::CS_TopAreanOldBattle&);
+    void handleBattleList(Session& s, const pkt::CS_BattleList& r);
+    void handleLookOneBattle(Session& s, const pkt::CS_LookOneBattle& r);
 };
 
 }  // namespace
 
-void PeakArenaFeature::add() {
-    const auto stateFor = [this](Session& session) {
-        PeakArenaState& st = peakArenaState(*this);
-        const Character* role = roleOf(session);
+pkt::SC_TopAreanGetMain PeakArenaFeature::stateFor(Session& session) {
+    PeakArenaState& st = peakArenaState(*this);
+    const Character* role = roleOf(session);
+    const std::vector<Seat> seats = seatsFor(role, st.nowState);
+    pkt::SC_TopAreanGetMain reply;
+    reply.errorcode = st.stateError;
+    reply.NowState = st.nowState;
+    reply.LastTime =
+        static_cast<std::uint32_t>(std::max<std::int64_t>(0, st.phaseEnds - engine::Clock::nowSeconds()));
+    reply.SignCount = 128;
+    reply.MySignState = 1;
+    reply.MySeaSelectScore = 930;
+    reply.SeaSelectWinScore = 900;
+    const int round = roundOf(st.nowState);
+    const auto roundKey = round > 0 ? kBetStates[static_cast<std::size_t>(round - 1)] : 0;
+    const std::set<std::string> mine =
+        role != nullptr ? st.bets[role->guid][roundKey] : std::set<std::string>{};
+    std::uint32_t cheersTotal = 0;
+    for (const auto& [pid, count] : st.cheers[roundKey]) {
+        cheersTotal += static_cast<std::uint32_t>(count);
+    }
+    for (std::size_t g = 0; g < seats.size() / 2; ++g) {
+        pkt::TopOneGroup group;
+        group.PlayerOne = recordOf(seats[2 * g], 2 * g, 1);
+        group.PlayerTwo = recordOf(seats[2 * g + 1], 2 * g + 1, 2);
+        for (pkt::TopArenaPlayerData* p : {&group.PlayerOne, &group.PlayerTwo}) {
+            p->mybet = mine.contains(p->pid) ? 1 : 0;
+            p->betsnum += st.cheers[roundKey][p->pid];
+        }
+        reply.TopList.push_back(group);
+    }
+    for (std::size_t i = 0; i < 7; ++i) {
+        reply.SeaSelectList.push_back(recordOf(seats[i], i, 1));
+    }
+    reply.PoolCount = kBasePool + cheersTotal * static_cast<std::uint32_t>(kCheerPrice);
+    reply.MyBetScore = static_cast<std::uint32_t>(mine.size()) * static_cast<std::uint32_t>(kCheerPrice);
+    reply.TotalBetScore = cheersTotal * static_cast<std::uint32_t>(kCheerPrice);
+    return reply;
+}
+
+void PeakArenaFeature::handleTopAreanGetMain(Session& s, const pkt::CS_TopAreanGetMain&) {
+    send(s, packetId(PktType::SC_TopAreanGetMain), stateFor(s));
+}
+
+void PeakArenaFeature::handleTopAreanSeeFormation(Session& s, const pkt::CS_TopAreanSeeFormation& r) {
+    const std::vector<Seat> seats = seatsFor(roleOf(s), peakArenaState(*this).nowState);
+    for (const std::string& id : {r.PlayerId, r.TargetId}) {
+        const auto seat =
+            std::find_if(seats.begin(), seats.end(), [&id](const Seat& x) { return x.pid == id; });
+        pkt::SC_TopAreanSeeFormation reply;
+        reply.PlayerId = id;
+        if (seat == seats.end()) {
+            reply.errorcode = 1;
+        } else {
+            reply.Formation = peakLineup(seat->name, 4 + static_cast<std::size_t>(seat - seats.begin()) % 3);
+        }
+        send(s, packetId(PktType::SC_TopAreanSeeFormation), reply);
+    }
+}
+
+void PeakArenaFeature::handleTopAreanSeeOneFormation(Session& s, const pkt::CS_TopAreanSeeOneFormation& r) {
+    pkt::SC_TopAreanSeeOneFormation reply;
+    reply.LookType = r.LookType;
+    reply.Formation = peakLineup(r.LookType == 0 ? "本届冠军" : "往届冠军", 6);
+    send(s, packetId(PktType::SC_TopAreanSeeOneFormation), reply);
+}
+
+void PeakArenaFeature::handleTopAreanGoBet(Session& s, const pkt::CS_TopAreanGoBet& r) {
+    PeakArenaState& st = peakArenaState(*this);
+    const Character* role = roleOf(s);
+    RoleState* money = roleState(s);
+    pkt::SC_TopAreanGoBet reply;
+    reply.TargetId = r.TargetId;
+    const bool betPhase = std::find(kBetStates.begin(), kBetStates.end(), st.nowState) != kBetStates.end();
+    const bool battlePhase =
+        std::find(kBattleStates.begin(), kBattleStates.end(), st.nowState) != kBattleStates.end();
+    if (role == nullptr || money == nullptr) {
+        reply.errorcode = 3;
+    } else if (battlePhase) {
+        reply.errorcode = 2;
+    } else if (!betPhase) {
+        reply.errorcode = 3;
+    } else {
+        // The match of the target: its neighbour among the round's players.
+        std::set<std::string>& mine = st.bets[role->guid][st.nowState];
         const std::vector<Seat> seats = seatsFor(role, st.nowState);
-        pkt::SC_TopAreanGetMain reply;
-        reply.errorcode = st.stateError;
-        reply.NowState = st.nowState;
-        reply.LastTime =
-            static_cast<std::uint32_t>(std::max<std::int64_t>(0, st.phaseEnds - engine::Clock::nowSeconds()));
-        reply.SignCount = 128;
-        reply.MySignState = 1;
-        reply.MySeaSelectScore = 930;
-        reply.SeaSelectWinScore = 900;
-        const int round = roundOf(st.nowState);
-        const auto roundKey = round > 0 ? kBetStates[static_cast<std::size_t>(round - 1)] : 0;
-        const std::set<std::string> mine =
-            role != nullptr ? st.bets[role->guid][roundKey] : std::set<std::string>{};
-        std::uint32_t cheersTotal = 0;
-        for (const auto& [pid, count] : st.cheers[roundKey]) {
-            cheersTotal += static_cast<std::uint32_t>(count);
-        }
-        for (std::size_t g = 0; g < seats.size() / 2; ++g) {
-            pkt::TopOneGroup group;
-            group.PlayerOne = recordOf(seats[2 * g], 2 * g, 1);
-            group.PlayerTwo = recordOf(seats[2 * g + 1], 2 * g + 1, 2);
-            for (pkt::TopArenaPlayerData* p : {&group.PlayerOne, &group.PlayerTwo}) {
-                p->mybet = mine.contains(p->pid) ? 1 : 0;
-                p->betsnum += st.cheers[roundKey][p->pid];
-            }
-            reply.TopList.push_back(group);
-        }
-        for (std::size_t i = 0; i < 7; ++i) {
-            reply.SeaSelectList.push_back(recordOf(seats[i], i, 1));
-        }
-        reply.PoolCount = kBasePool + cheersTotal * static_cast<std::uint32_t>(kCheerPrice);
-        reply.MyBetScore = static_cast<std::uint32_t>(mine.size()) * static_cast<std::uint32_t>(kCheerPrice);
-        reply.TotalBetScore = cheersTotal * static_cast<std::uint32_t>(kCheerPrice);
-        return reply;
-    };
-
-    builtIn<pkt::CS_TopAreanGetMain>(packetId(PktType::CS_TopAreanGetMain),
-                                     [this, stateFor](Session& s, const pkt::CS_TopAreanGetMain&) {
-                                         send(s, packetId(PktType::SC_TopAreanGetMain), stateFor(s));
-                                     });
-
-    builtIn<pkt::CS_TopAreanSeeFormation>(
-        packetId(PktType::CS_TopAreanSeeFormation),
-        [this](Session& s, const pkt::CS_TopAreanSeeFormation& r) {
-            const std::vector<Seat> seats = seatsFor(roleOf(s), peakArenaState(*this).nowState);
-            for (const std::string& id : {r.PlayerId, r.TargetId}) {
-                const auto seat =
-                    std::find_if(seats.begin(), seats.end(), [&id](const Seat& x) { return x.pid == id; });
-                pkt::SC_TopAreanSeeFormation reply;
-                reply.PlayerId = id;
-                if (seat == seats.end()) {
-                    reply.errorcode = 1;
-                } else {
-                    reply.Formation =
-                        peakLineup(seat->name, 4 + static_cast<std::size_t>(seat - seats.begin()) % 3);
-                }
-                send(s, packetId(PktType::SC_TopAreanSeeFormation), reply);
-            }
-        });
-
-    builtIn<pkt::CS_TopAreanSeeOneFormation>(
-        packetId(PktType::CS_TopAreanSeeOneFormation),
-        [this](Session& s, const pkt::CS_TopAreanSeeOneFormation& r) {
-            pkt::SC_TopAreanSeeOneFormation reply;
-            reply.LookType = r.LookType;
-            reply.Formation = peakLineup(r.LookType == 0 ? "本届冠军" : "往届冠军", 6);
-            send(s, packetId(PktType::SC_TopAreanSeeOneFormation), reply);
-        });
-
-    builtIn<pkt::CS_TopAreanGoBet>(
-        packetId(PktType::CS_TopAreanGoBet), [this](Session& s, const pkt::CS_TopAreanGoBet& r) {
-            PeakArenaState& st = peakArenaState(*this);
-            const Character* role = roleOf(s);
-            RoleState* money = roleState(s);
-            pkt::SC_TopAreanGoBet reply;
-            reply.TargetId = r.TargetId;
-            const bool betPhase =
-                std::find(kBetStates.begin(), kBetStates.end(), st.nowState) != kBetStates.end();
-            const bool battlePhase =
-                std::find(kBattleStates.begin(), kBattleStates.end(), st.nowState) != kBattleStates.end();
-            if (role == nullptr || money == nullptr) {
-                reply.errorcode = 3;
-            } else if (battlePhase) {
-                reply.errorcode = 2;
-            } else if (!betPhase) {
-                reply.errorcode = 3;
-            } else {
-                // The match of the target: its neighbour among the round's players.
-                std::set<std::string>& mine = st.bets[role->guid][st.nowState];
-                const std::vector<Seat> seats = seatsFor(role, st.nowState);
-                const int need = roundOf(st.nowState) - 1;
-                std::vector<std::string> inRound;
-                for (std::size_t g = 0; g < seats.size(); g += 2) {
-                    // The round of 64 is the groups themselves; later rounds take each group's survivor.
-                    for (std::size_t k : {g, g + 1}) {
-                        if (seats[k].win == need) {
-                            inRound.push_back(seats[k].pid);
-                            if (need > 0) {
-                                break;
-                            }
-                        }
-                    }
-                }
-                const auto at = std::find(inRound.begin(), inRound.end(), r.TargetId);
-                if (at == inRound.end()) {
-                    reply.errorcode = 3;
-                } else {
-                    const std::size_t index = static_cast<std::size_t>(at - inRound.begin());
-                    const std::size_t other = index % 2 == 0 ? index + 1 : index - 1;
-                    const bool already = mine.contains(r.TargetId) ||
-                                         (other < inRound.size() && mine.contains(inRound[other]));
-                    if (already) {
-                        reply.errorcode = 1;
-                    } else if (money->money[RewardType::unbind] < kCheerPrice) {
-                        reply.errorcode = 4;
-                    } else {
-                        money->money[RewardType::unbind] -= kCheerPrice;
-                        send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                             pkt::SC_PlayerMoneyModify{RewardType::unbind, -kCheerPrice});
-                        mine.insert(r.TargetId);
-                        st.cheers[st.nowState][r.TargetId] += 1;
+        const int need = roundOf(st.nowState) - 1;
+        std::vector<std::string> inRound;
+        for (std::size_t g = 0; g < seats.size(); g += 2) {
+            // The round of 64 is the groups themselves; later rounds take each group's survivor.
+            for (std::size_t k : {g, g + 1}) {
+                if (seats[k].win == need) {
+                    inRound.push_back(seats[k].pid);
+                    if (need > 0) {
+                        break;
                     }
                 }
             }
-            send(s, packetId(PktType::SC_TopAreanGoBet), reply);
-        });
-
-    builtIn<pkt::CS_TopAreanOldBattle>(packetId(PktType::CS_TopAreanOldBattle),
-                                       [this](Session& s, const pkt::CS_TopAreanOldBattle&) {
-                                           pkt::SC_TopAreanOldBattle reply;
-                                           const std::vector<Seat> seats = seatsFor(nullptr, 19);
-                                           for (std::size_t i = 0; i < 3; ++i) {
-                                               reply.WinnerList.push_back(recordOf(seats[i * 9], i * 9, 1));
-                                           }
-                                           send(s, packetId(PktType::SC_TopAreanOldBattle), reply);
-                                       });
-
-    builtIn<pkt::CS_BattleList>(
-        packetId(PktType::CS_BattleList), [this](Session& s, const pkt::CS_BattleList& r) {
-            PeakArenaState& st = peakArenaState(*this);
-            pkt::SC_BattleList reply;
-            const int round = roundOf(st.nowState);
-            const bool listed = static_cast<std::uint32_t>(r.ReqType) == st.nowState &&
-                                (st.nowState == 19 || std::find(kBattleStates.begin(), kBattleStates.end(),
-                                                                st.nowState) != kBattleStates.end());
-            if (!listed) {
+        }
+        const auto at = std::find(inRound.begin(), inRound.end(), r.TargetId);
+        if (at == inRound.end()) {
+            reply.errorcode = 3;
+        } else {
+            const std::size_t index = static_cast<std::size_t>(at - inRound.begin());
+            const std::size_t other = index % 2 == 0 ? index + 1 : index - 1;
+            const bool already =
+                mine.contains(r.TargetId) || (other < inRound.size() && mine.contains(inRound[other]));
+            if (already) {
                 reply.errorcode = 1;
+            } else if (!charge::pay(*this, s, RewardType::unbind, kCheerPrice)) {
+                reply.errorcode = 4;
             } else {
-                // Every battle of the round, keyed by round and the first player's id.
-                const std::vector<Seat> seats = seatsFor(roleOf(s), st.nowState);
-                const int need = (round == 0 ? 6 : round) - 1;
-                for (std::size_t g = 0; g < seats.size(); g += 2) {
-                    for (std::size_t k : {g, g + 1}) {
-                        if (seats[k].win >= need) {
-                            reply.BattleList.push_back(
-                                {"r" + std::to_string(need + 1) + "-" + seats[k].pid, seats[k].pid});
-                            break;
-                        }
-                    }
+                mine.insert(r.TargetId);
+                st.cheers[st.nowState][r.TargetId] += 1;
+            }
+        }
+    }
+    send(s, packetId(PktType::SC_TopAreanGoBet), reply);
+}
+
+void PeakArenaFeature::handleTopAreanOldBattle(Session& s, const pkt::CS_TopAreanOldBattle&) {
+    pkt::SC_TopAreanOldBattle reply;
+    const std::vector<Seat> seats = seatsFor(nullptr, 19);
+    for (std::size_t i = 0; i < 3; ++i) {
+        reply.WinnerList.push_back(recordOf(seats[i * 9], i * 9, 1));
+    }
+    send(s, packetId(PktType::SC_TopAreanOldBattle), reply);
+}
+
+void PeakArenaFeature::handleBattleList(Session& s, const pkt::CS_BattleList& r) {
+    PeakArenaState& st = peakArenaState(*this);
+    pkt::SC_BattleList reply;
+    const int round = roundOf(st.nowState);
+    const bool listed = static_cast<std::uint32_t>(r.ReqType) == st.nowState &&
+                        (st.nowState == 19 || std::find(kBattleStates.begin(), kBattleStates.end(),
+                                                        st.nowState) != kBattleStates.end());
+    if (!listed) {
+        reply.errorcode = 1;
+    } else {
+        // Every battle of the round, keyed by round and the first player's id.
+        const std::vector<Seat> seats = seatsFor(roleOf(s), st.nowState);
+        const int need = (round == 0 ? 6 : round) - 1;
+        for (std::size_t g = 0; g < seats.size(); g += 2) {
+            for (std::size_t k : {g, g + 1}) {
+                if (seats[k].win >= need) {
+                    reply.BattleList.push_back(
+                        {"r" + std::to_string(need + 1) + "-" + seats[k].pid, seats[k].pid});
+                    break;
                 }
             }
-            send(s, packetId(PktType::SC_BattleList), reply);
-        });
+        }
+    }
+    send(s, packetId(PktType::SC_BattleList), reply);
+}
 
-    builtIn<pkt::CS_LookOneBattle>(
-        packetId(PktType::CS_LookOneBattle), [this](Session& s, const pkt::CS_LookOneBattle& r) {
-            const Character* role = roleOf(s);
-            if (role == nullptr || r.Key.empty()) {
-                engine::log::error("devserver: no battle under the key \"{}\"", r.Key);
-                return;
-            }
-            send(s, packetId(PktType::S2C_BattleQueue), battleFor(*role));
-        });
+void PeakArenaFeature::handleLookOneBattle(Session& s, const pkt::CS_LookOneBattle& r) {
+    const Character* role = roleOf(s);
+    if (role == nullptr || r.Key.empty()) {
+        engine::log::error("devserver: no battle under the key \"{}\"", r.Key);
+        return;
+    }
+    send(s, packetId(PktType::S2C_BattleQueue), battleFor(*role));
+}
+
+void PeakArenaFeature::add() {
+    answer(PktType::CS_TopAreanGetMain, &PeakArenaFeature::handleTopAreanGetMain);
+    answer(PktType::CS_TopAreanSeeFormation, &PeakArenaFeature::handleTopAreanSeeFormation);
+    answer(PktType::CS_TopAreanSeeOneFormation, &PeakArenaFeature::handleTopAreanSeeOneFormation);
+    answer(PktType::CS_TopAreanGoBet, &PeakArenaFeature::handleTopAreanGoBet);
+    answer(PktType::CS_TopAreanOldBattle, &PeakArenaFeature::handleTopAreanOldBattle);
+    answer(PktType::CS_BattleList, &PeakArenaFeature::handleBattleList);
+    answer(PktType::CS_LookOneBattle, &PeakArenaFeature::handleLookOneBattle);
 }
 
 }  // namespace devserver

@@ -4,6 +4,7 @@
 // as they are.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
@@ -23,25 +24,24 @@
 
 namespace devserver {
 
-// The stacks and money are added to the role and its client told: one item-list update, then a money change
-// per kind. An empty list or a zero amount sends nothing.
-inline void grantKit(DevServer& server, const Session& session, RoleState& state,
+// The stacks and money are added to the role through the server's one grant, which tells its client; a
+// negative amount of money is taken through the one charge (a test's way to empty a balance). An empty list
+// or a zero amount changes nothing.
+inline void grantKit(DevServer& server, Session& session, RoleState& state,
                      const std::map<std::uint32_t, std::uint32_t>& stacks,
                      const std::map<std::uint32_t, double>& money) {
-    pkt::SC_InventoryList items{"updateone", {}};
-    for (const auto& [id, count] : stacks) {
-        items.items.push_back({id, state.items[id] += count, 0});
-    }
-    if (!items.items.empty()) {
-        server.send(session, packetId(PktType::S2C_InventoryList), items);
-    }
+    std::vector<DungeonReward> kit;
     for (const auto& [type, amount] : money) {
-        if (amount != 0) {
-            state.money[type] += amount;
-            server.send(session, packetId(PktType::S2C_PlayerMoneyModify),
-                        pkt::SC_PlayerMoneyModify{type, amount});
+        if (amount > 0) {
+            kit.push_back({type, 0, static_cast<std::uint32_t>(amount)});
+        } else if (amount < 0) {
+            charge::pay(server, session, type, -amount);
         }
     }
+    for (const auto& [id, count] : stacks) {
+        kit.push_back({RewardType::commodity, id, count});
+    }
+    server.grant(session, state, 0, kit, 0);
 }
 
 // The rewards a reply shows, given through the server's one grant so that the role holds what it was shown.

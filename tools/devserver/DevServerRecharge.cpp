@@ -228,27 +228,303 @@ class RechargeFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+
+  private:
+    RechargeRole* roleOfSession(Session& session);
+    void handleShouChongGetEnc(Session& s, const pkt::CS_ShouChongGetEnc& r);
+    void handleShouChongMain(Session& s, const pkt::CS_ShouChongMain&);
+    void handleShouChongGetReward(Session& s, const pkt::CS_ShouChongGetReward& r);
+    void handleGetTimeLimitPreferentialData(Session& s, const pkt::C2S_GetTimeLimitPreferentialData&);
+    void handleTimeLimitPreferentialBuyProduct(Session& s, const pkt::C2S_TimeLimitPreferentialBuyProduct& r);
+    void handleGetTimeLimitPreferentialChargeReward(Session& s,
+                                                    const pkt::C2S_GetTimeLimitPreferentialChargeReward&);
+    void handleGetTimeLimitPreferentialTotalBuyTime(Session& s,
+                                                    const pkt::C2S_GetTimeLimitPreferentialTotalBuyTime&);
+    void handleGetTimeLimitPreferentialRebateReward(Session& s,
+                                                    const pkt::C2S_GetTimeLimitPreferentialRebateReward& r);
+    void handleTheFirstCharge(Session& s, const pkt::CS_TheFirstCharge&);
+    void handleFirstChargeLingQu(Session& s, const pkt::CS_FirstChargeLingQu&);
+    void handleOpenflag(Session& s, const pkt::C2S_Openflag&);
+    void handleOpen(Session& s, const pkt::CS_Open&);
+    void handleSupflag(Session& s, const pkt::CS_Supflag&);
+    void handleGetEnc(Session& s, const pkt::CS_GetEnc&);
+    void handleConsumeRankingMain(Session& s, const pkt::CS_ConsumeRankingMain&);
+    void handleBeginnerGiftGetReward(Session& s, const pkt::C2S_BeginnerGiftGetReward& r);
 };
 
 }  // namespace
 
+RechargeRole* RechargeFeature::roleOfSession(Session& session) {
+    const std::string folder = dataFolder();
+    const Character* character = roleOf(session);
+    if (character == nullptr) {
+        return nullptr;
+    }
+    RechargeState& state = featureState<RechargeState>();
+    if (!state.loaded) {
+        loadRecharge(state, options().fixtures, folder);
+    }
+    auto found = state.roles.find(character->guid);
+    if (found == state.roles.end()) {
+        found = state.roles.emplace(character->guid, makeRechargeRole(state)).first;
+    }
+    return &found->second;
+}
+
+void RechargeFeature::handleShouChongGetEnc(Session& s, const pkt::CS_ShouChongGetEnc& r) {
+    RechargeRole* role = roleOfSession(s);
+    if (role == nullptr) {
+        return;
+    }
+    auto& get = role->first.get;
+    const auto found = std::find(get.begin(), get.end(), r.goodsname);
+    const bool claimed = std::find(role->first.alreadyget.begin(), role->first.alreadyget.end(),
+                                   r.goodsname) != role->first.alreadyget.end();
+    if (found != get.end() && !claimed) {
+        get.erase(found);
+        role->first.alreadyget.push_back(r.goodsname);
+        for (const nlohmann::json& pack :
+             featureState<RechargeState>().fixture.value("firstRecharge", nlohmann::json::array())) {
+            RoleState* wallet = roleState(s);
+            if (wallet != nullptr && pack.is_object() && pack.value("goods", std::string()) == r.goodsname) {
+                grantShown(server(), s, *wallet, rewardRows(pack.value("rewards", nlohmann::json())));
+            }
+        }
+    } else {
+        engine::log::info("devserver: first-recharge claim of {} refused", r.goodsname);
+    }
+    // Refused or not, the record follows: the client has no other answer.
+    send(s, packetId(PktType::SC_ShouChongData), role->first);
+}
+
+void RechargeFeature::handleShouChongMain(Session& s, const pkt::CS_ShouChongMain&) {
+    if (RechargeRole* role = roleOfSession(s)) {
+        send(s, packetId(PktType::SC_ShouChongMainRet), tierState(*role));
+    }
+}
+
+void RechargeFeature::handleShouChongGetReward(Session& s, const pkt::CS_ShouChongGetReward& r) {
+    RechargeRole* role = roleOfSession(s);
+    pkt::SC_ShouChongGetRewardRet reply{1, r.id};
+    if (role != nullptr) {
+        const auto tier = role->tiers.find(r.id);
+        if (tier != role->tiers.end() && tier->second == 1) {
+            tier->second = 2;
+            reply.errorcode = 0;
+            grantTableRewards(
+                server(), s,
+                tableRewards(
+                    tableRow(featureState<RechargeState>().tierTable, r.id).value("reward", nlohmann::json()),
+                    "Count"));
+        }
+    }
+    send(s, packetId(PktType::SC_ShouChongGetRewardRet), reply);
+}
+
+void RechargeFeature::handleGetTimeLimitPreferentialData(Session& s,
+                                                         const pkt::C2S_GetTimeLimitPreferentialData&) {
+    if (RechargeRole* role = roleOfSession(s)) {
+        auto& charge = role->discount.ChargeData;
+        if (charge.ChargeEndTime <= rechargeNow()) {
+            const nlohmann::json discount =
+                featureState<RechargeState>().fixture.value("timeDiscount", nlohmann::json::object());
+            charge.ChargeEndTime = rechargeNow() + discount.value("chargeSeconds", 3600U);
+        }
+        send(s, packetId(PktType::S2C_GetTimeLimitPreferentialData), role->discount);
+    }
+}
+
+void RechargeFeature::handleTimeLimitPreferentialBuyProduct(
+    Session& s, const pkt::C2S_TimeLimitPreferentialBuyProduct& r) {
+    RechargeRole* role = roleOfSession(s);
+    pkt::S2C_TimeLimitPreferentialBuyProduct reply{false, r.DefineID, 0, 0};
+    if (role != nullptr) {
+        auto& goods = role->discount.ShopData.Goods;
+        const auto good = std::find_if(goods.begin(), goods.end(),
+                                       [&](const auto& one) { return one.DefineID == r.DefineID; });
+        if (good != goods.end() && !good->BuyFlag && !good->Price.empty() &&
+            charge::pay(*this, s, good->Price.front().RewardType, good->Price.front().Count)) {
+            good->BuyFlag = true;
+            const std::uint32_t step = featureState<RechargeState>()
+                                           .fixture.value("timeDiscount", nlohmann::json::object())
+                                           .value("progressPerBuy", 40U);
+            role->discount.BuyProgress = std::min(kRechargeFullProgress, role->discount.BuyProgress + step);
+            role->discount.TotalBuyTime += 1;
+            reply.SucessFlag = true;
+            grantDiscountItems(server(), s, good->Product);
+        }
+        reply.BuyProgress = role->discount.BuyProgress;
+        reply.ChargeEndTime = role->discount.ChargeData.ChargeEndTime;
+    }
+    send(s, packetId(PktType::S2C_TimeLimitPreferentialBuyProduct), reply);
+}
+
+void RechargeFeature::handleGetTimeLimitPreferentialChargeReward(
+    Session& s, const pkt::C2S_GetTimeLimitPreferentialChargeReward&) {
+    RechargeRole* role = roleOfSession(s);
+    pkt::S2C_GetTimeLimitPreferentialChargeReward reply;
+    if (role != nullptr && role->discount.BuyProgress >= kRechargeFullProgress &&
+        role->discount.ChargeData.ChargeValue >= role->discount.ChargeData.ChargeLimit) {
+        role->discount.BuyProgress = 0;
+        role->discount.ChargeData.ChargeValue = 0;
+        reply.SucessFlag = true;
+        grantDiscountItems(server(), s, role->discount.ChargeData.ExtraReward);
+    }
+    if (role != nullptr) {
+        reply.ChargeData = role->discount.ChargeData;
+    }
+    send(s, packetId(PktType::S2C_GetTimeLimitPreferentialChargeReward), reply);
+}
+
+void RechargeFeature::handleGetTimeLimitPreferentialTotalBuyTime(
+    Session& s, const pkt::C2S_GetTimeLimitPreferentialTotalBuyTime&) {
+    RechargeRole* role = roleOfSession(s);
+    send(s, packetId(PktType::S2C_GetTimeLimitPreferentialTotalBuyTime),
+         pkt::S2C_GetTimeLimitPreferentialTotalBuyTime{role != nullptr ? role->discount.TotalBuyTime : 0});
+}
+
+void RechargeFeature::handleGetTimeLimitPreferentialRebateReward(
+    Session& s, const pkt::C2S_GetTimeLimitPreferentialRebateReward& r) {
+    RechargeRole* role = roleOfSession(s);
+    pkt::S2C_GetTimeLimitPreferentialRebateReward reply{false, r.BuyTime};
+    if (role != nullptr) {
+        for (pkt::TLPRebate& rebate : role->discount.RebateData.Rebates) {
+            if (rebate.BuyTime == r.BuyTime && !rebate.ReceiveFlag &&
+                rebate.BuyTime <= role->discount.TotalBuyTime) {
+                rebate.ReceiveFlag = true;
+                reply.SucessFlag = true;
+                grantTableRewards(
+                    server(), s,
+                    tableRewards(tableRow(featureState<RechargeState>().rebateTable, rebate.BuyTime)
+                                     .value("RebateReward", nlohmann::json()),
+                                 "Count"));
+                break;
+            }
+        }
+    }
+    send(s, packetId(PktType::S2C_GetTimeLimitPreferentialRebateReward), reply);
+}
+
+void RechargeFeature::handleTheFirstCharge(Session& s, const pkt::CS_TheFirstCharge&) {
+    if (RechargeRole* role = roleOfSession(s)) {
+        send(s, packetId(PktType::SC_TheFirstCharge), role->title);
+    }
+}
+
+void RechargeFeature::handleFirstChargeLingQu(Session& s, const pkt::CS_FirstChargeLingQu&) {
+    RechargeRole* role = roleOfSession(s);
+    pkt::SC_FirstChargeLingQu reply{1, 0, 0, 0};
+    if (role != nullptr && role->title.state == 1) {
+        role->title.state = 2;
+        reply = {0, 40002, 4, 1};
+        if (RoleState* wallet = roleState(s)) {
+            grantShown(server(), s, *wallet, {{reply.etype, reply.defineid, reply.num}});
+        }
+    }
+    send(s, packetId(PktType::SC_FirstChargeLingQu), reply);
+}
+
+void RechargeFeature::handleOpenflag(Session& s, const pkt::C2S_Openflag&) {
+    RechargeRole* role = roleOfSession(s);
+    send(s, packetId(PktType::S2C_CalSpendOpen),
+         pkt::S2C_CalSpendOpen{role != nullptr ? role->spendOpen : std::uint8_t{0}});
+}
+
+void RechargeFeature::handleOpen(Session& s, const pkt::CS_Open&) {
+    if (RechargeRole* role = roleOfSession(s)) {
+        send(s, packetId(PktType::S2C_CalSpendGoodsList), role->spend);
+    }
+}
+
+void RechargeFeature::handleSupflag(Session& s, const pkt::CS_Supflag&) {
+    RechargeRole* role = roleOfSession(s);
+    pkt::SC_Supflag reply{0};
+    if (role != nullptr && role->spend.retdays > 0 &&
+        charge::pay(*this, s, charge::kDiamonds, role->spend.needprice)) {
+        role->spend.standday = static_cast<std::uint8_t>(role->spend.standday + role->spend.retdays);
+        role->spend.retdays = 0;
+        role->spend.needprice = 0;
+        reply.state = 1;
+    }
+    send(s, packetId(PktType::SC_Supflag), reply);
+}
+
+void RechargeFeature::handleGetEnc(Session& s, const pkt::CS_GetEnc&) {
+    RechargeRole* role = roleOfSession(s);
+    pkt::SC_GetEnc reply{0};
+    const std::uint32_t needed = featureState<RechargeState>()
+                                     .fixture.value("calSpend", nlohmann::json::object())
+                                     .value("continueday", 5U);
+    if (role != nullptr && role->spend.getencstate != 2 && role->spend.standday >= needed) {
+        role->spend.getencstate = 2;
+        reply.state = 1;
+        grantTableRewards(
+            server(), s,
+            tableRewards(tableRow(featureState<RechargeState>().spendTable, 1).value("enc", nlohmann::json()),
+                         "Allnumber"));
+    }
+    send(s, packetId(PktType::SC_GetEnc), reply);
+}
+
+void RechargeFeature::handleConsumeRankingMain(Session& s, const pkt::CS_ConsumeRankingMain&) {
+    if (roleOfSession(s) == nullptr) {
+        return;
+    }
+    const nlohmann::json rank =
+        featureState<RechargeState>().fixture.value("consumeRank", nlohmann::json::object());
+    pkt::SC_ConsumeRankingMain reply;
+    reply.openflag = static_cast<std::uint8_t>(rank.value("openflag", 1U));
+    reply.endtime = rechargeNow() + rank.value("endsInSeconds", 86400U);
+    reply.consume = rank.value("ownSpend", 0U);
+    std::uint32_t place = 0;
+    for (const nlohmann::json& entry : rank.value("players", nlohmann::json::array())) {
+        pkt::ConsumePlayerData player;
+        player.rank = ++place;
+        player.consume = entry.value("consume", 0U);
+        player.servername = entry.value("server", std::string("开发服"));
+        player.playername = entry.value("name", std::string());
+        player.color = static_cast<std::uint8_t>(entry.value("color", 1U));
+        player.icon = entry.value("icon", 1U);
+        player.playerid = "dev-rival-" + std::to_string(place);
+        reply.playerList.push_back(player);
+    }
+    send(s, packetId(PktType::SC_ConsumeRankingMain), reply);
+}
+
+void RechargeFeature::handleBeginnerGiftGetReward(Session& s, const pkt::C2S_BeginnerGiftGetReward& r) {
+    RechargeRole* role = roleOfSession(s);
+    pkt::S2C_BeginnerGiftGetReward reply{r.DefineID, r.Charge, 1, {}};
+    const RechargeState& state = featureState<RechargeState>();
+    const auto delay = state.unlockDelay.find(r.DefineID);
+    if (role != nullptr && delay != state.unlockDelay.end() &&
+        role->gifts.TriggerTime + delay->second <= rechargeNow()) {
+        pkt::S2C_BeginnerGiftRecord& record = giftRecord(*role, r.DefineID);
+        if (r.Charge == 0 && record.Normal == 0) {
+            record.Normal = 1;
+            reply.RetCode = 0;
+            grantTableRewards(
+                server(), s,
+                tableRewards(tableRow(state.giftTable, r.DefineID).value("NormalReward", nlohmann::json()),
+                             "Count"));
+        } else if (r.Charge != 0 && record.Charge == 0 && record.ChargeValue > 0) {
+            record.Charge = 1;
+            reply.RetCode = 0;
+            reply.Mutiple = state.lottery;
+            std::uint32_t times = 0;
+            for (const std::uint32_t digit : state.lottery) {
+                times += digit;
+            }
+            grantTableRewards(
+                server(), s,
+                tableRewards(tableRow(state.giftTable, r.DefineID).value("ChargeReward", nlohmann::json()),
+                             "Count", times));
+        }
+    }
+    send(s, packetId(PktType::S2C_BeginnerGiftGetReward), reply);
+}
+
 void RechargeFeature::add() {
     const std::string folder = dataFolder();
-    const auto roleOfSession = [this, folder](Session& session) -> RechargeRole* {
-        const Character* character = roleOf(session);
-        if (character == nullptr) {
-            return nullptr;
-        }
-        RechargeState& state = featureState<RechargeState>();
-        if (!state.loaded) {
-            loadRecharge(state, options().fixtures, folder);
-        }
-        auto found = state.roles.find(character->guid);
-        if (found == state.roles.end()) {
-            found = state.roles.emplace(character->guid, makeRechargeRole(state)).first;
-        }
-        return &found->second;
-    };
     // The first-recharge packs join the recharge goods list.
     {
         RechargeState probe;
@@ -270,7 +546,7 @@ void RechargeFeature::add() {
         }
     }
 
-    pushAtEnterMain([this, roleOfSession](Session& s, const Character&) {
+    pushAtEnterMain([this](Session& s, const Character&) {
         RechargeRole* role = roleOfSession(s);
         if (role == nullptr) {
             return;
@@ -279,273 +555,26 @@ void RechargeFeature::add() {
         send(s, packetId(PktType::S2C_GetTimeLimitPreferentialData), role->discount);
         send(s, packetId(PktType::S2C_BeginnerGiftData), role->gifts);
     });
-
-    builtIn<pkt::CS_ShouChongGetEnc>(
-        packetId(PktType::CS_ShouChongGetEnc),
-        [this, roleOfSession](Session& s, const pkt::CS_ShouChongGetEnc& r) {
-            RechargeRole* role = roleOfSession(s);
-            if (role == nullptr) {
-                return;
-            }
-            auto& get = role->first.get;
-            const auto found = std::find(get.begin(), get.end(), r.goodsname);
-            const bool claimed = std::find(role->first.alreadyget.begin(), role->first.alreadyget.end(),
-                                           r.goodsname) != role->first.alreadyget.end();
-            if (found != get.end() && !claimed) {
-                get.erase(found);
-                role->first.alreadyget.push_back(r.goodsname);
-                for (const nlohmann::json& pack :
-                     featureState<RechargeState>().fixture.value("firstRecharge", nlohmann::json::array())) {
-                    RoleState* wallet = roleState(s);
-                    if (wallet != nullptr && pack.is_object() &&
-                        pack.value("goods", std::string()) == r.goodsname) {
-                        grantShown(server(), s, *wallet, rewardRows(pack.value("rewards", nlohmann::json())));
-                    }
-                }
-            } else {
-                engine::log::info("devserver: first-recharge claim of {} refused", r.goodsname);
-            }
-            // Refused or not, the record follows: the client has no other answer.
-            send(s, packetId(PktType::SC_ShouChongData), role->first);
-        });
-
-    builtIn<pkt::CS_ShouChongMain>(packetId(PktType::CS_ShouChongMain),
-                                   [this, roleOfSession](Session& s, const pkt::CS_ShouChongMain&) {
-                                       if (RechargeRole* role = roleOfSession(s)) {
-                                           send(s, packetId(PktType::SC_ShouChongMainRet), tierState(*role));
-                                       }
-                                   });
-    builtIn<pkt::CS_ShouChongGetReward>(
-        packetId(PktType::CS_ShouChongGetReward),
-        [this, roleOfSession](Session& s, const pkt::CS_ShouChongGetReward& r) {
-            RechargeRole* role = roleOfSession(s);
-            pkt::SC_ShouChongGetRewardRet reply{1, r.id};
-            if (role != nullptr) {
-                const auto tier = role->tiers.find(r.id);
-                if (tier != role->tiers.end() && tier->second == 1) {
-                    tier->second = 2;
-                    reply.errorcode = 0;
-                    grantTableRewards(server(), s,
-                                      tableRewards(tableRow(featureState<RechargeState>().tierTable, r.id)
-                                                       .value("reward", nlohmann::json()),
-                                                   "Count"));
-                }
-            }
-            send(s, packetId(PktType::SC_ShouChongGetRewardRet), reply);
-        });
-
-    builtIn<pkt::C2S_GetTimeLimitPreferentialData>(
-        packetId(PktType::C2S_GetTimeLimitPreferentialData),
-        [this, roleOfSession](Session& s, const pkt::C2S_GetTimeLimitPreferentialData&) {
-            if (RechargeRole* role = roleOfSession(s)) {
-                auto& charge = role->discount.ChargeData;
-                if (charge.ChargeEndTime <= rechargeNow()) {
-                    const nlohmann::json discount =
-                        featureState<RechargeState>().fixture.value("timeDiscount", nlohmann::json::object());
-                    charge.ChargeEndTime = rechargeNow() + discount.value("chargeSeconds", 3600U);
-                }
-                send(s, packetId(PktType::S2C_GetTimeLimitPreferentialData), role->discount);
-            }
-        });
-    builtIn<pkt::C2S_TimeLimitPreferentialBuyProduct>(
-        packetId(PktType::C2S_TimeLimitPreferentialBuyProduct),
-        [this, roleOfSession](Session& s, const pkt::C2S_TimeLimitPreferentialBuyProduct& r) {
-            RechargeRole* role = roleOfSession(s);
-            pkt::S2C_TimeLimitPreferentialBuyProduct reply{false, r.DefineID, 0, 0};
-            if (role != nullptr) {
-                auto& goods = role->discount.ShopData.Goods;
-                const auto good = std::find_if(goods.begin(), goods.end(),
-                                               [&](const auto& one) { return one.DefineID == r.DefineID; });
-                if (good != goods.end() && !good->BuyFlag && !good->Price.empty() &&
-                    charge::pay(*this, s, good->Price.front().RewardType, good->Price.front().Count)) {
-                    good->BuyFlag = true;
-                    const std::uint32_t step = featureState<RechargeState>()
-                                                   .fixture.value("timeDiscount", nlohmann::json::object())
-                                                   .value("progressPerBuy", 40U);
-                    role->discount.BuyProgress =
-                        std::min(kRechargeFullProgress, role->discount.BuyProgress + step);
-                    role->discount.TotalBuyTime += 1;
-                    reply.SucessFlag = true;
-                    grantDiscountItems(server(), s, good->Product);
-                }
-                reply.BuyProgress = role->discount.BuyProgress;
-                reply.ChargeEndTime = role->discount.ChargeData.ChargeEndTime;
-            }
-            send(s, packetId(PktType::S2C_TimeLimitPreferentialBuyProduct), reply);
-        });
-    builtIn<pkt::C2S_GetTimeLimitPreferentialChargeReward>(
-        packetId(PktType::C2S_GetTimeLimitPreferentialChargeReward),
-        [this, roleOfSession](Session& s, const pkt::C2S_GetTimeLimitPreferentialChargeReward&) {
-            RechargeRole* role = roleOfSession(s);
-            pkt::S2C_GetTimeLimitPreferentialChargeReward reply;
-            if (role != nullptr && role->discount.BuyProgress >= kRechargeFullProgress &&
-                role->discount.ChargeData.ChargeValue >= role->discount.ChargeData.ChargeLimit) {
-                role->discount.BuyProgress = 0;
-                role->discount.ChargeData.ChargeValue = 0;
-                reply.SucessFlag = true;
-                grantDiscountItems(server(), s, role->discount.ChargeData.ExtraReward);
-            }
-            if (role != nullptr) {
-                reply.ChargeData = role->discount.ChargeData;
-            }
-            send(s, packetId(PktType::S2C_GetTimeLimitPreferentialChargeReward), reply);
-        });
-    builtIn<pkt::C2S_GetTimeLimitPreferentialTotalBuyTime>(
-        packetId(PktType::C2S_GetTimeLimitPreferentialTotalBuyTime),
-        [this, roleOfSession](Session& s, const pkt::C2S_GetTimeLimitPreferentialTotalBuyTime&) {
-            RechargeRole* role = roleOfSession(s);
-            send(s, packetId(PktType::S2C_GetTimeLimitPreferentialTotalBuyTime),
-                 pkt::S2C_GetTimeLimitPreferentialTotalBuyTime{role != nullptr ? role->discount.TotalBuyTime
-                                                                               : 0});
-        });
-    builtIn<pkt::C2S_GetTimeLimitPreferentialRebateReward>(
-        packetId(PktType::C2S_GetTimeLimitPreferentialRebateReward),
-        [this, roleOfSession](Session& s, const pkt::C2S_GetTimeLimitPreferentialRebateReward& r) {
-            RechargeRole* role = roleOfSession(s);
-            pkt::S2C_GetTimeLimitPreferentialRebateReward reply{false, r.BuyTime};
-            if (role != nullptr) {
-                for (pkt::TLPRebate& rebate : role->discount.RebateData.Rebates) {
-                    if (rebate.BuyTime == r.BuyTime && !rebate.ReceiveFlag &&
-                        rebate.BuyTime <= role->discount.TotalBuyTime) {
-                        rebate.ReceiveFlag = true;
-                        reply.SucessFlag = true;
-                        grantTableRewards(
-                            server(), s,
-                            tableRewards(tableRow(featureState<RechargeState>().rebateTable, rebate.BuyTime)
-                                             .value("RebateReward", nlohmann::json()),
-                                         "Count"));
-                        break;
-                    }
-                }
-            }
-            send(s, packetId(PktType::S2C_GetTimeLimitPreferentialRebateReward), reply);
-        });
-
-    builtIn<pkt::CS_TheFirstCharge>(packetId(PktType::CS_TheFirstCharge),
-                                    [this, roleOfSession](Session& s, const pkt::CS_TheFirstCharge&) {
-                                        if (RechargeRole* role = roleOfSession(s)) {
-                                            send(s, packetId(PktType::SC_TheFirstCharge), role->title);
-                                        }
-                                    });
-    builtIn<pkt::CS_FirstChargeLingQu>(
-        packetId(PktType::CS_FirstChargeLingQu),
-        [this, roleOfSession](Session& s, const pkt::CS_FirstChargeLingQu&) {
-            RechargeRole* role = roleOfSession(s);
-            pkt::SC_FirstChargeLingQu reply{1, 0, 0, 0};
-            if (role != nullptr && role->title.state == 1) {
-                role->title.state = 2;
-                reply = {0, 40002, 4, 1};
-                if (RoleState* wallet = roleState(s)) {
-                    grantShown(server(), s, *wallet, {{reply.etype, reply.defineid, reply.num}});
-                }
-            }
-            send(s, packetId(PktType::SC_FirstChargeLingQu), reply);
-        });
-    builtIn<pkt::C2S_Openflag>(
-        packetId(PktType::C2S_Openflag), [this, roleOfSession](Session& s, const pkt::C2S_Openflag&) {
-            RechargeRole* role = roleOfSession(s);
-            send(s, packetId(PktType::S2C_CalSpendOpen),
-                 pkt::S2C_CalSpendOpen{role != nullptr ? role->spendOpen : std::uint8_t{0}});
-        });
-    builtIn<pkt::CS_Open>(packetId(PktType::CS_Open), [this, roleOfSession](Session& s, const pkt::CS_Open&) {
-        if (RechargeRole* role = roleOfSession(s)) {
-            send(s, packetId(PktType::S2C_CalSpendGoodsList), role->spend);
-        }
-    });
-    builtIn<pkt::CS_Supflag>(
-        packetId(PktType::CS_Supflag), [this, roleOfSession](Session& s, const pkt::CS_Supflag&) {
-            RechargeRole* role = roleOfSession(s);
-            pkt::SC_Supflag reply{0};
-            if (role != nullptr && role->spend.retdays > 0 &&
-                charge::pay(*this, s, charge::kDiamonds, role->spend.needprice)) {
-                role->spend.standday = static_cast<std::uint8_t>(role->spend.standday + role->spend.retdays);
-                role->spend.retdays = 0;
-                role->spend.needprice = 0;
-                reply.state = 1;
-            }
-            send(s, packetId(PktType::SC_Supflag), reply);
-        });
-    builtIn<pkt::CS_GetEnc>(
-        packetId(PktType::CS_GetEnc), [this, roleOfSession](Session& s, const pkt::CS_GetEnc&) {
-            RechargeRole* role = roleOfSession(s);
-            pkt::SC_GetEnc reply{0};
-            const std::uint32_t needed = featureState<RechargeState>()
-                                             .fixture.value("calSpend", nlohmann::json::object())
-                                             .value("continueday", 5U);
-            if (role != nullptr && role->spend.getencstate != 2 && role->spend.standday >= needed) {
-                role->spend.getencstate = 2;
-                reply.state = 1;
-                grantTableRewards(
-                    server(), s,
-                    tableRewards(
-                        tableRow(featureState<RechargeState>().spendTable, 1).value("enc", nlohmann::json()),
-                        "Allnumber"));
-            }
-            send(s, packetId(PktType::SC_GetEnc), reply);
-        });
-
-    builtIn<pkt::CS_ConsumeRankingMain>(
-        packetId(PktType::CS_ConsumeRankingMain),
-        [this, roleOfSession](Session& s, const pkt::CS_ConsumeRankingMain&) {
-            if (roleOfSession(s) == nullptr) {
-                return;
-            }
-            const nlohmann::json rank =
-                featureState<RechargeState>().fixture.value("consumeRank", nlohmann::json::object());
-            pkt::SC_ConsumeRankingMain reply;
-            reply.openflag = static_cast<std::uint8_t>(rank.value("openflag", 1U));
-            reply.endtime = rechargeNow() + rank.value("endsInSeconds", 86400U);
-            reply.consume = rank.value("ownSpend", 0U);
-            std::uint32_t place = 0;
-            for (const nlohmann::json& entry : rank.value("players", nlohmann::json::array())) {
-                pkt::ConsumePlayerData player;
-                player.rank = ++place;
-                player.consume = entry.value("consume", 0U);
-                player.servername = entry.value("server", std::string("开发服"));
-                player.playername = entry.value("name", std::string());
-                player.color = static_cast<std::uint8_t>(entry.value("color", 1U));
-                player.icon = entry.value("icon", 1U);
-                player.playerid = "dev-rival-" + std::to_string(place);
-                reply.playerList.push_back(player);
-            }
-            send(s, packetId(PktType::SC_ConsumeRankingMain), reply);
-        });
-
-    builtIn<pkt::C2S_BeginnerGiftGetReward>(
-        packetId(PktType::C2S_BeginnerGiftGetReward),
-        [this, roleOfSession](Session& s, const pkt::C2S_BeginnerGiftGetReward& r) {
-            RechargeRole* role = roleOfSession(s);
-            pkt::S2C_BeginnerGiftGetReward reply{r.DefineID, r.Charge, 1, {}};
-            const RechargeState& state = featureState<RechargeState>();
-            const auto delay = state.unlockDelay.find(r.DefineID);
-            if (role != nullptr && delay != state.unlockDelay.end() &&
-                role->gifts.TriggerTime + delay->second <= rechargeNow()) {
-                pkt::S2C_BeginnerGiftRecord& record = giftRecord(*role, r.DefineID);
-                if (r.Charge == 0 && record.Normal == 0) {
-                    record.Normal = 1;
-                    reply.RetCode = 0;
-                    grantTableRewards(
-                        server(), s,
-                        tableRewards(
-                            tableRow(state.giftTable, r.DefineID).value("NormalReward", nlohmann::json()),
-                            "Count"));
-                } else if (r.Charge != 0 && record.Charge == 0 && record.ChargeValue > 0) {
-                    record.Charge = 1;
-                    reply.RetCode = 0;
-                    reply.Mutiple = state.lottery;
-                    std::uint32_t times = 0;
-                    for (const std::uint32_t digit : state.lottery) {
-                        times += digit;
-                    }
-                    grantTableRewards(
-                        server(), s,
-                        tableRewards(
-                            tableRow(state.giftTable, r.DefineID).value("ChargeReward", nlohmann::json()),
-                            "Count", times));
-                }
-            }
-            send(s, packetId(PktType::S2C_BeginnerGiftGetReward), reply);
-        });
+    answer(PktType::CS_ShouChongGetEnc, &RechargeFeature::handleShouChongGetEnc);
+    answer(PktType::CS_ShouChongMain, &RechargeFeature::handleShouChongMain);
+    answer(PktType::CS_ShouChongGetReward, &RechargeFeature::handleShouChongGetReward);
+    answer(PktType::C2S_GetTimeLimitPreferentialData, &RechargeFeature::handleGetTimeLimitPreferentialData);
+    answer(PktType::C2S_TimeLimitPreferentialBuyProduct,
+           &RechargeFeature::handleTimeLimitPreferentialBuyProduct);
+    answer(PktType::C2S_GetTimeLimitPreferentialChargeReward,
+           &RechargeFeature::handleGetTimeLimitPreferentialChargeReward);
+    answer(PktType::C2S_GetTimeLimitPreferentialTotalBuyTime,
+           &RechargeFeature::handleGetTimeLimitPreferentialTotalBuyTime);
+    answer(PktType::C2S_GetTimeLimitPreferentialRebateReward,
+           &RechargeFeature::handleGetTimeLimitPreferentialRebateReward);
+    answer(PktType::CS_TheFirstCharge, &RechargeFeature::handleTheFirstCharge);
+    answer(PktType::CS_FirstChargeLingQu, &RechargeFeature::handleFirstChargeLingQu);
+    answer(PktType::C2S_Openflag, &RechargeFeature::handleOpenflag);
+    answer(PktType::CS_Open, &RechargeFeature::handleOpen);
+    answer(PktType::CS_Supflag, &RechargeFeature::handleSupflag);
+    answer(PktType::CS_GetEnc, &RechargeFeature::handleGetEnc);
+    answer(PktType::CS_ConsumeRankingMain, &RechargeFeature::handleConsumeRankingMain);
+    answer(PktType::C2S_BeginnerGiftGetReward, &RechargeFeature::handleBeginnerGiftGetReward);
 }
 
 namespace recharge {

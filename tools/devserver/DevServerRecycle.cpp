@@ -10,6 +10,7 @@
 // role's own and outside the lineup. The confirm sends the inventory changes first, then `SC_RecycleOk`.
 
 #include "devserver/DevServerRecycle.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
@@ -248,13 +249,10 @@ void RecycleFeature::handleRecycleConfirm(Session& session, const pkt::CS_Recycl
         refuse(session, plan.refusal);
         return;
     }
-    if (state.money[RewardType::unbind] < plan.price) {
+    if (!charge::pay(*this, session, RewardType::unbind, plan.price)) {
         refuse(session, "钻石不足");
         return;
     }
-    state.money[RewardType::unbind] -= plan.price;
-    send(session, packetId(PktType::S2C_PlayerMoneyModify),
-         pkt::SC_PlayerMoneyModify{RewardType::unbind, -plan.price});
     if (request.recycletype == RecycleType::WuJiangChongSheng) {
         pkt::InventoryPartner& hero = heroes.at(request.guidlist.front());
         hero.level = 1;
@@ -274,19 +272,11 @@ void RecycleFeature::handleRecycleConfirm(Session& session, const pkt::CS_Recycl
                  pkt::SC_InvertoryItemDel{hero ? kHeroBag : kEquipmentBag, uuid});
         }
     }
-    pkt::SC_InventoryList items{"updateone", {}};
+    std::vector<DungeonReward> returned;
     for (const pkt::RecycleItem& entry : plan.returned) {
-        if (entry.itemtype == RewardType::commodity) {
-            items.items.push_back({entry.id, state.items[entry.id] += entry.num, 0});
-        } else {
-            state.money[entry.itemtype] += entry.num;
-            send(session, packetId(PktType::S2C_PlayerMoneyModify),
-                 pkt::SC_PlayerMoneyModify{entry.itemtype, static_cast<double>(entry.num)});
-        }
+        returned.push_back({entry.itemtype, entry.id, entry.num});
     }
-    if (!items.items.empty()) {
-        send(session, packetId(PktType::S2C_InventoryList), items);
-    }
+    grant(session, state, 0, returned, 0);
     send(session, packetId(PktType::SC_RecycleOk), pkt::SC_RecycleOk{plan.returned, request.guidlist});
 }
 
@@ -297,7 +287,6 @@ void RecycleFeature::handleWingGemFenJie(Session& session, const pkt::CS_WingGem
         send(session, packetId(PktType::SC_WingGemFenJie), pkt::SC_WingGemFenJie{kGemsRefused, {}});
         return;
     }
-    RoleState& state = stateOf(*role);
     const std::uint32_t gem = request.idlist.front();
     const auto level = recycleTables_.gemLevel.find(gem);
     std::optional<std::uint32_t> lower;
@@ -310,17 +299,13 @@ void RecycleFeature::handleWingGemFenJie(Session& session, const pkt::CS_WingGem
     }
     const double price =
         level != recycleTables_.gemLevel.end() ? 10.0 * (level->second * level->second + 1) : 0;
-    if (!lower || state.items[gem] == 0 || state.money[RewardType::unbind] < price) {
+    if (!lower || !charge::exchange(*this, session,
+                                    {{RewardType::unbind, 0, static_cast<std::uint32_t>(price)},
+                                     {RewardType::commodity, gem, 1}},
+                                    {{*lower, kWingGemsBack}})) {
         send(session, packetId(PktType::SC_WingGemFenJie), pkt::SC_WingGemFenJie{kGemsRefused, {}});
         return;
     }
-    state.money[RewardType::unbind] -= price;
-    send(session, packetId(PktType::S2C_PlayerMoneyModify),
-         pkt::SC_PlayerMoneyModify{RewardType::unbind, -price});
-    --state.items[gem];
-    state.items[*lower] += kWingGemsBack;
-    send(session, packetId(PktType::S2C_InventoryList),
-         pkt::SC_InventoryList{"updateone", {{gem, state.items[gem], 0}, {*lower, state.items[*lower], 0}}});
     send(session, packetId(PktType::SC_WingGemFenJie),
          pkt::SC_WingGemFenJie{0, {{RewardType::commodity, *lower, kWingGemsBack}}});
 }

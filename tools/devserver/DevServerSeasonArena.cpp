@@ -5,6 +5,7 @@
 // flat price in coupons, within a daily number.
 
 #include "devserver/DevServerSeasonArena.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
@@ -201,33 +202,30 @@ void SeasonArenaFeature::add() {
                                       }
                                   });
 
-    builtIn<pkt::CS_BuyMatchCount>(packetId(PktType::CS_BuyMatchCount), [this, roleFor, fightsOpen](
-                                                                            Session& s,
-                                                                            const pkt::CS_BuyMatchCount&
-                                                                                request) {
-        SeasonArenaRole* role = roleFor(s);
-        RoleState* wallet = roleState(s);
-        if (role == nullptr || wallet == nullptr) {
-            return;
-        }
-        const SeasonArenaState& state = seasonArenaState(*this);
-        const double price = static_cast<double>(state.pricePerMatch) * request.buycount;
-        pkt::SC_BuyMatchCount reply{0, role->matchcount, role->buycount};
-        reply.errorcode = request.buycount == 0                                       ? 2
-                          : !fightsOpen()                                             ? 4
-                          : role->buycount + request.buycount > state.purchasesPerDay ? 1
-                          : wallet->money[kCoupons] < price                           ? 3
-                                                                                      : 0;
-        if (reply.errorcode == 0) {
-            wallet->money[kCoupons] -= price;
-            send(s, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{kCoupons, -price});
-            role->matchcount += request.buycount;
-            role->buycount += request.buycount;
-            reply.matchcount = role->matchcount;
-            reply.buycount = role->buycount;
-        }
-        send(s, packetId(PktType::SC_BuyMatchCount), reply);
-    });
+    builtIn<pkt::CS_BuyMatchCount>(
+        packetId(PktType::CS_BuyMatchCount),
+        [this, roleFor, fightsOpen](Session& s, const pkt::CS_BuyMatchCount& request) {
+            SeasonArenaRole* role = roleFor(s);
+            RoleState* wallet = roleState(s);
+            if (role == nullptr || wallet == nullptr) {
+                return;
+            }
+            const SeasonArenaState& state = seasonArenaState(*this);
+            const double price = static_cast<double>(state.pricePerMatch) * request.buycount;
+            pkt::SC_BuyMatchCount reply{0, role->matchcount, role->buycount};
+            reply.errorcode = request.buycount == 0                                       ? 2
+                              : !fightsOpen()                                             ? 4
+                              : role->buycount + request.buycount > state.purchasesPerDay ? 1
+                              : !charge::pay(*this, s, kCoupons, price)                   ? 3
+                                                                                          : 0;
+            if (reply.errorcode == 0) {
+                role->matchcount += request.buycount;
+                role->buycount += request.buycount;
+                reply.matchcount = role->matchcount;
+                reply.buycount = role->buycount;
+            }
+            send(s, packetId(PktType::SC_BuyMatchCount), reply);
+        });
 
     builtIn<pkt::CS_GetArenaRankData>(packetId(PktType::CS_GetArenaRankData),
                                       [this, roleFor](Session& s, const pkt::CS_GetArenaRankData& request) {

@@ -4,6 +4,7 @@
 // role guid for the server's run.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
 
@@ -99,387 +100,396 @@ class ShenHeFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+
+  private:
+    // The role's state, started from the fixture on first use; null without a role.
+    ShenHeRole* roleFor(Session& s);
+    const ShenHeTables& tables();
+    void giveCards(Session& s, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& cards);
+    pkt::SC_BattleChart_MainRet chartsReply(const ShenHeRole& mine);
+    void handleOpenShenHe_altarMain(Session& s, const pkt::CS_OpenShenHe_altarMain&);
+    void handleShenHe_ZhaoJiang(Session& s, const pkt::CS_ShenHe_ZhaoJiang& request);
+    void handleMaster_challengeMain(Session& s, const pkt::CS_Master_challengeMain&);
+    void handleMasterChooseLevel(Session& s, const pkt::CS_MasterChooseLevel&);
+    void handleMasterChooseChallenge(Session& s, const pkt::CS_MasterChooseChallenge&);
+    pkt::SC_MasterShopOpenMainRet shopReply(const ShenHeRole& mine);
+    void handleMasterShopOpenMain(Session& s, const pkt::CS_MasterShopOpenMain&);
+    void handleMasterRefresh(Session& s, const pkt::CS_MasterRefresh&);
+    void handleMasterShopBuy(Session& s, const pkt::CS_MasterShopBuy& request);
+    void handleBattleChart_Main(Session& s, const pkt::CS_BattleChart_Main&);
+    // Activation and each star take one of every card of the chart; a reset takes the stars back to 0.
+    void chartStep(Session& s, std::uint32_t chapter, std::uint32_t chart, bool reset);
+    void handleBattleChart_Update(Session& s, const pkt::CS_BattleChart_Update& request);
+    void handleBattleChart_Reset(Session& s, const pkt::CS_BattleChart_Reset& request);
+    void handleBattleBase_Main(Session& s, const pkt::CS_BattleBase_Main&);
+    void handleBattleBase_Use(Session& s, const pkt::CS_BattleBase_Use& request);
+    void handleZHENTUACHIEVE_MAIN(Session& s, const pkt::CS_ZHENTUACHIEVE_MAIN&);
+    // Achievements are taken strictly in order, once the chart value reaches them (100 per step here).
+    void handleZHENTUACHIEVE_ACHIEVATION(Session& s, const pkt::CS_ZHENTUACHIEVE_ACHIEVATION& request);
+    void handleShenHeSort(Session& s, const pkt::CS_ShenHeSort&);
+    void handleShenHeFenJie(Session& s, const pkt::CS_ShenHeFenJie& request);
 };
 
 }  // namespace
 
 void ShenHeFeature::add() {
-    const std::string folder = dataFolder();
-    const std::string fixtures = options().fixtures;
-    // The role's state, started from the fixture on first use; null without a role.
-    const auto roleFor = [this, folder, fixtures](Session& s) -> ShenHeRole* {
-        const Character* role = roleOf(s);
-        if (role == nullptr) {
-            return nullptr;
-        }
-        ShenHeServerState& state = featureState<ShenHeServerState>();
-        if (!state.tables) {
-            state.tables = loadShenHeTables(folder, fixtures);
-        }
-        ShenHeRole& mine = state.roles[role->guid];
-        if (!mine.started) {
-            mine.started = true;
-            const nlohmann::json& start = state.tables->start;
-            mine.altarFree = start.value("altarFree", std::uint8_t{1});
-            for (const std::uint32_t goods : start.value("goods", std::vector<std::uint32_t>{1, 2, 3, 4})) {
-                mine.goods.push_back({goods, 0});
-            }
-            for (const nlohmann::json& base : start.value("bases", nlohmann::json::array())) {
-                mine.bases.push_back({base.value("id", 0u), base.value("use", std::uint8_t{0})});
-            }
-            // The fixture's cards reach the client as they are given, since its login burst is over.
-            RoleState& wallet = stateOf(*role);
-            pkt::SC_InventoryList given{"updateone", {}};
-            for (const auto& [key, count] : start.value("cards", std::map<std::string, std::uint32_t>{})) {
-                const auto card = static_cast<std::uint32_t>(std::stoul(key));
-                given.items.push_back({card, wallet.items[card] += count, 0});
-            }
-            if (!given.items.empty()) {
-                send(s, packetId(PktType::S2C_InventoryList), given);
-            }
-        }
-        return &mine;
-    };
-    const auto tables = [this]() -> const ShenHeTables& { return *featureState<ShenHeServerState>().tables; };
-    const auto giveCards = [this](Session& s,
-                                  const std::vector<std::pair<std::uint32_t, std::int64_t>>& changes) {
-        RoleState& wallet = stateOf(*roleOf(s));
-        pkt::SC_InventoryList list{"updateone", {}};
-        for (const auto& [card, delta] : changes) {
-            std::uint32_t& held = wallet.items[card];
-            held = static_cast<std::uint32_t>(
-                std::max<std::int64_t>(0, static_cast<std::int64_t>(held) + delta));
-            list.items.push_back({card, held, 0});
-        }
-        send(s, packetId(PktType::S2C_InventoryList), list);
-    };
-    const auto money = [this](Session& s, std::uint32_t type, double delta) {
-        RoleState& wallet = stateOf(*roleOf(s));
-        wallet.money[type] += delta;
-        send(s, packetId(PktType::S2C_PlayerMoneyModify), pkt::SC_PlayerMoneyModify{type, delta});
-    };
-    const auto chartsReply = [](const ShenHeRole& mine) {
-        pkt::SC_BattleChart_MainRet reply;
-        std::uint32_t value = 0;
-        for (const auto& [chapter, charts] : mine.charts) {
-            pkt::chapterData entry{chapter, {}};
-            for (const auto& [chart, stars] : charts) {
-                entry.battleChartData_one.push_back({chart, stars});
-                value += 100 * (1 + stars);
-            }
-            reply.chapterdata.push_back(std::move(entry));
-        }
-        reply.fightfigureCount = value;
-        return reply;
-    };
+    answer(PktType::CS_OpenShenHe_altarMain, &ShenHeFeature::handleOpenShenHe_altarMain);
+    answer(PktType::CS_ShenHe_ZhaoJiang, &ShenHeFeature::handleShenHe_ZhaoJiang);
+    answer(PktType::CS_Master_challengeMain, &ShenHeFeature::handleMaster_challengeMain);
+    answer(PktType::CS_MasterChooseLevel, &ShenHeFeature::handleMasterChooseLevel);
+    answer(PktType::CS_MasterChooseChallenge, &ShenHeFeature::handleMasterChooseChallenge);
+    answer(PktType::CS_MasterShopOpenMain, &ShenHeFeature::handleMasterShopOpenMain);
+    answer(PktType::CS_MasterRefresh, &ShenHeFeature::handleMasterRefresh);
+    answer(PktType::CS_MasterShopBuy, &ShenHeFeature::handleMasterShopBuy);
+    answer(PktType::CS_BattleChart_Main, &ShenHeFeature::handleBattleChart_Main);
+    answer(PktType::CS_BattleChart_Update, &ShenHeFeature::handleBattleChart_Update);
+    answer(PktType::CS_BattleChart_Reset, &ShenHeFeature::handleBattleChart_Reset);
+    answer(PktType::CS_BattleBase_Main, &ShenHeFeature::handleBattleBase_Main);
+    answer(PktType::CS_BattleBase_Use, &ShenHeFeature::handleBattleBase_Use);
+    answer(PktType::CS_ZHENTUACHIEVE_MAIN, &ShenHeFeature::handleZHENTUACHIEVE_MAIN);
+    answer(PktType::CS_ZHENTUACHIEVE_ACHIEVATION, &ShenHeFeature::handleZHENTUACHIEVE_ACHIEVATION);
+    answer(PktType::CS_ShenHeSort, &ShenHeFeature::handleShenHeSort);
+    answer(PktType::CS_ShenHeFenJie, &ShenHeFeature::handleShenHeFenJie);
+}
 
-    builtIn<pkt::CS_OpenShenHe_altarMain>(
-        packetId(PktType::CS_OpenShenHe_altarMain),
-        [this, roleFor](Session& s, const pkt::CS_OpenShenHe_altarMain&) {
-            if (ShenHeRole* mine = roleFor(s)) {
-                send(s, packetId(PktType::SC_ShenHe_altarMainRet),
-                     pkt::SC_ShenHe_altarMainRet{mine->altarFree, mine->altarTimes});
-            }
-        });
-    builtIn<pkt::CS_ShenHe_ZhaoJiang>(
-        packetId(PktType::CS_ShenHe_ZhaoJiang),
-        [this, roleFor, tables, giveCards, money](Session& s, const pkt::CS_ShenHe_ZhaoJiang& request) {
-            ShenHeRole* mine = roleFor(s);
-            if (mine == nullptr) {
-                return;
-            }
-            const bool five = request.time == 2;
-            const bool free = !five && mine->altarFree > 0;
-            const double price = five ? kShenHeFiveSummons : kShenHeSingleSummon;
-            RoleState& wallet = stateOf(*roleOf(s));
-            if (!free && wallet.money[RewardType::liquan] < price) {
-                send(s, packetId(PktType::SC_ShenHe_ZhaoJiangRet), pkt::SC_ShenHe_ZhaoJiangRet{1, {}});
-                return;
-            }
-            if (free) {
-                mine->altarFree = 0;
-            } else {
-                money(s, RewardType::liquan, -price);
-            }
-            mine->altarTimes = static_cast<std::uint8_t>(std::min(5, mine->altarTimes + 1));
-            const std::vector<std::uint32_t>& pool = tables().summonCards;
-            pkt::SC_ShenHe_ZhaoJiangRet reply{0, {}};
-            std::vector<std::pair<std::uint32_t, std::int64_t>> gained;
-            for (int i = 0; i < (five ? 5 : 1); ++i) {
-                const std::uint32_t card = pool[mine->summons++ % pool.size()];
-                reply.defineid.push_back(card);
-                gained.emplace_back(card, 1);
-            }
-            giveCards(s, gained);
-            send(s, packetId(PktType::SC_ShenHe_ZhaoJiangRet), reply);
-        });
-
-    builtIn<pkt::CS_Master_challengeMain>(packetId(PktType::CS_Master_challengeMain),
-                                          [this, roleFor](Session& s, const pkt::CS_Master_challengeMain&) {
-                                              if (ShenHeRole* mine = roleFor(s)) {
-                                                  send(s, packetId(PktType::SC_Master_challengeMainRet),
-                                                       mine->challenge);
-                                              }
-                                          });
-    builtIn<pkt::CS_MasterChooseLevel>(
-        packetId(PktType::CS_MasterChooseLevel),
-        [this, roleFor](Session& s, const pkt::CS_MasterChooseLevel&) {
-            ShenHeRole* mine = roleFor(s);
-            if (mine == nullptr) {
-                return;
-            }
-            pkt::SC_Master_challengeMainRet& challenge = mine->challenge;
-            if (challenge.chooseLevelTimes > 0) {
-                --challenge.chooseLevelTimes;
-            }
-            challenge.key = challenge.key % kShenHeStageCount + 1;
-            send(s, packetId(PktType::SC_MasterChooseLevelRet),
-                 pkt::SC_MasterChooseLevelRet{challenge.chooseLevelTimes, 0, challenge.key});
-        });
-    builtIn<pkt::CS_MasterChooseChallenge>(
-        packetId(PktType::CS_MasterChooseChallenge),
-        [this, roleFor](Session& s, const pkt::CS_MasterChooseChallenge&) {
-            ShenHeRole* mine = roleFor(s);
-            if (mine == nullptr) {
-                return;
-            }
-            pkt::SC_Master_challengeMainRet& challenge = mine->challenge;
-            ++challenge.challengsTimes;
-            challenge.key = challenge.key % kShenHeStageCount + 1;
-            send(s, packetId(PktType::SC_MasterChooseChallengeRet),
-                 pkt::SC_MasterChooseChallengeRet{0, challenge.challengsTimes, challenge.key});
-        });
-
-    const auto shopReply = [](const ShenHeRole& mine) {
-        return pkt::SC_MasterShopOpenMainRet{3600, mine.goods, mine.refreshes};
-    };
-    builtIn<pkt::CS_MasterShopOpenMain>(
-        packetId(PktType::CS_MasterShopOpenMain),
-        [this, roleFor, shopReply](Session& s, const pkt::CS_MasterShopOpenMain&) {
-            if (ShenHeRole* mine = roleFor(s)) {
-                send(s, packetId(PktType::SC_MasterShopOpenMainRet), shopReply(*mine));
-            }
-        });
-    builtIn<pkt::CS_MasterRefresh>(packetId(PktType::CS_MasterRefresh),
-                                   [this, roleFor, shopReply](Session& s, const pkt::CS_MasterRefresh&) {
-                                       ShenHeRole* mine = roleFor(s);
-                                       if (mine == nullptr) {
-                                           return;
-                                       }
-                                       ++mine->refreshes;
-                                       // A refresh turns the list: the first goods go last, all for sale
-                                       // again.
-                                       std::rotate(mine->goods.begin(),
-                                                   mine->goods.begin() + (mine->goods.empty() ? 0 : 1),
-                                                   mine->goods.end());
-                                       for (pkt::SHshopGoods& goods : mine->goods) {
-                                           goods.flag = 0;
-                                       }
-                                       send(s, packetId(PktType::SC_MasterShopOpenMainRet), shopReply(*mine));
-                                   });
-    builtIn<pkt::CS_MasterShopBuy>(
-        packetId(PktType::CS_MasterShopBuy),
-        [this, roleFor, tables, giveCards, money](Session& s, const pkt::CS_MasterShopBuy& request) {
-            ShenHeRole* mine = roleFor(s);
-            if (mine == nullptr) {
-                return;
-            }
-            const auto goods = std::find_if(
-                mine->goods.begin(), mine->goods.end(),
-                [&](const pkt::SHshopGoods& g) { return g.defineid == request.defineid && g.flag == 0; });
-            if (goods == mine->goods.end()) {
-                send(s, packetId(PktType::SC_MasterShopBuyRet), pkt::SC_MasterShopBuyRet{1});
-                return;
-            }
-            if (const auto price = tables().shopPrices.find(request.defineid);
-                price != tables().shopPrices.end()) {
-                if (stateOf(*roleOf(s)).money[price->second.first] < price->second.second) {
-                    send(s, packetId(PktType::SC_MasterShopBuyRet), pkt::SC_MasterShopBuyRet{2});
-                    return;
-                }
-                money(s, price->second.first, -price->second.second);
-            }
-            goods->flag = 1;
-            std::vector<std::pair<std::uint32_t, std::int64_t>> gained;
-            if (const auto items = tables().shopItems.find(request.defineid);
-                items != tables().shopItems.end()) {
-                for (const auto& [card, count] : items->second) {
-                    gained.emplace_back(card, count);
-                }
-            }
-            if (!gained.empty()) {
-                giveCards(s, gained);
-            }
-            send(s, packetId(PktType::SC_MasterShopBuyRet), pkt::SC_MasterShopBuyRet{0});
-        });
-
-    builtIn<pkt::CS_BattleChart_Main>(
-        packetId(PktType::CS_BattleChart_Main),
-        [this, roleFor, chartsReply](Session& s, const pkt::CS_BattleChart_Main&) {
-            if (ShenHeRole* mine = roleFor(s)) {
-                send(s, packetId(PktType::SC_BattleChart_MainRet), chartsReply(*mine));
-            }
-        });
-    // Activation and each star take one of every card of the chart; a reset takes the stars back to 0.
-    const auto chartStep = [this, roleFor, tables, giveCards](Session& s, std::uint32_t chapter,
-                                                              std::uint32_t chart, bool reset) {
-        ShenHeRole* mine = roleFor(s);
-        if (mine == nullptr) {
-            return;
+ShenHeRole* ShenHeFeature::roleFor(Session& s) {
+    const Character* role = roleOf(s);
+    if (role == nullptr) {
+        return nullptr;
+    }
+    ShenHeServerState& state = featureState<ShenHeServerState>();
+    if (!state.tables) {
+        state.tables = loadShenHeTables(dataFolder(), options().fixtures);
+    }
+    ShenHeRole& mine = state.roles[role->guid];
+    if (!mine.started) {
+        mine.started = true;
+        const nlohmann::json& start = state.tables->start;
+        mine.altarFree = start.value("altarFree", std::uint8_t{1});
+        for (const std::uint32_t goods : start.value("goods", std::vector<std::uint32_t>{1, 2, 3, 4})) {
+            mine.goods.push_back({goods, 0});
         }
-        const auto refuse = [&](std::uint8_t code) {
-            send(s, packetId(PktType::SC_BattleChart_UpdateRet),
-                 pkt::SC_BattleChart_UpdateRet{code, chapter, pkt::battleChartData{chart, 0}});
-        };
-        const auto cards = tables().chartCards.find(chart);
-        if (cards == tables().chartCards.end()) {
-            refuse(2);
-            return;
+        for (const nlohmann::json& base : start.value("bases", nlohmann::json::array())) {
+            mine.bases.push_back({base.value("id", 0u), base.value("use", std::uint8_t{0})});
         }
-        auto& charts = mine->charts[chapter];
-        const auto stored = charts.find(chart);
-        if (reset) {
-            if (stored == charts.end()) {
-                refuse(3);
-                return;
-            }
-            stored->second = 0;
-        } else {
-            if (stored != charts.end() && stored->second >= 5) {
-                refuse(4);
-                return;
-            }
-            RoleState& wallet = stateOf(*roleOf(s));
-            const bool allHeld =
-                std::all_of(cards->second.begin(), cards->second.end(),
-                            [&wallet](std::uint32_t card) { return wallet.items[card] >= 1; });
-            if (!allHeld) {
-                refuse(1);
-                return;
-            }
-            std::vector<std::pair<std::uint32_t, std::int64_t>> spent;
-            for (const std::uint32_t card : cards->second) {
-                spent.emplace_back(card, -1);
-            }
-            giveCards(s, spent);
-            if (stored == charts.end()) {
-                charts[chart] = 0;
-            } else {
-                ++stored->second;
-            }
+        // The fixture's cards reach the client as they are given, since its login burst is over.
+        std::vector<DungeonReward> given;
+        for (const auto& [key, count] : start.value("cards", std::map<std::string, std::uint32_t>{})) {
+            given.push_back({RewardType::commodity, static_cast<std::uint32_t>(std::stoul(key)), count});
         }
-        send(s, packetId(PktType::SC_BattleChart_UpdateRet),
-             pkt::SC_BattleChart_UpdateRet{0, chapter, pkt::battleChartData{chart, charts[chart]}});
-    };
-    builtIn<pkt::CS_BattleChart_Update>(packetId(PktType::CS_BattleChart_Update),
-                                        [chartStep](Session& s, const pkt::CS_BattleChart_Update& request) {
-                                            chartStep(s, request.zhangjieid, request.zhentuid, false);
-                                        });
-    builtIn<pkt::CS_BattleChart_Reset>(packetId(PktType::CS_BattleChart_Reset),
-                                       [chartStep](Session& s, const pkt::CS_BattleChart_Reset& request) {
-                                           chartStep(s, request.zhangjieid, request.zhentuid, true);
-                                       });
+        if (!given.empty()) {
+            grant(s, stateOf(*role), 0, given, 0);
+        }
+    }
+    return &mine;
+}
 
-    builtIn<pkt::CS_BattleBase_Main>(
-        packetId(PktType::CS_BattleBase_Main), [this, roleFor](Session& s, const pkt::CS_BattleBase_Main&) {
-            if (ShenHeRole* mine = roleFor(s)) {
-                send(s, packetId(PktType::SC_BattleBase_MainRet), pkt::SC_BattleBase_MainRet{mine->bases});
-            }
-        });
-    builtIn<pkt::CS_BattleBase_Use>(
-        packetId(PktType::CS_BattleBase_Use),
-        [this, roleFor](Session& s, const pkt::CS_BattleBase_Use& request) {
-            ShenHeRole* mine = roleFor(s);
-            if (mine == nullptr) {
-                return;
-            }
-            const auto base =
-                std::find_if(mine->bases.begin(), mine->bases.end(),
-                             [&](const pkt::battleBaseData& b) { return b.id == request.id && b.use != 0; });
-            if (base == mine->bases.end()) {
-                send(s, packetId(PktType::SC_BattleBase_UseRet), pkt::SC_BattleBase_UseRet{1});
-                return;
-            }
-            for (pkt::battleBaseData& other : mine->bases) {
-                if (other.use == 2) {
-                    other.use = 1;
-                }
-            }
-            base->use = 2;
-            send(s, packetId(PktType::SC_BattleBase_UseRet), pkt::SC_BattleBase_UseRet{0});
-        });
+const ShenHeTables& ShenHeFeature::tables() {
+    return *featureState<ShenHeServerState>().tables;
+}
 
-    builtIn<pkt::CS_ZHENTUACHIEVE_MAIN>(packetId(PktType::CS_ZHENTUACHIEVE_MAIN),
-                                        [this, roleFor](Session& s, const pkt::CS_ZHENTUACHIEVE_MAIN&) {
-                                            if (ShenHeRole* mine = roleFor(s)) {
-                                                send(s, packetId(PktType::SC_ZHENTUACHIEVE_MAINRET),
-                                                     pkt::SC_ZHENTUACHIEVE_MAINRET{mine->achievements});
-                                            }
-                                        });
-    // Achievements are taken strictly in order, once the chart value reaches them (100 per step here).
-    builtIn<pkt::CS_ZHENTUACHIEVE_ACHIEVATION>(
-        packetId(PktType::CS_ZHENTUACHIEVE_ACHIEVATION),
-        [this, roleFor, chartsReply](Session& s, const pkt::CS_ZHENTUACHIEVE_ACHIEVATION& request) {
-            ShenHeRole* mine = roleFor(s);
-            if (mine == nullptr) {
-                return;
-            }
-            const bool next = request.activateid == mine->achievements.size() + 1;
-            const bool reached = chartsReply(*mine).fightfigureCount >= 100 * request.activateid;
-            if (!next || !reached) {
-                send(s, packetId(PktType::SC_ZHENTUACHIEVE_ACHIEVATIONRET),
-                     pkt::SC_ZHENTUACHIEVE_ACHIEVATIONRET{1, request.activateid});
-                return;
-            }
-            mine->achievements.push_back(request.activateid);
-            send(s, packetId(PktType::SC_ZHENTUACHIEVE_ACHIEVATIONRET),
-                 pkt::SC_ZHENTUACHIEVE_ACHIEVATIONRET{0, request.activateid});
-        });
+void ShenHeFeature::giveCards(Session& s, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& cards) {
+    std::vector<DungeonReward> given;
+    for (const auto& [card, count] : cards) {
+        given.push_back({RewardType::commodity, card, count});
+    }
+    grant(s, stateOf(*roleOf(s)), 0, given, 0);
+}
 
-    builtIn<pkt::CS_ShenHeSort>(packetId(PktType::CS_ShenHeSort), [this, roleFor, chartsReply](
-                                                                      Session& s, const pkt::CS_ShenHeSort&) {
-        ShenHeRole* mine = roleFor(s);
-        const Character* role = roleOf(s);
-        if (mine == nullptr || role == nullptr) {
-            return;
+pkt::SC_BattleChart_MainRet ShenHeFeature::chartsReply(const ShenHeRole& mine) {
+    pkt::SC_BattleChart_MainRet reply;
+    std::uint32_t value = 0;
+    for (const auto& [chapter, charts] : mine.charts) {
+        pkt::chapterData entry{chapter, {}};
+        for (const auto& [chart, stars] : charts) {
+            entry.battleChartData_one.push_back({chart, stars});
+            value += 100 * (1 + stars);
         }
-        pkt::SC_ShenHeSortRet reply;
-        reply.sortlist.push_back({"云中客", "rival-1", 1, 5, 9000, 12, 0});
-        std::uint32_t activated = 0;
-        for (const auto& [chapter, charts] : mine->charts) {
-            activated += static_cast<std::uint32_t>(charts.size());
-        }
-        reply.sortlist.push_back(
-            {role->name, role->guid, 1, 4, chartsReply(*mine).fightfigureCount, activated, 0});
-        std::stable_sort(reply.sortlist.begin(), reply.sortlist.end(),
-                         [](const pkt::ShenheSortData& a, const pkt::ShenheSortData& b) {
-                             return a.zhentuscore > b.zhentuscore;
-                         });
-        send(s, packetId(PktType::SC_ShenHeSortRet), reply);
+        reply.chapterdata.push_back(std::move(entry));
+    }
+    reply.fightfigureCount = value;
+    return reply;
+}
+
+void ShenHeFeature::handleOpenShenHe_altarMain(Session& s, const pkt::CS_OpenShenHe_altarMain&) {
+    if (ShenHeRole* mine = roleFor(s)) {
+        send(s, packetId(PktType::SC_ShenHe_altarMainRet),
+             pkt::SC_ShenHe_altarMainRet{mine->altarFree, mine->altarTimes});
+    }
+}
+
+void ShenHeFeature::handleShenHe_ZhaoJiang(Session& s, const pkt::CS_ShenHe_ZhaoJiang& request) {
+    ShenHeRole* mine = roleFor(s);
+    if (mine == nullptr) {
+        return;
+    }
+    const bool five = request.time == 2;
+    const bool free = !five && mine->altarFree > 0;
+    const double price = five ? kShenHeFiveSummons : kShenHeSingleSummon;
+    if (!free && !charge::pay(*this, s, RewardType::liquan, price)) {
+        send(s, packetId(PktType::SC_ShenHe_ZhaoJiangRet), pkt::SC_ShenHe_ZhaoJiangRet{1, {}});
+        return;
+    }
+    if (free) {
+        mine->altarFree = 0;
+    }
+    mine->altarTimes = static_cast<std::uint8_t>(std::min(5, mine->altarTimes + 1));
+    const std::vector<std::uint32_t>& pool = tables().summonCards;
+    pkt::SC_ShenHe_ZhaoJiangRet reply{0, {}};
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> gained;
+    for (int i = 0; i < (five ? 5 : 1); ++i) {
+        const std::uint32_t card = pool[mine->summons++ % pool.size()];
+        reply.defineid.push_back(card);
+        gained.emplace_back(card, 1);
+    }
+    giveCards(s, gained);
+    send(s, packetId(PktType::SC_ShenHe_ZhaoJiangRet), reply);
+}
+
+void ShenHeFeature::handleMaster_challengeMain(Session& s, const pkt::CS_Master_challengeMain&) {
+    if (ShenHeRole* mine = roleFor(s)) {
+        send(s, packetId(PktType::SC_Master_challengeMainRet), mine->challenge);
+    }
+}
+
+void ShenHeFeature::handleMasterChooseLevel(Session& s, const pkt::CS_MasterChooseLevel&) {
+    ShenHeRole* mine = roleFor(s);
+    if (mine == nullptr) {
+        return;
+    }
+    pkt::SC_Master_challengeMainRet& challenge = mine->challenge;
+    if (challenge.chooseLevelTimes > 0) {
+        --challenge.chooseLevelTimes;
+    }
+    challenge.key = challenge.key % kShenHeStageCount + 1;
+    send(s, packetId(PktType::SC_MasterChooseLevelRet),
+         pkt::SC_MasterChooseLevelRet{challenge.chooseLevelTimes, 0, challenge.key});
+}
+
+void ShenHeFeature::handleMasterChooseChallenge(Session& s, const pkt::CS_MasterChooseChallenge&) {
+    ShenHeRole* mine = roleFor(s);
+    if (mine == nullptr) {
+        return;
+    }
+    pkt::SC_Master_challengeMainRet& challenge = mine->challenge;
+    ++challenge.challengsTimes;
+    challenge.key = challenge.key % kShenHeStageCount + 1;
+    send(s, packetId(PktType::SC_MasterChooseChallengeRet),
+         pkt::SC_MasterChooseChallengeRet{0, challenge.challengsTimes, challenge.key});
+}
+
+pkt::SC_MasterShopOpenMainRet ShenHeFeature::shopReply(const ShenHeRole& mine) {
+    return pkt::SC_MasterShopOpenMainRet{3600, mine.goods, mine.refreshes};
+}
+
+void ShenHeFeature::handleMasterShopOpenMain(Session& s, const pkt::CS_MasterShopOpenMain&) {
+    if (ShenHeRole* mine = roleFor(s)) {
+        send(s, packetId(PktType::SC_MasterShopOpenMainRet), shopReply(*mine));
+    }
+}
+
+void ShenHeFeature::handleMasterRefresh(Session& s, const pkt::CS_MasterRefresh&) {
+    ShenHeRole* mine = roleFor(s);
+    if (mine == nullptr) {
+        return;
+    }
+    ++mine->refreshes;
+    // A refresh turns the list: the first goods go last, all for sale
+    // again.
+    std::rotate(mine->goods.begin(), mine->goods.begin() + (mine->goods.empty() ? 0 : 1), mine->goods.end());
+    for (pkt::SHshopGoods& goods : mine->goods) {
+        goods.flag = 0;
+    }
+    send(s, packetId(PktType::SC_MasterShopOpenMainRet), shopReply(*mine));
+}
+
+void ShenHeFeature::handleMasterShopBuy(Session& s, const pkt::CS_MasterShopBuy& request) {
+    ShenHeRole* mine = roleFor(s);
+    if (mine == nullptr) {
+        return;
+    }
+    const auto goods = std::find_if(mine->goods.begin(), mine->goods.end(), [&](const pkt::SHshopGoods& g) {
+        return g.defineid == request.defineid && g.flag == 0;
     });
+    if (goods == mine->goods.end()) {
+        send(s, packetId(PktType::SC_MasterShopBuyRet), pkt::SC_MasterShopBuyRet{1});
+        return;
+    }
+    if (const auto price = tables().shopPrices.find(request.defineid); price != tables().shopPrices.end()) {
+        if (!charge::pay(*this, s, price->second.first, price->second.second)) {
+            send(s, packetId(PktType::SC_MasterShopBuyRet), pkt::SC_MasterShopBuyRet{2});
+            return;
+        }
+    }
+    goods->flag = 1;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> gained;
+    if (const auto items = tables().shopItems.find(request.defineid); items != tables().shopItems.end()) {
+        for (const auto& [card, count] : items->second) {
+            gained.emplace_back(card, count);
+        }
+    }
+    if (!gained.empty()) {
+        giveCards(s, gained);
+    }
+    send(s, packetId(PktType::SC_MasterShopBuyRet), pkt::SC_MasterShopBuyRet{0});
+}
 
-    builtIn<pkt::CS_ShenHeFenJie>(
-        packetId(PktType::CS_ShenHeFenJie),
-        [this, roleFor, giveCards, money](Session& s, const pkt::CS_ShenHeFenJie& request) {
-            if (roleFor(s) == nullptr) {
-                return;
-            }
-            RoleState& wallet = stateOf(*roleOf(s));
-            std::vector<std::pair<std::uint32_t, std::int64_t>> spent;
-            std::uint32_t crystals = 0;
-            for (const pkt::shenHeItem& card : request.idlist) {
-                const std::uint32_t count = std::min(card.count, wallet.items[card.defineid]);
-                if (count > 0) {
-                    spent.emplace_back(card.defineid, -static_cast<std::int64_t>(count));
-                    crystals += count * kShenHeCrystalsPerCard;
-                }
-            }
-            if (!spent.empty()) {
-                giveCards(s, spent);
-                money(s, RewardType::soulcrystal, crystals);
-            }
-            send(s, packetId(PktType::SC_ShenHeFenJie), pkt::SC_ShenHeFenJie{crystals});
-        });
+void ShenHeFeature::handleBattleChart_Main(Session& s, const pkt::CS_BattleChart_Main&) {
+    if (ShenHeRole* mine = roleFor(s)) {
+        send(s, packetId(PktType::SC_BattleChart_MainRet), chartsReply(*mine));
+    }
+}
+
+void ShenHeFeature::chartStep(Session& s, std::uint32_t chapter, std::uint32_t chart, bool reset) {
+    ShenHeRole* mine = roleFor(s);
+    if (mine == nullptr) {
+        return;
+    }
+    const auto refuse = [&](std::uint8_t code) {
+        send(s, packetId(PktType::SC_BattleChart_UpdateRet),
+             pkt::SC_BattleChart_UpdateRet{code, chapter, pkt::battleChartData{chart, 0}});
+    };
+    const auto cards = tables().chartCards.find(chart);
+    if (cards == tables().chartCards.end()) {
+        refuse(2);
+        return;
+    }
+    auto& charts = mine->charts[chapter];
+    const auto stored = charts.find(chart);
+    if (reset) {
+        if (stored == charts.end()) {
+            refuse(3);
+            return;
+        }
+        stored->second = 0;
+    } else {
+        if (stored != charts.end() && stored->second >= 5) {
+            refuse(4);
+            return;
+        }
+        std::vector<pkt::OneReward> spent;
+        for (const std::uint32_t card : cards->second) {
+            spent.push_back({RewardType::commodity, card, 1});
+        }
+        if (!charge::payAll(*this, s, spent)) {
+            refuse(1);
+            return;
+        }
+        if (stored == charts.end()) {
+            charts[chart] = 0;
+        } else {
+            ++stored->second;
+        }
+    }
+    send(s, packetId(PktType::SC_BattleChart_UpdateRet),
+         pkt::SC_BattleChart_UpdateRet{0, chapter, pkt::battleChartData{chart, charts[chart]}});
+}
+
+void ShenHeFeature::handleBattleChart_Update(Session& s, const pkt::CS_BattleChart_Update& request) {
+    chartStep(s, request.zhangjieid, request.zhentuid, false);
+}
+
+void ShenHeFeature::handleBattleChart_Reset(Session& s, const pkt::CS_BattleChart_Reset& request) {
+    chartStep(s, request.zhangjieid, request.zhentuid, true);
+}
+
+void ShenHeFeature::handleBattleBase_Main(Session& s, const pkt::CS_BattleBase_Main&) {
+    if (ShenHeRole* mine = roleFor(s)) {
+        send(s, packetId(PktType::SC_BattleBase_MainRet), pkt::SC_BattleBase_MainRet{mine->bases});
+    }
+}
+
+void ShenHeFeature::handleBattleBase_Use(Session& s, const pkt::CS_BattleBase_Use& request) {
+    ShenHeRole* mine = roleFor(s);
+    if (mine == nullptr) {
+        return;
+    }
+    const auto base = std::find_if(mine->bases.begin(), mine->bases.end(), [&](const pkt::battleBaseData& b) {
+        return b.id == request.id && b.use != 0;
+    });
+    if (base == mine->bases.end()) {
+        send(s, packetId(PktType::SC_BattleBase_UseRet), pkt::SC_BattleBase_UseRet{1});
+        return;
+    }
+    for (pkt::battleBaseData& other : mine->bases) {
+        if (other.use == 2) {
+            other.use = 1;
+        }
+    }
+    base->use = 2;
+    send(s, packetId(PktType::SC_BattleBase_UseRet), pkt::SC_BattleBase_UseRet{0});
+}
+
+void ShenHeFeature::handleZHENTUACHIEVE_MAIN(Session& s, const pkt::CS_ZHENTUACHIEVE_MAIN&) {
+    if (ShenHeRole* mine = roleFor(s)) {
+        send(s, packetId(PktType::SC_ZHENTUACHIEVE_MAINRET),
+             pkt::SC_ZHENTUACHIEVE_MAINRET{mine->achievements});
+    }
+}
+
+void ShenHeFeature::handleZHENTUACHIEVE_ACHIEVATION(Session& s,
+                                                    const pkt::CS_ZHENTUACHIEVE_ACHIEVATION& request) {
+    ShenHeRole* mine = roleFor(s);
+    if (mine == nullptr) {
+        return;
+    }
+    const bool next = request.activateid == mine->achievements.size() + 1;
+    const bool reached = chartsReply(*mine).fightfigureCount >= 100 * request.activateid;
+    if (!next || !reached) {
+        send(s, packetId(PktType::SC_ZHENTUACHIEVE_ACHIEVATIONRET),
+             pkt::SC_ZHENTUACHIEVE_ACHIEVATIONRET{1, request.activateid});
+        return;
+    }
+    mine->achievements.push_back(request.activateid);
+    send(s, packetId(PktType::SC_ZHENTUACHIEVE_ACHIEVATIONRET),
+         pkt::SC_ZHENTUACHIEVE_ACHIEVATIONRET{0, request.activateid});
+}
+
+void ShenHeFeature::handleShenHeSort(Session& s, const pkt::CS_ShenHeSort&) {
+    ShenHeRole* mine = roleFor(s);
+    const Character* role = roleOf(s);
+    if (mine == nullptr || role == nullptr) {
+        return;
+    }
+    pkt::SC_ShenHeSortRet reply;
+    reply.sortlist.push_back({"云中客", "rival-1", 1, 5, 9000, 12, 0});
+    std::uint32_t activated = 0;
+    for (const auto& [chapter, charts] : mine->charts) {
+        activated += static_cast<std::uint32_t>(charts.size());
+    }
+    reply.sortlist.push_back(
+        {role->name, role->guid, 1, 4, chartsReply(*mine).fightfigureCount, activated, 0});
+    std::stable_sort(reply.sortlist.begin(), reply.sortlist.end(),
+                     [](const pkt::ShenheSortData& a, const pkt::ShenheSortData& b) {
+                         return a.zhentuscore > b.zhentuscore;
+                     });
+    send(s, packetId(PktType::SC_ShenHeSortRet), reply);
+}
+
+void ShenHeFeature::handleShenHeFenJie(Session& s, const pkt::CS_ShenHeFenJie& request) {
+    if (roleFor(s) == nullptr) {
+        return;
+    }
+    RoleState& wallet = stateOf(*roleOf(s));
+    // A card named twice is split as often as it is held, not once per naming.
+    std::map<std::uint32_t, std::uint64_t> asked;
+    for (const pkt::shenHeItem& card : request.idlist) {
+        asked[card.defineid] += card.count;
+    }
+    std::vector<pkt::OneReward> spent;
+    std::uint32_t crystals = 0;
+    for (const auto& [card, count] : asked) {
+        const auto split =
+            static_cast<std::uint32_t>(std::min<std::uint64_t>(count, charge::stackOf(wallet, card)));
+        if (split > 0) {
+            spent.push_back({RewardType::commodity, card, split});
+            crystals += split * kShenHeCrystalsPerCard;
+        }
+    }
+    if (!spent.empty() && charge::payAll(*this, s, spent)) {
+        grant(s, wallet, 0, {DungeonReward{RewardType::soulcrystal, 0, crystals}}, 0);
+    }
+    send(s, packetId(PktType::SC_ShenHeFenJie), pkt::SC_ShenHeFenJie{crystals});
 }
 
 }  // namespace devserver

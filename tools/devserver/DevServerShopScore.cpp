@@ -6,6 +6,7 @@
 // 4 too little money.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerLegion.h"
 #include "devserver/StateJson.h"
@@ -127,16 +128,13 @@ void ShopScoreFeature::add() {
                 reply.myleftnum = stock.myleftnum;
                 if (stock.leftnum == 0 || stock.myleftnum == 0) {
                     reply.errorcode = kSoldOut;
-                } else if (state.money[row.price.rewardType] < row.price.count) {
+                } else if (!charge::payAll(*this, s,
+                                           {{row.price.rewardType, row.price.defineId, row.price.count}})) {
                     reply.errorcode = kMoneyShort;
                 } else {
                     FactionShopSales& sales = featureState<FactionShopSales>();
                     ++sales.byGuild[guild->base.facid][request.itemid];
                     ++sales.byRole[role->guid][request.itemid];
-                    state.money[row.price.rewardType] -= row.price.count;
-                    send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                         pkt::SC_PlayerMoneyModify{row.price.rewardType,
-                                                   -static_cast<double>(row.price.count)});
                     grant(s, state, 0, {row.item}, 0);
                     reply = {0, request.itemid, stock.leftnum - 1, stock.myleftnum - 1};
                 }

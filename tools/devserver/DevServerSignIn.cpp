@@ -246,29 +246,167 @@ class SignInFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+
+  private:
+    SignInRole* roleOfSession(Session& session);
+    void handleOnlineReward(Session& s, const pkt::CS_OnlineReward&);
+    void handleSignUp(Session& s, const pkt::CS_SignUp& r);
+    // The draw ticket is never in the sample bag: an item draw is refused.
+    void handleSignUpItem(Session& s, const pkt::CS_SignUpItem&);
+    void handleChargeSignReward(Session& s, const pkt::CS_ChargeSignReward& r);
+    void handleGoldDayMain(Session& s, const pkt::CS_GoldDayMain&);
+    void handleGoldGetEnc(Session& s, const pkt::CS_GoldGetEnc& r);
+    void handleMarathonMain(Session& s, const pkt::CS_MarathonMain&);
+    void handleMarathonGetEnc(Session& s, const pkt::CS_MarathonGetEnc& r);
+    void handleOnlineRewardGet(Session& s, const pkt::CS_OnlineRewardGet& r);
 };
 
 }  // namespace
 
-void SignInFeature::add() {
+SignInRole* SignInFeature::roleOfSession(Session& session) {
     const std::string folder = dataFolder();
-    const auto roleOfSession = [this, folder](Session& session) -> SignInRole* {
-        const Character* character = roleOf(session);
-        if (character == nullptr) {
-            return nullptr;
-        }
-        SignInState& state = featureState<SignInState>();
-        if (!state.loaded) {
-            loadTables(state, options().fixtures, folder);
-        }
-        auto found = state.roles.find(character->guid);
-        if (found == state.roles.end()) {
-            found = state.roles.emplace(character->guid, makeSignInRole(state.fixture)).first;
-        }
-        return &found->second;
-    };
+    const Character* character = roleOf(session);
+    if (character == nullptr) {
+        return nullptr;
+    }
+    SignInState& state = featureState<SignInState>();
+    if (!state.loaded) {
+        loadTables(state, options().fixtures, folder);
+    }
+    auto found = state.roles.find(character->guid);
+    if (found == state.roles.end()) {
+        found = state.roles.emplace(character->guid, makeSignInRole(state.fixture)).first;
+    }
+    return &found->second;
+}
 
-    pushAtEnterMain([this, roleOfSession](Session& s, const Character&) {
+void SignInFeature::handleOnlineReward(Session& s, const pkt::CS_OnlineReward&) {
+    if (SignInRole* role = roleOfSession(s)) {
+        send(s, packetId(PktType::SC_OnlineReward), onlineReport(*role));
+    }
+}
+
+void SignInFeature::handleSignUp(Session& s, const pkt::CS_SignUp& r) {
+    SignInRole* role = roleOfSession(s);
+    pkt::SC_SignUpOk reply;
+    reply.signtype = r.signtype;
+    const bool known = r.signtype == kNormal || r.signtype == kHigh;
+    if (role == nullptr || !known || !signOpen(*role, r.signtype) ||
+        (r.signtype == kHigh && role->charge != 1)) {
+        reply.errorcode = kSignRefused;
+        send(s, packetId(PktType::SC_SignUpOk), reply);
+        return;
+    }
+    role->done[r.signtype] = static_cast<std::uint8_t>(role->done[r.signtype] + 1);
+    role->lastDay[r.signtype] = serverDay();
+    if (r.signtype == kNormal) {
+        // The day's rewards, as the client's popup shows them from the same row.
+        const int day = role->done[r.signtype] + (role->signtimes == 1 ? kDaysPerSet : 0);
+        const nlohmann::json row =
+            featureState<SignInState>().signRewards.value(std::to_string(day), nlohmann::json::object());
+        const auto vip = numberAt<std::uint32_t>(row, "viplevel");
+        const std::uint32_t times = vip > 0 && vip <= characterTemplate().vip.level ? 2 : 1;
+        std::vector<DungeonReward> rewards;
+        for (const nlohmann::json& one : row.value(std::to_string(kNormal), nlohmann::json::array())) {
+            rewards.push_back({numberAt<std::uint32_t>(one, "enctype"), numberAt<std::uint32_t>(one, "id"),
+                               numberAt<std::uint32_t>(one, "num") * times});
+        }
+        if (RoleState* state = roleState(s)) {
+            grant(s, *state, 0, rewards, 0);
+        }
+    }
+    // The advanced draw's slot: the day's number on the wheel of eight.
+    reply.encid = static_cast<std::uint8_t>((role->done[r.signtype] - 1) % kSignSlots + 1);
+    send(s, packetId(PktType::SC_SignUpOk), reply);
+}
+
+void SignInFeature::handleSignUpItem(Session& s, const pkt::CS_SignUpItem&) {
+    pkt::SC_SignUpOk reply;
+    reply.errorcode = kSignRefused;
+    send(s, packetId(PktType::SC_SignUpOk), reply);
+}
+
+void SignInFeature::handleChargeSignReward(Session& s, const pkt::CS_ChargeSignReward& r) {
+    SignInRole* role = roleOfSession(s);
+    pkt::SC_ChargeSignReward reply;
+    const bool claimable = role != nullptr && r.DayIndex <= weekday() &&
+                           role->chargeSignDays.contains(r.DayIndex) &&
+                           !role->chargeSignClaimed.contains(r.DayIndex);
+    if (claimable) {
+        role->chargeSignClaimed.insert(r.DayIndex);
+    } else {
+        reply.errorcode = kSignRefused;
+    }
+    send(s, packetId(PktType::SC_ChargeSignReward), reply);
+}
+
+void SignInFeature::handleGoldDayMain(Session& s, const pkt::CS_GoldDayMain&) {
+    if (SignInRole* role = roleOfSession(s)) {
+        send(s, packetId(PktType::SC_GoldDayList), goldList(featureState<SignInState>(), *role));
+    }
+}
+
+void SignInFeature::handleGoldGetEnc(Session& s, const pkt::CS_GoldGetEnc& r) {
+    SignInRole* role = roleOfSession(s);
+    pkt::SC_GoldDayEncRet reply;
+    if (role != nullptr) {
+        const SignInState& state = featureState<SignInState>();
+        for (const pkt::OneList& entry : r.OneAward) {
+            if (role->goldDays.contains(entry.day) && role->goldDailyClaimed.insert(entry.day).second) {
+                reply.OneEncState = 1;
+            }
+        }
+        for (const pkt::OneList& entry : r.TwoAward) {
+            const bool known = std::find(state.goldCumulative.begin(), state.goldCumulative.end(),
+                                         entry.day) != state.goldCumulative.end();
+            if (known && role->goldDays.size() >= entry.day &&
+                role->goldCumulativeClaimed.insert(entry.day).second) {
+                reply.TwoEncState = 1;
+            }
+        }
+    }
+    send(s, packetId(PktType::SC_GoldDayEncRet), reply);
+}
+
+void SignInFeature::handleMarathonMain(Session& s, const pkt::CS_MarathonMain&) {
+    if (SignInRole* role = roleOfSession(s)) {
+        send(s, packetId(PktType::SC_MarathonList), marathonList(featureState<SignInState>(), *role));
+    }
+}
+
+void SignInFeature::handleMarathonGetEnc(Session& s, const pkt::CS_MarathonGetEnc& r) {
+    SignInRole* role = roleOfSession(s);
+    pkt::SC_MarathonEncRet reply;
+    const bool reached = role != nullptr && featureState<SignInState>().marathonTotals.contains(r.day) &&
+                         r.day <= role->marathonDay;
+    if (reached && role->marathonClaimed.insert(r.day).second) {
+        reply.EncState = 1;
+    }
+    send(s, packetId(PktType::SC_MarathonEncRet), reply);
+    // The page learns a claimed state only from the list, which the server sends unasked when a
+    // state changes.
+    if (reply.EncState == 1) {
+        send(s, packetId(PktType::SC_MarathonList), marathonList(featureState<SignInState>(), *role));
+    }
+}
+
+void SignInFeature::handleOnlineRewardGet(Session& s, const pkt::CS_OnlineRewardGet& r) {
+    SignInRole* role = roleOfSession(s);
+    pkt::SC_OnlineRewardGet reply;
+    const auto& gifts = featureState<SignInState>().giftSeconds;
+    const auto gift = gifts.find(r.index);
+    const bool claimable = role != nullptr && gift != gifts.end() && onlineSeconds(*role) >= gift->second &&
+                           !role->onlineClaimed.contains(r.index);
+    if (claimable) {
+        role->onlineClaimed.insert(r.index);
+    } else {
+        reply.errorcode = static_cast<std::uint8_t>(kSignRefused);
+    }
+    send(s, packetId(PktType::SC_OnlineRewardGet), reply);
+}
+
+void SignInFeature::add() {
+    pushAtEnterMain([this](Session& s, const Character&) {
         SignInRole* role = roleOfSession(s);
         if (role == nullptr) {
             return;
@@ -280,143 +418,15 @@ void SignInFeature::add() {
         send(s, packetId(PktType::SC_MarathonList), marathonList(state, *role));
         send(s, packetId(PktType::SC_OnlineReward), onlineReport(*role));
     });
-
-    builtIn<pkt::CS_OnlineReward>(packetId(PktType::CS_OnlineReward),
-                                  [this, roleOfSession](Session& s, const pkt::CS_OnlineReward&) {
-                                      if (SignInRole* role = roleOfSession(s)) {
-                                          send(s, packetId(PktType::SC_OnlineReward), onlineReport(*role));
-                                      }
-                                  });
-    builtIn<pkt::CS_SignUp>(packetId(PktType::CS_SignUp), [this, roleOfSession](Session& s,
-                                                                                const pkt::CS_SignUp& r) {
-        SignInRole* role = roleOfSession(s);
-        pkt::SC_SignUpOk reply;
-        reply.signtype = r.signtype;
-        const bool known = r.signtype == kNormal || r.signtype == kHigh;
-        if (role == nullptr || !known || !signOpen(*role, r.signtype) ||
-            (r.signtype == kHigh && role->charge != 1)) {
-            reply.errorcode = kSignRefused;
-            send(s, packetId(PktType::SC_SignUpOk), reply);
-            return;
-        }
-        role->done[r.signtype] = static_cast<std::uint8_t>(role->done[r.signtype] + 1);
-        role->lastDay[r.signtype] = serverDay();
-        if (r.signtype == kNormal) {
-            // The day's rewards, as the client's popup shows them from the same row.
-            const int day = role->done[r.signtype] + (role->signtimes == 1 ? kDaysPerSet : 0);
-            const nlohmann::json row =
-                featureState<SignInState>().signRewards.value(std::to_string(day), nlohmann::json::object());
-            const auto vip = numberAt<std::uint32_t>(row, "viplevel");
-            const std::uint32_t times = vip > 0 && vip <= characterTemplate().vip.level ? 2 : 1;
-            std::vector<DungeonReward> rewards;
-            for (const nlohmann::json& one : row.value(std::to_string(kNormal), nlohmann::json::array())) {
-                rewards.push_back({numberAt<std::uint32_t>(one, "enctype"),
-                                   numberAt<std::uint32_t>(one, "id"),
-                                   numberAt<std::uint32_t>(one, "num") * times});
-            }
-            if (RoleState* state = roleState(s)) {
-                grant(s, *state, 0, rewards, 0);
-            }
-        }
-        // The advanced draw's slot: the day's number on the wheel of eight.
-        reply.encid = static_cast<std::uint8_t>((role->done[r.signtype] - 1) % kSignSlots + 1);
-        send(s, packetId(PktType::SC_SignUpOk), reply);
-    });
-    // The draw ticket is never in the sample bag: an item draw is refused.
-    builtIn<pkt::CS_SignUpItem>(packetId(PktType::CS_SignUpItem),
-                                [this](Session& s, const pkt::CS_SignUpItem&) {
-                                    pkt::SC_SignUpOk reply;
-                                    reply.errorcode = kSignRefused;
-                                    send(s, packetId(PktType::SC_SignUpOk), reply);
-                                });
-
-    builtIn<pkt::CS_ChargeSignReward>(packetId(PktType::CS_ChargeSignReward),
-                                      [this, roleOfSession](Session& s, const pkt::CS_ChargeSignReward& r) {
-                                          SignInRole* role = roleOfSession(s);
-                                          pkt::SC_ChargeSignReward reply;
-                                          const bool claimable =
-                                              role != nullptr && r.DayIndex <= weekday() &&
-                                              role->chargeSignDays.contains(r.DayIndex) &&
-                                              !role->chargeSignClaimed.contains(r.DayIndex);
-                                          if (claimable) {
-                                              role->chargeSignClaimed.insert(r.DayIndex);
-                                          } else {
-                                              reply.errorcode = kSignRefused;
-                                          }
-                                          send(s, packetId(PktType::SC_ChargeSignReward), reply);
-                                      });
-
-    builtIn<pkt::CS_GoldDayMain>(
-        packetId(PktType::CS_GoldDayMain), [this, roleOfSession](Session& s, const pkt::CS_GoldDayMain&) {
-            if (SignInRole* role = roleOfSession(s)) {
-                send(s, packetId(PktType::SC_GoldDayList), goldList(featureState<SignInState>(), *role));
-            }
-        });
-    builtIn<pkt::CS_GoldGetEnc>(
-        packetId(PktType::CS_GoldGetEnc), [this, roleOfSession](Session& s, const pkt::CS_GoldGetEnc& r) {
-            SignInRole* role = roleOfSession(s);
-            pkt::SC_GoldDayEncRet reply;
-            if (role != nullptr) {
-                const SignInState& state = featureState<SignInState>();
-                for (const pkt::OneList& entry : r.OneAward) {
-                    if (role->goldDays.contains(entry.day) &&
-                        role->goldDailyClaimed.insert(entry.day).second) {
-                        reply.OneEncState = 1;
-                    }
-                }
-                for (const pkt::OneList& entry : r.TwoAward) {
-                    const bool known = std::find(state.goldCumulative.begin(), state.goldCumulative.end(),
-                                                 entry.day) != state.goldCumulative.end();
-                    if (known && role->goldDays.size() >= entry.day &&
-                        role->goldCumulativeClaimed.insert(entry.day).second) {
-                        reply.TwoEncState = 1;
-                    }
-                }
-            }
-            send(s, packetId(PktType::SC_GoldDayEncRet), reply);
-        });
-
-    builtIn<pkt::CS_MarathonMain>(
-        packetId(PktType::CS_MarathonMain), [this, roleOfSession](Session& s, const pkt::CS_MarathonMain&) {
-            if (SignInRole* role = roleOfSession(s)) {
-                send(s, packetId(PktType::SC_MarathonList), marathonList(featureState<SignInState>(), *role));
-            }
-        });
-    builtIn<pkt::CS_MarathonGetEnc>(
-        packetId(PktType::CS_MarathonGetEnc),
-        [this, roleOfSession](Session& s, const pkt::CS_MarathonGetEnc& r) {
-            SignInRole* role = roleOfSession(s);
-            pkt::SC_MarathonEncRet reply;
-            const bool reached = role != nullptr &&
-                                 featureState<SignInState>().marathonTotals.contains(r.day) &&
-                                 r.day <= role->marathonDay;
-            if (reached && role->marathonClaimed.insert(r.day).second) {
-                reply.EncState = 1;
-            }
-            send(s, packetId(PktType::SC_MarathonEncRet), reply);
-            // The page learns a claimed state only from the list, which the server sends unasked when a
-            // state changes.
-            if (reply.EncState == 1) {
-                send(s, packetId(PktType::SC_MarathonList), marathonList(featureState<SignInState>(), *role));
-            }
-        });
-
-    builtIn<pkt::CS_OnlineRewardGet>(packetId(PktType::CS_OnlineRewardGet),
-                                     [this, roleOfSession](Session& s, const pkt::CS_OnlineRewardGet& r) {
-                                         SignInRole* role = roleOfSession(s);
-                                         pkt::SC_OnlineRewardGet reply;
-                                         const auto& gifts = featureState<SignInState>().giftSeconds;
-                                         const auto gift = gifts.find(r.index);
-                                         const bool claimable = role != nullptr && gift != gifts.end() &&
-                                                                onlineSeconds(*role) >= gift->second &&
-                                                                !role->onlineClaimed.contains(r.index);
-                                         if (claimable) {
-                                             role->onlineClaimed.insert(r.index);
-                                         } else {
-                                             reply.errorcode = static_cast<std::uint8_t>(kSignRefused);
-                                         }
-                                         send(s, packetId(PktType::SC_OnlineRewardGet), reply);
-                                     });
+    answer(PktType::CS_OnlineReward, &SignInFeature::handleOnlineReward);
+    answer(PktType::CS_SignUp, &SignInFeature::handleSignUp);
+    answer(PktType::CS_SignUpItem, &SignInFeature::handleSignUpItem);
+    answer(PktType::CS_ChargeSignReward, &SignInFeature::handleChargeSignReward);
+    answer(PktType::CS_GoldDayMain, &SignInFeature::handleGoldDayMain);
+    answer(PktType::CS_GoldGetEnc, &SignInFeature::handleGoldGetEnc);
+    answer(PktType::CS_MarathonMain, &SignInFeature::handleMarathonMain);
+    answer(PktType::CS_MarathonGetEnc, &SignInFeature::handleMarathonGetEnc);
+    answer(PktType::CS_OnlineRewardGet, &SignInFeature::handleOnlineRewardGet);
 }
 
 }  // namespace devserver

@@ -4,6 +4,7 @@
 // answered with `ret` 1 and changes nothing.
 
 #include "devserver/DevServerSoulTool.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
@@ -201,14 +202,9 @@ void SoulToolFeature::add() {
                     kSoulToolFeedShare +
                 soulToolAt(state.tables.exp, 0, colour));
         }
-        RoleState& money = stateOf(*role);
-        const double cost = gained * kSoulToolCoinsPerExp;
-        if (money.money[kSoulToolCoins] < cost) {
+        if (!charge::pay(*this, s, kSoulToolCoins, gained * kSoulToolCoinsPerExp)) {
             return refuseIt();
         }
-        money.money[kSoulToolCoins] -= cost;
-        send(s, packetId(PktType::S2C_PlayerMoneyModify),
-             pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(kSoulToolCoins), -cost});
         for (const std::string& uuid : fed) {
             owned.erase(uuid);
             send(s, packetId(PktType::SC_InvertoryItemDel), pkt::SC_InvertoryItemDel{kSoulToolBagType, uuid});

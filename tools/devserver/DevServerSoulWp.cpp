@@ -1,6 +1,7 @@
 // The devserver's soul weapons (DevServerSoulWp.h).
 
 #include "devserver/DevServerSoulWp.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
@@ -110,36 +111,14 @@ void SoulWpFeature::add() {
     const auto answer = [this](Session& s, const char* operate, const pkt::InventorySoulWp& weapon) {
         send(s, packetId(PktType::SC_InventorySoulWpList), pkt::SC_InventorySoulWpList{operate, {weapon}});
     };
-    // Takes the stacks when all are held; pushes the new counts.
-    const auto spend = [this](Session& s, const std::map<std::uint32_t, std::uint32_t>& stacks) {
-        RoleState& wallet = stateOf(*roleOf(s));
+    // Takes the stacks and the money when all are held; pushes the new counts.
+    const auto spend = [this](Session& s, const std::map<std::uint32_t, std::uint32_t>& stacks,
+                              std::uint32_t moneyType = RewardType::bind, double money = 0) {
+        std::vector<pkt::OneReward> costs{{moneyType, 0, static_cast<std::uint32_t>(money)}};
         for (const auto& [id, count] : stacks) {
-            if (wallet.items[id] < count) {
-                return false;
-            }
+            costs.push_back({RewardType::commodity, id, count});
         }
-        pkt::SC_InventoryList changed{"updateone", {}};
-        for (const auto& [id, count] : stacks) {
-            if (count > 0) {
-                changed.items.push_back({id, wallet.items[id] -= count, 0});
-            }
-        }
-        if (!changed.items.empty()) {
-            send(s, packetId(PktType::S2C_InventoryList), changed);
-        }
-        return true;
-    };
-    const auto spendMoney = [this](Session& s, std::uint32_t type, double amount) {
-        RoleState& wallet = stateOf(*roleOf(s));
-        if (wallet.money[type] < amount) {
-            return false;
-        }
-        if (amount > 0) {
-            wallet.money[type] -= amount;
-            send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                 pkt::SC_PlayerMoneyModify{static_cast<std::uint8_t>(type), -amount});
-        }
-        return true;
+        return charge::payAll(*this, s, costs);
     };
     // Adds experience and levels up by the rows, never past twice the role's level.
     const auto gain = [this, qhRows](Session& s, pkt::InventorySoulWp& weapon, std::uint32_t experience) {
@@ -239,7 +218,7 @@ void SoulWpFeature::add() {
         });
     builtIn<pkt::CS_SoulWpJinJie>(
         packetId(PktType::CS_SoulWpJinJie),
-        [this, owned, answer, spend, spendMoney, jjRows](Session& s, const pkt::CS_SoulWpJinJie& r) {
+        [this, owned, answer, spend, jjRows](Session& s, const pkt::CS_SoulWpJinJie& r) {
             pkt::InventorySoulWp* weapon = owned(s, r.uuid);
             const nlohmann::json* row = weapon != nullptr ? soulWpRow(*jjRows, weapon->defineid) : nullptr;
             if (row == nullptr || !row->contains("cost") || weapon->jjlevel >= row->at("cost").size()) {
@@ -254,10 +233,9 @@ void SoulWpFeature::add() {
                     stacks[cost.value("DefineID", 0u)] += cost.value("Count", 0u);
                 }
             }
-            if (stateOf(*roleOf(s)).money[RewardType::bind] < coins || !spend(s, stacks)) {
+            if (!spend(s, stacks, RewardType::bind, coins)) {
                 return;
             }
-            spendMoney(s, RewardType::bind, coins);
             const std::uint32_t stage = soulWpStage(row, weapon->jjlevel);
             ++weapon->jjlevel;
             if (soulWpStage(row, weapon->jjlevel) > stage) {
@@ -285,7 +263,7 @@ void SoulWpFeature::add() {
         });
     builtIn<pkt::CS_SoulWpWash>(
         packetId(PktType::CS_SoulWpWash),
-        [this, owned, answer, spend, spendMoney](Session& s, const pkt::CS_SoulWpWash& r) {
+        [this, owned, answer, spend](Session& s, const pkt::CS_SoulWpWash& r) {
             pkt::InventorySoulWp* weapon = owned(s, r.uuid);
             if (weapon == nullptr || weapon->washs.empty() || (r.type != 1 && r.type != 2)) {
                 return;
@@ -294,11 +272,9 @@ void SoulWpFeature::add() {
                 weapon->washs.begin(), weapon->washs.end(), [](const pkt::WashAttr& l) { return l.bLock; }));
             const auto unlocked = static_cast<std::uint32_t>(weapon->washs.size()) - locked;
             const double coupons = kSoulWpCouponsPerLock * locked;
-            if (unlocked == 0 || stateOf(*roleOf(s)).money[RewardType::unbind] < coupons ||
-                !spend(s, {{kSoulWpWashStone, unlocked}})) {
+            if (unlocked == 0 || !spend(s, {{kSoulWpWashStone, unlocked}}, RewardType::unbind, coupons)) {
                 return;
             }
-            spendMoney(s, RewardType::unbind, coupons);
             SoulWpServerState& server = soulwp::state(*this);
             weapon->preattr.clear();
             for (const pkt::WashAttr& line : weapon->washs) {

@@ -220,13 +220,10 @@ void StoreFeature::add() {
                    const std::size_t count =
                        request.zjtype == kMultiDraw ? (request.pooltype == 10 ? 20 : 10) : 1;
                    const double cost = count == 1 ? 10 : 90;
-                   if (state == nullptr || state->money[RewardType::liquan] < cost) {
+                   if (state == nullptr || !charge::pay(*this, session, RewardType::liquan, cost)) {
                        refuse(session, "钻石不足");
                        return;
                    }
-                   state->money[RewardType::liquan] -= cost;
-                   send(session, packetId(PktType::S2C_PlayerMoneyModify),
-                        pkt::SC_PlayerMoneyModify{RewardType::liquan, -cost});
                    pkt::SC_ZhaoJiang reply;
                    std::vector<DungeonReward> drawn;
                    for (std::size_t i = 0; i < count; ++i) {
@@ -243,27 +240,23 @@ void StoreFeature::add() {
                                       [this](Session& session, const pkt::CS_OpenShop& request) {
                                           sendPrivateShop(session, request.shoptype, false);
                                       }));
-    served(PktType::CS_ShopRefresh,
-           std::function<void(Session&, const pkt::CS_ShopRefresh&)>(
-               [this](Session& session, const pkt::CS_ShopRefresh& request) {
-                   RoleState* state = roleState(session);
-                   PrivateShop* shop = roleFeatureState<PrivateShop>(session);
-                   if (state == nullptr || shop == nullptr) {
-                       return;
-                   }
-                   if (shop->refreshes[request.shoptype] >= kFreeRefreshes) {
-                       if (state->money[kShopMoney] < kRefreshPrice) {
-                           refuse(session, "钻石不足，请充值");
-                           return;
-                       }
-                       state->money[kShopMoney] -= kRefreshPrice;
-                       send(session, packetId(PktType::S2C_PlayerMoneyModify),
-                            pkt::SC_PlayerMoneyModify{kShopMoney, -static_cast<double>(kRefreshPrice)});
-                   }
-                   ++shop->refreshes[request.shoptype];
-                   shop->bought[request.shoptype].clear();
-                   sendPrivateShop(session, request.shoptype, true);
-               }));
+    served(PktType::CS_ShopRefresh, std::function<void(Session&, const pkt::CS_ShopRefresh&)>(
+                                        [this](Session& session, const pkt::CS_ShopRefresh& request) {
+                                            RoleState* state = roleState(session);
+                                            PrivateShop* shop = roleFeatureState<PrivateShop>(session);
+                                            if (state == nullptr || shop == nullptr) {
+                                                return;
+                                            }
+                                            if (shop->refreshes[request.shoptype] >= kFreeRefreshes) {
+                                                if (!charge::pay(*this, session, kShopMoney, kRefreshPrice)) {
+                                                    refuse(session, "钻石不足，请充值");
+                                                    return;
+                                                }
+                                            }
+                                            ++shop->refreshes[request.shoptype];
+                                            shop->bought[request.shoptype].clear();
+                                            sendPrivateShop(session, request.shoptype, true);
+                                        }));
     served(
         PktType::CS_ShopBuyGoods,
         std::function<void(Session&, const pkt::CS_ShopBuyGoods&)>(
@@ -274,18 +267,17 @@ void StoreFeature::add() {
                     return;
                 }
                 const std::optional<pkt::ShopItem> goods = privateGoods(*shop, request.shoptype, request.pos);
-                if (!goods || goods->buycd > 0 || state->money[goods->moneytype] < goods->money) {
+                if (!goods || goods->buycd > 0 ||
+                    !charge::pay(*this, session, goods->moneytype, goods->money)) {
                     refuse(session, "购买失败！");
                     return;
                 }
                 shop->bought[request.shoptype].insert(request.pos);
-                state->money[goods->moneytype] -= goods->money;
-                send(session, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{goods->moneytype, -static_cast<double>(goods->money)});
                 grant(session, *state, 0, {DungeonReward{goods->itemtype, goods->defineid, goods->num}}, 0);
                 send(session, packetId(PktType::SC_ShopBuyGoodsOk),
-                     pkt::SC_ShopBuyGoodsOk{request.shoptype, request.pos,
-                                            static_cast<std::uint32_t>(state->money[goods->moneytype])});
+                     pkt::SC_ShopBuyGoodsOk{
+                         request.shoptype, request.pos,
+                         static_cast<std::uint32_t>(charge::balanceOf(*state, goods->moneytype))});
             }));
     served(
         PktType::CS_StoreBuyVipEnc,
@@ -302,14 +294,11 @@ void StoreFeature::add() {
                     refuse(session, "无法购买该礼包");
                     return;
                 }
-                if (state->money[RewardType::liquan] < gift->second.second) {
+                if (!charge::pay(*this, session, RewardType::liquan, gift->second.second)) {
                     refuse(session, "钻石不足，请充值");
                     return;
                 }
                 shop->vipGifts.insert(request.level);
-                state->money[RewardType::liquan] -= gift->second.second;
-                send(session, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{RewardType::liquan, -gift->second.second});
                 grant(session, *state, 0, {DungeonReward{RewardType::commodity, gift->second.first, 1}}, 0);
                 send(session, packetId(PktType::SC_StoreBuyVipEncOk),
                      pkt::SC_StoreBuyVipEncOk{request.level});
@@ -418,7 +407,7 @@ void StoreFeature::sendPrivateShop(Session& session, std::uint8_t shoptype, bool
     }
     pkt::SC_OpenShop reply;
     reply.refreshtimestr = "12:00";
-    reply.mymoney = static_cast<std::uint32_t>(state->money[kShopMoney]);
+    reply.mymoney = static_cast<std::uint32_t>(charge::balanceOf(*state, kShopMoney));
     reply.refreshmoney = kRefreshPrice;
     reply.refreshtimes = 10;
     reply.shoptype = shoptype;

@@ -3,6 +3,7 @@
 // one request while a bought auto-sweep privilege runs.
 
 #include "devserver/DevServerTeQuan.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
@@ -281,17 +282,16 @@ void TeQuanFeature::handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanC
         while (sweepable && made < request.times) {
             if (rules.attemptsLeft(*checkpoint) == 0) {
                 const DungeonRules::Purchase purchase = rules.nextPurchase(*checkpoint);
+                // What the sweeps buy and use is paid once at the end, through the one charge.
                 if (!request.autoBuyTime || purchase.refusal ||
-                    state.money[RewardType::liquan] < purchase.cost) {
+                    charge::balanceOf(state, RewardType::liquan) < liquanSpent + purchase.cost) {
                     break;
                 }
-                state.money[RewardType::liquan] -= purchase.cost;
                 liquanSpent += purchase.cost;
                 rules.buyAttempts(*checkpoint);
             }
             while (state.stamina < checkpoint->stamina && request.autoAddTili &&
-                   state.items[kStaminaItem] > 0) {
-                --state.items[kStaminaItem];
+                   charge::stackOf(state, kStaminaItem) > itemsUsed + itemsHere) {
                 state.stamina += kStaminaPerItem;
                 ++itemsHere;
             }
@@ -323,16 +323,8 @@ void TeQuanFeature::handleTeQuanCleanOut(Session& session, const pkt::CS_TeQuanC
     // grant() takes the spent stamina itself: give it back first, so that the total is reported once.
     state.stamina += staminaSpent;
     grant(session, state, staminaSpent, gained, coins);
-    if (liquanSpent > 0) {
-        send(session, packetId(PktType::S2C_PlayerMoneyModify),
-             pkt::SC_PlayerMoneyModify{RewardType::liquan, -liquanSpent});
-    }
-    if (itemsUsed > 0) {
-        pkt::SC_InventoryList items;
-        items.operate = "updateone";
-        items.items.push_back({kStaminaItem, state.items[kStaminaItem], 0});
-        send(session, packetId(PktType::S2C_InventoryList), items);
-    }
+    charge::pay(*this, session, RewardType::liquan, liquanSpent);
+    charge::payAll(*this, session, {{RewardType::commodity, kStaminaItem, itemsUsed}});
     for (const DungeonCheckpoint* checkpoint : touched) {
         send(session, packetId(PktType::S2C_DupUpdateTime), rules.attemptRecord(*checkpoint));
     }

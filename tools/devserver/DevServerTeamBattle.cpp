@@ -6,6 +6,7 @@
 // answers to accepting the fixture's inviting leaders (their codes) and the honour ranking.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
 
@@ -281,15 +282,11 @@ void TeamBattleFeature::add() {
             for (int nth = mine->team.buytimes + 1; nth <= mine->team.buytimes + request.buycount; ++nth) {
                 price += kTeamBattlePrices[static_cast<std::size_t>(std::min(nth, 10) - 1)];
             }
-            RoleState& wallet = stateOf(*roleOf(s));
-            if (wallet.money[RewardType::unbind] < price) {
+            if (!charge::pay(*this, s, RewardType::unbind, price)) {
                 send(s, packetId(PktType::SC_BuyTeamTimes),
                      pkt::SC_BuyTeamTimes{1, 1, request.buycount, mine->team.buytimes});
                 return;
             }
-            wallet.money[RewardType::unbind] -= price;
-            send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                 pkt::SC_PlayerMoneyModify{static_cast<std::uint32_t>(RewardType::unbind), -price});
             mine->team.buytimes = static_cast<std::uint8_t>(mine->team.buytimes + request.buycount);
             send(s, packetId(PktType::SC_BuyTeamTimes),
                  pkt::SC_BuyTeamTimes{0, 1, request.buycount, mine->team.buytimes});

@@ -2,6 +2,7 @@
 // purchases pushed at every entry to the main city, and the stages' pass records.
 
 #include "devserver/DevServerTrials.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/Accounts.h"
 #include "devserver/DevServer.h"
@@ -113,11 +114,8 @@ void TrialsFeature::add() {
             const auto good = state.goods.find(request.ProductID);
             std::uint32_t& bought = state.bought[role->guid][request.ProductID];
             if (good != state.goods.end() && bought < good->second.limit &&
-                money->money[RewardType::unbind] >= good->second.price) {
+                charge::pay(*this, s, RewardType::unbind, good->second.price)) {
                 ++bought;
-                money->money[RewardType::unbind] -= good->second.price;
-                send(s, packetId(PktType::S2C_PlayerMoneyModify),
-                     pkt::SC_PlayerMoneyModify{RewardType::unbind, -static_cast<double>(good->second.price)});
                 grant(s, *money, 0,
                       {DungeonReward{good->second.rewardType, good->second.defineId, good->second.count}}, 0);
                 reply.Ret = kTrialBought;

@@ -7,6 +7,7 @@
 // the cards carry no error), or with a nonzero code.
 
 #include "devserver/DevServerWelfare.h"
+#include "devserver/DevServerCharge.h"
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
@@ -138,84 +139,209 @@ class WelfareFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+
+  private:
+    WelfareState& stateOfWelfare();
+    // The role's welfare record, made from the fixture at its first use; null without a role.
+    WelfareRole* roleOfSession(Session& session);
+    std::uint32_t vipOf();
+    // Takes the coupons when they cover the price; the client hears of the change.
+    bool pay(Session& s, double price);
+    void handleGetWeekBenefitsData(Session& s, const pkt::C2S_GetWeekBenefitsData&);
+    void handleGetWeekBenefitsReward(Session& s, const pkt::C2S_GetWeekBenefitsReward& request);
+    void handleGetActivityVipEnc(Session& s, const pkt::CS_GetActivityVipEnc& request);
+    void handleActivityYueKaGetEnc(Session& s, const pkt::CS_ActivityYueKaGetEnc& request);
+    void handleBeginnerBonusBuy(Session& s, const pkt::C2S_BeginnerBonusBuy& request);
 };
 
 }  // namespace
 
-void WelfareFeature::add() {
+WelfareState& WelfareFeature::stateOfWelfare() {
     const std::string folder = dataFolder();
-    const auto stateOfWelfare = [this, folder]() -> WelfareState& {
-        WelfareState& state = featureState<WelfareState>();
-        if (!state.loaded) {
-            state.loaded = true;
-            if (const auto file = readJsonFile(options().fixtures + "/welfare.json");
-                file && file->is_object()) {
-                state.fixture = *file;
-            } else {
-                engine::log::error("devserver: the welfare pages have no fixture {}/welfare.json",
-                                   options().fixtures);
-                state.fixture = nlohmann::json::object();
-            }
-            state.vipTable = readJsonFile(folder + "/activityvipenc.json").value_or(nlohmann::json::array());
-            state.beginnerTable =
-                readJsonFile(folder + "/BeginnerBonus.json").value_or(nlohmann::json::object());
+    WelfareState& state = featureState<WelfareState>();
+    if (!state.loaded) {
+        state.loaded = true;
+        if (const auto file = readJsonFile(options().fixtures + "/welfare.json"); file && file->is_object()) {
+            state.fixture = *file;
+        } else {
+            engine::log::error("devserver: the welfare pages have no fixture {}/welfare.json",
+                               options().fixtures);
+            state.fixture = nlohmann::json::object();
         }
-        return state;
-    };
-    // The role's welfare record, made from the fixture at its first use; null without a role.
-    const auto roleOfSession = [this, stateOfWelfare](Session& session) -> WelfareRole* {
-        const Character* role = roleOf(session);
-        if (role == nullptr) {
-            return nullptr;
-        }
-        WelfareState& state = stateOfWelfare();
-        auto [found, made] = state.roles.try_emplace(role->guid);
-        if (made) {
-            WelfareRole& fresh = found->second;
-            const nlohmann::json week = state.fixture.value("week", nlohmann::json::object());
-            fresh.week.EndTime =
-                static_cast<std::uint32_t>(engine::Clock::nowSeconds()) + unsignedOf(week, "endInSeconds");
-            for (const nlohmann::json& row : week.value("records", nlohmann::json::array())) {
-                fresh.week.List.push_back(recordOf(row));
-            }
-            const nlohmann::json vip = state.fixture.value("vip", nlohmann::json::object());
-            fresh.vip.daybuylist = bytesOf(vip, "daybuylist");
-            fresh.vip.weekbuylist = bytesOf(vip, "weekbuylist");
-            fresh.vip.weekresettime = unsignedOf(vip, "weekresettime");
-            fresh.vip.yesterdayvip = static_cast<std::uint8_t>(unsignedOf(vip, "yesterdayvip"));
-            fresh.vip.lastweekvip = static_cast<std::uint8_t>(unsignedOf(vip, "lastweekvip"));
-            for (const nlohmann::json& card : state.fixture.value("cards", nlohmann::json::array())) {
-                fresh.cards.push_back({static_cast<std::uint8_t>(unsignedOf(card, "left")),
-                                       static_cast<std::uint8_t>(unsignedOf(card, "get")),
-                                       static_cast<std::uint8_t>(unsignedOf(card, "enctype"))});
-            }
-            const nlohmann::json beginner = state.fixture.value("beginner", nlohmann::json::object());
-            fresh.beginner.Open = unsignedOf(beginner, "Open");
-            fresh.beginner.ServerDay = unsignedOf(beginner, "ServerDay");
-            fresh.beginner.CreateDay = unsignedOf(beginner, "CreateDay");
-            for (const nlohmann::json& record : beginner.value("BuyRecord", nlohmann::json::array())) {
-                fresh.beginner.BuyRecord.push_back(
-                    {unsignedOf(record, "DefineID"), unsignedOf(record, "Count")});
-            }
-        }
-        return &found->second;
-    };
-    const auto vipOf = [this, stateOfWelfare]() -> std::uint32_t {
-        return stateOfWelfare().vipLevel.value_or(characterTemplate().vip.level);
-    };
-    // Takes the coupons when they cover the price; the client hears of the change.
-    const auto pay = [this](Session& s, double price) {
-        RoleState* money = roleState(s);
-        if (money == nullptr || money->money[RewardType::unbind] < price) {
-            return false;
-        }
-        money->money[RewardType::unbind] -= price;
-        send(s, packetId(PktType::S2C_PlayerMoneyModify),
-             pkt::SC_PlayerMoneyModify{RewardType::unbind, -price});
-        return true;
-    };
+        state.vipTable = readJsonFile(folder + "/activityvipenc.json").value_or(nlohmann::json::array());
+        state.beginnerTable = readJsonFile(folder + "/BeginnerBonus.json").value_or(nlohmann::json::object());
+    }
+    return state;
+}
 
-    pushAtEnterMain([this, roleOfSession, stateOfWelfare](Session& s, const Character&) {
+WelfareRole* WelfareFeature::roleOfSession(Session& session) {
+    const Character* role = roleOf(session);
+    if (role == nullptr) {
+        return nullptr;
+    }
+    WelfareState& state = stateOfWelfare();
+    auto [found, made] = state.roles.try_emplace(role->guid);
+    if (made) {
+        WelfareRole& fresh = found->second;
+        const nlohmann::json week = state.fixture.value("week", nlohmann::json::object());
+        fresh.week.EndTime =
+            static_cast<std::uint32_t>(engine::Clock::nowSeconds()) + unsignedOf(week, "endInSeconds");
+        for (const nlohmann::json& row : week.value("records", nlohmann::json::array())) {
+            fresh.week.List.push_back(recordOf(row));
+        }
+        const nlohmann::json vip = state.fixture.value("vip", nlohmann::json::object());
+        fresh.vip.daybuylist = bytesOf(vip, "daybuylist");
+        fresh.vip.weekbuylist = bytesOf(vip, "weekbuylist");
+        fresh.vip.weekresettime = unsignedOf(vip, "weekresettime");
+        fresh.vip.yesterdayvip = static_cast<std::uint8_t>(unsignedOf(vip, "yesterdayvip"));
+        fresh.vip.lastweekvip = static_cast<std::uint8_t>(unsignedOf(vip, "lastweekvip"));
+        for (const nlohmann::json& card : state.fixture.value("cards", nlohmann::json::array())) {
+            fresh.cards.push_back({static_cast<std::uint8_t>(unsignedOf(card, "left")),
+                                   static_cast<std::uint8_t>(unsignedOf(card, "get")),
+                                   static_cast<std::uint8_t>(unsignedOf(card, "enctype"))});
+        }
+        const nlohmann::json beginner = state.fixture.value("beginner", nlohmann::json::object());
+        fresh.beginner.Open = unsignedOf(beginner, "Open");
+        fresh.beginner.ServerDay = unsignedOf(beginner, "ServerDay");
+        fresh.beginner.CreateDay = unsignedOf(beginner, "CreateDay");
+        for (const nlohmann::json& record : beginner.value("BuyRecord", nlohmann::json::array())) {
+            fresh.beginner.BuyRecord.push_back({unsignedOf(record, "DefineID"), unsignedOf(record, "Count")});
+        }
+    }
+    return &found->second;
+}
+
+std::uint32_t WelfareFeature::vipOf() {
+    return stateOfWelfare().vipLevel.value_or(characterTemplate().vip.level);
+}
+
+bool WelfareFeature::pay(Session& s, double price) {
+    return charge::pay(*this, s, RewardType::unbind, price);
+}
+
+void WelfareFeature::handleGetWeekBenefitsData(Session& s, const pkt::C2S_GetWeekBenefitsData&) {
+    if (WelfareRole* role = roleOfSession(s)) {
+        send(s, packetId(PktType::S2C_GetWeekBenefitsData), role->week);
+    }
+}
+
+void WelfareFeature::handleGetWeekBenefitsReward(Session& s, const pkt::C2S_GetWeekBenefitsReward& request) {
+    pkt::S2C_GetWeekBenefitsReward reply;
+    reply.DefineID = request.DefineID;
+    reply.Seaoect = request.Seaoect;
+    reply.GetCount = request.GetCount;
+    reply.Ret = 1;
+    WelfareRole* role = roleOfSession(s);
+    pkt::WeekBenefitsItem* record = nullptr;
+    if (role != nullptr) {
+        for (pkt::WeekBenefitsItem& item : role->week.List) {
+            const bool current = (item.CurParam.size() >= 2 ? item.CurParam[1] : 0) ==
+                                 (item.Param.size() >= 2 ? item.Param[1] : 0);
+            if (item.DefineID == request.DefineID && current) {
+                record = &item;
+            }
+        }
+    }
+    if (record != nullptr) {
+        const bool choiceOk = record->Seaoect == 0
+                                  ? request.Seaoect == 0
+                                  : request.Seaoect >= 1 && request.Seaoect <= record->BaseReward.size();
+        const bool open = record->CurCount < record->MaxCount && request.GetCount == 1 && choiceOk;
+        bool taken = false;
+        if (open && record->TabNum == 1) {
+            taken = record->CurCount < record->AccomplishedTime;
+        } else if (open) {
+            const bool coupons =
+                !record->OrgCost.empty() && record->OrgCost.front().RewardType == RewardType::unbind;
+            taken =
+                !coupons || pay(s, static_cast<double>(tierPrice(*record, record->OrgCost.front().Count)));
+            if (taken) {
+                ++record->DisCountFactor;
+            }
+        }
+        if (taken) {
+            ++record->CurCount;
+            reply.Ret = 0;
+            if (RoleState* wallet = roleState(s)) {
+                grantShown(server(), s, *wallet, weekGains(*record, request.Seaoect));
+            }
+        }
+        reply.CurCount = record->CurCount;
+        reply.CurParam = record->CurParam;
+        reply.AccomplishedTime = record->AccomplishedTime;
+        reply.DisCountFactor = record->DisCountFactor;
+    }
+    send(s, packetId(PktType::S2C_GetWeekBenefitsReward), reply);
+}
+
+void WelfareFeature::handleGetActivityVipEnc(Session& s, const pkt::CS_GetActivityVipEnc& request) {
+    WelfareRole* role = roleOfSession(s);
+    if (role == nullptr) {
+        return;
+    }
+    const std::uint32_t vip = vipOf();
+    if (request.enctype == 1) {
+        bool hasRow = false;
+        for (const nlohmann::json& row : stateOfWelfare().vipTable) {
+            hasRow = hasRow || unsignedOf(row, "viplevel") == request.level;
+        }
+        if (hasRow && request.level >= role->vip.yesterdayvip && request.level <= vip &&
+            !holds(role->vip.daybuylist, request.level)) {
+            role->vip.daybuylist.push_back(request.level);
+        }
+    } else if (request.enctype == 2 && vip > 0) {
+        for (const nlohmann::json& row : stateOfWelfare().vipTable) {
+            const std::uint32_t level = unsignedOf(row, "viplevel");
+            if (unsignedOf(row, "defineid") == request.level && level >= role->vip.lastweekvip &&
+                level <= vip && !holds(role->vip.weekbuylist, request.level) &&
+                pay(s, unsignedOf(row, "weekcost"))) {
+                role->vip.weekbuylist.push_back(request.level);
+            }
+        }
+    }
+    send(s, packetId(PktType::SC_ActivityVipEnc), role->vip);
+}
+
+void WelfareFeature::handleActivityYueKaGetEnc(Session& s, const pkt::CS_ActivityYueKaGetEnc& request) {
+    WelfareRole* role = roleOfSession(s);
+    if (role == nullptr) {
+        return;
+    }
+    for (pkt::YueKaZhouKa& card : role->cards) {
+        if (card.enctype == request.enctype && card.left > 0 && card.get == 0) {
+            card.get = 1;
+        }
+    }
+    send(s, packetId(PktType::SC_ActivityYueKa), pkt::SC_ActivityYueKa{role->cards});
+}
+
+void WelfareFeature::handleBeginnerBonusBuy(Session& s, const pkt::C2S_BeginnerBonusBuy& request) {
+    pkt::S2C_BeginnerBonusBuy reply{request.DefineID, request.Count, 1};
+    WelfareRole* role = roleOfSession(s);
+    const nlohmann::json& table = stateOfWelfare().beginnerTable;
+    const std::string day = role != nullptr ? std::to_string(role->beginner.CreateDay) : std::string();
+    if (role != nullptr && role->beginner.Open == 0 && table.is_object() && table.contains(day) &&
+        request.Count > 0) {
+        const nlohmann::json products = table[day].value("Product", nlohmann::json::array());
+        if (request.DefineID >= 1 && request.DefineID <= products.size()) {
+            const nlohmann::json& product = products[request.DefineID - 1];
+            std::uint32_t bought = 0;
+            for (const pkt::BeginnerBonusBuyRecord& record : role->beginner.BuyRecord) {
+                bought += record.DefineID == request.DefineID ? record.Count : 0;
+            }
+            const std::uint32_t limit = unsignedOf(product, "Count");
+            if (bought + request.Count <= limit &&
+                pay(s, static_cast<double>(unsignedOf(product, "Cost")) * request.Count)) {
+                role->beginner.BuyRecord.push_back({request.DefineID, request.Count});
+                reply.RetCode = 0;
+            }
+        }
+    }
+    send(s, packetId(PktType::S2C_BeginnerBonusBuy), reply);
+}
+
+void WelfareFeature::add() {
+    pushAtEnterMain([this](Session& s, const Character&) {
         WelfareRole* role = roleOfSession(s);
         if (role == nullptr) {
             return;
@@ -230,138 +356,11 @@ void WelfareFeature::add() {
         send(s, packetId(PktType::SC_ActivityYueKa), pkt::SC_ActivityYueKa{role->cards});
         send(s, packetId(PktType::S2C_BeginnerBonusData), role->beginner);
     });
-
-    builtIn<pkt::C2S_GetWeekBenefitsData>(
-        packetId(PktType::C2S_GetWeekBenefitsData),
-        [this, roleOfSession](Session& s, const pkt::C2S_GetWeekBenefitsData&) {
-            if (WelfareRole* role = roleOfSession(s)) {
-                send(s, packetId(PktType::S2C_GetWeekBenefitsData), role->week);
-            }
-        });
-
-    builtIn<pkt::C2S_GetWeekBenefitsReward>(
-        packetId(PktType::C2S_GetWeekBenefitsReward),
-        [this, roleOfSession, pay](Session& s, const pkt::C2S_GetWeekBenefitsReward& request) {
-            pkt::S2C_GetWeekBenefitsReward reply;
-            reply.DefineID = request.DefineID;
-            reply.Seaoect = request.Seaoect;
-            reply.GetCount = request.GetCount;
-            reply.Ret = 1;
-            WelfareRole* role = roleOfSession(s);
-            pkt::WeekBenefitsItem* record = nullptr;
-            if (role != nullptr) {
-                for (pkt::WeekBenefitsItem& item : role->week.List) {
-                    const bool current = (item.CurParam.size() >= 2 ? item.CurParam[1] : 0) ==
-                                         (item.Param.size() >= 2 ? item.Param[1] : 0);
-                    if (item.DefineID == request.DefineID && current) {
-                        record = &item;
-                    }
-                }
-            }
-            if (record != nullptr) {
-                const bool choiceOk = record->Seaoect == 0 ? request.Seaoect == 0
-                                                           : request.Seaoect >= 1 &&
-                                                                 request.Seaoect <= record->BaseReward.size();
-                const bool open = record->CurCount < record->MaxCount && request.GetCount == 1 && choiceOk;
-                bool taken = false;
-                if (open && record->TabNum == 1) {
-                    taken = record->CurCount < record->AccomplishedTime;
-                } else if (open) {
-                    const bool coupons =
-                        !record->OrgCost.empty() && record->OrgCost.front().RewardType == RewardType::unbind;
-                    taken = !coupons ||
-                            pay(s, static_cast<double>(tierPrice(*record, record->OrgCost.front().Count)));
-                    if (taken) {
-                        ++record->DisCountFactor;
-                    }
-                }
-                if (taken) {
-                    ++record->CurCount;
-                    reply.Ret = 0;
-                    if (RoleState* wallet = roleState(s)) {
-                        grantShown(server(), s, *wallet, weekGains(*record, request.Seaoect));
-                    }
-                }
-                reply.CurCount = record->CurCount;
-                reply.CurParam = record->CurParam;
-                reply.AccomplishedTime = record->AccomplishedTime;
-                reply.DisCountFactor = record->DisCountFactor;
-            }
-            send(s, packetId(PktType::S2C_GetWeekBenefitsReward), reply);
-        });
-
-    builtIn<pkt::CS_GetActivityVipEnc>(
-        packetId(PktType::CS_GetActivityVipEnc), [this, roleOfSession, stateOfWelfare, vipOf, pay](
-                                                     Session& s, const pkt::CS_GetActivityVipEnc& request) {
-            WelfareRole* role = roleOfSession(s);
-            if (role == nullptr) {
-                return;
-            }
-            const std::uint32_t vip = vipOf();
-            if (request.enctype == 1) {
-                bool hasRow = false;
-                for (const nlohmann::json& row : stateOfWelfare().vipTable) {
-                    hasRow = hasRow || unsignedOf(row, "viplevel") == request.level;
-                }
-                if (hasRow && request.level >= role->vip.yesterdayvip && request.level <= vip &&
-                    !holds(role->vip.daybuylist, request.level)) {
-                    role->vip.daybuylist.push_back(request.level);
-                }
-            } else if (request.enctype == 2 && vip > 0) {
-                for (const nlohmann::json& row : stateOfWelfare().vipTable) {
-                    const std::uint32_t level = unsignedOf(row, "viplevel");
-                    if (unsignedOf(row, "defineid") == request.level && level >= role->vip.lastweekvip &&
-                        level <= vip && !holds(role->vip.weekbuylist, request.level) &&
-                        pay(s, unsignedOf(row, "weekcost"))) {
-                        role->vip.weekbuylist.push_back(request.level);
-                    }
-                }
-            }
-            send(s, packetId(PktType::SC_ActivityVipEnc), role->vip);
-        });
-
-    builtIn<pkt::CS_ActivityYueKaGetEnc>(
-        packetId(PktType::CS_ActivityYueKaGetEnc),
-        [this, roleOfSession](Session& s, const pkt::CS_ActivityYueKaGetEnc& request) {
-            WelfareRole* role = roleOfSession(s);
-            if (role == nullptr) {
-                return;
-            }
-            for (pkt::YueKaZhouKa& card : role->cards) {
-                if (card.enctype == request.enctype && card.left > 0 && card.get == 0) {
-                    card.get = 1;
-                }
-            }
-            send(s, packetId(PktType::SC_ActivityYueKa), pkt::SC_ActivityYueKa{role->cards});
-        });
-
-    builtIn<pkt::C2S_BeginnerBonusBuy>(
-        packetId(PktType::C2S_BeginnerBonusBuy),
-        [this, roleOfSession, stateOfWelfare, pay](Session& s, const pkt::C2S_BeginnerBonusBuy& request) {
-            pkt::S2C_BeginnerBonusBuy reply{request.DefineID, request.Count, 1};
-            WelfareRole* role = roleOfSession(s);
-            const nlohmann::json& table = stateOfWelfare().beginnerTable;
-            const std::string day =
-                role != nullptr ? std::to_string(role->beginner.CreateDay) : std::string();
-            if (role != nullptr && role->beginner.Open == 0 && table.is_object() && table.contains(day) &&
-                request.Count > 0) {
-                const nlohmann::json products = table[day].value("Product", nlohmann::json::array());
-                if (request.DefineID >= 1 && request.DefineID <= products.size()) {
-                    const nlohmann::json& product = products[request.DefineID - 1];
-                    std::uint32_t bought = 0;
-                    for (const pkt::BeginnerBonusBuyRecord& record : role->beginner.BuyRecord) {
-                        bought += record.DefineID == request.DefineID ? record.Count : 0;
-                    }
-                    const std::uint32_t limit = unsignedOf(product, "Count");
-                    if (bought + request.Count <= limit &&
-                        pay(s, static_cast<double>(unsignedOf(product, "Cost")) * request.Count)) {
-                        role->beginner.BuyRecord.push_back({request.DefineID, request.Count});
-                        reply.RetCode = 0;
-                    }
-                }
-            }
-            send(s, packetId(PktType::S2C_BeginnerBonusBuy), reply);
-        });
+    answer(PktType::C2S_GetWeekBenefitsData, &WelfareFeature::handleGetWeekBenefitsData);
+    answer(PktType::C2S_GetWeekBenefitsReward, &WelfareFeature::handleGetWeekBenefitsReward);
+    answer(PktType::CS_GetActivityVipEnc, &WelfareFeature::handleGetActivityVipEnc);
+    answer(PktType::CS_ActivityYueKaGetEnc, &WelfareFeature::handleActivityYueKaGetEnc);
+    answer(PktType::C2S_BeginnerBonusBuy, &WelfareFeature::handleBeginnerBonusBuy);
 }
 
 }  // namespace devserver

@@ -2,6 +2,7 @@
 // a support costs 1000 coupons, once per match, while the match (of the client's world table) runs.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
 
@@ -57,14 +58,11 @@ void WorldFeature::add() {
         const bool again = std::any_of(backed.begin(), backed.end(), [&request](const pkt::OneTeam& team) {
             return team.id == request.id;
         });
-        if (again || state->money[RewardType::unbind] < kWorldCheerPrice) {
+        if (again || !charge::pay(*this, s, RewardType::unbind, kWorldCheerPrice)) {
             send(s, packetId(PktType::SC_BuyteamInfo),
                  pkt::SC_BuyteamInfo{request.id, request.teamnumber, kWorldCheerRefused});
             return;
         }
-        state->money[RewardType::unbind] -= kWorldCheerPrice;
-        send(s, packetId(PktType::S2C_PlayerMoneyModify),
-             pkt::SC_PlayerMoneyModify{static_cast<std::uint32_t>(RewardType::unbind), -kWorldCheerPrice});
         backed.push_back({request.id, request.teamnumber, 0});
         send(s, packetId(PktType::SC_BuyteamInfo), pkt::SC_BuyteamInfo{request.id, request.teamnumber, 0});
     });
