@@ -334,8 +334,14 @@ TEST_F(DungeonWinTest, TapArmsOnlyWhenTheLastCellHasStarted) {
     EXPECT_FALSE(visible("//ProjectNode_Star//Panel_Bg")) << "the stars wait for the banner";
     EXPECT_FALSE(client().tap("//Panel_Bg"));
     EXPECT_TRUE(client().isOpen(eUI::UI_DUP_NORMAL_WIN)) << "a tap while the banner plays does nothing";
+    EXPECT_TRUE(window->isEntering()) << "a picture taken now would miss the rows still to come";
     playCells();
     EXPECT_TRUE(window->isArmed());
+    EXPECT_FALSE(window->isEntering());
+    client().log().clear();
+    client().runFor(3);
+    EXPECT_FALSE(client().log().contains("the callback is nil"))
+        << "the banner's loop rounds hand on nothing";
     EXPECT_TRUE(visible("//Image_click_continue"));
     EXPECT_TRUE(visible("//ProjectNode_Star//Panel_Star_2/Image_highlight"));
     EXPECT_FALSE(visible("//ProjectNode_Star//Panel_Star_3/Image_highlight"));
