@@ -285,6 +285,14 @@ TEST_F(DungeonWinTest, AmountTextsOfTheMainLineWin) {
     }
 }
 
+TEST_F(DungeonWinTest, SilverAmongTheDropsIsNamedOnTheSilverLine) {
+    // A boss's first win pays a purse of silver as a drop; the window after this one shows no money.
+    pkt::S2C_DupResult result = dupResult(true);
+    result.Items = {{RewardType::bind, 0, 1000}, {RewardType::commodity, 40100, 2}};
+    openWin(eFightType::FT_Dup_Normal, result);
+    EXPECT_EQ(text("//ProjectNode_Money//Label_value"), "120+1000(掉落)");
+}
+
 TEST_F(DungeonWinTest, GradeRuleOfEachWindow) {
     struct Case {
         std::int64_t type;
