@@ -703,6 +703,32 @@ std::vector<std::string> buttonsPastTheScreen(const engine::Node& window) {
     return faults;
 }
 
+// Calls `draw` with each shown node of the tree in the order the renderer draws them: a node's children below
+// z-order 0 first, then the node, then its other children.
+template <class Draw>
+void inDrawOrder(const engine::Node& node, Draw&& draw) {
+    if (!node.isVisible() || node.getOpacity() == 0) {
+        return;
+    }
+    std::vector<const engine::Node*> children;
+    for (const engine::Node::Ptr& child : node.getChildren()) {
+        children.push_back(child.get());
+    }
+    std::stable_sort(children.begin(), children.end(), [](const engine::Node* a, const engine::Node* b) {
+        return a->getLocalZOrder() < b->getLocalZOrder();
+    });
+    const auto firstOver = std::find_if(children.begin(), children.end(), [](const engine::Node* child) {
+        return child->getLocalZOrder() >= 0;
+    });
+    for (auto it = children.begin(); it != firstOver; ++it) {
+        inDrawOrder(**it, draw);
+    }
+    draw(node);
+    for (auto it = firstOver; it != children.end(); ++it) {
+        inDrawOrder(**it, draw);
+    }
+}
+
 // Texts the player sees with no picture of the window under them: over the main city (or a battle) such a
 // line is drawn straight on the pictures below and cannot be read. A picture is a shown image, sprite or
 // button with art, or a panel with a colour or a picture of its own, drawn before the text and holding its
@@ -712,22 +738,7 @@ std::vector<std::string> textsWithoutBackdrop(const engine::Node& window) {
     const engine::Rect screen{0, 0, director.visibleWidth(), director.visibleHeight()};
     std::vector<std::string> faults;
     std::vector<engine::Rect> pictures;
-    const auto visit = [&](const auto& self, const engine::Node& node) -> void {
-        if (!node.isVisible() || node.getOpacity() == 0) {
-            return;
-        }
-        std::vector<const engine::Node*> children;
-        for (const engine::Node::Ptr& child : node.getChildren()) {
-            children.push_back(child.get());
-        }
-        std::stable_sort(children.begin(), children.end(), [](const engine::Node* a, const engine::Node* b) {
-            return a->getLocalZOrder() < b->getLocalZOrder();
-        });
-        auto firstOver = std::find_if(children.begin(), children.end(),
-                                      [](const engine::Node* child) { return child->getLocalZOrder() >= 0; });
-        for (auto it = children.begin(); it != firstOver; ++it) {
-            self(self, **it);
-        }
+    inDrawOrder(window, [&](const engine::Node& node) {
         const engine::Rect box = node.getWorldBoundingBox();
         const auto* layout = dynamic_cast<const engine::ui::Layout*>(&node);
         const auto* image = dynamic_cast<const engine::ui::ImageView*>(&node);
@@ -754,11 +765,7 @@ std::vector<std::string> textsWithoutBackdrop(const engine::Node& window) {
                                  "\") has no backdrop under it");
             }
         }
-        for (auto it = firstOver; it != children.end(); ++it) {
-            self(self, **it);
-        }
-    };
-    visit(visit, window);
+    });
     return faults;
 }
 
@@ -1009,22 +1016,7 @@ std::vector<std::string> textsHardToRead(const engine::Node& window) {
         const engine::ui::PlaceholderColour c = engine::ui::placeholderColour(name);
         return luminance(c.r, c.g, c.b);
     };
-    const auto visit = [&](const auto& self, const engine::Node& node) -> void {
-        if (!node.isVisible() || node.getOpacity() == 0) {
-            return;
-        }
-        std::vector<const engine::Node*> children;
-        for (const engine::Node::Ptr& child : node.getChildren()) {
-            children.push_back(child.get());
-        }
-        std::stable_sort(children.begin(), children.end(), [](const engine::Node* a, const engine::Node* b) {
-            return a->getLocalZOrder() < b->getLocalZOrder();
-        });
-        auto firstOver = std::find_if(children.begin(), children.end(),
-                                      [](const engine::Node* child) { return child->getLocalZOrder() >= 0; });
-        for (auto it = children.begin(); it != firstOver; ++it) {
-            self(self, **it);
-        }
+    inDrawOrder(window, [&](const engine::Node& node) {
         const engine::Rect box = node.getWorldBoundingBox();
         std::optional<double> under;
         std::string what;
@@ -1069,11 +1061,7 @@ std::vector<std::string> textsHardToRead(const engine::Node& window) {
                                  std::to_string(c.b) + ")");
             }
         }
-        for (auto it = firstOver; it != children.end(); ++it) {
-            self(self, **it);
-        }
-    };
-    visit(visit, window);
+    });
     return faults;
 }
 
