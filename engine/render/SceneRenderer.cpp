@@ -12,6 +12,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/PlaceholderColour.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -66,32 +67,8 @@ std::string nameOrType(const Node& node) {
 
 // A colour of its own for every picture name, so that placeholders tell pictures apart.
 Tint colourOfName(const std::string& name) {
-    std::uint32_t hash = 2166136261u;
-    for (const unsigned char c : name) {
-        hash = (hash ^ c) * 16777619u;
-    }
-    const float hue = static_cast<float>(hash % 360);
-    const float saturation = 0.35f + static_cast<float>((hash >> 9) % 30) / 100.0f;
-    const float value = 0.62f + static_cast<float>((hash >> 17) % 25) / 100.0f;
-    const float c = value * saturation;
-    const float h = hue / 60.0f;
-    const float x = c * (1 - std::fabs(std::fmod(h, 2.0f) - 1));
-    float r = 0, g = 0, b = 0;
-    if (h < 1) {
-        r = c, g = x;
-    } else if (h < 2) {
-        r = x, g = c;
-    } else if (h < 3) {
-        g = c, b = x;
-    } else if (h < 4) {
-        g = x, b = c;
-    } else if (h < 5) {
-        r = x, b = c;
-    } else {
-        r = c, b = x;
-    }
-    const float m = value - c;
-    return {r + m, g + m, b + m, 1};
+    const ui::PlaceholderColour c = ui::placeholderColour(name);
+    return {c.r, c.g, c.b, 1};
 }
 
 // The scale from a node's space to output pixels (the square root of the area factor).
@@ -838,7 +815,11 @@ struct SceneRenderer::Impl {
         } else if (const auto* image = dynamic_cast<const ui::ImageView*>(&node)) {
             const Size size = image->getContentSize();
             const Picture p = resolve(image->getRenderFile(), gray);
-            if (image->isScale9Enabled()) {
+            const auto* onButton = dynamic_cast<const ui::Button*>(image->getParent());
+            if (!p.exists() && onButton != nullptr && !onButton->getTitleText().empty()) {
+                // A missing title picture (or glow) on a button that has a title of its own: the title reads,
+                // where a placeholder would cover it with a file name.
+            } else if (image->isScale9Enabled()) {
                 nineSlice(st, p, {0, 0, size.width, size.height}, image->getCapInsets(), st.tint, gray);
             } else {
                 picture(st, p, {0, 0, size.width, size.height}, st.tint, gray);

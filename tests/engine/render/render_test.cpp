@@ -536,3 +536,32 @@ TEST_F(RenderTest, WidgetsWithoutArtStillShowAndAPictureFontWithoutItsMapReadsAs
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderTest, AMissingPictureOnATitledButtonLeavesItsTitleToRead) {
+    openWindow();
+    // Two titled buttons alike, one with a title picture that res/ does not hold.
+    const auto titled = [&](float x) {
+        auto button = Button::create("common/btn_blue.png");
+        button->ignoreContentAdaptWithSize(false);
+        button->setContentSize({160, 64});
+        button->setTitleText("取消");
+        button->setTitleFontSize(26);
+        button->setPosition(x, 500);
+        scene->addChild(button);
+        return button;
+    };
+    titled(160);
+    auto covered = titled(480);
+    auto picture = ImageView::create("common/txt_quxiao.png");
+    picture->ignoreContentAdaptWithSize(false);
+    picture->setContentSize({120, 40});
+    picture->setPosition(80, 32);
+    covered->addChild(picture);
+    window->drawFrame();
+    EXPECT_EQ(window->renderer().lastStats().placeholders, 2)
+        << "the two buttons' pictures alone: no placeholder with a file name over the title";
+}
+
+}  // namespace

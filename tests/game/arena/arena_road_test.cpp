@@ -85,6 +85,11 @@ TEST_F(ArenaRoadTest, AChallengeOfTheRowAboveSwapsTheRanksAndTellsTheNewBestRank
 
     ASSERT_TRUE(client.runUntil([this] { return client.isShown(eUI::UI_Arena_Win); }, kVirtualLimit))
         << "stuck at step " << BattleManager::getStepIndex();
+    EXPECT_FALSE(client.log().containsError("has no bone"))
+        << "the duel cards sit on the versus effect's bones";
+    client.log().clear();
+    client.runFor(3);
+    EXPECT_FALSE(client.log().contains("the callback is nil")) << "the win banner's loop hands on nothing";
     const int listsBefore = server.countReceived(packetId(PktType::C2S_ArenaPlayerList));
     ASSERT_TRUE(tapAway(eUI::UI_Arena_Win, "Panel_bg"));
     ASSERT_TRUE(client.runUntil([&] { return !over.empty() && window->isAnim(); }, 30)) << "BATTLE_OVER";

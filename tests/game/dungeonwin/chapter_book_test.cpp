@@ -219,6 +219,37 @@ TEST_F(ChapterBookTest, TapsThatAreNoTapsOpenNothing) {
     }
 }
 
+TEST_F(ChapterBookTest, AChapterThatWaitsForALevelNamesItOnThePictureAndInTheTip) {
+    // Chapter 2 of the sample tables opens at level 10; chapter 3 of the fixture asks for no level.
+    struct Case {
+        std::int64_t level;
+        std::pair<std::string, std::string> title;
+        std::string tip;
+    };
+    const Case cases[] = {
+        {5, {"第2章 ", ChapterCartonUI::opensAtLevel(10)}, ChapterCartonUI::reachLevelFirst(10)},
+        {10, {"", ""}, ChapterCartonUI::kPassPreviousFirst},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        PlayerData::get().level = c.level;
+        openChapters(1);
+        const auto book = openBook();
+        ASSERT_TRUE(book);
+        EXPECT_TRUE(book->isChapterGrey(2));
+        EXPECT_EQ(book->chapterTitle(2), c.title);
+        EXPECT_EQ(book->chapterTitle(3), (std::pair<std::string, std::string>{})) << "no level to wait for";
+        const engine::Vec2 second = centreOf(*book, 1, 2);
+        touch({second, second});
+        client().step();
+        EXPECT_FALSE(client().isOpen(eUI::UI_CHECKPOINT));
+        EXPECT_EQ(tipShown(), c.tip);
+        client().close(eUI::UI_CommonUIShowTips);
+        client().close(eUI::UI_CHAPTER);
+        client().step();
+    }
+}
+
 TEST_F(ChapterBookTest, ASlotWithoutAChapterRowIsNotDesignedYet) {
     openChapters(10);
     const auto book = openBook();

@@ -285,6 +285,14 @@ TEST_F(DungeonWinTest, AmountTextsOfTheMainLineWin) {
     }
 }
 
+TEST_F(DungeonWinTest, SilverAmongTheDropsIsNamedOnTheSilverLine) {
+    // A boss's first win pays a purse of silver as a drop; the window after this one shows no money.
+    pkt::S2C_DupResult result = dupResult(true);
+    result.Items = {{RewardType::bind, 0, 1000}, {RewardType::commodity, 40100, 2}};
+    openWin(eFightType::FT_Dup_Normal, result);
+    EXPECT_EQ(text("//ProjectNode_Money//Label_value"), "120+1000(掉落)");
+}
+
 TEST_F(DungeonWinTest, GradeRuleOfEachWindow) {
     struct Case {
         std::int64_t type;
@@ -334,8 +342,14 @@ TEST_F(DungeonWinTest, TapArmsOnlyWhenTheLastCellHasStarted) {
     EXPECT_FALSE(visible("//ProjectNode_Star//Panel_Bg")) << "the stars wait for the banner";
     EXPECT_FALSE(client().tap("//Panel_Bg"));
     EXPECT_TRUE(client().isOpen(eUI::UI_DUP_NORMAL_WIN)) << "a tap while the banner plays does nothing";
+    EXPECT_TRUE(window->isEntering()) << "a picture taken now would miss the rows still to come";
     playCells();
     EXPECT_TRUE(window->isArmed());
+    EXPECT_FALSE(window->isEntering());
+    client().log().clear();
+    client().runFor(3);
+    EXPECT_FALSE(client().log().contains("the callback is nil"))
+        << "the banner's loop rounds hand on nothing";
     EXPECT_TRUE(visible("//Image_click_continue"));
     EXPECT_TRUE(visible("//ProjectNode_Star//Panel_Star_2/Image_highlight"));
     EXPECT_FALSE(visible("//ProjectNode_Star//Panel_Star_3/Image_highlight"));

@@ -1,5 +1,6 @@
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/CommonPacketRecharge.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
@@ -8,6 +9,8 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/eUI.h"
+#include "app/ui/LoginModule/LoginModule.h"
+#include "app/ui/LoginModule/LoginSettings.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawDataPool.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/activity/Activity.h"
@@ -15,6 +18,7 @@
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/bag/InventoryUI.h"
+#include "app/ui/chat/Chat.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
@@ -43,16 +47,20 @@
 #include "support/TestClient.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "engine/base/Director.h"
 #include "engine/base/Scene.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/PlaceholderColour.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchDispatcher.h"
@@ -167,6 +175,10 @@ void prepareModeRecords() {
 // What a window reads from a data pool instead of its arguments, set up before it opens: the result windows
 // show the stored result of the battle that just ended.
 void prepareFor(std::string_view className) {
+    // No announcement host answers here: the window shows its built-in page.
+    if (className == "LoginGonggaoUI") {
+        LoginSettings::get().announcementHost.clear();
+    }
     // The academy pass's windows draw a running season at level 5 with tasks and a shop list.
     if (className.starts_with("Velkaris")) {
         const auto now = static_cast<std::uint32_t>(GlobalFun::getServerTime());
@@ -512,6 +524,29 @@ constexpr CoveredOnPurpose kCoveredOnPurpose[] = {
     {"MysteryMatchUI", "Button_1", kOnePlace},
 };
 
+// Buttons that the floating chat and gift buttons still rest on where they start (found when the rule came
+// in; the player can drag them away): each is to move in its layout, and then leaves this list. The screen's
+// edges hold these windows' buttons at every height the lineup's slots leave free.
+constexpr CoveredOnPurpose kUnderTheFloatingButtons[] = {
+    {"DragonTeamUI", "Button_invitation", "the chat button's place"},
+    {"GroupDupRoomUI", "Button_formation", "the gift button's place"},
+    {"MirrorToKnightUI", "Button_back", "the chat button's place"},
+    {"SeaShipUI", "Button_help", "the chat button's place"},
+    {"WuJiangCZUI", "Button_add_", "the chat and gift buttons' places"},
+    {"energyTowerMainUI", "Button_left", "the gift button's place"},
+    {"GroupDupMainUI", "Button_next", "the voucher button's place"},
+    // A row of a list, which the player scrolls from under the voucher button.
+    {"HitEgg", "Button_egg_", "a row under the voucher button"},
+    {"ShenHeAltarUI", "Button_chart", "the voucher button's place"},
+};
+
+bool underTheFloatingButtons(std::string_view className, std::string_view button) {
+    return std::any_of(std::begin(kUnderTheFloatingButtons), std::end(kUnderTheFloatingButtons),
+                       [&](const CoveredOnPurpose& entry) {
+                           return entry.className == className && button.starts_with(entry.button);
+                       });
+}
+
 bool coveredOnPurpose(std::string_view className, std::string_view button) {
     return std::any_of(std::begin(kCoveredOnPurpose), std::end(kCoveredOnPurpose),
                        [&](const CoveredOnPurpose& entry) {
@@ -584,7 +619,8 @@ void forEachUsable(const engine::Node& window, Usable kinds, Use&& use) {
 // clip above it (a list row scrolled out of sight is not a fault). A window the window opened over itself
 // covers it on purpose.
 std::vector<std::string> coveredButtons(std::string_view className, const engine::Node& window,
-                                        const engine::Node* startBar) {
+                                        const std::vector<const engine::Node*>& bars,
+                                        const engine::Node* floating) {
     std::vector<std::string> faults;
     const engine::Director& director = engine::Director::get();
     const engine::Size screen{director.visibleWidth(), director.visibleHeight()};
@@ -609,8 +645,14 @@ std::vector<std::string> coveredButtons(std::string_view className, const engine
             return;
         }
         const bool ownOrBar = taker && (window.isAncestorOf(taker.get()) ||
-                                        (startBar != nullptr && startBar->isAncestorOf(taker.get())));
+                                        std::any_of(bars.begin(), bars.end(), [&](const engine::Node* bar) {
+                                            return bar->isAncestorOf(taker.get());
+                                        }));
         if (taker && !ownOrBar) {
+            return;
+        }
+        if (taker && floating != nullptr && floating->isAncestorOf(taker.get()) &&
+            underTheFloatingButtons(className, button->getName())) {
             return;
         }
         const std::string took = taker
@@ -661,6 +703,32 @@ std::vector<std::string> buttonsPastTheScreen(const engine::Node& window) {
     return faults;
 }
 
+// Calls `draw` with each shown node of the tree in the order the renderer draws them: a node's children below
+// z-order 0 first, then the node, then its other children.
+template <class Draw>
+void inDrawOrder(const engine::Node& node, Draw&& draw) {
+    if (!node.isVisible() || node.getOpacity() == 0) {
+        return;
+    }
+    std::vector<const engine::Node*> children;
+    for (const engine::Node::Ptr& child : node.getChildren()) {
+        children.push_back(child.get());
+    }
+    std::stable_sort(children.begin(), children.end(), [](const engine::Node* a, const engine::Node* b) {
+        return a->getLocalZOrder() < b->getLocalZOrder();
+    });
+    const auto firstOver = std::find_if(children.begin(), children.end(), [](const engine::Node* child) {
+        return child->getLocalZOrder() >= 0;
+    });
+    for (auto it = children.begin(); it != firstOver; ++it) {
+        inDrawOrder(**it, draw);
+    }
+    draw(node);
+    for (auto it = firstOver; it != children.end(); ++it) {
+        inDrawOrder(**it, draw);
+    }
+}
+
 // Texts the player sees with no picture of the window under them: over the main city (or a battle) such a
 // line is drawn straight on the pictures below and cannot be read. A picture is a shown image, sprite or
 // button with art, or a panel with a colour or a picture of its own, drawn before the text and holding its
@@ -670,22 +738,7 @@ std::vector<std::string> textsWithoutBackdrop(const engine::Node& window) {
     const engine::Rect screen{0, 0, director.visibleWidth(), director.visibleHeight()};
     std::vector<std::string> faults;
     std::vector<engine::Rect> pictures;
-    const auto visit = [&](const auto& self, const engine::Node& node) -> void {
-        if (!node.isVisible() || node.getOpacity() == 0) {
-            return;
-        }
-        std::vector<const engine::Node*> children;
-        for (const engine::Node::Ptr& child : node.getChildren()) {
-            children.push_back(child.get());
-        }
-        std::stable_sort(children.begin(), children.end(), [](const engine::Node* a, const engine::Node* b) {
-            return a->getLocalZOrder() < b->getLocalZOrder();
-        });
-        auto firstOver = std::find_if(children.begin(), children.end(),
-                                      [](const engine::Node* child) { return child->getLocalZOrder() >= 0; });
-        for (auto it = children.begin(); it != firstOver; ++it) {
-            self(self, **it);
-        }
+    inDrawOrder(window, [&](const engine::Node& node) {
         const engine::Rect box = node.getWorldBoundingBox();
         const auto* layout = dynamic_cast<const engine::ui::Layout*>(&node);
         const auto* image = dynamic_cast<const engine::ui::ImageView*>(&node);
@@ -712,11 +765,303 @@ std::vector<std::string> textsWithoutBackdrop(const engine::Node& window) {
                                  "\") has no backdrop under it");
             }
         }
-        for (auto it = firstOver; it != children.end(); ++it) {
-            self(self, **it);
+    });
+    return faults;
+}
+
+// A shown text that holds only a number: digits, with signs, separators and "x" counts.
+bool isBareNumber(const std::string& text) {
+    bool digit = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (std::string_view("/+-x.,:% ").find(c) == std::string_view::npos) {
+            return false;
         }
+    }
+    return digit;
+}
+
+// How far apart two boxes lie on each axis (0 where they overlap).
+std::pair<float, float> gapBetween(const engine::Rect& a, const engine::Rect& b) {
+    const float across = std::max({0.0F, b.minX() - a.maxX(), a.minX() - b.maxX()});
+    const float upDown = std::max({0.0F, b.minY() - a.maxY(), a.minY() - b.maxY()});
+    return {across, upDown};
+}
+
+// Numbers the player sees with nothing to say what they count: no word beside them and no icon, nor a
+// button whose picture names it, next to or around them. A picture as large as a panel says nothing of the
+// one number in it.
+std::vector<std::string> numbersWithoutCaption(const engine::Node& window) {
+    constexpr float kNear = 24;
+    constexpr float kAlongTheLine = 120;
+    constexpr float kIconSide = 160;
+    struct Seen {
+        const engine::Node* node;
+        engine::Rect box;
     };
-    visit(visit, window);
+    std::vector<Seen> numbers;
+    std::vector<Seen> captions;
+    std::vector<const engine::Node*> pending{&window};
+    while (!pending.empty()) {
+        const engine::Node* node = pending.back();
+        pending.pop_back();
+        if (!node->isVisible() || node->getOpacity() == 0) {
+            continue;
+        }
+        for (const engine::Node::Ptr& child : node->getChildren()) {
+            pending.push_back(child.get());
+        }
+        const engine::Rect box = node->getWorldBoundingBox();
+        if (const auto* text = dynamic_cast<const engine::ui::Text*>(node); text != nullptr) {
+            if (text->getString().empty() || !engine::ui::isVisibleOnScreen(*text)) {
+                continue;
+            }
+            (isBareNumber(text->getString()) ? numbers : captions).push_back({node, box});
+            continue;
+        }
+        const auto* image = dynamic_cast<const engine::ui::ImageView*>(node);
+        const auto* sprite = dynamic_cast<const engine::ui::Sprite*>(node);
+        const bool icon = (image != nullptr && !image->getRenderFile().empty()) ||
+                          (sprite != nullptr && !sprite->getTexture().empty());
+        if ((icon && box.size.width <= kIconSide && box.size.height <= kIconSide) ||
+            dynamic_cast<const engine::ui::Button*>(node) != nullptr) {
+            captions.push_back({node, box});
+        }
+    }
+    std::vector<std::string> faults;
+    for (const Seen& number : numbers) {
+        const bool captioned = std::any_of(captions.begin(), captions.end(), [&](const Seen& caption) {
+            const auto [across, upDown] = gapBetween(number.box, caption.box);
+            // On its line, or just above or below it.
+            return (upDown == 0 && across <= kAlongTheLine) || (across <= kNear && upDown <= kNear);
+        });
+        if (!captioned) {
+            faults.push_back("number " + pathOf(*number.node, window) + " (\"" +
+                             static_cast<const engine::ui::Text*>(number.node)->getString() +
+                             "\") has no caption beside it");
+        }
+    }
+    return faults;
+}
+
+// Windows that still show a text too near the lightness of the picture under it, mostly names and counts in
+// the quality and state colours the code gives them (found when the rule came in): each is to get colours
+// or outlines that read, and then leaves this list.
+const std::set<std::string, std::less<>> kTextsStillFaint{
+    "ActivityKuangshiBuyUI",
+    "ArenaFightConfirmUI",
+    "BarrageSendUI",
+    "BaseInfoEqupiMainUI",
+    "ChapterCartonUI",
+    "CumulativeCharge",
+    "DropInfoJueXingUI",
+    "DropinfoAcquireUI",
+    "DropinfoComposeUI",
+    "DropinfoDropInfoUI",
+    "EliteChapterUI",
+    "EquipmentJewelTian",
+    "EquipmentSXSucShowUI",
+    "EquipmentYJJLUI",
+    "ExploreRoundRewardUI",
+    "FightEndTreasureWinUI",
+    "HandBookRewardUI",
+    "HandbookSelectUI",
+    "LegionHall",
+    "LevelupUI",
+    "NightFairCookingLayer",
+    "OnLineCheckUI",
+    "PeakArenaAwardPreviewUI",
+    "QuickComposeUI",
+    "QuickUseTypeOneUI",
+    "QuickUseTypeThreeUI",
+    "RecruitPreviewUI",
+    "SJZDJiXianFirstWinUI",
+    "ShenHeBattleBaseUI",
+    "ShenHeZTRankUI",
+    "ShopPurchaseUI",
+    "ShopUnbindPurchaseUI",
+    "SjzdSaoDangSetUp",
+    "StoryCheckpointFirstWinDropUI",
+    "StoryCheckpointUI",
+    "StorySpecialCheckpointInfoUI",
+    "TenResultUI",
+    "TrainInfoUI",
+    "VelkarisMainUI",
+    "VelkarisRewardPreviewUI",
+    "WJFengShenUI",
+    "WJHunGeUI",
+    "WJHunGeXiHunUI",
+    "WJJingShengTinfuUI",
+    "XingMingReward",
+    "ZhaoJiangResultUI",
+};
+
+// Windows that still show a number with no caption beside it (found when the rule came in): each is to get
+// its captions in its layout, and then leaves this list.
+const std::set<std::string, std::less<>> kNumbersStillUncaptioned{
+    "AQRebornUI",
+    "ActivityGlazeBallUI",
+    "AncientRuinsInfoUI",
+    "ArenaLookDownServiceUI",
+    "ArenaUpCueUI",
+    "BWRebornUI",
+    "BattleUI",
+    "BoxEquip_EquipmentDevelopeLayerUI",
+    "BoxEquip_JinjieResultUI",
+    "ChargeUI",
+    "CheckApply",
+    "CheckpointUI",
+    "CumulativeCharge",
+    "DayTaskUI",
+    "DressInfoUI",
+    "DressQHPreviewUI",
+    "DungeonLevel",
+    "EquipmentDevelopUI",
+    "EquipmentYJJLUI",
+    "ExploreRoundRewardUI",
+    "FightEndGenericArenaLoseUI",
+    "FightEndGenericArenaWinUI",
+    "FightEndTrainWinUI",
+    "GenericArenaDailyBenefits",
+    "GroupDupMainUI",
+    "GroupDupRoomUI",
+    "GrouponMainUI",
+    "HBReborn",
+    "HQDevelopUI",
+    "HandBookPartnerUI",
+    "HeroStoreUI",
+    "HorsePourGoldUI",
+    "HunBingYJJLUI",
+    "IndianaMainUI",
+    "JinDiChallengeUI",
+    "JinDiXunLuoStateUI",
+    "LegionBattleDisHero",
+    "LegionBattleInfo",
+    "LegionDrawCardRewardUI",
+    "LegionHall",
+    "LegionReward",
+    "LuckyHappyMainUI",
+    "MainUI",
+    "MatchTenUI",
+    "MoShenLayer",
+    "MysteryPubUI",
+    "MysteryWellOtherUI",
+    "MysteryWellUI",
+    "PeakArenaPowerRecordUI",
+    "PeakRoadMainUI",
+    "PeakRoadMyScoreUI",
+    "RedPacketsOpenUI",
+    "SJZDSelcectShuxing",
+    "SacrificeBox",
+    "ShenHeAltarUI",
+    "ShenHeBaseInfoUI",
+    "ShenHeChallegeUI",
+    "ShenHeMainUI",
+    "ShenHeZTAchievementUI",
+    "ShenHeZTRankUI",
+    "SjzdJieSuanUI",
+    "TeQuanCheckpointInfoUI",
+    "TrainInfoUI",
+    "TreasureLianHunOKUI",
+    "TreasureShengJingOKUI",
+    "TreasureStoreUI",
+    "VelkarisShopUI",
+    "VipUi",
+    "WJFengShenJiHuo",
+    "WJFengShenOkUI",
+    "WJHunGeUI",
+    "WJHunLingUI",
+    "WJJingShengResetUI",
+    "WJPeiYangUI",
+    "WJRebornUI",
+    "WJTianMingOkUI",
+    "WanFaUI",
+    "WingAutoRefine",
+    "WingRebornUI",
+    "WingStoreUI",
+    "XingMingUI",
+    "ZBRebornUI",
+    "shareChargeMainLayer",
+    "sjzdsecretUI",
+};
+
+// The relative luminance of a colour and the contrast of two (1 for the same, 21 for black on white).
+double luminance(double r, double g, double b) {
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+}
+double contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// Texts the player sees on a picture of too near a lightness to read them: a dark brown line on a mid
+// purple, a light one on a light panel. What a text is read against is the last picture drawn under its
+// centre before it: the placeholder of a picture missing from res/ (every picture here), or a panel's colour.
+std::vector<std::string> textsHardToRead(const engine::Node& window) {
+    constexpr double kLeast = 1.5;
+    struct Under {
+        engine::Rect box;
+        double luminance;
+        std::string what;
+    };
+    std::vector<std::string> faults;
+    std::vector<Under> pictures;
+    const auto placeholder = [](const std::string& name) -> std::optional<double> {
+        if (name.empty() || engine::FileUtils::get().isFileExist(name)) {
+            return std::nullopt;
+        }
+        const engine::ui::PlaceholderColour c = engine::ui::placeholderColour(name);
+        return luminance(c.r, c.g, c.b);
+    };
+    inDrawOrder(window, [&](const engine::Node& node) {
+        const engine::Rect box = node.getWorldBoundingBox();
+        std::optional<double> under;
+        std::string what;
+        if (const auto* image = dynamic_cast<const engine::ui::ImageView*>(&node)) {
+            under = placeholder(image->getRenderFile());
+            what = image->getRenderFile();
+        } else if (const auto* sprite = dynamic_cast<const engine::ui::Sprite*>(&node)) {
+            under = placeholder(sprite->getTexture());
+            what = sprite->getTexture();
+        } else if (const auto* button = dynamic_cast<const engine::ui::Button*>(&node)) {
+            under = placeholder(button->getNormalFile());
+            what = button->getNormalFile();
+        } else if (const auto* layout = dynamic_cast<const engine::ui::Layout*>(&node)) {
+            if (!layout->getBackGroundImageFile().empty()) {
+                under = placeholder(layout->getBackGroundImageFile());
+                what = layout->getBackGroundImageFile();
+            } else if (layout->getBackGroundColorType() != engine::ui::BackGroundColorType::None &&
+                       layout->getBackGroundColorOpacity() >= 200) {
+                const engine::Color3B c = layout->getBackGroundColor();
+                under = luminance(c.r / 255.0, c.g / 255.0, c.b / 255.0);
+                what = "the colour of " + node.getName();
+            }
+        }
+        if (under && box.size.width > 0 && box.size.height > 0) {
+            pictures.push_back({box, *under, what});
+        }
+        if (const auto* text = dynamic_cast<const engine::ui::Text*>(&node);
+            text != nullptr && !text->getString().empty() && engine::ui::isVisibleOnScreen(*text)) {
+            const engine::Vec2 centre{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
+            const auto found = std::find_if(pictures.rbegin(), pictures.rend(), [&](const Under& picture) {
+                return picture.box.containsPoint(centre);
+            });
+            const engine::Color4B c = text->getTextColor();
+            const engine::Color3B tint = node.getDisplayedColor();
+            const double own =
+                luminance(c.r * tint.r / 65025.0, c.g * tint.g / 65025.0, c.b * tint.b / 65025.0);
+            if (found != pictures.rend() && contrast(own, found->luminance) < kLeast) {
+                faults.push_back("text " + pathOf(node, window) + " (\"" + text->getString() +
+                                 "\") is hard to read on " + found->what + ": contrast " +
+                                 std::to_string(contrast(own, found->luminance)).substr(0, 4) +
+                                 " (text colour " + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
+                                 std::to_string(c.b) + ")");
+            }
+        }
+    });
     return faults;
 }
 
@@ -899,12 +1244,26 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
                 client.close(eUI::UI_WAITINGLAYER);
                 client.step();
             }
-            const std::shared_ptr<GameUI> startBar = client.window(eUI::UI_STARTBAR);
+            // The bars that stay over the windows: the start bar, and the floating chat, gift and voucher
+            // buttons, all three shown as the game can show them.
+            EventManager::sendEvent(evt::CHAT_SLOTEVENT{true});
+            EventManager::sendEvent(evt::CHAT_LPSLOTEVENT{true});
+            pkt::SC_DJQList vouchers;
+            vouchers.djqopen = 1;
+            EventManager::sendEvent(evt::DAIJINQUAN_DATA_LIST{vouchers});
+            std::vector<const engine::Node*> bars;
+            const engine::Node* floating = nullptr;
+            for (const eUI barId : {eUI::UI_STARTBAR, eUI::UI_ChatSlotUI}) {
+                if (const std::shared_ptr<GameUI> bar = client.window(barId);
+                    bar && bar->frameNode && client.isShown(barId) && barId != id) {
+                    bars.push_back(bar->frameNode.get());
+                    floating = barId == eUI::UI_ChatSlotUI ? bar->frameNode.get() : floating;
+                }
+            }
             if (const std::shared_ptr<GameUI> window = client.window(id);
                 window && window->frameNode && client.isShown(id) && id != eUI::UI_STARTBAR) {
-                const engine::Node* bar =
-                    startBar && client.isShown(eUI::UI_STARTBAR) ? startBar->frameNode.get() : nullptr;
-                for (const std::string& covered : coveredButtons(className, *window->frameNode, bar)) {
+                for (const std::string& covered :
+                     coveredButtons(className, *window->frameNode, bars, floating)) {
                     faults.push_back(covered);
                 }
                 for (const std::string& cut : buttonsPastTheScreen(*window->frameNode)) {
@@ -927,6 +1286,22 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
                 if (!playsOn) {
                     client.runFor(kOpeningPlays);
                     lookForBareTexts("once open: ");
+                }
+                if (client.isShown(id)) {
+                    const std::vector<std::string> faint = textsHardToRead(*window->frameNode);
+                    if (!kTextsStillFaint.contains(className)) {
+                        faults.insert(faults.end(), faint.begin(), faint.end());
+                    } else if (faint.empty()) {
+                        faults.push_back(
+                            "every text it shows reads on its picture: take it off kTextsStillFaint");
+                    }
+                    const std::vector<std::string> bare = numbersWithoutCaption(*window->frameNode);
+                    if (!kNumbersStillUncaptioned.contains(className)) {
+                        faults.insert(faults.end(), bare.begin(), bare.end());
+                    } else if (bare.empty()) {
+                        faults.push_back(
+                            "every number it shows has its caption: take it off kNumbersStillUncaptioned");
+                    }
                 }
                 if (client.isShown(id) && !kNoWayOutByDesign.contains(className) && !playsOn) {
                     if (const std::string missing = wayOutMissing(client, id, *window->frameNode);

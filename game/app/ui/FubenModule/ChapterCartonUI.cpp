@@ -420,8 +420,13 @@ void ChapterCartonUI::initNotOpenChapter(int chapterIndex) {
     }
     widgets->image->setGrayed(true);
     widgets->panelStar->setVisible(false);
-    widgets->textChapter->setVisible(false);
-    widgets->textChapterName->setVisible(false);
+    // A chapter that waits for a level says which, or the player could not tell why it stays grey after the
+    // chapter before it is passed.
+    const std::optional<std::int64_t> level = levelStillNeeded(chapterIndex);
+    widgets->textChapter->setVisible(level.has_value());
+    widgets->textChapter->setString("第" + std::to_string(chapterIndex) + "章 ");
+    widgets->textChapterName->setVisible(level.has_value());
+    widgets->textChapterName->setString(level ? opensAtLevel(*level) : std::string());
     widgets->imgPass->setVisible(false);
     widgets->qipao->setVisible(false);
     widgets->border->setColor({0, 0, 0});
@@ -842,7 +847,8 @@ void ChapterCartonUI::onTap(int slot) {
         return;
     }
     if (index > ChapterDataPool::get().getChapterOpenNum(curShowDupType_)) {
-        GlobalFun::showErroTips(kPassPreviousFirst);
+        const std::optional<std::int64_t> level = levelStillNeeded(index);
+        GlobalFun::showErroTips(level ? reachLevelFirst(*level) : std::string(kPassPreviousFirst));
         return;
     }
     showCheckpointUI(curShowDupType_, found->second, index);
@@ -859,6 +865,18 @@ const std::map<std::int64_t, std::int64_t>& ChapterCartonUI::orderChapters() {
         }
     }
     return orderChapters_;
+}
+
+std::optional<std::int64_t> ChapterCartonUI::levelStillNeeded(int chapterIndex) {
+    const auto found = orderChapters().find(chapterIndex);
+    if (found == orderChapters().end()) {
+        return std::nullopt;
+    }
+    const auto* row = gamedata::loader().row<gamedata::DupChapterRow>(found->second);
+    if (row == nullptr || row->EnterLevel <= fuben::playerLevel()) {
+        return std::nullopt;
+    }
+    return row->EnterLevel;
 }
 
 void ChapterCartonUI::tryTurnPage(TurnDirection direction) {
@@ -979,6 +997,19 @@ bool ChapterCartonUI::isChapterGrey(int chapterIndex) const {
     return page != mapCach.end() &&
            page->second.slots[static_cast<std::size_t>(ChapterBook::slotOf(chapterIndex) - 1)]
                .image->isGrayed();
+}
+
+std::pair<std::string, std::string> ChapterCartonUI::chapterTitle(int chapterIndex) const {
+    const auto page = mapCach.find(ChapterBook::pageOf(chapterIndex));
+    if (page == mapCach.end()) {
+        return {};
+    }
+    const ChapterWidgets& widgets =
+        page->second.slots[static_cast<std::size_t>(ChapterBook::slotOf(chapterIndex) - 1)];
+    const auto shown = [](const engine::ui::Text& text) {
+        return text.isVisible() ? text.getString() : std::string();
+    };
+    return {shown(*widgets.textChapter), shown(*widgets.textChapterName)};
 }
 
 bool ChapterCartonUI::isRedDotShown(int chapterIndex) const {

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 class ChapterCartonUI : public GameUI {
@@ -32,6 +33,12 @@ class ChapterCartonUI : public GameUI {
     static constexpr const char* kAllPassedTrustEnds = "Vashtor,已经全部通关, 关闭自动托管。";
     static constexpr const char* kNotDesigned = "本章节暂未开启，敬请期待";
     static constexpr const char* kPassPreviousFirst = "通关前一个章节先";
+    // A closed chapter that waits for the player's level: its caption under the grey picture, and the tip of
+    // a tap on it.
+    static std::string opensAtLevel(std::int64_t level) { return std::to_string(level) + "级开启"; }
+    static std::string reachLevelFirst(std::int64_t level) {
+        return "达到" + std::to_string(level) + "级开启本章节";
+    }
     // The last checkpoints of the shipped tables.
     static constexpr std::int64_t kLastMainCheckpoint = 17410;
     static constexpr std::int64_t kLastEliteCheckpoint = 108404;
@@ -78,6 +85,8 @@ class ChapterCartonUI : public GameUI {
     bool isChapterGrey(int chapterIndex) const;
     bool isRedDotShown(int chapterIndex) const;
     bool isPassStampShown(int chapterIndex) const;
+    // The chapter number and name texts of a built slot, empty where hidden.
+    std::pair<std::string, std::string> chapterTitle(int chapterIndex) const;
 
   protected:
     // Elite overrides.
@@ -150,6 +159,8 @@ class ChapterCartonUI : public GameUI {
     void updatePageShow();
     const Page* shownPage() const;
     const std::map<std::int64_t, std::int64_t>& orderChapters();
+    // The level a closed chapter of that index waits for, when the player is below it.
+    std::optional<std::int64_t> levelStillNeeded(int chapterIndex);
 
     std::map<int, Page> mapCach;
     struct Widgets {

@@ -13,7 +13,12 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/Native.h"
+
+#include <cctype>
+#include <string_view>
+#include <utility>
 
 HG_REGISTER_WINDOW(LoginGonggaoUI);
 HG_REGISTER_WINDOW(OpeningVideo);
@@ -31,14 +36,98 @@ void LoginGonggaoUI::build() {
     widgets_ = Widgets{
         .panel = binder.ref<engine::Node>("//Panel_root"),
         .ok = binder.ref<engine::ui::Button>("//Button_ok"),
+        .page = binder.ref<engine::ui::Text>("//Panel_browser/Text_page"),
     };
     widgets_->ok->setLocalZOrder(255);
     address_ = pageAddress(engine::Clock::nowSeconds());
     if (runsOnPhone()) {
         // The web view is the platform's; it loads the page (or the built-in one) and stays hidden until the
         // pop-in ends.
+        widgets_->page->setVisible(false);
         engine::Native::get().openWebView(address_.empty() ? "Login" : address_);
+        return;
     }
+    // No web view here: the panel shows the page's text, or the built-in page while it comes or when it
+    // cannot be had, so the player never meets an empty announcement.
+    widgets_->page->setString(kBuiltInPage);
+    if (address_.empty()) {
+        return;
+    }
+    std::weak_ptr<GameUI> self = weak_from_this();
+    pageRequest_ = engine::HttpClient::get().get(address_, 0, [self](const engine::HttpResponse& response) {
+        auto window = std::static_pointer_cast<LoginGonggaoUI>(self.lock());
+        if (!window) {
+            return;
+        }
+        window->pageRequest_.reset();
+        const std::string text = response.ok && response.status / 100 == 2 ? pageText(response.body) : "";
+        if (text.empty()) {
+            engine::log::info("announcement: the page at {} gave no text ({}); the built-in page stays",
+                              window->address_,
+                              response.ok ? std::to_string(response.status) : response.error);
+            return;
+        }
+        window->widgets_->page->setString(text);
+    });
+}
+
+std::string LoginGonggaoUI::pageText(const std::string& html) {
+    std::string text;
+    bool inTag = false;
+    std::string tag;
+    // What a browser would not show as text.
+    bool hidden = false;
+    for (const char c : html) {
+        if (inTag) {
+            if (c != '>') {
+                tag += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                continue;
+            }
+            inTag = false;
+            const std::size_t from = !tag.empty() && tag[0] == '/' ? 1 : 0;
+            const std::string name = tag.substr(0, tag.find_first_of(" \t\n/", from));
+            if (name == "title" || name == "style" || name == "script" || name == "head") {
+                hidden = true;
+            } else if (name == "/title" || name == "/style" || name == "/script" || name == "/head") {
+                hidden = false;
+            }
+            if (name == "br" || name == "/p" || name == "/h1" || name == "/h2" || name == "/h3" ||
+                name == "/div" || name == "/li") {
+                if (!text.empty() && text.back() != '\n') {
+                    text += '\n';
+                }
+            }
+            continue;
+        }
+        if (c == '<') {
+            inTag = true;
+            tag.clear();
+            continue;
+        }
+        if (hidden || c == '\r' || (c == '\n' && (text.empty() || text.back() == '\n'))) {
+            continue;
+        }
+        text += c == '\n' ? ' ' : c;
+    }
+    for (const auto& [entity, character] : {std::pair<std::string_view, std::string_view>{"&nbsp;", " "},
+                                            {"&lt;", "<"},
+                                            {"&gt;", ">"},
+                                            {"&quot;", "\""},
+                                            {"&amp;", "&"}}) {
+        for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at)) {
+            text.replace(at, entity.size(), character);
+            at += character.size();
+        }
+    }
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
+        text.pop_back();
+    }
+    const std::size_t first = text.find_first_not_of(" \n");
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+std::string LoginGonggaoUI::shownText() const {
+    return widgets_ && widgets_->page->isVisible() ? widgets_->page->getString() : std::string();
 }
 
 void LoginGonggaoUI::onShow(const UIArgs& args) {
@@ -91,6 +180,10 @@ void LoginGonggaoUI::onClose() {
 }
 
 void LoginGonggaoUI::teardown() {
+    if (pageRequest_) {
+        engine::HttpClient::get().cancel(*pageRequest_);
+        pageRequest_.reset();
+    }
     if (closeButton_) {
         closeButton_->removeFromParent();
         closeButton_.reset();

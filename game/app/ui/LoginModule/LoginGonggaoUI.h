@@ -2,8 +2,11 @@
 
 #include "app/ui/GameUI/GameUI.h"
 
+#include "engine/platform/HttpClient.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,11 +23,17 @@ class LoginGonggaoUI : public GameUI {
     // The close button: a copy of `Button_ok` placed on the running scene at the same screen position.
     engine::ui::Button* closeButton() const { return closeButton_.get(); }
     bool pageShown() const { return pageShown_; }
+    // The built-in page, shown until (or instead of) the announcement page.
+    static constexpr const char* kBuiltInPage = "欢迎来到Vashtoria ";
+    // Where no web view shows the page, its text: tags dropped, a line for each heading, paragraph or break.
+    static std::string pageText(const std::string& html);
+    std::string shownText() const;
 
   private:
     struct Widgets {
         WidgetRef<engine::Node> panel;
         WidgetRef<engine::ui::Button> ok;
+        WidgetRef<engine::ui::Text> page;
     };
 
     void build() override;
@@ -36,6 +45,7 @@ class LoginGonggaoUI : public GameUI {
     engine::ui::Button::Ptr closeButton_;
     std::string address_;
     bool pageShown_ = false;
+    std::optional<engine::HttpClient::RequestId> pageRequest_;
 };
 
 // The opening video (`UI_OpeningVideo`): the opening film for a player without a character, then the

@@ -5,6 +5,8 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 
 HG_REGISTER_WINDOW(CommonYesOrNoUI);
+HG_WINDOW_SAMPLE(CommonYesOrNoUI,
+                 [] { return UIArgs::of(CommonYesOrNoUI::Args{.text = "是否跳过新手引导？"}); });
 
 void CommonYesOrNoUI::init(const UIArgs& args) {
     args_ = readArgs<Args>(args);

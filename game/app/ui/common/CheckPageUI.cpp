@@ -2,6 +2,8 @@
 
 #include "app/ui/extends/UIExtends.h"
 #include "engine/base/Crash.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -16,6 +18,16 @@ void show(engine::Node* node, bool visible) {
 std::shared_ptr<CheckPageUI> CheckPageUI::create(CheckPageHost* hostUI, std::vector<CheckPageBtn> btnList) {
     if (hostUI == nullptr) {
         throw engine::ScriptError("来源ui不能为nil");
+    }
+    for (std::size_t index = 0; index < btnList.size(); ++index) {
+        // The selected tab shows its button's disabled-state picture; without one it is drawn as a greyed,
+        // disabled tab while the others stand bright.
+        const auto* button = dynamic_cast<const engine::ui::Button*>(btnList[index].btn);
+        if (button != nullptr && !button->getNormalFile().empty() && button->getDisabledFile().empty()) {
+            engine::log::error(
+                "tab {} ('{}') has no selected look: its button gives no disabled-state picture", index + 1,
+                button->getName());
+        }
     }
     std::shared_ptr<CheckPageUI> group(new CheckPageUI(hostUI, std::move(btnList)));
     group->updateStatus();

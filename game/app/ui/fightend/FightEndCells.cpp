@@ -247,10 +247,14 @@ void FightEndResultUI::action() {
     engine::Armature* armature = armature_.get();
     armature_->getAnimation().setMovementEventCallFunc(
         [this, armature](engine::Armature*, engine::MovementEventType type, const std::string&) {
-            if (type != engine::MovementEventType::COMPLETE &&
-                type != engine::MovementEventType::LOOP_COMPLETE) {
+            if ((type != engine::MovementEventType::COMPLETE &&
+                 type != engine::MovementEventType::LOOP_COMPLETE) ||
+                handedOn_) {
                 return;
             }
+            // Only the first completion hands on: the loop's own rounds, once a second while the window is
+            // up, would each log that the callback was used.
+            handedOn_ = true;
             nextAction();
             if (loop_) {
                 armature->getAnimation().play("loop");

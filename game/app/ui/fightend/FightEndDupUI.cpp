@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/public/config/DungeonTables.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/battle/Battle.h"
@@ -13,7 +14,9 @@
 #include "engine/base/Log.h"
 #include "engine/ui/RichText.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 
 HG_REGISTER_WINDOW(FightEndNormalDupWinUI);
@@ -113,9 +116,20 @@ void FightEndNormalDupWinUI::initView() {
     addCell<FightEndResultUI>("ProjectNode_Result", getFightResult());
     addStarCell(result_.Star);
     addCell<FightEndPassStaticUI>("ProjectNode_Img");
+    // Silver among the drops (a boss's first-win purse) is paid with the fight's; the drop window after this
+    // one shows no money, so the line names it or the player's silver would rise by more than it reads.
+    std::uint32_t droppedSilver = 0;
+    for (const pkt::DupResultItems& item : result_.Items) {
+        if (item.RewardType == RewardType::bind) {
+            droppedSilver += item.Count;
+        }
+    }
+    std::string coins = FightEndTexts::coins(result_.Coins, result_.ExtraCoins);
+    if (droppedSilver > 0) {
+        coins += "+" + std::to_string(droppedSilver) + kDroppedNote;
+    }
     addCell<FightEndGainMoneyUI>("ProjectNode_Money",
-                                 FightEndGainMoneyUI::Kind{MoneyType::bind, std::nullopt},
-                                 FightEndTexts::coins(result_.Coins, result_.ExtraCoins));
+                                 FightEndGainMoneyUI::Kind{MoneyType::bind, std::nullopt}, coins);
     addCell<FightEndGainExpUI>("ProjectNode_Exp", FightEndTexts::exp(result_.Exp, result_.ExtraExp));
     addCell<FightEndClickContinuUI>("ProjectNode_Click");
 }

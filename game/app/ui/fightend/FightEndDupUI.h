@@ -13,6 +13,9 @@
 // A won main-line checkpoint; the elite and story wins differ in their star row and grade rule.
 class FightEndNormalDupWinUI : public FightEndBaseUI {
   public:
+    // After the silver dropped on top of the fight's.
+    static constexpr const char* kDroppedNote = "(掉落)";
+
     void init(const UIArgs& args) override;
     void teardown() override;
     // The auto-battle goes on: close without the drop-reward window and stop the battle.

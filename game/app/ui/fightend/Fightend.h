@@ -73,6 +73,7 @@ class FightEndResultUI : public FightEndCellUI {
   private:
     engine::Armature::Ptr armature_;
     bool loop_ = false;
+    bool handedOn_ = false;
 };
 
 // The star row; the elite and plain variants differ only in the description texts.
@@ -313,6 +314,8 @@ class FightEndBaseUI : public GameUI {
     void runNextAnim();
     void registCloseEvent();
     bool isArmed() const { return armed_; }
+    // Its rows come in one after another; a picture of it waits until they all have.
+    bool isEntering() const override { return !armed_; }
     // The grade the banner shows, by the window's rule.
     virtual int getFightResult() const = 0;
 
