@@ -210,7 +210,8 @@ TEST_F(StoreTest, UnaskedChargeAndPurchaseAnswersAreTakenWithOneLine) {
     const Case cases[] = {
         {"SC_ChargeOk", "that no payment of this run made",
          [this] {
-             ASSERT_TRUE(requestOrderSerial(goods("p6")));
+             requestOrderSerial(goods("p6"));
+             ASSERT_TRUE(chargeMsg::pendingGoods());
              push(PktType::SC_ApplyMkOrderReq, answer(lastOrderText().at("nonce").get<std::string>()));
          },
          [this] {
