@@ -98,7 +98,7 @@ struct TcpServer::Impl {
         connection->reading = true;
         connection->socket.async_read_some(
             asio::buffer(connection->readBuffer),
-            [this, connection](const asio::error_code& error, std::size_t size) {
+            [connection](const asio::error_code& error, std::size_t size) {
                 connection->reading = false;
                 if (!connection->open) {
                     return;
