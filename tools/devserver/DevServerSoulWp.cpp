@@ -218,7 +218,7 @@ void SoulWpFeature::add() {
         });
     builtIn<pkt::CS_SoulWpJinJie>(
         packetId(PktType::CS_SoulWpJinJie),
-        [this, owned, answer, spend, jjRows](Session& s, const pkt::CS_SoulWpJinJie& r) {
+        [owned, answer, spend, jjRows](Session& s, const pkt::CS_SoulWpJinJie& r) {
             pkt::InventorySoulWp* weapon = owned(s, r.uuid);
             const nlohmann::json* row = weapon != nullptr ? soulWpRow(*jjRows, weapon->defineid) : nullptr;
             if (row == nullptr || !row->contains("cost") || weapon->jjlevel >= row->at("cost").size()) {
