@@ -31,7 +31,11 @@ class EquipDevAnswersTest : public ::testing::Test {
         game.clear();
         game.send(packetId(request), msg);
         EXPECT_TRUE(game.waitFor(last)) << "no answer to " << packetId(request);
-        return game.ids();
+        // A strengthen also counts toward a daily task, whose progress push comes between; it is not the
+        // strengthen's own answer.
+        std::vector<std::uint16_t> ids = game.ids();
+        std::erase(ids, packetId(PktType::S2C_MissionCDInfo));
+        return ids;
     }
     pkt::InventoryEquipment lastPiece() {
         const auto list = game.last<pkt::SC_InventoryEquipmentList>(kEquipmentList);
