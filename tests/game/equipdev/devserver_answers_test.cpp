@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 constexpr std::uint16_t kEquipmentList = packetId(PktType::S2C_InventoryEquipmentList);
