@@ -4,6 +4,8 @@
 // The rule reads the shapes of a write (an assignment, an increment, a map operation that adds or removes, a
 // mutable reference or iterator into the holdings), whatever the names around them.
 
+#include "engine/base/SourceRoot.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
