@@ -134,7 +134,7 @@ TEST_F(DevServerTest, RegistersQueriesAndRefusesAWrongPassword) {
     login.send(kLogin, loginText(accountText(reg->username, engine::Crypto::md5Hex("123456"), 0)));
     ASSERT_TRUE(login.waitFor(packetId(EScriptPacketType::EPacket_SC_ReplyLoginServer)))
         << "the registered account enters with its digest";
-    const std::string stored = server.accounts().stored().dump();
+    const std::string stored = nlohmann::json(server.accounts().all()).dump();
     for (const std::string& digest : {engine::Crypto::md5Hex("123456"), kHeroPassword}) {
         EXPECT_EQ(stored.find(digest), std::string::npos) << "the store keeps no digest as it came";
     }
