@@ -424,6 +424,8 @@ class DayEventsFeature final : public Feature {
     void handlePddGetInfo(Session& s, const pkt::CS_PddGetInfo&);
     void handlePddBuy(Session& s, const pkt::CS_PddBuy& r);
     void handlePddGetBuyData(Session& s, const pkt::CS_PddGetBuyData&);
+
+    void handleGetMissionCDReward(Session& s, const pkt::C2S_GetMissionCDReward& r);
 };
 
 }  // namespace
@@ -655,6 +657,62 @@ void DayEventsFeature::handlePddGetBuyData(Session& s, const pkt::CS_PddGetBuyDa
     send(s, packetId(PktType::SC_PddGetBuyData), reply);
 }
 
+void DayEventsFeature::handleGetMissionCDReward(Session& s, const pkt::C2S_GetMissionCDReward& r) {
+    DayEventsRole* role = roleFor(s);
+    const DayEventsTables& tables = *featureState<DayEventsState>().tables;
+    const auto task =
+        role == nullptr ? std::map<std::uint32_t, MissionTask>::iterator{} : role->tasks.find(r.DefineID);
+    if (role == nullptr || task == role->tasks.end() || task->second.state != 2 ||
+        task->second.type != r.Type) {
+        // The reply has no error code: a refused claim answers with nothing to give.
+        engine::log::info("devserver: daily task {} is not claimable", r.DefineID);
+        send(s, packetId(PktType::S2C_GetMissionCDReward), pkt::S2C_GetMissionCDReward{r.Type, 0, {}});
+        return;
+    }
+    task->second.state = 3;
+    // The band the client shows, by the level at reset, is the band paid.
+    pkt::S2C_GetMissionCDReward reply{r.Type, r.DefineID, taskRewards(tables, r.DefineID, role->resetLevel)};
+    // What the reply shows is given; the score is the task list's own and counted below.
+    std::vector<DungeonReward> given;
+    for (const pkt::MissionCDRewardItem& item : reply.Reward) {
+        if (item.RewardType != kScoreReward) {
+            given.push_back({item.RewardType, item.DefineID, item.Count});
+        }
+    }
+    if (RoleState* wallet = roleState(s)) {
+        grant(s, *wallet, 0, given, 0);
+    }
+    send(s, packetId(PktType::S2C_GetMissionCDReward), reply);
+    // A claimed achievement hands over to the next row of its chain, with the progress made so far.
+    const auto claimed = tables.missions.find(r.DefineID);
+    const std::uint32_t next = claimed != tables.missions.end() ? claimed->second.value("NextID", 0u) : 0;
+    if (const auto nextRow = tables.missions.find(next); nextRow != tables.missions.end()) {
+        MissionTask chained = task->second;
+        chained.state =
+            !chained.param.empty() && chained.param.front() >= nextRow->second.value("Param1", 0u) ? 2 : 1;
+        role->tasks.erase(task);
+        role->tasks[next] = chained;
+        send(s, packetId(PktType::S2C_MissionCDInfo),
+             pkt::S2C_MissionCDInfo{chained.type, next, chained.state, chained.param});
+    }
+    const auto score =
+        std::find_if(reply.Reward.begin(), reply.Reward.end(),
+                     [](const pkt::MissionCDRewardItem& item) { return item.RewardType == kScoreReward; });
+    if (score != reply.Reward.end()) {
+        role->score += score->Count;
+        for (auto& [id, box] : role->tasks) {
+            if (box.group == 2 && box.state == 1) {
+                const auto row = featureState<DayEventsState>().tables->missions.find(id);
+                if (row != featureState<DayEventsState>().tables->missions.end() &&
+                    row->second.value("Param1", 0u) <= role->score) {
+                    box.state = 2;
+                }
+            }
+        }
+        send(s, packetId(PktType::S2C_MissionCDDailyScore), pkt::S2C_MissionCDDailyScore{role->score});
+    }
+}
+
 void DayEventsFeature::add() {
     // A festival row's claim travels under the activity centre's message with a flag of its own.
     claim<pkt::CS_ActivityGetEnc>(packetId(PktType::CS_ActivityGetEnc),
@@ -681,69 +739,7 @@ void DayEventsFeature::add() {
     });
 
     answer(PktType::C2S_GetMissionCDData, &DayEventsFeature::handleGetMissionCDData);
-    builtIn<
-        pkt::
-            C2S_GetMissionCDReward>(packetId(PktType::C2S_GetMissionCDReward), [this](
-                                                                                   Session& s,
-                                                                                   const pkt::
-                                                                                       C2S_GetMissionCDReward&
-                                                                                           r) {
-        DayEventsRole* role = roleFor(s);
-        const DayEventsTables& tables = *featureState<DayEventsState>().tables;
-        const auto task =
-            role == nullptr ? std::map<std::uint32_t, MissionTask>::iterator{} : role->tasks.find(r.DefineID);
-        if (role == nullptr || task == role->tasks.end() || task->second.state != 2 ||
-            task->second.type != r.Type) {
-            // The reply has no error code: a refused claim answers with nothing to give.
-            engine::log::info("devserver: daily task {} is not claimable", r.DefineID);
-            send(s, packetId(PktType::S2C_GetMissionCDReward), pkt::S2C_GetMissionCDReward{r.Type, 0, {}});
-            return;
-        }
-        task->second.state = 3;
-        // The band the client shows, by the level at reset, is the band paid.
-        pkt::S2C_GetMissionCDReward reply{r.Type, r.DefineID,
-                                          taskRewards(tables, r.DefineID, role->resetLevel)};
-        // What the reply shows is given; the score is the task list's own and counted below.
-        std::vector<DungeonReward> given;
-        for (const pkt::MissionCDRewardItem& item : reply.Reward) {
-            if (item.RewardType != kScoreReward) {
-                given.push_back({item.RewardType, item.DefineID, item.Count});
-            }
-        }
-        if (RoleState* wallet = roleState(s)) {
-            grant(s, *wallet, 0, given, 0);
-        }
-        send(s, packetId(PktType::S2C_GetMissionCDReward), reply);
-        // A claimed achievement hands over to the next row of its chain, with the progress made so far.
-        const auto claimed = tables.missions.find(r.DefineID);
-        const std::uint32_t next = claimed != tables.missions.end() ? claimed->second.value("NextID", 0u) : 0;
-        if (const auto nextRow = tables.missions.find(next); nextRow != tables.missions.end()) {
-            MissionTask chained = task->second;
-            chained.state =
-                !chained.param.empty() && chained.param.front() >= nextRow->second.value("Param1", 0u) ? 2
-                                                                                                       : 1;
-            role->tasks.erase(task);
-            role->tasks[next] = chained;
-            send(s, packetId(PktType::S2C_MissionCDInfo),
-                 pkt::S2C_MissionCDInfo{chained.type, next, chained.state, chained.param});
-        }
-        const auto score = std::find_if(
-            reply.Reward.begin(), reply.Reward.end(),
-            [](const pkt::MissionCDRewardItem& item) { return item.RewardType == kScoreReward; });
-        if (score != reply.Reward.end()) {
-            role->score += score->Count;
-            for (auto& [id, box] : role->tasks) {
-                if (box.group == 2 && box.state == 1) {
-                    const auto row = featureState<DayEventsState>().tables->missions.find(id);
-                    if (row != featureState<DayEventsState>().tables->missions.end() &&
-                        row->second.value("Param1", 0u) <= role->score) {
-                        box.state = 2;
-                    }
-                }
-            }
-            send(s, packetId(PktType::S2C_MissionCDDailyScore), pkt::S2C_MissionCDDailyScore{role->score});
-        }
-    });
+    answer(PktType::C2S_GetMissionCDReward, &DayEventsFeature::handleGetMissionCDReward);
 
     answer(PktType::CS_Day7GetEnc, &DayEventsFeature::handleDay7GetEnc);
 

@@ -208,6 +208,8 @@ class VelkarisFeature final : public Feature {
     void handleVelkarShop(Session& s, const pkt::CS_VelkarShop&);
     void handleVelkarShopUp(Session& s, const pkt::CS_VelkarShopUp&);
     void handleVelkarShopBuy(Session& s, const pkt::CS_VelkarShopBuy& request);
+
+    void handleVelkarOpen(Session& s, const pkt::CS_VelkarOpen&);
 };
 
 }  // namespace
@@ -346,6 +348,17 @@ void VelkarisFeature::handleVelkarShopBuy(Session& s, const pkt::CS_VelkarShopBu
     send(s, packetId(PktType::SC_VelkarShopBuy), pkt::SC_VelkarShopBuy{0, request.defineid});
 }
 
+void VelkarisFeature::handleVelkarOpen(Session& s, const pkt::CS_VelkarOpen&) {
+    VlkState& state = stateOfVlk();
+    VlkRole* role = roleOfVlk(s);
+    pkt::SC_VelkarOpen reply;
+    reply.collegeindex = static_cast<std::uint8_t>(state.fixture.value("season", 1U));
+    // A closed season is announced for a month ahead.
+    reply.opentime = state.open ? state.start : vlkNow() + 30 * kVlkDay;
+    reply.isopen = state.open && role != nullptr && role->activated && vlkNow() <= vlkEnd(state) ? 1 : 0;
+    send(s, packetId(PktType::SC_VelkarOpen), reply);
+}
+
 void VelkarisFeature::add() {
     VlkState& folders = featureState<VlkState>();
     folders.fixturesFolder = options().fixtures;
@@ -364,17 +377,7 @@ void VelkarisFeature::add() {
         chargeGoods().push_back(badge);
     }
 
-    builtIn<pkt::CS_VelkarOpen>(packetId(PktType::CS_VelkarOpen), [this](Session& s,
-                                                                         const pkt::CS_VelkarOpen&) {
-        VlkState& state = stateOfVlk();
-        VlkRole* role = roleOfVlk(s);
-        pkt::SC_VelkarOpen reply;
-        reply.collegeindex = static_cast<std::uint8_t>(state.fixture.value("season", 1U));
-        // A closed season is announced for a month ahead.
-        reply.opentime = state.open ? state.start : vlkNow() + 30 * kVlkDay;
-        reply.isopen = state.open && role != nullptr && role->activated && vlkNow() <= vlkEnd(state) ? 1 : 0;
-        send(s, packetId(PktType::SC_VelkarOpen), reply);
-    });
+    answer(PktType::CS_VelkarOpen, &VelkarisFeature::handleVelkarOpen);
     answer(PktType::CS_VelkarMain, &VelkarisFeature::handleVelkarMain);
     answer(PktType::CS_VelkarTask, &VelkarisFeature::handleVelkarTask);
     answer(PktType::CS_VelkarTaskReward, &VelkarisFeature::handleVelkarTaskReward);
