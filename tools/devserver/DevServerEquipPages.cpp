@@ -1,12 +1,10 @@
-// The equipment star-up, jewel temper and forging requests. Each is checked
-// against what the role holds and answered as the client expects: the spent
-// items and money, then the equipment-list update with the piece's new record,
-// then the reply (forging has none; its list update is the answer). The
-// outcomes are this server's own simple rules: a star-up attempt succeeds when
-// the table's first success ratio plus the piece's luck reaches 50 (a failure
-// adds 10 luck), experience fills the star without criticals; a temper raises
-// the next hole, an advance adds the stage's base progress; a forge adds one
-// level and the top level turns the piece into its gold definition.
+// The equipment star-up, jewel temper and forging requests. Each is checked against what the role holds and
+// answered as the client expects: the spent items and money, then the equipment-list update with the
+// piece's new record, then the reply (forging has none; its list update is the answer). The outcomes are
+// this server's own simple rules: a star-up attempt succeeds when the table's first success ratio plus the
+// piece's luck reaches 50 (a failure adds 10 luck), experience fills the star without criticals; a temper
+// raises the next hole, an advance adds the stage's base progress; a forge adds one level and the top level
+// turns the piece into its gold definition.
 
 #include "devserver/DevServerEquipPages.h"
 #include "devserver/DevServerCharge.h"
@@ -78,8 +76,7 @@ struct PageTables {
         }
         return nullptr;
     }
-    // The fragment of a piece (of its pre-gold piece for a gold one), 0 without
-    // one.
+    // The fragment of a piece (of its pre-gold piece for a gold one), 0 without one.
     std::uint32_t fragmentOf(std::int64_t defineid) const {
         std::int64_t target = defineid;
         if (equipmentbase.is_object()) {
@@ -118,8 +115,7 @@ struct PageTables {
     }
 };
 
-// Item id -> count of a `Cost` list ({Count, DefineID, RewardType}) or a `use`
-// list ({enctype, id, num}).
+// Item id -> count of a `Cost` list ({Count, DefineID, RewardType}) or a `use` list ({enctype, id, num}).
 void addCosts(std::map<std::uint32_t, std::uint32_t>& into, const Json& list, const char* idKey,
               const char* countKey) {
     if (!list.is_array()) {
@@ -153,6 +149,8 @@ class EquipPagesFeature final : public Feature {
     bool pushEquipPagesKit();
 
   private:
+    std::string folder_;
+
     pkt::InventoryEquipment* pieceOf(const Character& role, const std::string& uuid);
     // The costs as one list: the items, and the money of its type.
     static std::vector<pkt::OneReward> costsOf(const std::map<std::uint32_t, std::uint32_t>& items,
@@ -169,8 +167,6 @@ class EquipPagesFeature final : public Feature {
                                  const pkt::C2S_EquipJewelImprove& request);
     void handleEquipDuanJin(Session& session, const Character& role, RoleState& state,
                             const pkt::CS_EquipDuanJin& request);
-    std::string folder_;
-
     template <engine::net::Schema S>
     void served(PktType type,
                 void (EquipPagesFeature::*handle)(Session&, const Character&, RoleState&, const S&)) {
@@ -345,8 +341,7 @@ void EquipPagesFeature::handleEquipDuanJin(Session& session, const Character& ro
     pkt::InventoryEquipment* piece = pieceOf(role, request.uuid);
     const PageTables& tables = PageTables::of(folder_);
     const Json* base = piece == nullptr ? nullptr : tables.piece(piece->defineid);
-    // No reply on a refusal: the client's forge button waits for the waiting
-    // layer's time-out.
+    // No reply on a refusal: the client's forge button waits for the waiting layer's time-out.
     if (base == nullptr || tableNumber<std::int64_t>(base, "color") < 6 || piece->exdata.empty() ||
         piece->exdata.front().upstarlevel < 5) {
         refuse(session, "该装备不能煅金");

@@ -1,9 +1,7 @@
-// The hero growth requests of the game side that this server answers: promotion
-// talents (upgrade, reset price, reset), deification and its reset, awakening
-// (slot fill, level-up), cultivation (draw, accept) and soul spirit (attempt,
-// removal). Each sends the hero's new record first and then the reply, as the
-// game server does. The rules are the least the client's roads need; costs are
-// not counted.
+// The hero growth requests of the game side that this server answers: promotion talents (upgrade, reset
+// price, reset), deification and its reset, awakening (slot fill, level-up), cultivation (draw, accept) and
+// soul spirit (attempt, removal). Each sends the hero's new record first and then the reply, as the game
+// server does. The rules are the least the client's roads need; costs are not counted.
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"

@@ -1,13 +1,10 @@
-// The item stores' requests: a fragment compose (heroes, equipment and wings
-// from a full stack of fragments) and the wing-gem composes (three gems of one
-// level into one of the next, and the batch of one kind). Each sends the
-// inventory updates first and then the reply, as the game server does. The
-// fragment counts are the client's compose counts; a request the role cannot
-// cover is refused with a tip and gets no reply. An item compose follows its
-// `commoditycompose` recipe (the first result of the recipe's list is made; a
-// refused one is answered with `err` 1), an awakening-item compose the item's
-// `makeID` (soul coins and the materials) and a decompose gives the awakening
-// essence of the item's quality.
+// The item stores' requests: a fragment compose (heroes, equipment and wings from a full stack of fragments)
+// and the wing-gem composes (three gems of one level into one of the next, and the batch of one kind). Each
+// sends the inventory updates first and then the reply, as the game server does. The fragment counts are the
+// client's compose counts; a request the role cannot cover is refused with a tip and gets no reply.
+// An item compose follows its `commoditycompose` recipe (the first result of the recipe's list is made; a
+// refused one is answered with `err` 1), an awakening-item compose the item's `makeID` (soul coins and the
+// materials) and a decompose gives the awakening essence of the item's quality.
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerCharge.h"
@@ -29,8 +26,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Fragments per whole item by quality 1 to 8, as the client's compose counts
-// give them.
+// Fragments per whole item by quality 1 to 8, as the client's compose counts give them.
 constexpr std::array<std::uint32_t, 9> kHeroFragments = {0, 10, 20, 30, 50, 80, 100, 100, 100};
 constexpr std::array<std::uint32_t, 9> kEquipmentFragments = {0, 10, 20, 30, 40, 50, 60, 60, 60};
 constexpr std::uint32_t kGemsPerCompose = 3;
@@ -62,8 +58,7 @@ struct ItemStoreTables {
                 found->second.recipes = std::move(*recipes);
             } else {
                 engine::log::error(
-                    "devserver: the item compose table commoditycompose "
-                    "is missing or no list");
+                    "devserver: the item compose table commoditycompose is missing or no list");
             }
         }
         return found->second;
@@ -80,8 +75,7 @@ std::int64_t intOf(const Json& row, const char* key) {
     return found != row.end() && found->is_number_integer() ? found->get<std::int64_t>() : 0;
 }
 
-// A number written as a number or as decimal text (the `makeID` lists hold
-// both); 0 for anything else.
+// A number written as a number or as decimal text (the `makeID` lists hold both); 0 for anything else.
 std::uint32_t idOf(const Json& value) {
     if (value.is_number_unsigned()) {
         return value.get<std::uint32_t>();
@@ -103,9 +97,8 @@ struct Recipe {
     std::uint32_t need = 0;
 };
 
-// The fragment that composes into the target, and how many make one; nothing
-// for a target no fragment names, or one made of several pieces (treasures
-// compose elsewhere).
+// The fragment that composes into the target, and how many make one; nothing for a target no fragment
+// names, or one made of several pieces (treasures compose elsewhere).
 std::optional<Recipe> recipeOf(const ItemStoreTables& tables, std::uint32_t target) {
     for (const auto& [key, row] : tables.commoditys.items()) {
         if (!row.is_object() || intOf(row, "sp_target") != target) {
@@ -154,6 +147,15 @@ class ItemStoresFeature final : public Feature {
     void add() override;
 
   private:
+    std::string folder_;
+
+    void handleInventoryItemSPCompose(Session& session, Character& role,
+                                      const pkt::CS_InventoryItemSPCompose& request);
+    void handleWingGemCompound(Session& session, Character& role, const pkt::CS_WingGemCompound& request);
+    void handleWingGemCompoundMore(Session& session, Character&, const pkt::CS_WingGemCompoundMore& request);
+    void handleCommodityCompose(Session& session, Character& role, const pkt::CS_CommodityCompose& r);
+    void handleJxItemCOmpose(Session& session, Character& role, const pkt::CS_JxItemCOmpose& r);
+    void handleJxItemDepose(Session& session, Character& role, const pkt::CS_JxItemDepose& r);
     template <engine::net::Schema S>
     void served(PktType type, void (ItemStoresFeature::*handle)(Session&, Character&, const S&)) {
         addRoute(packetId(type), [this, handle](Session& session, const engine::net::Frame& frame) {
@@ -166,17 +168,6 @@ class ItemStoresFeature final : public Feature {
             }
         });
     }
-
-    std::string folder_;
-
-    void handleInventoryItemSPCompose(Session& session, Character& role,
-                                      const pkt::CS_InventoryItemSPCompose& request);
-    void handleWingGemCompound(Session& session, Character& role, const pkt::CS_WingGemCompound& request);
-    void handleWingGemCompoundMore(Session& session, Character&, const pkt::CS_WingGemCompoundMore& request);
-
-    void handleCommodityCompose(Session& session, Character& role, const pkt::CS_CommodityCompose& r);
-    void handleJxItemCOmpose(Session& session, Character& role, const pkt::CS_JxItemCOmpose& r);
-    void handleJxItemDepose(Session& session, Character& role, const pkt::CS_JxItemDepose& r);
 };
 
 }  // namespace
@@ -287,8 +278,7 @@ void ItemStoresFeature::handleCommodityCompose(Session& session, Character& role
     const Json results = recipe ? recipe->value("dec", Json::array()) : Json::array();
     const std::uint32_t times = r.count;
     pkt::SC_CommodityCompose reply{1, {}};
-    // The price and the made count `times` over stay within a count's
-    // range, or nothing is made.
+    // The price and the made count `times` over stay within a count's range, or nothing is made.
     const std::uint64_t most = std::numeric_limits<std::uint32_t>::max();
     if (!source || !price || !results.is_array() || results.empty() || !results[0].is_object() ||
         times == 0 || std::uint64_t{numberAt<std::uint32_t>(results[0], "num")} * times > most ||
