@@ -139,6 +139,23 @@ class ArenaFeature final : public Feature {
     using Feature::Feature;
     void add() override;
     bool start() override;
+
+  private:
+    // The role's place on the ladder, made at its first arena request.
+    std::pair<const Character*, ArenaRole*> roleOn(Session& session);
+    // Who holds a rank: a role, or the robot of that rank.
+    pkt::ArenaPlayerInfo entryAt(std::uint32_t rank);
+    void pay(Session& session, const Character& role, const std::vector<pkt::ArenaRewardItem>& rewards);
+    static std::vector<pkt::ArenaRewardItem> rewardsOf(const nlohmann::json& amounts);
+    void handleArenaPlayerList(Session& s, const pkt::C2S_ArenaPlayerList&);
+    void handleArenaRank(Session& s, const pkt::C2S_ArenaRank&);
+    void handleArenaEnterBattle(Session& s, const pkt::C2S_ArenaEnterBattle& request);
+    // ---- the server boss ----
+    pkt::SC_LookDownService_Main bossRecord(const ArenaRole& arena, const std::string& guid);
+    void handleLookDownServiceOpen(Session& s, const pkt::CS_LookDownService_Open&);
+    void handleLookDownServiceMain(Session& s, const pkt::CS_LookDownService_Main&);
+    void handleLookDownServiceFight(Session& s, const pkt::CS_LookDownService_Fight&);
+    void handleLookDownServiceSort(Session& s, const pkt::CS_LookDownServiceSort&);
 };
 
 bool ArenaFeature::start() {
@@ -202,180 +219,276 @@ double lineupPower(DevServer& server, const Character& role) {
     return std::floor(power);
 }
 
-void ArenaFeature::add() {
-    // The role's place on the ladder, made at its first arena request.
-    const auto roleOn = [this](Session& session) -> std::pair<const Character*, ArenaRole*> {
-        const Character* role = roleOf(session);
-        if (role == nullptr) {
-            engine::log::error("devserver: arena request without a role; left unanswered");
-            return {nullptr, nullptr};
-        }
-        ArenaState& state = arenaState(*this);
-        auto [found, made] = state.roles.try_emplace(role->guid);
-        if (made) {
-            // Each new role enters below the last one, so that no two share a rank.
-            found->second.rank =
-                number(state.fixture, "startRank", 1000) + static_cast<std::uint32_t>(state.roles.size() - 1);
-            found->second.best = found->second.rank;
-        }
-        return {role, &found->second};
-    };
-    // Who holds a rank: a role, or the robot of that rank.
-    const auto entryAt = [this](std::uint32_t rank) {
-        ArenaState& state = arenaState(*this);
-        pkt::ArenaPlayerInfo entry;
-        entry.Rank = rank;
-        for (const auto& [guid, held] : std::as_const(state.roles)) {
-            if (held.rank != rank) {
-                continue;
-            }
-            for (const Account& account : accounts().all()) {
-                for (const Character& role : account.roles) {
-                    if (role.guid == guid) {
-                        entry.PlayerID = guid;
-                        entry.Name = role.name;
-                        entry.Level = role.level;
-                        entry.Job = std::to_string(role.job);
-                        entry.Power = lineupPower(*this, role);
-                        entry.Icon = 21001;
-                        entry.Color = 5;
-                        entry.Model = 22001;
-                        return entry;
-                    }
-                }
-            }
-        }
-        const nlohmann::json names = state.fixture.value("robotNames", nlohmann::json::array());
-        const nlohmann::json models = state.fixture.value("robotModels", nlohmann::json::array());
-        entry.PlayerID = kRobotPrefix + std::to_string(rank);
-        entry.Robot = true;
-        entry.Name = names.empty() ? "robot" : names[(rank - 1) % names.size()].get<std::string>();
-        entry.Level = 30 + (1000 - std::min<std::uint32_t>(rank, 1000)) / 20;
-        entry.Power = std::floor(2000000.0 / rank) + 10000;
-        entry.Job = std::to_string(rank % 2);
-        entry.Icon = 21001 + rank % 5;
-        entry.Color = 1 + rank % 6;
-        entry.Model = models.empty() ? 0 : models[rank % models.size()].get<std::uint32_t>();
-        return entry;
-    };
-    const auto pay = [this](Session& session, const Character& role,
-                            const std::vector<pkt::ArenaRewardItem>& rewards) {
-        std::vector<DungeonReward> given;
-        for (const pkt::ArenaRewardItem& reward : rewards) {
-            given.push_back({reward.RewardType, reward.DefineID, reward.Count});
-        }
-        grant(session, stateOf(role), 0, given, 0);
-    };
-    const auto rewardsOf = [](const nlohmann::json& amounts) {
-        std::vector<pkt::ArenaRewardItem> rewards;
-        for (const auto& [name, type] : {std::pair{"sw", RewardType::sw}, std::pair{"bind", RewardType::bind},
-                                         std::pair{"exp", RewardType::exp}}) {
-            if (const std::uint32_t count = number(amounts, name); count > 0) {
-                rewards.push_back({static_cast<std::uint32_t>(type), 0, count});
-            }
-        }
-        return rewards;
-    };
+std::pair<const Character*, ArenaRole*> ArenaFeature::roleOn(Session& session) {
+    const Character* role = roleOf(session);
+    if (role == nullptr) {
+        engine::log::error("devserver: arena request without a role; left unanswered");
+        return {nullptr, nullptr};
+    }
+    ArenaState& state = arenaState(*this);
+    auto [found, made] = state.roles.try_emplace(role->guid);
+    if (made) {
+        // Each new role enters below the last one, so that no two share a rank.
+        found->second.rank =
+            number(state.fixture, "startRank", 1000) + static_cast<std::uint32_t>(state.roles.size() - 1);
+        found->second.best = found->second.rank;
+    }
+    return {role, &found->second};
+}
 
-    builtIn<pkt::C2S_ArenaPlayerList>(packetId(PktType::C2S_ArenaPlayerList),
-                                      [=, this](Session& s, const pkt::C2S_ArenaPlayerList&) {
-                                          const auto [role, arena] = roleOn(s);
-                                          if (arena == nullptr) {
-                                              return;
-                                          }
-                                          arena->listed = listedRanks(arena->rank);
-                                          pkt::S2C_ArenaPlayerList reply;
-                                          for (const std::uint32_t rank : arena->listed) {
-                                              reply.List.push_back(entryAt(rank));
-                                          }
-                                          send(s, packetId(PktType::S2C_ArenaPlayerList), reply);
-                                      });
-    builtIn<pkt::C2S_ArenaRank>(
-        packetId(PktType::C2S_ArenaRank), [=, this](Session& s, const pkt::C2S_ArenaRank&) {
-            const auto [role, arena] = roleOn(s);
-            if (arena != nullptr) {
-                send(s, packetId(PktType::S2C_ArenaRank), pkt::S2C_ArenaRank{arena->rank});
-            }
-        });
-    builtIn<pkt::C2S_ArenaEnterBattle>(
-        packetId(PktType::C2S_ArenaEnterBattle),
-        [=, this](Session& s, const pkt::C2S_ArenaEnterBattle& request) {
-            const auto [role, arena] = roleOn(s);
-            if (arena == nullptr) {
-                return;
-            }
-            ArenaState& state = arenaState(*this);
-            pkt::S2C_ArenaEnterBattle reply;
-            reply.CleanUp = request.CleanUp;
-            reply.PreRank = arena->rank;
-            reply.PostRank = arena->rank;
-            std::uint32_t target = 0;
-            for (const std::uint32_t rank : arena->listed) {
-                if (entryAt(rank).PlayerID == request.TargetID) {
-                    target = rank;
+pkt::ArenaPlayerInfo ArenaFeature::entryAt(std::uint32_t rank) {
+    ArenaState& state = arenaState(*this);
+    pkt::ArenaPlayerInfo entry;
+    entry.Rank = rank;
+    for (const auto& [guid, held] : std::as_const(state.roles)) {
+        if (held.rank != rank) {
+            continue;
+        }
+        for (const Account& account : accounts().all()) {
+            for (const Character& role : account.roles) {
+                if (role.guid == guid) {
+                    entry.PlayerID = guid;
+                    entry.Name = role.name;
+                    entry.Level = role.level;
+                    entry.Job = std::to_string(role.job);
+                    entry.Power = lineupPower(*this, role);
+                    entry.Icon = 21001;
+                    entry.Color = 5;
+                    entry.Model = 22001;
+                    return entry;
                 }
             }
-            const bool refused = request.CleanUp && state.invalidSweeps > 0;
-            if (target == 0 || target == arena->rank || refused) {
-                state.invalidSweeps -= refused ? 1 : 0;
-                send(s, packetId(PktType::S2C_ArenaBattleInValid), pkt::S2C_ArenaBattleInValid{});
-                return;
+        }
+    }
+    const nlohmann::json names = state.fixture.value("robotNames", nlohmann::json::array());
+    const nlohmann::json models = state.fixture.value("robotModels", nlohmann::json::array());
+    entry.PlayerID = kRobotPrefix + std::to_string(rank);
+    entry.Robot = true;
+    entry.Name = names.empty() ? "robot" : names[(rank - 1) % names.size()].get<std::string>();
+    entry.Level = 30 + (1000 - std::min<std::uint32_t>(rank, 1000)) / 20;
+    entry.Power = std::floor(2000000.0 / rank) + 10000;
+    entry.Job = std::to_string(rank % 2);
+    entry.Icon = 21001 + rank % 5;
+    entry.Color = 1 + rank % 6;
+    entry.Model = models.empty() ? 0 : models[rank % models.size()].get<std::uint32_t>();
+    return entry;
+}
+
+void ArenaFeature::pay(Session& session, const Character& role,
+                       const std::vector<pkt::ArenaRewardItem>& rewards) {
+    std::vector<DungeonReward> given;
+    for (const pkt::ArenaRewardItem& reward : rewards) {
+        given.push_back({reward.RewardType, reward.DefineID, reward.Count});
+    }
+    grant(session, stateOf(role), 0, given, 0);
+}
+
+std::vector<pkt::ArenaRewardItem> ArenaFeature::rewardsOf(const nlohmann::json& amounts) {
+    std::vector<pkt::ArenaRewardItem> rewards;
+    for (const auto& [name, type] : {std::pair{"sw", RewardType::sw}, std::pair{"bind", RewardType::bind},
+                                     std::pair{"exp", RewardType::exp}}) {
+        if (const std::uint32_t count = number(amounts, name); count > 0) {
+            rewards.push_back({static_cast<std::uint32_t>(type), 0, count});
+        }
+    }
+    return rewards;
+}
+
+void ArenaFeature::handleArenaPlayerList(Session& s, const pkt::C2S_ArenaPlayerList&) {
+    const auto [role, arena] = roleOn(s);
+    if (arena == nullptr) {
+        return;
+    }
+    arena->listed = listedRanks(arena->rank);
+    pkt::S2C_ArenaPlayerList reply;
+    for (const std::uint32_t rank : arena->listed) {
+        reply.List.push_back(entryAt(rank));
+    }
+    send(s, packetId(PktType::S2C_ArenaPlayerList), reply);
+}
+
+void ArenaFeature::handleArenaRank(Session& s, const pkt::C2S_ArenaRank&) {
+    const auto [role, arena] = roleOn(s);
+    if (arena != nullptr) {
+        send(s, packetId(PktType::S2C_ArenaRank), pkt::S2C_ArenaRank{arena->rank});
+    }
+}
+
+void ArenaFeature::handleArenaEnterBattle(Session& s, const pkt::C2S_ArenaEnterBattle& request) {
+    const auto [role, arena] = roleOn(s);
+    if (arena == nullptr) {
+        return;
+    }
+    ArenaState& state = arenaState(*this);
+    pkt::S2C_ArenaEnterBattle reply;
+    reply.CleanUp = request.CleanUp;
+    reply.PreRank = arena->rank;
+    reply.PostRank = arena->rank;
+    std::uint32_t target = 0;
+    for (const std::uint32_t rank : arena->listed) {
+        if (entryAt(rank).PlayerID == request.TargetID) {
+            target = rank;
+        }
+    }
+    const bool refused = request.CleanUp && state.invalidSweeps > 0;
+    if (target == 0 || target == arena->rank || refused) {
+        state.invalidSweeps -= refused ? 1 : 0;
+        send(s, packetId(PktType::S2C_ArenaBattleInValid), pkt::S2C_ArenaBattleInValid{});
+        return;
+    }
+    RoleState& held = stateOf(*role);
+    if (held.energy < kFightCost || (request.CleanUp && target < arena->rank)) {
+        reply.errorcode = held.energy < kFightCost ? 1 : 2;
+        send(s, packetId(PktType::S2C_ArenaEnterBattle), reply);
+        return;
+    }
+    held.energy -= kFightCost;
+    pushCounter(*this, s, kEnergyCounter, held.energy);
+    countTask(*this, s, TaskKind::Arena);
+    if (request.CleanUp) {
+        reply.WinFlag = 1;
+        reply.Reward = rewardsOf(state.fixture.value("sweepReward", nlohmann::json::object()));
+        const nlohmann::json card = state.fixture.value("sweepCard", nlohmann::json::object());
+        if (number(card, "rewardid") != 0) {
+            reply.Cardreward.push_back(
+                {1, "", number(card, "rewardtype"), number(card, "rewardid"), number(card, "count", 1)});
+            pay(s, *role, {{number(card, "rewardtype"), number(card, "rewardid"), number(card, "count", 1)}});
+        }
+        pay(s, *role, reply.Reward);
+        send(s, packetId(PktType::S2C_ArenaEnterBattle), reply);
+        return;
+    }
+    const bool won = state.loseNext <= 0;
+    state.loseNext -= won ? 0 : 1;
+    reply.WinFlag = won ? 1 : 0;
+    reply.Reward = rewardsOf(state.fixture.value("challengeReward", nlohmann::json::object()));
+    if (won && target < arena->rank) {
+        for (auto& [guid, other] : state.roles) {
+            if (other.rank == target) {
+                other.rank = arena->rank;
             }
-            RoleState& held = stateOf(*role);
-            if (held.energy < kFightCost || (request.CleanUp && target < arena->rank)) {
-                reply.errorcode = held.energy < kFightCost ? 1 : 2;
-                send(s, packetId(PktType::S2C_ArenaEnterBattle), reply);
-                return;
-            }
-            held.energy -= kFightCost;
-            pushCounter(*this, s, kEnergyCounter, held.energy);
-            countTask(*this, s, TaskKind::Arena);
-            if (request.CleanUp) {
-                reply.WinFlag = 1;
-                reply.Reward = rewardsOf(state.fixture.value("sweepReward", nlohmann::json::object()));
-                const nlohmann::json card = state.fixture.value("sweepCard", nlohmann::json::object());
-                if (number(card, "rewardid") != 0) {
-                    reply.Cardreward.push_back({1, "", number(card, "rewardtype"), number(card, "rewardid"),
-                                                number(card, "count", 1)});
-                    pay(s, *role,
-                        {{number(card, "rewardtype"), number(card, "rewardid"), number(card, "count", 1)}});
+        }
+        arena->rank = target;
+        reply.PostRank = target;
+    }
+    pay(s, *role, reply.Reward);
+    send(s, packetId(PktType::S2C_ArenaEnterBattle), reply);
+    if (arena->rank < arena->best) {
+        pkt::S2C_ArenaHighestRankReward cue;
+        cue.OrgHighestRank = arena->best;
+        cue.NewHighestRank = arena->rank;
+        // The rank-up window names its reward diamonds.
+        cue.Reward.push_back({static_cast<std::uint32_t>(RewardType::liquan), 0,
+                              (arena->best - arena->rank) * number(state.fixture, "diamondsPerPlaceGained")});
+        arena->best = arena->rank;
+        pay(s, *role, cue.Reward);
+        send(s, packetId(PktType::S2C_ArenaHighestRankReward), cue);
+        send(s, packetId(PktType::SC_PlayerNumericAttr),
+             pkt::SC_PlayerNumericAttr{kHighestArenaRank, arena->best});
+    }
+    send(s, packetId(PktType::S2C_BattleQueue), battleFor(*role));
+}
+
+pkt::SC_LookDownService_Main ArenaFeature::bossRecord(const ArenaRole& arena, const std::string& guid) {
+    ArenaState& state = arenaState(*this);
+    const nlohmann::json boss = state.fixture.value("boss", nlohmann::json::object());
+    pkt::SC_LookDownService_Main reply;
+    reply.playerid = textAt(boss, "playerid");
+    reply.Name = textAt(boss, "Name");
+    reply.Hp = state.bossHp;
+    reply.SurplusBlood = state.bossSurplus;
+    reply.lifeNum = state.bossLives;
+    reply.Job = textAt(boss, "Job");
+    reply.Hurt = static_cast<std::uint32_t>(arena.bossHurt);
+    reply.Time = arena.bossFights;
+    reply.color = number(boss, "color");
+    const std::uint32_t now = serverSeconds();
+    reply.cantime = state.bossRestUntil > now ? state.bossRestUntil - now : 0;
+    if (arena.bossHurt > 0) {
+        reply.Rank = 1;
+        for (const pkt::LookDownServicetData& rival :
+             bossRows(state.fixture.value("bossRivals", nlohmann::json()))) {
+            reply.Rank += rival.hurt > arena.bossHurt ? 1 : 0;
+        }
+        for (const auto& [other, held] : std::as_const(state.roles)) {
+            reply.Rank += other != guid && held.bossHurt > arena.bossHurt ? 1 : 0;
+        }
+    }
+    return reply;
+}
+
+void ArenaFeature::handleLookDownServiceOpen(Session& s, const pkt::CS_LookDownService_Open&) {
+    send(s, packetId(PktType::SC_LookDownService_Open),
+         pkt::SC_LookDownService_Open{arenaState(*this).bossOpen ? std::uint8_t{1} : std::uint8_t{0}});
+}
+
+void ArenaFeature::handleLookDownServiceMain(Session& s, const pkt::CS_LookDownService_Main&) {
+    const auto [role, arena] = roleOn(s);
+    if (arena != nullptr) {
+        send(s, packetId(PktType::SC_LookDownService_Main), bossRecord(*arena, role->guid));
+    }
+}
+
+void ArenaFeature::handleLookDownServiceFight(Session& s, const pkt::CS_LookDownService_Fight&) {
+    const auto [role, arena] = roleOn(s);
+    if (arena == nullptr) {
+        return;
+    }
+    ArenaState& state = arenaState(*this);
+    const nlohmann::json boss = state.fixture.value("boss", nlohmann::json::object());
+    pkt::SC_LookDownService_Fight reply{0, 0};
+    if (!state.bossOpen) {
+        reply.errorcode = 1;
+    } else if (state.bossLives == 0) {
+        reply.errorcode = 2;
+    } else if (state.bossRestUntil > serverSeconds()) {
+        reply.errorcode = 3;
+    }
+    if (reply.errorcode != 0) {
+        send(s, packetId(PktType::SC_LookDownService_Fight), reply);
+        return;
+    }
+    reply.dechp = real(boss, "damage");
+    arena->bossHurt += reply.dechp;
+    ++arena->bossFights;
+    state.bossSurplus -= reply.dechp;
+    if (state.bossSurplus <= 0) {
+        --state.bossLives;
+        state.bossSurplus = state.bossLives > 0 ? state.bossHp : 0;
+        state.bossRestUntil = state.bossLives > 0 ? serverSeconds() + number(boss, "restSeconds") : 0;
+    }
+    send(s, packetId(PktType::SC_LookDownService_Fight), reply);
+    send(s, packetId(PktType::S2C_BattleQueue), battleFor(*role));
+}
+
+void ArenaFeature::handleLookDownServiceSort(Session& s, const pkt::CS_LookDownServiceSort&) {
+    ArenaState& state = arenaState(*this);
+    pkt::SC_LookDownServiceSort reply;
+    reply.sortlist = bossRows(state.fixture.value("bossRivals", nlohmann::json()));
+    for (const auto& [guid, held] : std::as_const(state.roles)) {
+        if (held.bossHurt <= 0) {
+            continue;
+        }
+        for (const Account& account : accounts().all()) {
+            for (const Character& role : account.roles) {
+                if (role.guid == guid) {
+                    reply.sortlist.push_back(
+                        {role.name, guid, 21001, 5, lineupPower(*this, role), held.bossHurt, 0});
                 }
-                pay(s, *role, reply.Reward);
-                send(s, packetId(PktType::S2C_ArenaEnterBattle), reply);
-                return;
             }
-            const bool won = state.loseNext <= 0;
-            state.loseNext -= won ? 0 : 1;
-            reply.WinFlag = won ? 1 : 0;
-            reply.Reward = rewardsOf(state.fixture.value("challengeReward", nlohmann::json::object()));
-            if (won && target < arena->rank) {
-                for (auto& [guid, other] : state.roles) {
-                    if (other.rank == target) {
-                        other.rank = arena->rank;
-                    }
-                }
-                arena->rank = target;
-                reply.PostRank = target;
-            }
-            pay(s, *role, reply.Reward);
-            send(s, packetId(PktType::S2C_ArenaEnterBattle), reply);
-            if (arena->rank < arena->best) {
-                pkt::S2C_ArenaHighestRankReward cue;
-                cue.OrgHighestRank = arena->best;
-                cue.NewHighestRank = arena->rank;
-                // The rank-up window names its reward diamonds.
-                cue.Reward.push_back(
-                    {static_cast<std::uint32_t>(RewardType::liquan), 0,
-                     (arena->best - arena->rank) * number(state.fixture, "diamondsPerPlaceGained")});
-                arena->best = arena->rank;
-                pay(s, *role, cue.Reward);
-                send(s, packetId(PktType::S2C_ArenaHighestRankReward), cue);
-                send(s, packetId(PktType::SC_PlayerNumericAttr),
-                     pkt::SC_PlayerNumericAttr{kHighestArenaRank, arena->best});
-            }
-            send(s, packetId(PktType::S2C_BattleQueue), battleFor(*role));
-        });
-    answerSortData(toIndex(SortType::Arena), [=, this](Session& s, const pkt::CS_GetSortData& request) {
+        }
+    }
+    std::stable_sort(reply.sortlist.begin(), reply.sortlist.end(),
+                     [](const auto& a, const auto& b) { return a.hurt > b.hurt; });
+    reply.lucklist = bossRows(state.fixture.value("bossLucky", nlohmann::json()));
+    send(s, packetId(PktType::SC_LookDownServiceSort), reply);
+}
+
+void ArenaFeature::add() {
+    answer(PktType::C2S_ArenaPlayerList, &ArenaFeature::handleArenaPlayerList);
+    answer(PktType::C2S_ArenaRank, &ArenaFeature::handleArenaRank);
+    answer(PktType::C2S_ArenaEnterBattle, &ArenaFeature::handleArenaEnterBattle);
+    answerSortData(toIndex(SortType::Arena), [this](Session& s, const pkt::CS_GetSortData& request) {
         pkt::SC_GetSortData reply;
         reply.index = request.index;
         for (std::uint32_t rank = 1; rank <= number(arenaState(*this).fixture, "rankingSize", 50); ++rank) {
@@ -394,105 +507,10 @@ void ArenaFeature::add() {
         }
         send(s, packetId(PktType::SC_GetSortData), reply);
     });
-
-    // ---- the server boss ----
-    const auto bossRecord = [this](const ArenaRole& arena, const std::string& guid) {
-        ArenaState& state = arenaState(*this);
-        const nlohmann::json boss = state.fixture.value("boss", nlohmann::json::object());
-        pkt::SC_LookDownService_Main reply;
-        reply.playerid = textAt(boss, "playerid");
-        reply.Name = textAt(boss, "Name");
-        reply.Hp = state.bossHp;
-        reply.SurplusBlood = state.bossSurplus;
-        reply.lifeNum = state.bossLives;
-        reply.Job = textAt(boss, "Job");
-        reply.Hurt = static_cast<std::uint32_t>(arena.bossHurt);
-        reply.Time = arena.bossFights;
-        reply.color = number(boss, "color");
-        const std::uint32_t now = serverSeconds();
-        reply.cantime = state.bossRestUntil > now ? state.bossRestUntil - now : 0;
-        if (arena.bossHurt > 0) {
-            reply.Rank = 1;
-            for (const pkt::LookDownServicetData& rival :
-                 bossRows(state.fixture.value("bossRivals", nlohmann::json()))) {
-                reply.Rank += rival.hurt > arena.bossHurt ? 1 : 0;
-            }
-            for (const auto& [other, held] : std::as_const(state.roles)) {
-                reply.Rank += other != guid && held.bossHurt > arena.bossHurt ? 1 : 0;
-            }
-        }
-        return reply;
-    };
-    builtIn<pkt::CS_LookDownService_Open>(
-        packetId(PktType::CS_LookDownService_Open), [this](Session& s, const pkt::CS_LookDownService_Open&) {
-            send(
-                s, packetId(PktType::SC_LookDownService_Open),
-                pkt::SC_LookDownService_Open{arenaState(*this).bossOpen ? std::uint8_t{1} : std::uint8_t{0}});
-        });
-    builtIn<pkt::CS_LookDownService_Main>(packetId(PktType::CS_LookDownService_Main),
-                                          [=, this](Session& s, const pkt::CS_LookDownService_Main&) {
-                                              const auto [role, arena] = roleOn(s);
-                                              if (arena != nullptr) {
-                                                  send(s, packetId(PktType::SC_LookDownService_Main),
-                                                       bossRecord(*arena, role->guid));
-                                              }
-                                          });
-    builtIn<pkt::CS_LookDownService_Fight>(
-        packetId(PktType::CS_LookDownService_Fight),
-        [=, this](Session& s, const pkt::CS_LookDownService_Fight&) {
-            const auto [role, arena] = roleOn(s);
-            if (arena == nullptr) {
-                return;
-            }
-            ArenaState& state = arenaState(*this);
-            const nlohmann::json boss = state.fixture.value("boss", nlohmann::json::object());
-            pkt::SC_LookDownService_Fight reply{0, 0};
-            if (!state.bossOpen) {
-                reply.errorcode = 1;
-            } else if (state.bossLives == 0) {
-                reply.errorcode = 2;
-            } else if (state.bossRestUntil > serverSeconds()) {
-                reply.errorcode = 3;
-            }
-            if (reply.errorcode != 0) {
-                send(s, packetId(PktType::SC_LookDownService_Fight), reply);
-                return;
-            }
-            reply.dechp = real(boss, "damage");
-            arena->bossHurt += reply.dechp;
-            ++arena->bossFights;
-            state.bossSurplus -= reply.dechp;
-            if (state.bossSurplus <= 0) {
-                --state.bossLives;
-                state.bossSurplus = state.bossLives > 0 ? state.bossHp : 0;
-                state.bossRestUntil = state.bossLives > 0 ? serverSeconds() + number(boss, "restSeconds") : 0;
-            }
-            send(s, packetId(PktType::SC_LookDownService_Fight), reply);
-            send(s, packetId(PktType::S2C_BattleQueue), battleFor(*role));
-        });
-    builtIn<pkt::CS_LookDownServiceSort>(
-        packetId(PktType::CS_LookDownServiceSort), [this](Session& s, const pkt::CS_LookDownServiceSort&) {
-            ArenaState& state = arenaState(*this);
-            pkt::SC_LookDownServiceSort reply;
-            reply.sortlist = bossRows(state.fixture.value("bossRivals", nlohmann::json()));
-            for (const auto& [guid, held] : std::as_const(state.roles)) {
-                if (held.bossHurt <= 0) {
-                    continue;
-                }
-                for (const Account& account : accounts().all()) {
-                    for (const Character& role : account.roles) {
-                        if (role.guid == guid) {
-                            reply.sortlist.push_back(
-                                {role.name, guid, 21001, 5, lineupPower(*this, role), held.bossHurt, 0});
-                        }
-                    }
-                }
-            }
-            std::stable_sort(reply.sortlist.begin(), reply.sortlist.end(),
-                             [](const auto& a, const auto& b) { return a.hurt > b.hurt; });
-            reply.lucklist = bossRows(state.fixture.value("bossLucky", nlohmann::json()));
-            send(s, packetId(PktType::SC_LookDownServiceSort), reply);
-        });
+    answer(PktType::CS_LookDownService_Open, &ArenaFeature::handleLookDownServiceOpen);
+    answer(PktType::CS_LookDownService_Main, &ArenaFeature::handleLookDownServiceMain);
+    answer(PktType::CS_LookDownService_Fight, &ArenaFeature::handleLookDownServiceFight);
+    answer(PktType::CS_LookDownServiceSort, &ArenaFeature::handleLookDownServiceSort);
 }
 
 }  // namespace devserver

@@ -175,189 +175,201 @@ class BountyArenaFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+
+  private:
+    std::string folder_;
+
+    // The role's bounty record, made from the fixture at its first request; null without a role.
+    BountyRole* roleOfSession(Session& session);
+    pkt::SubmitArenaAchievementData achievements(const BountyRole& role);
+    void handleGetSubmitArenaData(Session& s, const pkt::C2S_GetSubmitArenaData&);
+    void handleSubmitArenaTimeData(Session& s, const pkt::C2S_SubmitArenaTimeData&);
+    void handleGetSubmitArenaPlayer(Session& s, const pkt::C2S_GetSubmitArenaPlayer&);
+    void handleGetSubmitArenaRecord(Session& s, const pkt::C2S_GetSubmitArenaRecord&);
+    void handleSubmitArenaChallenge(Session& s, const pkt::C2S_SubmitArenaChallenge& request);
+    void handleBuySubmitArenaTime(Session& s, const pkt::C2S_BuySubmitArenaTime& request);
+    void handleGetSubmitArenaReward(Session& s, const pkt::C2S_GetSubmitArenaReward& request);
 };
 
 }  // namespace
 
-void BountyArenaFeature::add() {
-    const std::string folder = dataFolder();
-    // The role's bounty record, made from the fixture at its first request; null without a role.
-    const auto roleOfSession = [this, folder](Session& session) -> BountyRole* {
-        const Character* role = roleOf(session);
-        if (role == nullptr) {
-            return nullptr;
-        }
-        BountyArenaState& state = bountyArenaState(*this);
-        if (!state.loaded) {
-            loadFixture(state, options().fixtures, folder);
-        }
-        auto [found, made] = state.roles.try_emplace(role->guid, state.start);
-        found->second.time.LeftTime = contestLeft();
-        return &found->second;
-    };
-    const auto achievements = [this](const BountyRole& role) {
-        pkt::SubmitArenaAchievementData data;
-        for (const auto& [threshold, rewards] : bountyArenaState(*this).thresholds) {
-            if (role.claimed.contains(threshold)) {
-                data.List.push_back({threshold, true});
-            }
-        }
-        return data;
-    };
+BountyRole* BountyArenaFeature::roleOfSession(Session& session) {
+    const Character* role = roleOf(session);
+    if (role == nullptr) {
+        return nullptr;
+    }
+    BountyArenaState& state = bountyArenaState(*this);
+    if (!state.loaded) {
+        loadFixture(state, options().fixtures, folder_);
+    }
+    auto [found, made] = state.roles.try_emplace(role->guid, state.start);
+    found->second.time.LeftTime = contestLeft();
+    return &found->second;
+}
 
-    builtIn<pkt::C2S_GetSubmitArenaData>(
-        packetId(PktType::C2S_GetSubmitArenaData),
-        [this, roleOfSession, achievements](Session& s, const pkt::C2S_GetSubmitArenaData&) {
-            if (BountyRole* role = roleOfSession(s)) {
-                send(s, packetId(PktType::S2C_GetSubmitArenaData),
-                     pkt::S2C_GetSubmitArenaData{role->base, role->time, achievements(*role)});
+pkt::SubmitArenaAchievementData BountyArenaFeature::achievements(const BountyRole& role) {
+    pkt::SubmitArenaAchievementData data;
+    for (const auto& [threshold, rewards] : bountyArenaState(*this).thresholds) {
+        if (role.claimed.contains(threshold)) {
+            data.List.push_back({threshold, true});
+        }
+    }
+    return data;
+}
+
+void BountyArenaFeature::handleGetSubmitArenaData(Session& s, const pkt::C2S_GetSubmitArenaData&) {
+    if (BountyRole* role = roleOfSession(s)) {
+        send(s, packetId(PktType::S2C_GetSubmitArenaData),
+             pkt::S2C_GetSubmitArenaData{role->base, role->time, achievements(*role)});
+    }
+}
+
+void BountyArenaFeature::handleSubmitArenaTimeData(Session& s, const pkt::C2S_SubmitArenaTimeData&) {
+    if (BountyRole* role = roleOfSession(s)) {
+        send(s, packetId(PktType::S2C_SubmitArenaTimeData), role->time);
+    }
+}
+
+void BountyArenaFeature::handleGetSubmitArenaPlayer(Session& s, const pkt::C2S_GetSubmitArenaPlayer&) {
+    BountyRole* role = roleOfSession(s);
+    if (role == nullptr) {
+        return;
+    }
+    const std::vector<pkt::SubmitArenaPlayerItem>& all = bountyArenaState(*this).opponents;
+    pkt::S2C_GetSubmitArenaPlayer reply;
+    for (std::size_t k = 0; k < std::min(kShownOpponents, all.size()); ++k) {
+        reply.List.push_back(all[(role->nextOpponent + k) % all.size()]);
+    }
+    role->nextOpponent = all.empty() ? 0 : (role->nextOpponent + 1) % all.size();
+    send(s, packetId(PktType::S2C_GetSubmitArenaPlayer), reply);
+}
+
+void BountyArenaFeature::handleGetSubmitArenaRecord(Session& s, const pkt::C2S_GetSubmitArenaRecord&) {
+    if (BountyRole* role = roleOfSession(s)) {
+        send(s, packetId(PktType::S2C_GetSubmitArenaRecord), pkt::S2C_GetSubmitArenaRecord{role->records});
+    }
+}
+
+void BountyArenaFeature::handleSubmitArenaChallenge(Session& s,
+                                                    const pkt::C2S_SubmitArenaChallenge& request) {
+    BountyRole* role = roleOfSession(s);
+    if (role == nullptr) {
+        return;
+    }
+    pkt::S2C_SubmitArenaChallenge reply;
+    reply.TargetID = request.TargetID;
+    reply.RecordUUID = request.RecordUUID;
+    const bool revenge = !request.RecordUUID.empty();
+    std::optional<std::uint32_t> targetBounty;
+    if (revenge) {
+        for (const pkt::SubmitArenaRecordItem& record : role->records) {
+            if (record.UUID == request.RecordUUID && record.TargetID == request.TargetID && !record.Revenge) {
+                targetBounty = record.MobileBounty;
             }
-        });
-    builtIn<pkt::C2S_SubmitArenaTimeData>(
-        packetId(PktType::C2S_SubmitArenaTimeData),
-        [this, roleOfSession](Session& s, const pkt::C2S_SubmitArenaTimeData&) {
-            if (BountyRole* role = roleOfSession(s)) {
-                send(s, packetId(PktType::S2C_SubmitArenaTimeData), role->time);
+        }
+    } else {
+        for (const pkt::SubmitArenaPlayerItem& opponent : bountyArenaState(*this).opponents) {
+            if (opponent.PlayerID == request.TargetID) {
+                targetBounty = opponent.MobileBounty;
             }
-        });
-    builtIn<pkt::C2S_GetSubmitArenaPlayer>(
-        packetId(PktType::C2S_GetSubmitArenaPlayer),
-        [this, roleOfSession](Session& s, const pkt::C2S_GetSubmitArenaPlayer&) {
-            BountyRole* role = roleOfSession(s);
-            if (role == nullptr) {
-                return;
-            }
-            const std::vector<pkt::SubmitArenaPlayerItem>& all = bountyArenaState(*this).opponents;
-            pkt::S2C_GetSubmitArenaPlayer reply;
-            for (std::size_t k = 0; k < std::min(kShownOpponents, all.size()); ++k) {
-                reply.List.push_back(all[(role->nextOpponent + k) % all.size()]);
-            }
-            role->nextOpponent = all.empty() ? 0 : (role->nextOpponent + 1) % all.size();
-            send(s, packetId(PktType::S2C_GetSubmitArenaPlayer), reply);
-        });
-    builtIn<pkt::C2S_GetSubmitArenaRecord>(
-        packetId(PktType::C2S_GetSubmitArenaRecord),
-        [this, roleOfSession](Session& s, const pkt::C2S_GetSubmitArenaRecord&) {
-            if (BountyRole* role = roleOfSession(s)) {
-                send(s, packetId(PktType::S2C_GetSubmitArenaRecord),
-                     pkt::S2C_GetSubmitArenaRecord{role->records});
-            }
-        });
-    builtIn<pkt::C2S_SubmitArenaChallenge>(
-        packetId(PktType::C2S_SubmitArenaChallenge),
-        [this, roleOfSession](Session& s, const pkt::C2S_SubmitArenaChallenge& request) {
-            BountyRole* role = roleOfSession(s);
-            if (role == nullptr) {
-                return;
-            }
-            pkt::S2C_SubmitArenaChallenge reply;
-            reply.TargetID = request.TargetID;
-            reply.RecordUUID = request.RecordUUID;
-            const bool revenge = !request.RecordUUID.empty();
-            std::optional<std::uint32_t> targetBounty;
-            if (revenge) {
-                for (const pkt::SubmitArenaRecordItem& record : role->records) {
-                    if (record.UUID == request.RecordUUID && record.TargetID == request.TargetID &&
-                        !record.Revenge) {
-                        targetBounty = record.MobileBounty;
-                    }
-                }
-            } else {
-                for (const pkt::SubmitArenaPlayerItem& opponent : bountyArenaState(*this).opponents) {
-                    if (opponent.PlayerID == request.TargetID) {
-                        targetBounty = opponent.MobileBounty;
-                    }
-                }
-            }
-            std::uint32_t& counts = revenge ? role->time.RevengeTime : role->time.AttackTime;
-            if (role->time.LeftTime == 0 || !targetBounty || counts == 0) {
-                engine::log::info("devserver: bounty challenge of {} refused", request.TargetID);
-                reply.BaseData = role->base;
-                reply.TimeData = role->time;
-                send(s, packetId(PktType::S2C_SubmitArenaChallenge), reply);
-                return;
-            }
-            --counts;
-            reply.Sucess = true;
-            reply.FixBounty = kFixedGain;
-            reply.MobileBounty = *targetBounty * kTakenPercent / 100;
-            reply.JJCScore = kBountyScore;
-            reply.PeiYangDan = kPills;
-            role->base.FixBounty += reply.FixBounty;
-            role->base.MobileBounty += reply.MobileBounty;
-            role->base.HighestBounty =
-                std::max(role->base.HighestBounty, role->base.FixBounty + role->base.MobileBounty);
-            if (revenge) {
-                for (pkt::SubmitArenaRecordItem& record : role->records) {
-                    record.Revenge = record.Revenge || record.TargetID == request.TargetID;
-                }
-            }
-            reply.BaseData = role->base;
-            reply.TimeData = role->time;
-            // The prestige and pills the result window shows are the role's.
-            if (RoleState* wallet = roleState(s)) {
-                grantShown(server(), s, *wallet,
-                           {{RewardType::sw, 0, reply.JJCScore},
-                            {RewardType::commodity, kPillItem, reply.PeiYangDan}});
-            }
-            send(s, packetId(PktType::S2C_SubmitArenaChallenge), reply);
-            if (const Character* character = roleOf(s)) {
-                send(s, packetId(PktType::S2C_BattleQueue), battleFor(*character));
-            }
-        });
-    builtIn<pkt::C2S_BuySubmitArenaTime>(
-        packetId(PktType::C2S_BuySubmitArenaTime),
-        [this, roleOfSession, folder](Session& s, const pkt::C2S_BuySubmitArenaTime& request) {
-            BountyRole* role = roleOfSession(s);
-            if (role == nullptr) {
-                return;
-            }
-            const bool attack = request.Type == 0;
-            std::uint32_t& bought = attack ? role->time.BuyAttackTime : role->time.BuyRevengeTime;
-            const std::uint32_t allowed = allowance(folder, characterTemplate().vip.level, attack);
-            const std::uint32_t left = bought < allowed ? allowed - bought : 0;
-            pkt::S2C_BuySubmitArenaTime reply{false, request.Type, request.Count, role->time};
-            // The count is bounded by the day's allowance before it is priced: a count past it would wrap
-            // the purchases made and the price list's index.
-            if (request.Type > 1 || request.Count == 0 || request.Count > left) {
-                engine::log::info("devserver: {} bounty counts asked, {} left to buy today", request.Count,
-                                  left);
-                send(s, packetId(PktType::S2C_BuySubmitArenaTime), reply);
-                return;
-            }
-            const BountyArenaState& state = bountyArenaState(*this);
-            const std::uint32_t price =
-                priceOf(attack ? state.attackPrices : state.revengePrices, bought, request.Count);
-            reply.Sucess = charge::pay(*this, s, charge::kCoupons, price);
-            if (reply.Sucess) {
-                bought += request.Count;
-                (attack ? role->time.AttackTime : role->time.RevengeTime) += request.Count;
-                reply.TimeData = role->time;
-            }
-            send(s, packetId(PktType::S2C_BuySubmitArenaTime), reply);
-        });
-    builtIn<pkt::C2S_GetSubmitArenaReward>(
-        packetId(PktType::C2S_GetSubmitArenaReward),
-        [this, roleOfSession](Session& s, const pkt::C2S_GetSubmitArenaReward& request) {
-            BountyRole* role = roleOfSession(s);
-            if (role == nullptr) {
-                return;
-            }
-            const auto& thresholds = bountyArenaState(*this).thresholds;
-            const auto reached = thresholds.find(request.Bounty);
-            RoleState* wallet = roleState(s);
-            if (reached != thresholds.end() && role->base.HighestBounty >= request.Bounty &&
-                wallet != nullptr && role->claimed.insert(request.Bounty).second) {
-                grantShown(server(), s, *wallet, reached->second);
-            } else {
-                engine::log::info(
-                    "devserver: bounty achievement {} not reached or taken; answered without a claim",
-                    request.Bounty);
-            }
-            send(s, packetId(PktType::S2C_GetSubmitArenaReward),
-                 pkt::S2C_GetSubmitArenaReward{request.Bounty});
-        });
-    answerSortData(kSubmitArenaList, [this, roleOfSession](Session& s, const pkt::CS_GetSortData& request) {
+        }
+    }
+    std::uint32_t& counts = revenge ? role->time.RevengeTime : role->time.AttackTime;
+    if (role->time.LeftTime == 0 || !targetBounty || counts == 0) {
+        engine::log::info("devserver: bounty challenge of {} refused", request.TargetID);
+        reply.BaseData = role->base;
+        reply.TimeData = role->time;
+        send(s, packetId(PktType::S2C_SubmitArenaChallenge), reply);
+        return;
+    }
+    --counts;
+    reply.Sucess = true;
+    reply.FixBounty = kFixedGain;
+    reply.MobileBounty = *targetBounty * kTakenPercent / 100;
+    reply.JJCScore = kBountyScore;
+    reply.PeiYangDan = kPills;
+    role->base.FixBounty += reply.FixBounty;
+    role->base.MobileBounty += reply.MobileBounty;
+    role->base.HighestBounty =
+        std::max(role->base.HighestBounty, role->base.FixBounty + role->base.MobileBounty);
+    if (revenge) {
+        for (pkt::SubmitArenaRecordItem& record : role->records) {
+            record.Revenge = record.Revenge || record.TargetID == request.TargetID;
+        }
+    }
+    reply.BaseData = role->base;
+    reply.TimeData = role->time;
+    // The prestige and pills the result window shows are the role's.
+    if (RoleState* wallet = roleState(s)) {
+        grantShown(
+            server(), s, *wallet,
+            {{RewardType::sw, 0, reply.JJCScore}, {RewardType::commodity, kPillItem, reply.PeiYangDan}});
+    }
+    send(s, packetId(PktType::S2C_SubmitArenaChallenge), reply);
+    if (const Character* character = roleOf(s)) {
+        send(s, packetId(PktType::S2C_BattleQueue), battleFor(*character));
+    }
+}
+
+void BountyArenaFeature::handleBuySubmitArenaTime(Session& s, const pkt::C2S_BuySubmitArenaTime& request) {
+    BountyRole* role = roleOfSession(s);
+    if (role == nullptr) {
+        return;
+    }
+    const bool attack = request.Type == 0;
+    std::uint32_t& bought = attack ? role->time.BuyAttackTime : role->time.BuyRevengeTime;
+    const std::uint32_t allowed = allowance(folder_, characterTemplate().vip.level, attack);
+    const std::uint32_t left = bought < allowed ? allowed - bought : 0;
+    pkt::S2C_BuySubmitArenaTime reply{false, request.Type, request.Count, role->time};
+    // The count is bounded by the day's allowance before it is priced: a count past it would wrap
+    // the purchases made and the price list's index.
+    if (request.Type > 1 || request.Count == 0 || request.Count > left) {
+        engine::log::info("devserver: {} bounty counts asked, {} left to buy today", request.Count, left);
+        send(s, packetId(PktType::S2C_BuySubmitArenaTime), reply);
+        return;
+    }
+    const BountyArenaState& state = bountyArenaState(*this);
+    const std::uint32_t price =
+        priceOf(attack ? state.attackPrices : state.revengePrices, bought, request.Count);
+    reply.Sucess = charge::pay(*this, s, charge::kCoupons, price);
+    if (reply.Sucess) {
+        bought += request.Count;
+        (attack ? role->time.AttackTime : role->time.RevengeTime) += request.Count;
+        reply.TimeData = role->time;
+    }
+    send(s, packetId(PktType::S2C_BuySubmitArenaTime), reply);
+}
+
+void BountyArenaFeature::handleGetSubmitArenaReward(Session& s,
+                                                    const pkt::C2S_GetSubmitArenaReward& request) {
+    BountyRole* role = roleOfSession(s);
+    if (role == nullptr) {
+        return;
+    }
+    const auto& thresholds = bountyArenaState(*this).thresholds;
+    const auto reached = thresholds.find(request.Bounty);
+    RoleState* wallet = roleState(s);
+    if (reached != thresholds.end() && role->base.HighestBounty >= request.Bounty && wallet != nullptr &&
+        role->claimed.insert(request.Bounty).second) {
+        grantShown(server(), s, *wallet, reached->second);
+    } else {
+        engine::log::info("devserver: bounty achievement {} not reached or taken; answered without a claim",
+                          request.Bounty);
+    }
+    send(s, packetId(PktType::S2C_GetSubmitArenaReward), pkt::S2C_GetSubmitArenaReward{request.Bounty});
+}
+
+void BountyArenaFeature::add() {
+    folder_ = dataFolder();
+
+    answer(PktType::C2S_GetSubmitArenaData, &BountyArenaFeature::handleGetSubmitArenaData);
+    answer(PktType::C2S_SubmitArenaTimeData, &BountyArenaFeature::handleSubmitArenaTimeData);
+    answer(PktType::C2S_GetSubmitArenaPlayer, &BountyArenaFeature::handleGetSubmitArenaPlayer);
+    answer(PktType::C2S_GetSubmitArenaRecord, &BountyArenaFeature::handleGetSubmitArenaRecord);
+    answer(PktType::C2S_SubmitArenaChallenge, &BountyArenaFeature::handleSubmitArenaChallenge);
+    answer(PktType::C2S_BuySubmitArenaTime, &BountyArenaFeature::handleBuySubmitArenaTime);
+    answer(PktType::C2S_GetSubmitArenaReward, &BountyArenaFeature::handleGetSubmitArenaReward);
+    answerSortData(kSubmitArenaList, [this](Session& s, const pkt::CS_GetSortData& request) {
         pkt::SC_GetSortData reply;
         reply.index = request.index;
         reply.sortlist = bountyArenaState(*this).ranking;

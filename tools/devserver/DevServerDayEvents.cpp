@@ -406,9 +406,312 @@ class DayEventsFeature final : public Feature {
     using Feature::Feature;
     void add() override;
     bool answerFestivalClaim(Session& s, const pkt::CS_ActivityGetEnc& request);
+
+  private:
+    DayEventsRole* roleFor(Session& s);
+    void handleGetMissionCDData(Session& s, const pkt::C2S_GetMissionCDData&);
+    void handleDay7GetEnc(Session& s, const pkt::CS_Day7GetEnc& r);
+    void handleDay7BuyOne(Session& s, const pkt::CS_Day7BuyOne& r);
+    void handleWeekendSign(Session& s, const pkt::CS_WeekendSign& r);
+    void handleWeekendRecord(Session& s, const pkt::CS_WeekendRecord& r);
+    void handleWeekTargetMain(Session& s, const pkt::CS_WeekTargetMain&);
+    nlohmann::json weekTarget(std::uint32_t type);
+    void handleWeekTargetRank(Session& s, const pkt::CS_WeekTargetRank& r);
+    void handleWeekTargetOpenBox(Session& s, const pkt::CS_WeekTargetOpenBox& r);
+    void handleFestivalDataList(Session& s, const pkt::CS_FestivalDataList&);
+    void handlePddMain(Session& s, const pkt::CS_PddMain&);
+    static std::vector<pkt::SC_PddGoods> pddGoods(const DayEventsRole& role);
+    void handlePddGetInfo(Session& s, const pkt::CS_PddGetInfo&);
+    void handlePddBuy(Session& s, const pkt::CS_PddBuy& r);
+    void handlePddGetBuyData(Session& s, const pkt::CS_PddGetBuyData&);
+
+    void handleGetMissionCDReward(Session& s, const pkt::C2S_GetMissionCDReward& r);
 };
 
 }  // namespace
+
+DayEventsRole* DayEventsFeature::roleFor(Session& s) {
+    return dayEventsRoleOf(*this, s);
+}
+
+void DayEventsFeature::handleGetMissionCDData(Session& s, const pkt::C2S_GetMissionCDData&) {
+    if (DayEventsRole* role = roleFor(s)) {
+        send(s, packetId(PktType::S2C_GetMissionCDData), missionData(*role));
+    }
+}
+
+void DayEventsFeature::handleDay7GetEnc(Session& s, const pkt::CS_Day7GetEnc& r) {
+    DayEventsRole* role = roleFor(s);
+    pkt::Day7DataItem item{r.day, r.tabno, r.defineid, -1, kDayEventsJump};
+    const auto found =
+        role == nullptr ? std::map<std::uint32_t, Day7Row>::iterator{} : role->day7.find(r.defineid);
+    if (role != nullptr && found != role->day7.end() && found->second.day == r.day &&
+        found->second.tab == r.tabno && found->second.show == kDayEventsGetEnc) {
+        Day7Row& row = found->second;
+        const bool paid = !row.offer || charge::pay(*this, s, charge::kCoupons, row.price);
+        if (paid) {
+            // The row's rewards, which the client's popup shows.
+            const auto& shown = featureState<DayEventsState>().tables->day7Rewards;
+            if (const auto rewards = shown.find(r.defineid); rewards != shown.end()) {
+                grantShown(server(), s, stateOf(*roleOf(s)), rewards->second);
+            }
+            row.show = kDayEventsAlready;
+            if (row.offer) {
+                row.process = std::max(0, row.process - 1);
+            }
+            item.process = row.process;
+        }
+        item.show = row.show;
+    } else if (role != nullptr && found != role->day7.end()) {
+        item.show = found->second.show;
+    }
+    send(s, packetId(PktType::SC_Day7GetEnc), pkt::SC_Day7GetEnc{item});
+}
+
+void DayEventsFeature::handleDay7BuyOne(Session& s, const pkt::CS_Day7BuyOne& r) {
+    DayEventsRole* role = roleFor(s);
+    pkt::SC_Day7BuyOneRet reply{1, r.buyid, r.buyselect, r.buycount};
+    const auto& offers = featureState<DayEventsState>().tables->hot;
+    const auto offer = offers.find(r.buyid);
+    // The count is bounded by what is left to buy before it is priced.
+    const bool open =
+        role != nullptr && offer != offers.end() && r.buycount > 0 &&
+        role->bought[r.buyid] + std::uint32_t{r.buycount} <= offer->second.maxcount &&
+        (!offer->second.pickOne || (r.buyselect >= 1 && r.buyselect <= offer->second.rewards.size()));
+    if (open && charge::payAll(*this, s, offer->second.costs, r.buycount)) {
+        std::vector<pkt::OneReward> gains;
+        for (std::size_t i = 0; i < offer->second.rewards.size(); ++i) {
+            if (!offer->second.pickOne || i + 1 == r.buyselect) {
+                pkt::OneReward gain = offer->second.rewards[i];
+                gain.count *= r.buycount;
+                gains.push_back(gain);
+            }
+        }
+        grantShown(server(), s, stateOf(*roleOf(s)), gains);
+        role->bought[r.buyid] = static_cast<std::uint8_t>(role->bought[r.buyid] + r.buycount);
+        reply.err = 0;
+    }
+    send(s, packetId(PktType::SC_Day7BuyOneRet), reply);
+}
+
+void DayEventsFeature::handleWeekendSign(Session& s, const pkt::CS_WeekendSign& r) {
+    DayEventsRole* role = roleFor(s);
+    pkt::SC_WeekendSignRet reply{0};
+    const auto& stages = featureState<DayEventsState>().tables->weekendStages;
+    const auto stage = stages.find(r.no);
+    // A stage is drawn once, when the weekend's recharge has attained it; its prize is the role's.
+    if (role != nullptr && stage != stages.end() && stage->second.first <= role->charge &&
+        std::find(role->signlist.begin(), role->signlist.end(), r.no) == role->signlist.end()) {
+        role->signlist.push_back(r.no);
+        ++role->weekendDraws;
+        reply.encno = (role->weekendDraws * 3 - 1) % kWheelSlots + 1;
+        if (reply.encno <= stage->second.second.size()) {
+            grantShown(server(), s, stateOf(*roleOf(s)), {stage->second.second[reply.encno - 1]});
+        }
+    }
+    send(s, packetId(PktType::SC_WeekendSignRet), reply);
+    if (role != nullptr) {
+        send(s, packetId(PktType::SC_WeekendSign), pkt::SC_WeekendSign{role->charge, role->signlist});
+    }
+}
+
+void DayEventsFeature::handleWeekendRecord(Session& s, const pkt::CS_WeekendRecord& r) {
+    roleFor(s);
+    pkt::SC_WeekendRecord reply{r.tp, {}};
+    for (const nlohmann::json& record :
+         featureState<DayEventsState>().tables->start.value("records", nlohmann::json::array())) {
+        reply.recordlist.push_back({record.value("name", std::string()),
+                                    record.value("color", std::uint8_t{1}), record.value("time", 0u),
+                                    record.value("enctype", 0u), record.value("id", 0u),
+                                    record.value("num", 0u)});
+    }
+    send(s, packetId(PktType::SC_WeekendRecord), reply);
+}
+
+void DayEventsFeature::handleWeekTargetMain(Session& s, const pkt::CS_WeekTargetMain&) {
+    roleFor(s);
+    pkt::SC_WeekTargetMain reply{0, {}};
+    for (const nlohmann::json& target :
+         featureState<DayEventsState>().tables->start.value("weektargets", nlohmann::json::array())) {
+        reply.opentypelist.push_back(
+            {target.value("type", std::uint8_t{0}), target.value("state", std::uint8_t{0})});
+    }
+    send(s, packetId(PktType::SC_WeekTargetMain), reply);
+}
+
+nlohmann::json DayEventsFeature::weekTarget(std::uint32_t type) {
+    for (const nlohmann::json& target :
+         featureState<DayEventsState>().tables->start.value("weektargets", nlohmann::json::array())) {
+        if (target.value("type", 0u) == type) {
+            return target;
+        }
+    }
+    return nlohmann::json();
+}
+
+void DayEventsFeature::handleWeekTargetRank(Session& s, const pkt::CS_WeekTargetRank& r) {
+    DayEventsRole* role = roleFor(s);
+    const nlohmann::json target = weekTarget(r.ranktype);
+    pkt::SC_WeekTargetRank reply;
+    reply.ranktype = r.ranktype;
+    if (role == nullptr || target.is_null()) {
+        reply.errorcode = 1;
+    } else {
+        reply.openstate = target.value("state", std::uint8_t{1});
+        reply.timetmp = dayEventsNow() + 3 * 86400;
+        reply.rankvalue = target.value("value", 0u);
+        reply.getbxlist = role->weekBoxes[r.ranktype];
+        pkt::WeekTargetRank first;
+        first.rank = 1;
+        first.playerid = "role-rival";
+        first.playername = "风云";
+        first.rankvalue = reply.rankvalue * 2;
+        reply.weekranklist.push_back(first);
+    }
+    send(s, packetId(PktType::SC_WeekTargetRank), reply);
+}
+
+void DayEventsFeature::handleWeekTargetOpenBox(Session& s, const pkt::CS_WeekTargetOpenBox& r) {
+    DayEventsRole* role = roleFor(s);
+    const auto& conditions = featureState<DayEventsState>().tables->weekBoxConditions;
+    const nlohmann::json target = weekTarget(r.openintype);
+    pkt::SC_WeekTargetOpenBox reply{1, r.openintype, r.openindex};
+    const auto found = conditions.find(r.openintype);
+    if (role != nullptr && !target.is_null() && found != conditions.end() && r.openindex >= 1 &&
+        r.openindex <= found->second.size() && found->second[r.openindex - 1U] <= target.value("value", 0u)) {
+        auto& claimed = role->weekBoxes[r.openintype];
+        if (std::find(claimed.begin(), claimed.end(), r.openindex) == claimed.end()) {
+            claimed.push_back(r.openindex);
+            reply.errorcode = 0;
+            // The box's rewards, which the client's popup shows.
+            const auto& boxes = featureState<DayEventsState>().tables->weekBoxRewards.at(r.openintype);
+            if (r.openindex <= boxes.size()) {
+                grantShown(server(), s, stateOf(*roleOf(s)), boxes[r.openindex - 1U]);
+            }
+        }
+    }
+    send(s, packetId(PktType::SC_WeekTargetOpenBox), reply);
+}
+
+void DayEventsFeature::handleFestivalDataList(Session& s, const pkt::CS_FestivalDataList&) {
+    DayEventsRole* role = roleFor(s);
+    send(s, packetId(PktType::SC_FestivalDataList),
+         role == nullptr ? pkt::SC_FestivalDataList{}
+                         : festivalList(*role, featureState<DayEventsState>().tables->start));
+}
+
+void DayEventsFeature::handlePddMain(Session& s, const pkt::CS_PddMain&) {
+    roleFor(s);
+    const nlohmann::json sample =
+        featureState<DayEventsState>().tables->start.value("indiana", nlohmann::json::object());
+    pkt::SC_PddMain reply;
+    reply.errorcode = sample.empty() ? 1 : 0;
+    reply.PddState = sample.value("state", 1u);
+    reply.EndTime = dayEventsNow() + sample.value("endHoursAhead", 24u) * 3600;
+    reply.EncEndTime = dayEventsNow() + sample.value("rewardEndHoursAhead", 48u) * 3600;
+    send(s, packetId(PktType::SC_PddMain), reply);
+}
+
+std::vector<pkt::SC_PddGoods> DayEventsFeature::pddGoods(const DayEventsRole& role) {
+    std::vector<pkt::SC_PddGoods> goods;
+    for (const auto& [good, left] : role.pddLeft) {
+        goods.push_back({good, 0, left, ""});
+    }
+    return goods;
+}
+
+void DayEventsFeature::handlePddGetInfo(Session& s, const pkt::CS_PddGetInfo&) {
+    DayEventsRole* role = roleFor(s);
+    send(s, packetId(PktType::SC_PddGetInfo),
+         pkt::SC_PddGetInfo{role == nullptr ? 1u : 0u,
+                            role == nullptr ? std::vector<pkt::SC_PddGoods>{} : pddGoods(*role)});
+}
+
+void DayEventsFeature::handlePddBuy(Session& s, const pkt::CS_PddBuy& r) {
+    DayEventsRole* role = roleFor(s);
+    pkt::SC_PddBuy reply{1, 0};
+    const auto& prices = featureState<DayEventsState>().tables->sharePrices;
+    const auto price = prices.find(r.DefineId);
+    const auto left = role != nullptr ? role->pddLeft.find(r.DefineId) : decltype(role->pddLeft.end()){};
+    // The shares bought are bounded by those left, then paid at the price of one share each.
+    if (role != nullptr && price != prices.end() && left != role->pddLeft.end() && left->second > 0 &&
+        r.BuyCount > 0) {
+        const std::uint32_t real = std::min(r.BuyCount, left->second);
+        if (charge::payAll(*this, s, {price->second}, real)) {
+            left->second -= real;
+            role->pddBought[r.DefineId] += real;
+            reply = {0, real};
+        }
+    }
+    send(s, packetId(PktType::SC_PddBuy), reply);
+}
+
+void DayEventsFeature::handlePddGetBuyData(Session& s, const pkt::CS_PddGetBuyData&) {
+    DayEventsRole* role = roleFor(s);
+    pkt::SC_PddGetBuyData reply{role == nullptr ? 1u : 0u, {}};
+    if (role != nullptr) {
+        for (const auto& [good, bought] : role->pddBought) {
+            reply.AllGoods.push_back({good, bought});
+        }
+    }
+    send(s, packetId(PktType::SC_PddGetBuyData), reply);
+}
+
+void DayEventsFeature::handleGetMissionCDReward(Session& s, const pkt::C2S_GetMissionCDReward& r) {
+    DayEventsRole* role = roleFor(s);
+    const DayEventsTables& tables = *featureState<DayEventsState>().tables;
+    const auto task =
+        role == nullptr ? std::map<std::uint32_t, MissionTask>::iterator{} : role->tasks.find(r.DefineID);
+    if (role == nullptr || task == role->tasks.end() || task->second.state != 2 ||
+        task->second.type != r.Type) {
+        // The reply has no error code: a refused claim answers with nothing to give.
+        engine::log::info("devserver: daily task {} is not claimable", r.DefineID);
+        send(s, packetId(PktType::S2C_GetMissionCDReward), pkt::S2C_GetMissionCDReward{r.Type, 0, {}});
+        return;
+    }
+    task->second.state = 3;
+    // The band the client shows, by the level at reset, is the band paid.
+    pkt::S2C_GetMissionCDReward reply{r.Type, r.DefineID, taskRewards(tables, r.DefineID, role->resetLevel)};
+    // What the reply shows is given; the score is the task list's own and counted below.
+    std::vector<DungeonReward> given;
+    for (const pkt::MissionCDRewardItem& item : reply.Reward) {
+        if (item.RewardType != kScoreReward) {
+            given.push_back({item.RewardType, item.DefineID, item.Count});
+        }
+    }
+    if (RoleState* wallet = roleState(s)) {
+        grant(s, *wallet, 0, given, 0);
+    }
+    send(s, packetId(PktType::S2C_GetMissionCDReward), reply);
+    // A claimed achievement hands over to the next row of its chain, with the progress made so far.
+    const auto claimed = tables.missions.find(r.DefineID);
+    const std::uint32_t next = claimed != tables.missions.end() ? claimed->second.value("NextID", 0u) : 0;
+    if (const auto nextRow = tables.missions.find(next); nextRow != tables.missions.end()) {
+        MissionTask chained = task->second;
+        chained.state =
+            !chained.param.empty() && chained.param.front() >= nextRow->second.value("Param1", 0u) ? 2 : 1;
+        role->tasks.erase(task);
+        role->tasks[next] = chained;
+        send(s, packetId(PktType::S2C_MissionCDInfo),
+             pkt::S2C_MissionCDInfo{chained.type, next, chained.state, chained.param});
+    }
+    const auto score =
+        std::find_if(reply.Reward.begin(), reply.Reward.end(),
+                     [](const pkt::MissionCDRewardItem& item) { return item.RewardType == kScoreReward; });
+    if (score != reply.Reward.end()) {
+        role->score += score->Count;
+        for (auto& [id, box] : role->tasks) {
+            if (box.group == 2 && box.state == 1) {
+                const auto row = featureState<DayEventsState>().tables->missions.find(id);
+                if (row != featureState<DayEventsState>().tables->missions.end() &&
+                    row->second.value("Param1", 0u) <= role->score) {
+                    box.state = 2;
+                }
+            }
+        }
+        send(s, packetId(PktType::S2C_MissionCDDailyScore), pkt::S2C_MissionCDDailyScore{role->score});
+    }
+}
 
 void DayEventsFeature::add() {
     // A festival row's claim travels under the activity centre's message with a flag of its own.
@@ -416,9 +719,8 @@ void DayEventsFeature::add() {
                                   [this](Session& s, const pkt::CS_ActivityGetEnc& request) {
                                       return answerFestivalClaim(s, request);
                                   });
-    const auto roleFor = [this](Session& s) { return dayEventsRoleOf(*this, s); };
 
-    pushAtEnterMain([this, roleFor](Session& s, const Character&) {
+    pushAtEnterMain([this](Session& s, const Character&) {
         DayEventsRole* role = roleFor(s);
         if (role == nullptr) {
             return;
@@ -436,300 +738,26 @@ void DayEventsFeature::add() {
         send(s, packetId(PktType::SC_WeekendSign), pkt::SC_WeekendSign{role->charge, role->signlist});
     });
 
-    builtIn<pkt::C2S_GetMissionCDData>(packetId(PktType::C2S_GetMissionCDData),
-                                       [this, roleFor](Session& s, const pkt::C2S_GetMissionCDData&) {
-                                           if (DayEventsRole* role = roleFor(s)) {
-                                               send(s, packetId(PktType::S2C_GetMissionCDData),
-                                                    missionData(*role));
-                                           }
-                                       });
-    builtIn<
-        pkt::
-            C2S_GetMissionCDReward>(packetId(PktType::C2S_GetMissionCDReward), [this, roleFor](
-                                                                                   Session& s,
-                                                                                   const pkt::
-                                                                                       C2S_GetMissionCDReward&
-                                                                                           r) {
-        DayEventsRole* role = roleFor(s);
-        const DayEventsTables& tables = *featureState<DayEventsState>().tables;
-        const auto task =
-            role == nullptr ? std::map<std::uint32_t, MissionTask>::iterator{} : role->tasks.find(r.DefineID);
-        if (role == nullptr || task == role->tasks.end() || task->second.state != 2 ||
-            task->second.type != r.Type) {
-            // The reply has no error code: a refused claim answers with nothing to give.
-            engine::log::info("devserver: daily task {} is not claimable", r.DefineID);
-            send(s, packetId(PktType::S2C_GetMissionCDReward), pkt::S2C_GetMissionCDReward{r.Type, 0, {}});
-            return;
-        }
-        task->second.state = 3;
-        // The band the client shows, by the level at reset, is the band paid.
-        pkt::S2C_GetMissionCDReward reply{r.Type, r.DefineID,
-                                          taskRewards(tables, r.DefineID, role->resetLevel)};
-        // What the reply shows is given; the score is the task list's own and counted below.
-        std::vector<DungeonReward> given;
-        for (const pkt::MissionCDRewardItem& item : reply.Reward) {
-            if (item.RewardType != kScoreReward) {
-                given.push_back({item.RewardType, item.DefineID, item.Count});
-            }
-        }
-        if (RoleState* wallet = roleState(s)) {
-            grant(s, *wallet, 0, given, 0);
-        }
-        send(s, packetId(PktType::S2C_GetMissionCDReward), reply);
-        // A claimed achievement hands over to the next row of its chain, with the progress made so far.
-        const auto claimed = tables.missions.find(r.DefineID);
-        const std::uint32_t next = claimed != tables.missions.end() ? claimed->second.value("NextID", 0u) : 0;
-        if (const auto nextRow = tables.missions.find(next); nextRow != tables.missions.end()) {
-            MissionTask chained = task->second;
-            chained.state =
-                !chained.param.empty() && chained.param.front() >= nextRow->second.value("Param1", 0u) ? 2
-                                                                                                       : 1;
-            role->tasks.erase(task);
-            role->tasks[next] = chained;
-            send(s, packetId(PktType::S2C_MissionCDInfo),
-                 pkt::S2C_MissionCDInfo{chained.type, next, chained.state, chained.param});
-        }
-        const auto score = std::find_if(
-            reply.Reward.begin(), reply.Reward.end(),
-            [](const pkt::MissionCDRewardItem& item) { return item.RewardType == kScoreReward; });
-        if (score != reply.Reward.end()) {
-            role->score += score->Count;
-            for (auto& [id, box] : role->tasks) {
-                if (box.group == 2 && box.state == 1) {
-                    const auto row = featureState<DayEventsState>().tables->missions.find(id);
-                    if (row != featureState<DayEventsState>().tables->missions.end() &&
-                        row->second.value("Param1", 0u) <= role->score) {
-                        box.state = 2;
-                    }
-                }
-            }
-            send(s, packetId(PktType::S2C_MissionCDDailyScore), pkt::S2C_MissionCDDailyScore{role->score});
-        }
-    });
+    answer(PktType::C2S_GetMissionCDData, &DayEventsFeature::handleGetMissionCDData);
+    answer(PktType::C2S_GetMissionCDReward, &DayEventsFeature::handleGetMissionCDReward);
 
-    builtIn<pkt::CS_Day7GetEnc>(
-        packetId(PktType::CS_Day7GetEnc), [this, roleFor](Session& s, const pkt::CS_Day7GetEnc& r) {
-            DayEventsRole* role = roleFor(s);
-            pkt::Day7DataItem item{r.day, r.tabno, r.defineid, -1, kDayEventsJump};
-            const auto found =
-                role == nullptr ? std::map<std::uint32_t, Day7Row>::iterator{} : role->day7.find(r.defineid);
-            if (role != nullptr && found != role->day7.end() && found->second.day == r.day &&
-                found->second.tab == r.tabno && found->second.show == kDayEventsGetEnc) {
-                Day7Row& row = found->second;
-                const bool paid = !row.offer || charge::pay(*this, s, charge::kCoupons, row.price);
-                if (paid) {
-                    // The row's rewards, which the client's popup shows.
-                    const auto& shown = featureState<DayEventsState>().tables->day7Rewards;
-                    if (const auto rewards = shown.find(r.defineid); rewards != shown.end()) {
-                        grantShown(server(), s, stateOf(*roleOf(s)), rewards->second);
-                    }
-                    row.show = kDayEventsAlready;
-                    if (row.offer) {
-                        row.process = std::max(0, row.process - 1);
-                    }
-                    item.process = row.process;
-                }
-                item.show = row.show;
-            } else if (role != nullptr && found != role->day7.end()) {
-                item.show = found->second.show;
-            }
-            send(s, packetId(PktType::SC_Day7GetEnc), pkt::SC_Day7GetEnc{item});
-        });
+    answer(PktType::CS_Day7GetEnc, &DayEventsFeature::handleDay7GetEnc);
 
-    builtIn<pkt::CS_Day7BuyOne>(
-        packetId(PktType::CS_Day7BuyOne), [this, roleFor](Session& s, const pkt::CS_Day7BuyOne& r) {
-            DayEventsRole* role = roleFor(s);
-            pkt::SC_Day7BuyOneRet reply{1, r.buyid, r.buyselect, r.buycount};
-            const auto& offers = featureState<DayEventsState>().tables->hot;
-            const auto offer = offers.find(r.buyid);
-            // The count is bounded by what is left to buy before it is priced.
-            const bool open =
-                role != nullptr && offer != offers.end() && r.buycount > 0 &&
-                role->bought[r.buyid] + std::uint32_t{r.buycount} <= offer->second.maxcount &&
-                (!offer->second.pickOne || (r.buyselect >= 1 && r.buyselect <= offer->second.rewards.size()));
-            if (open && charge::payAll(*this, s, offer->second.costs, r.buycount)) {
-                std::vector<pkt::OneReward> gains;
-                for (std::size_t i = 0; i < offer->second.rewards.size(); ++i) {
-                    if (!offer->second.pickOne || i + 1 == r.buyselect) {
-                        pkt::OneReward gain = offer->second.rewards[i];
-                        gain.count *= r.buycount;
-                        gains.push_back(gain);
-                    }
-                }
-                grantShown(server(), s, stateOf(*roleOf(s)), gains);
-                role->bought[r.buyid] = static_cast<std::uint8_t>(role->bought[r.buyid] + r.buycount);
-                reply.err = 0;
-            }
-            send(s, packetId(PktType::SC_Day7BuyOneRet), reply);
-        });
+    answer(PktType::CS_Day7BuyOne, &DayEventsFeature::handleDay7BuyOne);
 
-    builtIn<pkt::CS_WeekendSign>(
-        packetId(PktType::CS_WeekendSign), [this, roleFor](Session& s, const pkt::CS_WeekendSign& r) {
-            DayEventsRole* role = roleFor(s);
-            pkt::SC_WeekendSignRet reply{0};
-            const auto& stages = featureState<DayEventsState>().tables->weekendStages;
-            const auto stage = stages.find(r.no);
-            // A stage is drawn once, when the weekend's recharge has attained it; its prize is the role's.
-            if (role != nullptr && stage != stages.end() && stage->second.first <= role->charge &&
-                std::find(role->signlist.begin(), role->signlist.end(), r.no) == role->signlist.end()) {
-                role->signlist.push_back(r.no);
-                ++role->weekendDraws;
-                reply.encno = (role->weekendDraws * 3 - 1) % kWheelSlots + 1;
-                if (reply.encno <= stage->second.second.size()) {
-                    grantShown(server(), s, stateOf(*roleOf(s)), {stage->second.second[reply.encno - 1]});
-                }
-            }
-            send(s, packetId(PktType::SC_WeekendSignRet), reply);
-            if (role != nullptr) {
-                send(s, packetId(PktType::SC_WeekendSign), pkt::SC_WeekendSign{role->charge, role->signlist});
-            }
-        });
+    answer(PktType::CS_WeekendSign, &DayEventsFeature::handleWeekendSign);
 
-    builtIn<pkt::CS_WeekendRecord>(
-        packetId(PktType::CS_WeekendRecord), [this, roleFor](Session& s, const pkt::CS_WeekendRecord& r) {
-            roleFor(s);
-            pkt::SC_WeekendRecord reply{r.tp, {}};
-            for (const nlohmann::json& record :
-                 featureState<DayEventsState>().tables->start.value("records", nlohmann::json::array())) {
-                reply.recordlist.push_back({record.value("name", std::string()),
-                                            record.value("color", std::uint8_t{1}), record.value("time", 0u),
-                                            record.value("enctype", 0u), record.value("id", 0u),
-                                            record.value("num", 0u)});
-            }
-            send(s, packetId(PktType::SC_WeekendRecord), reply);
-        });
-    builtIn<pkt::CS_WeekTargetMain>(
-        packetId(PktType::CS_WeekTargetMain), [this, roleFor](Session& s, const pkt::CS_WeekTargetMain&) {
-            roleFor(s);
-            pkt::SC_WeekTargetMain reply{0, {}};
-            for (const nlohmann::json& target :
-                 featureState<DayEventsState>().tables->start.value("weektargets", nlohmann::json::array())) {
-                reply.opentypelist.push_back(
-                    {target.value("type", std::uint8_t{0}), target.value("state", std::uint8_t{0})});
-            }
-            send(s, packetId(PktType::SC_WeekTargetMain), reply);
-        });
-    const auto weekTarget = [this](std::uint32_t type) -> nlohmann::json {
-        for (const nlohmann::json& target :
-             featureState<DayEventsState>().tables->start.value("weektargets", nlohmann::json::array())) {
-            if (target.value("type", 0u) == type) {
-                return target;
-            }
-        }
-        return nlohmann::json();
-    };
-    builtIn<pkt::CS_WeekTargetRank>(packetId(PktType::CS_WeekTargetRank),
-                                    [this, roleFor, weekTarget](Session& s, const pkt::CS_WeekTargetRank& r) {
-                                        DayEventsRole* role = roleFor(s);
-                                        const nlohmann::json target = weekTarget(r.ranktype);
-                                        pkt::SC_WeekTargetRank reply;
-                                        reply.ranktype = r.ranktype;
-                                        if (role == nullptr || target.is_null()) {
-                                            reply.errorcode = 1;
-                                        } else {
-                                            reply.openstate = target.value("state", std::uint8_t{1});
-                                            reply.timetmp = dayEventsNow() + 3 * 86400;
-                                            reply.rankvalue = target.value("value", 0u);
-                                            reply.getbxlist = role->weekBoxes[r.ranktype];
-                                            pkt::WeekTargetRank first;
-                                            first.rank = 1;
-                                            first.playerid = "role-rival";
-                                            first.playername = "风云";
-                                            first.rankvalue = reply.rankvalue * 2;
-                                            reply.weekranklist.push_back(first);
-                                        }
-                                        send(s, packetId(PktType::SC_WeekTargetRank), reply);
-                                    });
-    builtIn<pkt::CS_WeekTargetOpenBox>(
-        packetId(PktType::CS_WeekTargetOpenBox),
-        [this, roleFor, weekTarget](Session& s, const pkt::CS_WeekTargetOpenBox& r) {
-            DayEventsRole* role = roleFor(s);
-            const auto& conditions = featureState<DayEventsState>().tables->weekBoxConditions;
-            const nlohmann::json target = weekTarget(r.openintype);
-            pkt::SC_WeekTargetOpenBox reply{1, r.openintype, r.openindex};
-            const auto found = conditions.find(r.openintype);
-            if (role != nullptr && !target.is_null() && found != conditions.end() && r.openindex >= 1 &&
-                r.openindex <= found->second.size() &&
-                found->second[r.openindex - 1U] <= target.value("value", 0u)) {
-                auto& claimed = role->weekBoxes[r.openintype];
-                if (std::find(claimed.begin(), claimed.end(), r.openindex) == claimed.end()) {
-                    claimed.push_back(r.openindex);
-                    reply.errorcode = 0;
-                    // The box's rewards, which the client's popup shows.
-                    const auto& boxes =
-                        featureState<DayEventsState>().tables->weekBoxRewards.at(r.openintype);
-                    if (r.openindex <= boxes.size()) {
-                        grantShown(server(), s, stateOf(*roleOf(s)), boxes[r.openindex - 1U]);
-                    }
-                }
-            }
-            send(s, packetId(PktType::SC_WeekTargetOpenBox), reply);
-        });
+    answer(PktType::CS_WeekendRecord, &DayEventsFeature::handleWeekendRecord);
+    answer(PktType::CS_WeekTargetMain, &DayEventsFeature::handleWeekTargetMain);
+    answer(PktType::CS_WeekTargetRank, &DayEventsFeature::handleWeekTargetRank);
+    answer(PktType::CS_WeekTargetOpenBox, &DayEventsFeature::handleWeekTargetOpenBox);
 
-    builtIn<pkt::CS_FestivalDataList>(
-        packetId(PktType::CS_FestivalDataList), [this, roleFor](Session& s, const pkt::CS_FestivalDataList&) {
-            DayEventsRole* role = roleFor(s);
-            send(s, packetId(PktType::SC_FestivalDataList),
-                 role == nullptr ? pkt::SC_FestivalDataList{}
-                                 : festivalList(*role, featureState<DayEventsState>().tables->start));
-        });
+    answer(PktType::CS_FestivalDataList, &DayEventsFeature::handleFestivalDataList);
 
-    builtIn<pkt::CS_PddMain>(
-        packetId(PktType::CS_PddMain), [this, roleFor](Session& s, const pkt::CS_PddMain&) {
-            roleFor(s);
-            const nlohmann::json sample =
-                featureState<DayEventsState>().tables->start.value("indiana", nlohmann::json::object());
-            pkt::SC_PddMain reply;
-            reply.errorcode = sample.empty() ? 1 : 0;
-            reply.PddState = sample.value("state", 1u);
-            reply.EndTime = dayEventsNow() + sample.value("endHoursAhead", 24u) * 3600;
-            reply.EncEndTime = dayEventsNow() + sample.value("rewardEndHoursAhead", 48u) * 3600;
-            send(s, packetId(PktType::SC_PddMain), reply);
-        });
-    const auto pddGoods = [](const DayEventsRole& role) {
-        std::vector<pkt::SC_PddGoods> goods;
-        for (const auto& [good, left] : role.pddLeft) {
-            goods.push_back({good, 0, left, ""});
-        }
-        return goods;
-    };
-    builtIn<pkt::CS_PddGetInfo>(
-        packetId(PktType::CS_PddGetInfo), [this, roleFor, pddGoods](Session& s, const pkt::CS_PddGetInfo&) {
-            DayEventsRole* role = roleFor(s);
-            send(s, packetId(PktType::SC_PddGetInfo),
-                 pkt::SC_PddGetInfo{role == nullptr ? 1u : 0u,
-                                    role == nullptr ? std::vector<pkt::SC_PddGoods>{} : pddGoods(*role)});
-        });
-    builtIn<pkt::CS_PddBuy>(packetId(PktType::CS_PddBuy), [this, roleFor](Session& s,
-                                                                          const pkt::CS_PddBuy& r) {
-        DayEventsRole* role = roleFor(s);
-        pkt::SC_PddBuy reply{1, 0};
-        const auto& prices = featureState<DayEventsState>().tables->sharePrices;
-        const auto price = prices.find(r.DefineId);
-        const auto left = role != nullptr ? role->pddLeft.find(r.DefineId) : decltype(role->pddLeft.end()){};
-        // The shares bought are bounded by those left, then paid at the price of one share each.
-        if (role != nullptr && price != prices.end() && left != role->pddLeft.end() && left->second > 0 &&
-            r.BuyCount > 0) {
-            const std::uint32_t real = std::min(r.BuyCount, left->second);
-            if (charge::payAll(*this, s, {price->second}, real)) {
-                left->second -= real;
-                role->pddBought[r.DefineId] += real;
-                reply = {0, real};
-            }
-        }
-        send(s, packetId(PktType::SC_PddBuy), reply);
-    });
-    builtIn<pkt::CS_PddGetBuyData>(packetId(PktType::CS_PddGetBuyData),
-                                   [this, roleFor](Session& s, const pkt::CS_PddGetBuyData&) {
-                                       DayEventsRole* role = roleFor(s);
-                                       pkt::SC_PddGetBuyData reply{role == nullptr ? 1u : 0u, {}};
-                                       if (role != nullptr) {
-                                           for (const auto& [good, bought] : role->pddBought) {
-                                               reply.AllGoods.push_back({good, bought});
-                                           }
-                                       }
-                                       send(s, packetId(PktType::SC_PddGetBuyData), reply);
-                                   });
+    answer(PktType::CS_PddMain, &DayEventsFeature::handlePddMain);
+    answer(PktType::CS_PddGetInfo, &DayEventsFeature::handlePddGetInfo);
+    answer(PktType::CS_PddBuy, &DayEventsFeature::handlePddBuy);
+    answer(PktType::CS_PddGetBuyData, &DayEventsFeature::handlePddGetBuyData);
 }
 
 bool DayEventsFeature::answerFestivalClaim(Session& s, const pkt::CS_ActivityGetEnc& request) {

@@ -147,222 +147,241 @@ class EquipPagesFeature final : public Feature {
     using Feature::Feature;
     void add() override;
     bool pushEquipPagesKit();
-};
 
-}  // namespace
+  private:
+    std::string folder_;
 
-void EquipPagesFeature::add() {
-    const std::string folder = dataFolder();
-    const auto served = [this]<class S>(
-                            PktType type,
-                            std::function<void(Session&, const Character&, RoleState&, const S&)> fn) {
-        addRoute(packetId(type), [this, fn](Session& session, const engine::net::Frame& frame) {
+    pkt::InventoryEquipment* pieceOf(const Character& role, const std::string& uuid);
+    // The costs as one list: the items, and the money of its type.
+    static std::vector<pkt::OneReward> costsOf(const std::map<std::uint32_t, std::uint32_t>& items,
+                                               std::uint32_t moneyType, double money);
+    bool afford(const RoleState& state, const std::map<std::uint32_t, std::uint32_t>& items,
+                std::uint32_t moneyType, double money);
+    // Takes what `afford` allowed and pushes the changed counts and balance.
+    void spend(Session& session, const std::map<std::uint32_t, std::uint32_t>& items, std::uint32_t moneyType,
+               double money);
+    void sendPiece(Session& session, const std::string& operate, const pkt::InventoryEquipment& piece);
+    void handleEquipUpStar(Session& session, const Character& role, RoleState& state,
+                           const pkt::CS_EquipUpStar& request);
+    void handleEquipJewelImprove(Session& session, const Character& role, RoleState& state,
+                                 const pkt::C2S_EquipJewelImprove& request);
+    void handleEquipDuanJin(Session& session, const Character& role, RoleState& state,
+                            const pkt::CS_EquipDuanJin& request);
+    template <engine::net::Schema S>
+    void served(PktType type,
+                void (EquipPagesFeature::*handle)(Session&, const Character&, RoleState&, const S&)) {
+        addRoute(packetId(type), [this, handle](Session& session, const engine::net::Frame& frame) {
             const Character* role = roleOf(session);
             if (role == nullptr) {
                 return;
             }
             if (const std::optional<S> request = decodeFrame<S>(frame)) {
-                fn(session, *role, stateOf(*role), *request);
+                (this->*handle)(session, *role, stateOf(*role), *request);
             }
         });
-    };
-    const auto pieceOf = [this](const Character& role, const std::string& uuid) -> pkt::InventoryEquipment* {
-        auto& pieces = developedEquipmentOf(role);
-        const auto found = pieces.find(uuid);
-        return found == pieces.end() ? nullptr : &found->second;
-    };
-    // The costs as one list: the items, and the money of its type.
-    const auto costsOf = [](const std::map<std::uint32_t, std::uint32_t>& items, std::uint32_t moneyType,
-                            double money) {
-        std::vector<pkt::OneReward> costs{{moneyType, 0, static_cast<std::uint32_t>(money)}};
-        for (const auto& [id, count] : items) {
-            costs.push_back({RewardType::commodity, id, count});
-        }
-        return costs;
-    };
-    const auto afford = [costsOf](const RoleState& state, const std::map<std::uint32_t, std::uint32_t>& items,
-                                  std::uint32_t moneyType, double money) {
-        return charge::holds(state, costsOf(items, moneyType, money));
-    };
-    // Takes what `afford` allowed and pushes the changed counts and balance.
-    const auto spend = [this, costsOf](Session& session, const std::map<std::uint32_t, std::uint32_t>& items,
-                                       std::uint32_t moneyType, double money) {
-        charge::payAll(*this, session, costsOf(items, moneyType, money));
-    };
-    const auto sendPiece = [this](Session& session, const std::string& operate,
+    }
+};
+
+}  // namespace
+
+pkt::InventoryEquipment* EquipPagesFeature::pieceOf(const Character& role, const std::string& uuid) {
+    auto& pieces = developedEquipmentOf(role);
+    const auto found = pieces.find(uuid);
+    return found == pieces.end() ? nullptr : &found->second;
+}
+
+std::vector<pkt::OneReward> EquipPagesFeature::costsOf(const std::map<std::uint32_t, std::uint32_t>& items,
+                                                       std::uint32_t moneyType, double money) {
+    std::vector<pkt::OneReward> costs{{moneyType, 0, static_cast<std::uint32_t>(money)}};
+    for (const auto& [id, count] : items) {
+        costs.push_back({RewardType::commodity, id, count});
+    }
+    return costs;
+}
+
+bool EquipPagesFeature::afford(const RoleState& state, const std::map<std::uint32_t, std::uint32_t>& items,
+                               std::uint32_t moneyType, double money) {
+    return charge::holds(state, costsOf(items, moneyType, money));
+}
+
+void EquipPagesFeature::spend(Session& session, const std::map<std::uint32_t, std::uint32_t>& items,
+                              std::uint32_t moneyType, double money) {
+    charge::payAll(*this, session, costsOf(items, moneyType, money));
+}
+
+void EquipPagesFeature::sendPiece(Session& session, const std::string& operate,
                                   const pkt::InventoryEquipment& piece) {
-        send(session, packetId(PktType::S2C_InventoryEquipmentList),
-             pkt::SC_InventoryEquipmentList{operate, {piece}});
+    send(session, packetId(PktType::S2C_InventoryEquipmentList),
+         pkt::SC_InventoryEquipmentList{operate, {piece}});
+}
+
+void EquipPagesFeature::handleEquipUpStar(Session& session, const Character& role, RoleState& state,
+                                          const pkt::CS_EquipUpStar& request) {
+    pkt::SC_EquipUpStarRet reply{request.uuid, request.usetype, 0, 0, 1, 0, 0, 0, 0};
+    // A refusal still answers, so that the client's wait ends; `issuc` stays 0.
+    const auto refuseWith = [&](const std::string& text) {
+        refuse(session, text);
+        reply.err = kErrRefused;
+        send(session, packetId(PktType::SC_EquipUpStarRet), reply);
     };
+    pkt::InventoryEquipment* piece = pieceOf(role, request.uuid);
+    if (piece == nullptr) {
+        refuseWith("没有这件装备");
+        return;
+    }
+    if (piece->exdata.empty()) {
+        piece->exdata.push_back({0, 0, 0, kDefaultSuccessBonus});
+    }
+    pkt::EquipExData& star = piece->exdata.front();
+    const PageTables& tables = PageTables::of(folder_);
+    const Json* row = tables.starRow(piece->defineid, star.upstarlevel);
+    const int way = request.usetype;
+    if (row == nullptr) {
+        refuseWith("该装备升星已满级");
+        return;
+    }
+    if (way < 1 || way > 3) {
+        refuseWith("无效的升星方式");
+        return;
+    }
+    const double cost = PageTables::entry(row, "use", static_cast<std::size_t>(way - 1));
+    std::map<std::uint32_t, std::uint32_t> items;
+    std::uint32_t moneyType = way == 2 ? RewardType::unbind : RewardType::bind;
+    double money = 0;
+    if (way == 3) {
+        items[tables.fragmentOf(piece->defineid)] = static_cast<std::uint32_t>(cost);
+    } else {
+        money = cost;
+    }
+    if (cost <= 0 || !afford(state, items, moneyType, money)) {
+        refuseWith(way == 1 ? "魂币不足" : way == 2 ? "礼券不足！" : "碎片不足");
+        return;
+    }
+    spend(session, items, moneyType, money);
+    const double chance = PageTables::entry(row, "success_ratio", 0) + star.upstarlucky;
+    if (chance >= kSuccessAt) {
+        reply.issuc = 1;
+        reply.addexp =
+            static_cast<std::uint32_t>(PageTables::entry(row, "addexp", static_cast<std::size_t>(way - 1)));
+        star.upstarexp += reply.addexp;
+        if (star.upstarexp >= tableNumber<std::int64_t>(row, "equip_maxexp", 1)) {
+            ++star.upstarlevel;
+            star.upstarexp = 0;
+            star.upstarlucky = 0;
+        }
+    } else {
+        reply.addlucky = kLuckPerFailure;
+        star.upstarlucky += kLuckPerFailure;
+    }
+    sendPiece(session, "upstar", *piece);
+    send(session, packetId(PktType::SC_EquipUpStarRet), reply);
+}
 
-    served(PktType::CS_EquipUpStar,
-           std::function<void(Session&, const Character&, RoleState&, const pkt::CS_EquipUpStar&)>(
-               [=, this](Session& session, const Character& role, RoleState& state,
-                         const pkt::CS_EquipUpStar& request) {
-                   pkt::SC_EquipUpStarRet reply{request.uuid, request.usetype, 0, 0, 1, 0, 0, 0, 0};
-                   // A refusal still answers, so that the client's wait ends; `issuc` stays 0.
-                   const auto refuseWith = [&](const std::string& text) {
-                       refuse(session, text);
-                       reply.err = kErrRefused;
-                       send(session, packetId(PktType::SC_EquipUpStarRet), reply);
-                   };
-                   pkt::InventoryEquipment* piece = pieceOf(role, request.uuid);
-                   if (piece == nullptr) {
-                       refuseWith("没有这件装备");
-                       return;
-                   }
-                   if (piece->exdata.empty()) {
-                       piece->exdata.push_back({0, 0, 0, kDefaultSuccessBonus});
-                   }
-                   pkt::EquipExData& star = piece->exdata.front();
-                   const PageTables& tables = PageTables::of(folder);
-                   const Json* row = tables.starRow(piece->defineid, star.upstarlevel);
-                   const int way = request.usetype;
-                   if (row == nullptr) {
-                       refuseWith("该装备升星已满级");
-                       return;
-                   }
-                   if (way < 1 || way > 3) {
-                       refuseWith("无效的升星方式");
-                       return;
-                   }
-                   const double cost = PageTables::entry(row, "use", static_cast<std::size_t>(way - 1));
-                   std::map<std::uint32_t, std::uint32_t> items;
-                   std::uint32_t moneyType = way == 2 ? RewardType::unbind : RewardType::bind;
-                   double money = 0;
-                   if (way == 3) {
-                       items[tables.fragmentOf(piece->defineid)] = static_cast<std::uint32_t>(cost);
-                   } else {
-                       money = cost;
-                   }
-                   if (cost <= 0 || !afford(state, items, moneyType, money)) {
-                       refuseWith(way == 1 ? "魂币不足" : way == 2 ? "礼券不足！" : "碎片不足");
-                       return;
-                   }
-                   spend(session, items, moneyType, money);
-                   const double chance = PageTables::entry(row, "success_ratio", 0) + star.upstarlucky;
-                   if (chance >= kSuccessAt) {
-                       reply.issuc = 1;
-                       reply.addexp = static_cast<std::uint32_t>(
-                           PageTables::entry(row, "addexp", static_cast<std::size_t>(way - 1)));
-                       star.upstarexp += reply.addexp;
-                       if (star.upstarexp >= tableNumber<std::int64_t>(row, "equip_maxexp", 1)) {
-                           ++star.upstarlevel;
-                           star.upstarexp = 0;
-                           star.upstarlucky = 0;
-                       }
-                   } else {
-                       reply.addlucky = kLuckPerFailure;
-                       star.upstarlucky += kLuckPerFailure;
-                   }
-                   sendPiece(session, "upstar", *piece);
-                   send(session, packetId(PktType::SC_EquipUpStarRet), reply);
-               }));
+void EquipPagesFeature::handleEquipJewelImprove(Session& session, const Character& role, RoleState& state,
+                                                const pkt::C2S_EquipJewelImprove& request) {
+    pkt::S2C_EquipJewelImprove reply{request.uuid, 0, 0, {}};
+    pkt::InventoryEquipment* piece = pieceOf(role, request.uuid);
+    const Json* row = piece == nullptr ? nullptr : PageTables::of(folder_).jewelRow(piece->defineid);
+    if (row == nullptr || !(*row)["Upgrade"].is_array() || request.times < 1 ||
+        request.times > kMostTempers) {
+        reply.retcode = kRetNoJewel;
+        if (piece != nullptr) {
+            reply.jewel = piece->jewel;
+        }
+        send(session, packetId(PktType::S2C_EquipJewelImprove), reply);
+        return;
+    }
+    pkt::EquipJewelData& jewel = piece->jewel;
+    const Json& stages = (*row)["Upgrade"];
+    const auto holes = static_cast<std::uint32_t>(tableNumber<std::int64_t>(row, "HoleCount", 4));
+    std::map<std::uint32_t, std::uint32_t> spent;
+    for (std::uint32_t i = 0; i < request.times && jewel.upgradelevel < stages.size(); ++i) {
+        const Json& stage = stages[jewel.upgradelevel];
+        std::map<std::uint32_t, std::uint32_t> cost = spent;
+        const bool advancing = jewel.quenchlevel >= kHighestTemper;
+        if (advancing && (i > 0 || jewel.upgradelevel + 1 >= stages.size())) {
+            break;
+        }
+        const Json& source = advancing ? stages[jewel.upgradelevel + 1] : stage;
+        if (!advancing &&
+            (!stage["Quenching"].is_array() || stage["Quenching"].size() <= jewel.quenchlevel)) {
+            break;
+        }
+        addCosts(cost, advancing ? source["Cost"] : stage["Quenching"][jewel.quenchlevel]["Cost"], "DefineID",
+                 "Count");
+        if (!afford(state, cost, RewardType::bind, 0)) {
+            break;
+        }
+        spent = cost;
+        ++reply.times;
+        if (advancing) {
+            jewel.upgradeexp += source.value("UpgradeBaseExp", std::uint32_t{10});
+            if (jewel.upgradeexp >= source.value("UpgradeMaxExp", std::uint32_t{100})) {
+                ++jewel.upgradelevel;
+                jewel = {jewel.upgradelevel, 0, 0, 0};
+            }
+        } else if (++jewel.quenchcount >= holes) {
+            ++jewel.quenchlevel;
+            jewel.quenchcount = 0;
+        }
+    }
+    reply.jewel = jewel;
+    if (reply.times == 0) {
+        reply.retcode = kRetShort;
+        send(session, packetId(PktType::S2C_EquipJewelImprove), reply);
+        return;
+    }
+    spend(session, spent, RewardType::bind, 0);
+    sendPiece(session, "jewel", *piece);
+    send(session, packetId(PktType::S2C_EquipJewelImprove), reply);
+}
 
-    served(
-        PktType::C2S_EquipJewelImprove,
-        std::function<void(Session&, const Character&, RoleState&, const pkt::C2S_EquipJewelImprove&)>(
-            [=, this](Session& session, const Character& role, RoleState& state,
-                      const pkt::C2S_EquipJewelImprove& request) {
-                pkt::S2C_EquipJewelImprove reply{request.uuid, 0, 0, {}};
-                pkt::InventoryEquipment* piece = pieceOf(role, request.uuid);
-                const Json* row =
-                    piece == nullptr ? nullptr : PageTables::of(folder).jewelRow(piece->defineid);
-                if (row == nullptr || !(*row)["Upgrade"].is_array() || request.times < 1 ||
-                    request.times > kMostTempers) {
-                    reply.retcode = kRetNoJewel;
-                    if (piece != nullptr) {
-                        reply.jewel = piece->jewel;
-                    }
-                    send(session, packetId(PktType::S2C_EquipJewelImprove), reply);
-                    return;
-                }
-                pkt::EquipJewelData& jewel = piece->jewel;
-                const Json& stages = (*row)["Upgrade"];
-                const auto holes = static_cast<std::uint32_t>(tableNumber<std::int64_t>(row, "HoleCount", 4));
-                std::map<std::uint32_t, std::uint32_t> spent;
-                for (std::uint32_t i = 0; i < request.times && jewel.upgradelevel < stages.size(); ++i) {
-                    const Json& stage = stages[jewel.upgradelevel];
-                    std::map<std::uint32_t, std::uint32_t> cost = spent;
-                    const bool advancing = jewel.quenchlevel >= kHighestTemper;
-                    if (advancing && (i > 0 || jewel.upgradelevel + 1 >= stages.size())) {
-                        break;
-                    }
-                    const Json& source = advancing ? stages[jewel.upgradelevel + 1] : stage;
-                    if (!advancing &&
-                        (!stage["Quenching"].is_array() || stage["Quenching"].size() <= jewel.quenchlevel)) {
-                        break;
-                    }
-                    addCosts(cost, advancing ? source["Cost"] : stage["Quenching"][jewel.quenchlevel]["Cost"],
-                             "DefineID", "Count");
-                    if (!afford(state, cost, RewardType::bind, 0)) {
-                        break;
-                    }
-                    spent = cost;
-                    ++reply.times;
-                    if (advancing) {
-                        jewel.upgradeexp += source.value("UpgradeBaseExp", std::uint32_t{10});
-                        if (jewel.upgradeexp >= source.value("UpgradeMaxExp", std::uint32_t{100})) {
-                            ++jewel.upgradelevel;
-                            jewel = {jewel.upgradelevel, 0, 0, 0};
-                        }
-                    } else if (++jewel.quenchcount >= holes) {
-                        ++jewel.quenchlevel;
-                        jewel.quenchcount = 0;
-                    }
-                }
-                reply.jewel = jewel;
-                if (reply.times == 0) {
-                    reply.retcode = kRetShort;
-                    send(session, packetId(PktType::S2C_EquipJewelImprove), reply);
-                    return;
-                }
-                spend(session, spent, RewardType::bind, 0);
-                sendPiece(session, "jewel", *piece);
-                send(session, packetId(PktType::S2C_EquipJewelImprove), reply);
-            }));
+void EquipPagesFeature::handleEquipDuanJin(Session& session, const Character& role, RoleState& state,
+                                           const pkt::CS_EquipDuanJin& request) {
+    pkt::InventoryEquipment* piece = pieceOf(role, request.uuid);
+    const PageTables& tables = PageTables::of(folder_);
+    const Json* base = piece == nullptr ? nullptr : tables.piece(piece->defineid);
+    // No reply on a refusal: the client's forge button waits for the waiting layer's time-out.
+    if (base == nullptr || tableNumber<std::int64_t>(base, "color") < 6 || piece->exdata.empty() ||
+        piece->exdata.front().upstarlevel < 5) {
+        refuse(session, "该装备不能煅金");
+        return;
+    }
+    const Json* row = tableRow(tables.duanjin, piece->djlevel + 1);
+    if (row == nullptr) {
+        refuse(session, "已经煅金至最高级");
+        return;
+    }
+    std::map<std::uint32_t, std::uint32_t> cost;
+    if (const auto use = row->find("use"); use != row->end() && use->is_array() && !use->empty()) {
+        addCosts(cost, Json::array({use->front()}), "id", "num");
+    }
+    if (const auto fragments = static_cast<std::uint32_t>(tableNumber<std::int64_t>(row, "piece"));
+        fragments > 0) {
+        cost[tables.fragmentOf(piece->defineid)] += fragments;
+    }
+    if (!afford(state, cost, RewardType::bind, 0)) {
+        refuse(session, "煅金材料不足");
+        return;
+    }
+    spend(session, cost, RewardType::bind, 0);
+    ++piece->djlevel;
+    if (tableRow(tables.duanjin, piece->djlevel + 1) == nullptr) {
+        if (const std::int64_t gold = tableNumber<std::int64_t>(base, "goldID"); gold > 0) {
+            piece->defineid = static_cast<std::uint32_t>(gold);
+        }
+    }
+    sendPiece(session, "duanjin", *piece);
+}
 
-    served(PktType::CS_EquipDuanJin,
-           std::function<void(Session&, const Character&, RoleState&, const pkt::CS_EquipDuanJin&)>(
-               [=, this](Session& session, const Character& role, RoleState& state,
-                         const pkt::CS_EquipDuanJin& request) {
-                   pkt::InventoryEquipment* piece = pieceOf(role, request.uuid);
-                   const PageTables& tables = PageTables::of(folder);
-                   const Json* base = piece == nullptr ? nullptr : tables.piece(piece->defineid);
-                   // No reply on a refusal: the client's forge button waits for the waiting layer's time-out.
-                   if (base == nullptr || tableNumber<std::int64_t>(base, "color") < 6 ||
-                       piece->exdata.empty() || piece->exdata.front().upstarlevel < 5) {
-                       refuse(session, "该装备不能煅金");
-                       return;
-                   }
-                   const Json* row = tableRow(tables.duanjin, piece->djlevel + 1);
-                   if (row == nullptr) {
-                       refuse(session, "已经煅金至最高级");
-                       return;
-                   }
-                   std::map<std::uint32_t, std::uint32_t> cost;
-                   if (const auto use = row->find("use");
-                       use != row->end() && use->is_array() && !use->empty()) {
-                       addCosts(cost, Json::array({use->front()}), "id", "num");
-                   }
-                   if (const auto fragments =
-                           static_cast<std::uint32_t>(tableNumber<std::int64_t>(row, "piece"));
-                       fragments > 0) {
-                       cost[tables.fragmentOf(piece->defineid)] += fragments;
-                   }
-                   if (!afford(state, cost, RewardType::bind, 0)) {
-                       refuse(session, "煅金材料不足");
-                       return;
-                   }
-                   spend(session, cost, RewardType::bind, 0);
-                   ++piece->djlevel;
-                   if (tableRow(tables.duanjin, piece->djlevel + 1) == nullptr) {
-                       if (const std::int64_t gold = tableNumber<std::int64_t>(base, "goldID"); gold > 0) {
-                           piece->defineid = static_cast<std::uint32_t>(gold);
-                       }
-                   }
-                   sendPiece(session, "duanjin", *piece);
-               }));
+void EquipPagesFeature::add() {
+    folder_ = dataFolder();
+
+    served(PktType::CS_EquipUpStar, &EquipPagesFeature::handleEquipUpStar);
+
+    served(PktType::C2S_EquipJewelImprove, &EquipPagesFeature::handleEquipJewelImprove);
+
+    served(PktType::CS_EquipDuanJin, &EquipPagesFeature::handleEquipDuanJin);
 }
 
 bool EquipPagesFeature::pushEquipPagesKit() {

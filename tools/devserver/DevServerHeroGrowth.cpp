@@ -26,202 +26,225 @@ class HeroGrowthFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
-};
 
-}  // namespace
-
-void HeroGrowthFeature::add() {
-    const auto served = [this]<class S>(PktType type,
-                                        std::function<void(Session&, const Character&, const S&)> fn) {
-        addRoute(packetId(type), [this, fn](Session& session, const engine::net::Frame& frame) {
+  private:
+    void handleTalentUpgrade(Session& session, const Character& role, const pkt::CS_TalentUpgrade& request);
+    void handleTalentReset(Session& session, const Character& role, const pkt::CS_TalentReset& request);
+    void handleTalentResetConfirm(Session& session, const Character& role,
+                                  const pkt::CS_TalentResetConfirm& request);
+    void handlePartnerFengShen(Session& session, const Character& role,
+                               const pkt::CS_PartnerFengShen& request);
+    void handleFengShenInit(Session& session, const Character& role, const pkt::CS_FengShenInit& request);
+    void handlePartnerAddJXItem(Session& session, const Character& role,
+                                const pkt::CS_PartnerAddJXItem& request);
+    void handlePartnerJuexing(Session& session, const Character& role, const pkt::CS_PartnerJuexing& request);
+    void handlePartnerPeiyangRandom(Session& session, const Character& role,
+                                    const pkt::CS_PartnerPeiyangRandom& request);
+    void handlePartnerPeiyangMakesure(Session& session, const Character& role,
+                                      const pkt::CS_PartnerPeiyangMakesure& request);
+    void handleHunLingUp(Session& session, const Character& role, const pkt::CS_HunLingUp& request);
+    void handleHunLingInit(Session& session, const Character& role, const pkt::CS_HunLingInit& request);
+    template <engine::net::Schema S>
+    void served(PktType type, void (HeroGrowthFeature::*handle)(Session&, const Character&, const S&)) {
+        addRoute(packetId(type), [this, handle](Session& session, const engine::net::Frame& frame) {
             const Character* role = roleOf(session);
             if (role == nullptr) {
                 return;
             }
             if (const std::optional<S> request = decodeFrame<S>(frame)) {
-                fn(session, *role, *request);
+                (this->*handle)(session, *role, *request);
             }
         });
+    }
+};
+
+}  // namespace
+
+void HeroGrowthFeature::handleTalentUpgrade(Session& session, const Character& role,
+                                            const pkt::CS_TalentUpgrade& request) {
+    pkt::SC_TalentUpgradeRet reply{4, request.partner, request.pos};
+    if (pkt::InventoryPartner* hero = grownHero(role, request.partner)) {
+        auto found = std::find_if(hero->talentlist.begin(), hero->talentlist.end(),
+                                  [&](const pkt::TalentData& talent) { return talent.pos == request.pos; });
+        if (found == hero->talentlist.end()) {
+            hero->talentlist.push_back({request.pos, 1});
+            reply.err = 0;
+        } else if (found->level < kTalentMaxLevel) {
+            ++found->level;
+            reply.err = 0;
+        } else {
+            reply.err = 5;
+        }
+        if (reply.err == 0) {
+            sendHeroUpdate(session, *hero, "talentup");
+        }
+    }
+    send(session, packetId(PktType::SC_TalentUpgradeRet), reply);
+}
+
+void HeroGrowthFeature::handleTalentReset(Session& session, const Character& role,
+                                          const pkt::CS_TalentReset& request) {
+    pkt::SC_TalentResetRet reply;
+    reply.partner = request.partner;
+    reply.unbind = kTalentResetPrice;
+    std::uint32_t levels = 0;
+    if (const pkt::InventoryPartner* hero = grownHero(role, request.partner)) {
+        for (const pkt::TalentData& talent : hero->talentlist) {
+            levels += talent.level;
+        }
+    }
+    if (levels > 0) {
+        reply.itemlist.push_back({4, kTalentResetItem, levels * 3});
+    }
+    send(session, packetId(PktType::SC_TalentResetRet), reply);
+}
+
+void HeroGrowthFeature::handleTalentResetConfirm(Session& session, const Character& role,
+                                                 const pkt::CS_TalentResetConfirm& request) {
+    pkt::SC_TalentResetOk reply{1};
+    if (pkt::InventoryPartner* hero = grownHero(role, request.partner)) {
+        hero->talentlist.clear();
+        hero->talenttitleid = 0;
+        sendHeroUpdate(session, *hero, "updateone");
+        reply.err = 0;
+    }
+    send(session, packetId(PktType::SC_TalentResetOk), reply);
+}
+
+void HeroGrowthFeature::handlePartnerFengShen(Session& session, const Character& role,
+                                              const pkt::CS_PartnerFengShen& request) {
+    pkt::InventoryPartner* hero = grownHero(role, request.uuid);
+    if (hero == nullptr || hero->fslevel >= kDeificationTop) {
+        // A refusal is a tip only: the client's wait runs out.
+        return;
+    }
+    ++hero->fslevel;
+    sendHeroUpdate(session, *hero, "updateone");
+    send(session, packetId(PktType::SC_PartnerFengShen), pkt::SC_PartnerFengShen{hero->uuid, hero->fslevel});
+}
+
+void HeroGrowthFeature::handleFengShenInit(Session& session, const Character& role,
+                                           const pkt::CS_FengShenInit& request) {
+    pkt::SC_FengShenInit reply;
+    reply.uuid = request.uuid;
+    reply.errorcode = 3;
+    if (pkt::InventoryPartner* hero = grownHero(role, request.uuid); hero != nullptr && hero->fslevel > 0) {
+        reply.itemlist.push_back({4, kDeificationStone, hero->fslevel * 2u});
+        hero->fslevel = 0;
+        sendHeroUpdate(session, *hero, "updateone");
+        reply.errorcode = 0;
+    }
+    send(session, packetId(PktType::SC_FengShenInit), reply);
+}
+
+void HeroGrowthFeature::handlePartnerAddJXItem(Session& session, const Character& role,
+                                               const pkt::CS_PartnerAddJXItem& request) {
+    pkt::InventoryPartner* hero = grownHero(role, request.uuid);
+    if (hero == nullptr || request.jxitem < 1 || request.jxitem > 4) {
+        return;
+    }
+    hero->jxitems.resize(4, 0);
+    hero->jxitems[request.jxitem - 1] = 1;
+    sendHeroUpdate(session, *hero, "addjxitem");
+}
+
+void HeroGrowthFeature::handlePartnerJuexing(Session& session, const Character& role,
+                                             const pkt::CS_PartnerJuexing& request) {
+    pkt::InventoryPartner* hero = grownHero(role, request.uuid);
+    if (hero == nullptr || hero->jxlevel >= kAwakeningTop) {
+        return;
+    }
+    hero->jxitems.resize(4, 0);
+    if (std::any_of(hero->jxitems.begin(), hero->jxitems.end(),
+                    [](std::uint32_t slot) { return slot == 0; })) {
+        return;
+    }
+    ++hero->jxlevel;
+    std::fill(hero->jxitems.begin(), hero->jxitems.end(), 0);
+    sendHeroUpdate(session, *hero, "jxlevelup");
+}
+
+void HeroGrowthFeature::handlePartnerPeiyangRandom(Session& session, const Character& role,
+                                                   const pkt::CS_PartnerPeiyangRandom& request) {
+    pkt::InventoryPartner* hero = grownHero(role, request.uuid);
+    if (hero == nullptr) {
+        return;
+    }
+    // A fixed draw: a gain on health and attack, a loss on magic defence.
+    const auto times = static_cast<std::int32_t>(std::max<std::uint32_t>(request.pytimes, 1));
+    pkt::SC_PartnerPeiyangRandom reply{hero->uuid, 3 * times, 2 * times, 0, -1 * times};
+    hero->cacheAddhp = static_cast<std::int8_t>(reply.hp);
+    hero->cacheAddatk = static_cast<std::int8_t>(reply.atk);
+    hero->cacheAddphydef = 0;
+    hero->cacheAddmagicdef = static_cast<std::int8_t>(reply.mdef);
+    send(session, packetId(PktType::SC_PartnerPeiyangRandom), reply);
+}
+
+void HeroGrowthFeature::handlePartnerPeiyangMakesure(Session& session, const Character& role,
+                                                     const pkt::CS_PartnerPeiyangMakesure& request) {
+    pkt::InventoryPartner* hero = grownHero(role, request.uuid);
+    if (hero == nullptr) {
+        return;
+    }
+    const auto add = [](std::uint32_t& value, std::int8_t change) {
+        value = static_cast<std::uint32_t>(std::max<std::int64_t>(0, std::int64_t{value} + change));
     };
-    served(PktType::CS_TalentUpgrade,
-           std::function<void(Session&, const Character&, const pkt::CS_TalentUpgrade&)>(
-               [this](Session& session, const Character& role, const pkt::CS_TalentUpgrade& request) {
-                   pkt::SC_TalentUpgradeRet reply{4, request.partner, request.pos};
-                   if (pkt::InventoryPartner* hero = grownHero(role, request.partner)) {
-                       auto found = std::find_if(
-                           hero->talentlist.begin(), hero->talentlist.end(),
-                           [&](const pkt::TalentData& talent) { return talent.pos == request.pos; });
-                       if (found == hero->talentlist.end()) {
-                           hero->talentlist.push_back({request.pos, 1});
-                           reply.err = 0;
-                       } else if (found->level < kTalentMaxLevel) {
-                           ++found->level;
-                           reply.err = 0;
-                       } else {
-                           reply.err = 5;
-                       }
-                       if (reply.err == 0) {
-                           sendHeroUpdate(session, *hero, "talentup");
-                       }
-                   }
-                   send(session, packetId(PktType::SC_TalentUpgradeRet), reply);
-               }));
-    served(PktType::CS_TalentReset,
-           std::function<void(Session&, const Character&, const pkt::CS_TalentReset&)>(
-               [this](Session& session, const Character& role, const pkt::CS_TalentReset& request) {
-                   pkt::SC_TalentResetRet reply;
-                   reply.partner = request.partner;
-                   reply.unbind = kTalentResetPrice;
-                   std::uint32_t levels = 0;
-                   if (const pkt::InventoryPartner* hero = grownHero(role, request.partner)) {
-                       for (const pkt::TalentData& talent : hero->talentlist) {
-                           levels += talent.level;
-                       }
-                   }
-                   if (levels > 0) {
-                       reply.itemlist.push_back({4, kTalentResetItem, levels * 3});
-                   }
-                   send(session, packetId(PktType::SC_TalentResetRet), reply);
-               }));
-    served(PktType::CS_TalentResetConfirm,
-           std::function<void(Session&, const Character&, const pkt::CS_TalentResetConfirm&)>(
-               [this](Session& session, const Character& role, const pkt::CS_TalentResetConfirm& request) {
-                   pkt::SC_TalentResetOk reply{1};
-                   if (pkt::InventoryPartner* hero = grownHero(role, request.partner)) {
-                       hero->talentlist.clear();
-                       hero->talenttitleid = 0;
-                       sendHeroUpdate(session, *hero, "updateone");
-                       reply.err = 0;
-                   }
-                   send(session, packetId(PktType::SC_TalentResetOk), reply);
-               }));
-    served(PktType::CS_PartnerFengShen,
-           std::function<void(Session&, const Character&, const pkt::CS_PartnerFengShen&)>(
-               [this](Session& session, const Character& role, const pkt::CS_PartnerFengShen& request) {
-                   pkt::InventoryPartner* hero = grownHero(role, request.uuid);
-                   if (hero == nullptr || hero->fslevel >= kDeificationTop) {
-                       // A refusal is a tip only: the client's wait runs out.
-                       return;
-                   }
-                   ++hero->fslevel;
-                   sendHeroUpdate(session, *hero, "updateone");
-                   send(session, packetId(PktType::SC_PartnerFengShen),
-                        pkt::SC_PartnerFengShen{hero->uuid, hero->fslevel});
-               }));
-    served(PktType::CS_FengShenInit,
-           std::function<void(Session&, const Character&, const pkt::CS_FengShenInit&)>(
-               [this](Session& session, const Character& role, const pkt::CS_FengShenInit& request) {
-                   pkt::SC_FengShenInit reply;
-                   reply.uuid = request.uuid;
-                   reply.errorcode = 3;
-                   if (pkt::InventoryPartner* hero = grownHero(role, request.uuid);
-                       hero != nullptr && hero->fslevel > 0) {
-                       reply.itemlist.push_back({4, kDeificationStone, hero->fslevel * 2u});
-                       hero->fslevel = 0;
-                       sendHeroUpdate(session, *hero, "updateone");
-                       reply.errorcode = 0;
-                   }
-                   send(session, packetId(PktType::SC_FengShenInit), reply);
-               }));
-    served(PktType::C2S_PartnerAddJXItem,
-           std::function<void(Session&, const Character&, const pkt::CS_PartnerAddJXItem&)>(
-               [this](Session& session, const Character& role, const pkt::CS_PartnerAddJXItem& request) {
-                   pkt::InventoryPartner* hero = grownHero(role, request.uuid);
-                   if (hero == nullptr || request.jxitem < 1 || request.jxitem > 4) {
-                       return;
-                   }
-                   hero->jxitems.resize(4, 0);
-                   hero->jxitems[request.jxitem - 1] = 1;
-                   sendHeroUpdate(session, *hero, "addjxitem");
-               }));
-    served(PktType::C2S_PartnerJuexing,
-           std::function<void(Session&, const Character&, const pkt::CS_PartnerJuexing&)>(
-               [this](Session& session, const Character& role, const pkt::CS_PartnerJuexing& request) {
-                   pkt::InventoryPartner* hero = grownHero(role, request.uuid);
-                   if (hero == nullptr || hero->jxlevel >= kAwakeningTop) {
-                       return;
-                   }
-                   hero->jxitems.resize(4, 0);
-                   if (std::any_of(hero->jxitems.begin(), hero->jxitems.end(),
-                                   [](std::uint32_t slot) { return slot == 0; })) {
-                       return;
-                   }
-                   ++hero->jxlevel;
-                   std::fill(hero->jxitems.begin(), hero->jxitems.end(), 0);
-                   sendHeroUpdate(session, *hero, "jxlevelup");
-               }));
-    served(PktType::C2S_PartnerPeiyangRandom,
-           std::function<void(Session&, const Character&, const pkt::CS_PartnerPeiyangRandom&)>(
-               [this](Session& session, const Character& role, const pkt::CS_PartnerPeiyangRandom& request) {
-                   pkt::InventoryPartner* hero = grownHero(role, request.uuid);
-                   if (hero == nullptr) {
-                       return;
-                   }
-                   // A fixed draw: a gain on health and attack, a loss on magic defence.
-                   const auto times = static_cast<std::int32_t>(std::max<std::uint32_t>(request.pytimes, 1));
-                   pkt::SC_PartnerPeiyangRandom reply{hero->uuid, 3 * times, 2 * times, 0, -1 * times};
-                   hero->cacheAddhp = static_cast<std::int8_t>(reply.hp);
-                   hero->cacheAddatk = static_cast<std::int8_t>(reply.atk);
-                   hero->cacheAddphydef = 0;
-                   hero->cacheAddmagicdef = static_cast<std::int8_t>(reply.mdef);
-                   send(session, packetId(PktType::SC_PartnerPeiyangRandom), reply);
-               }));
-    served(
-        PktType::C2S_PartnerPeiyangMakesure,
-        std::function<void(Session&, const Character&, const pkt::CS_PartnerPeiyangMakesure&)>(
-            [this](Session& session, const Character& role, const pkt::CS_PartnerPeiyangMakesure& request) {
-                pkt::InventoryPartner* hero = grownHero(role, request.uuid);
-                if (hero == nullptr) {
-                    return;
-                }
-                const auto add = [](std::uint32_t& value, std::int8_t change) {
-                    value =
-                        static_cast<std::uint32_t>(std::max<std::int64_t>(0, std::int64_t{value} + change));
-                };
-                add(hero->addhp, hero->cacheAddhp);
-                add(hero->addatk, hero->cacheAddatk);
-                add(hero->addphydef, hero->cacheAddphydef);
-                add(hero->addmagicdef, hero->cacheAddmagicdef);
-                hero->cacheAddhp = hero->cacheAddatk = hero->cacheAddphydef = hero->cacheAddmagicdef = 0;
-                send(session, packetId(PktType::SC_PartnerPeiyangMakesure),
-                     pkt::SC_PartnerPeiyangMakesure{hero->uuid});
-            }));
-    served(PktType::CS_HunLingUp,
-           std::function<void(Session&, const Character&, const pkt::CS_HunLingUp&)>(
-               [this](Session& session, const Character& role, const pkt::CS_HunLingUp& request) {
-                   pkt::InventoryPartner* hero = grownHero(role, request.partner);
-                   if (hero == nullptr || request.pos < 1 || request.pos > 6) {
-                       return;
-                   }
-                   hero->jjlist.resize(std::max<std::size_t>(hero->jjlist.size(), request.pos));
-                   pkt::HunLingData& entry = hero->jjlist[request.pos - 1u];
-                   pkt::SC_HunLingUp reply{1, hero->uuid, request.pos, 0, 0, 0};
-                   if (entry.level < kSoulSpiritTop) {
-                       reply.errorcode = 0;
-                       reply.addexp = 1;
-                       entry.exp += kSoulSpiritExp / 2;
-                       if (entry.exp >= kSoulSpiritExp) {
-                           entry.exp = 0;
-                           ++entry.level;
-                       }
-                       sendHeroUpdate(session, *hero, "updateone");
-                   }
-                   reply.level = static_cast<std::uint8_t>(entry.level);
-                   reply.exp = entry.exp;
-                   send(session, packetId(PktType::SC_HunLingUp), reply);
-               }));
-    served(PktType::CS_HunLingInit,
-           std::function<void(Session&, const Character&, const pkt::CS_HunLingInit&)>(
-               [this](Session& session, const Character& role, const pkt::CS_HunLingInit& request) {
-                   pkt::InventoryPartner* hero = grownHero(role, request.partner);
-                   if (hero == nullptr) {
-                       return;
-                   }
-                   hero->jjlist.clear();
-                   hero->jinjiang = 0;
-                   sendHeroUpdate(session, *hero, "updateone");
-                   send(session, packetId(PktType::SC_HunLingInit), pkt::SC_HunLingInit{0, hero->uuid, {}});
-               }));
+    add(hero->addhp, hero->cacheAddhp);
+    add(hero->addatk, hero->cacheAddatk);
+    add(hero->addphydef, hero->cacheAddphydef);
+    add(hero->addmagicdef, hero->cacheAddmagicdef);
+    hero->cacheAddhp = hero->cacheAddatk = hero->cacheAddphydef = hero->cacheAddmagicdef = 0;
+    send(session, packetId(PktType::SC_PartnerPeiyangMakesure), pkt::SC_PartnerPeiyangMakesure{hero->uuid});
+}
+
+void HeroGrowthFeature::handleHunLingUp(Session& session, const Character& role,
+                                        const pkt::CS_HunLingUp& request) {
+    pkt::InventoryPartner* hero = grownHero(role, request.partner);
+    if (hero == nullptr || request.pos < 1 || request.pos > 6) {
+        return;
+    }
+    hero->jjlist.resize(std::max<std::size_t>(hero->jjlist.size(), request.pos));
+    pkt::HunLingData& entry = hero->jjlist[request.pos - 1u];
+    pkt::SC_HunLingUp reply{1, hero->uuid, request.pos, 0, 0, 0};
+    if (entry.level < kSoulSpiritTop) {
+        reply.errorcode = 0;
+        reply.addexp = 1;
+        entry.exp += kSoulSpiritExp / 2;
+        if (entry.exp >= kSoulSpiritExp) {
+            entry.exp = 0;
+            ++entry.level;
+        }
+        sendHeroUpdate(session, *hero, "updateone");
+    }
+    reply.level = static_cast<std::uint8_t>(entry.level);
+    reply.exp = entry.exp;
+    send(session, packetId(PktType::SC_HunLingUp), reply);
+}
+
+void HeroGrowthFeature::handleHunLingInit(Session& session, const Character& role,
+                                          const pkt::CS_HunLingInit& request) {
+    pkt::InventoryPartner* hero = grownHero(role, request.partner);
+    if (hero == nullptr) {
+        return;
+    }
+    hero->jjlist.clear();
+    hero->jinjiang = 0;
+    sendHeroUpdate(session, *hero, "updateone");
+    send(session, packetId(PktType::SC_HunLingInit), pkt::SC_HunLingInit{0, hero->uuid, {}});
+}
+
+void HeroGrowthFeature::add() {
+    served(PktType::CS_TalentUpgrade, &HeroGrowthFeature::handleTalentUpgrade);
+    served(PktType::CS_TalentReset, &HeroGrowthFeature::handleTalentReset);
+    served(PktType::CS_TalentResetConfirm, &HeroGrowthFeature::handleTalentResetConfirm);
+    served(PktType::CS_PartnerFengShen, &HeroGrowthFeature::handlePartnerFengShen);
+    served(PktType::CS_FengShenInit, &HeroGrowthFeature::handleFengShenInit);
+    served(PktType::C2S_PartnerAddJXItem, &HeroGrowthFeature::handlePartnerAddJXItem);
+    served(PktType::C2S_PartnerJuexing, &HeroGrowthFeature::handlePartnerJuexing);
+    served(PktType::C2S_PartnerPeiyangRandom, &HeroGrowthFeature::handlePartnerPeiyangRandom);
+    served(PktType::C2S_PartnerPeiyangMakesure, &HeroGrowthFeature::handlePartnerPeiyangMakesure);
+    served(PktType::CS_HunLingUp, &HeroGrowthFeature::handleHunLingUp);
+    served(PktType::CS_HunLingInit, &HeroGrowthFeature::handleHunLingInit);
 }
 
 pkt::InventoryPartner* DevServer::grownHero(const Character& role, const std::string& uuid) {

@@ -145,198 +145,209 @@ class ItemStoresFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+
+  private:
+    std::string folder_;
+
+    void handleInventoryItemSPCompose(Session& session, Character& role,
+                                      const pkt::CS_InventoryItemSPCompose& request);
+    void handleWingGemCompound(Session& session, Character& role, const pkt::CS_WingGemCompound& request);
+    void handleWingGemCompoundMore(Session& session, Character&, const pkt::CS_WingGemCompoundMore& request);
+    void handleCommodityCompose(Session& session, Character& role, const pkt::CS_CommodityCompose& r);
+    void handleJxItemCOmpose(Session& session, Character& role, const pkt::CS_JxItemCOmpose& r);
+    void handleJxItemDepose(Session& session, Character& role, const pkt::CS_JxItemDepose& r);
+    template <engine::net::Schema S>
+    void served(PktType type, void (ItemStoresFeature::*handle)(Session&, Character&, const S&)) {
+        addRoute(packetId(type), [this, handle](Session& session, const engine::net::Frame& frame) {
+            Character* role = roleOf(session);
+            if (role == nullptr) {
+                return;
+            }
+            if (const std::optional<S> request = decodeFrame<S>(frame)) {
+                (this->*handle)(session, *role, *request);
+            }
+        });
+    }
 };
 
 }  // namespace
 
+void ItemStoresFeature::handleInventoryItemSPCompose(Session& session, Character& role,
+                                                     const pkt::CS_InventoryItemSPCompose& request) {
+    const ItemStoreTables& tables = ItemStoreTables::of(folder_);
+    const std::optional<Recipe> recipe = recipeOf(tables, request.defineid);
+    if (!recipe || request.count == 0) {
+        refuse(session, "无法合成该物品");
+        return;
+    }
+    RoleState& state = stateOf(role);
+    if (!charge::payAll(*this, session, {{RewardType::commodity, recipe->fragment, recipe->need}},
+                        request.count)) {
+        refuse(session, "碎片不足，无法合成");
+        return;
+    }
+    for (std::uint8_t i = 0; i < request.count; ++i) {
+        const std::string uuid = role.guid + "-composed-" + std::to_string(++state.composed);
+        if (recipe->kind == "partnersp") {
+            pkt::InventoryPartner hero;
+            hero.defineid = request.defineid;
+            hero.uuid = uuid;
+            hero.level = 1;
+            hero.tmlevel = 1;
+            growthHeroesOf(role)[uuid] = hero;
+            send(session, packetId(PktType::S2C_InventoryPartnerList),
+                 pkt::SC_InventoryPartnerList{"updateone", {hero}});
+        } else if (recipe->kind == "equipmentsp") {
+            pkt::InventoryEquipment piece;
+            piece.defineid = request.defineid;
+            piece.uuid = uuid;
+            piece.level = 1;
+            send(session, packetId(PktType::S2C_InventoryEquipmentList),
+                 pkt::SC_InventoryEquipmentList{"updateone", {piece}});
+        } else {
+            pkt::InventoryWing wing;
+            wing.defineid = request.defineid;
+            wing.uuid = uuid;
+            wing.level = 1;
+            send(session, packetId(PktType::S2C_InventoryWingList),
+                 pkt::SC_InventoryWingList{"updateone", {wing}});
+        }
+    }
+    send(session, packetId(PktType::SC_InventoryItemSPCompose),
+         pkt::SC_InventoryItemSPCompose{request.defineid, request.count});
+}
+
+void ItemStoresFeature::handleWingGemCompound(Session& session, Character& role,
+                                              const pkt::CS_WingGemCompound& request) {
+    const ItemStoreTables& tables = ItemStoreTables::of(folder_);
+    RoleState& state = stateOf(role);
+    std::uint32_t units = 0;
+    std::optional<std::int64_t> level;
+    bool sound = !request.info.empty();
+    std::map<std::uint32_t, std::uint32_t> taken;
+    for (const pkt::WingGemCompound& entry : request.info) {
+        const Json* row = ItemStoreTables::row(tables.gems, entry.defineid);
+        if (row == nullptr || (level && *level != intOf(*row, "level"))) {
+            sound = false;
+            break;
+        }
+        level = intOf(*row, "level");
+        taken[entry.defineid] += entry.count;
+        units += entry.count;
+    }
+    std::vector<pkt::OneReward> costs;
+    for (const auto& [gem, count] : taken) {
+        costs.push_back({RewardType::commodity, gem, count});
+    }
+    sound = sound && charge::holds(state, costs);
+    // A mixed compose makes the kind of the first gem named.
+    const std::optional<std::uint32_t> made =
+        sound ? nextGem(tables, request.info.front().defineid) : std::nullopt;
+    if (!sound || units != kGemsPerCompose || !made) {
+        refuse(session, "羽石不足或等级不同，无法合成");
+        return;
+    }
+    charge::exchange(*this, session, costs, {{*made, 1}});
+    send(session, packetId(PktType::SC_WingGemCompound), pkt::SC_WingGemCompound{*made});
+}
+
+void ItemStoresFeature::handleWingGemCompoundMore(Session& session, Character&,
+                                                  const pkt::CS_WingGemCompoundMore& request) {
+    const ItemStoreTables& tables = ItemStoreTables::of(folder_);
+    const pkt::WingGemCompound entry = request.info.empty() ? pkt::WingGemCompound{} : request.info.front();
+    const std::optional<std::uint32_t> made = nextGem(tables, entry.defineid);
+    if (request.info.size() != 1 || entry.count == 0 || entry.count % kGemsPerCompose != 0 || !made ||
+        !charge::exchange(*this, session, {{RewardType::commodity, entry.defineid, entry.count}},
+                          {{*made, entry.count / kGemsPerCompose}})) {
+        refuse(session, "羽石不足，无法合成");
+        return;
+    }
+    send(session, packetId(PktType::SC_WingGemCompound), pkt::SC_WingGemCompound{*made});
+}
+
+void ItemStoresFeature::handleCommodityCompose(Session& session, Character& role,
+                                               const pkt::CS_CommodityCompose& r) {
+    const Json& recipes = ItemStoreTables::of(folder_).recipes;
+    const Json* recipe = r.defineid >= 1 && static_cast<std::size_t>(r.defineid) <= recipes.size()
+                             ? &recipes[r.defineid - 1]
+                             : nullptr;
+    RoleState& state = stateOf(role);
+    const std::optional<DungeonReward> source =
+        recipe ? tripleOf(recipe->value("src", Json())) : std::nullopt;
+    const std::optional<DungeonReward> price = recipe ? tripleOf(recipe->value("use", Json())) : std::nullopt;
+    const Json results = recipe ? recipe->value("dec", Json::array()) : Json::array();
+    const std::uint32_t times = r.count;
+    pkt::SC_CommodityCompose reply{1, {}};
+    // The price and the made count `times` over stay within a count's range, or nothing is made.
+    const std::uint64_t most = std::numeric_limits<std::uint32_t>::max();
+    if (!source || !price || !results.is_array() || results.empty() || !results[0].is_object() ||
+        times == 0 || std::uint64_t{numberAt<std::uint32_t>(results[0], "num")} * times > most ||
+        !charge::payAll(*this, session,
+                        {{RewardType::commodity, source->defineId, source->count},
+                         {price->rewardType, price->defineId, price->count}},
+                        times)) {
+        engine::log::info("devserver: item compose {} x{} refused", r.defineid, times);
+        send(session, packetId(PktType::SC_CommodityCompose), reply);
+        return;
+    }
+    const DungeonReward made{numberAt<std::uint32_t>(results[0], "enctype"),
+                             numberAt<std::uint32_t>(results[0], "id"),
+                             numberAt<std::uint32_t>(results[0], "num") * times};
+    grant(session, state, 0, {made}, 0);
+    reply.err = 0;
+    reply.Rewards.push_back({made.rewardType, made.defineId, made.count});
+    send(session, packetId(PktType::SC_CommodityCompose), reply);
+}
+
+void ItemStoresFeature::handleJxItemCOmpose(Session& session, Character& role,
+                                            const pkt::CS_JxItemCOmpose& r) {
+    const Json* item = ItemStoreTables::row(ItemStoreTables::of(folder_).commoditys, r.defineid);
+    const Json make = item != nullptr ? item->value("makeID", Json::array()) : Json::array();
+    RoleState& state = stateOf(role);
+    // Entry 1 holds the price in soul coins; the materials follow.
+    const bool composable = make.is_array() && make.size() > 3 && make[0].is_array() && make[0].size() == 2;
+    const double price = composable ? idOf(make[0][1]) : 0;
+    std::vector<pkt::OneReward> costs{{RewardType::bind, 0, static_cast<std::uint32_t>(price)}};
+    bool sound = composable;
+    for (std::size_t i = 1; sound && i < make.size(); ++i) {
+        sound = make[i].is_array() && make[i].size() == 2;
+        if (sound) {
+            costs.push_back({RewardType::commodity, idOf(make[i][0]), idOf(make[i][1])});
+        }
+    }
+    if (!sound || !charge::payAll(*this, session, costs)) {
+        refuse(session, composable ? "材料不足，无法合成" : "该物品不能合成");
+        return;
+    }
+    grant(session, state, 0, {DungeonReward{RewardType::commodity, r.defineid, 1}}, 0);
+    send(session, packetId(PktType::SC_JxItemCOmposeRet), pkt::SC_JxItemCOmposeRet{r.defineid});
+}
+
+void ItemStoresFeature::handleJxItemDepose(Session& session, Character& role, const pkt::CS_JxItemDepose& r) {
+    const Json* item = ItemStoreTables::row(ItemStoreTables::of(folder_).commoditys, r.defineid);
+    RoleState& state = stateOf(role);
+    if (item == nullptr || textAt(*item, "pos") != "jxcom" || r.count == 0 ||
+        !charge::payAll(*this, session, {{RewardType::commodity, r.defineid, r.count}})) {
+        refuse(session, "觉醒道具不足");
+        return;
+    }
+    const auto quality = static_cast<std::size_t>(std::clamp<std::int64_t>(intOf(*item, "color"), 0, 8));
+    const auto essence = static_cast<std::uint32_t>(JxItemDepose[quality]) * r.count;
+    grant(session, state, 0, {DungeonReward{RewardType::sh, 0, essence}}, 0);
+    send(session, packetId(PktType::SC_JxItemDeposeRet), pkt::SC_JxItemDeposeRet{r.defineid, essence});
+}
+
 void ItemStoresFeature::add() {
-    const std::string folder = dataFolder();
-    const auto served = [this]<class S>(PktType type,
-                                        std::function<void(Session&, Character&, const S&)> handler) {
-        addRoute(packetId(type),
-                 [this, handler = std::move(handler)](Session& session, const engine::net::Frame& frame) {
-                     Character* role = roleOf(session);
-                     if (role == nullptr) {
-                         return;
-                     }
-                     if (const std::optional<S> request = decodeFrame<S>(frame)) {
-                         handler(session, *role, *request);
-                     }
-                 });
-    };
-    served(
-        PktType::CS_InventoryItemSPCompose,
-        std::function<void(Session&, Character&, const pkt::CS_InventoryItemSPCompose&)>(
-            [this, folder](Session& session, Character& role, const pkt::CS_InventoryItemSPCompose& request) {
-                const ItemStoreTables& tables = ItemStoreTables::of(folder);
-                const std::optional<Recipe> recipe = recipeOf(tables, request.defineid);
-                if (!recipe || request.count == 0) {
-                    refuse(session, "无法合成该物品");
-                    return;
-                }
-                RoleState& state = stateOf(role);
-                if (!charge::payAll(*this, session, {{RewardType::commodity, recipe->fragment, recipe->need}},
-                                    request.count)) {
-                    refuse(session, "碎片不足，无法合成");
-                    return;
-                }
-                for (std::uint8_t i = 0; i < request.count; ++i) {
-                    const std::string uuid = role.guid + "-composed-" + std::to_string(++state.composed);
-                    if (recipe->kind == "partnersp") {
-                        pkt::InventoryPartner hero;
-                        hero.defineid = request.defineid;
-                        hero.uuid = uuid;
-                        hero.level = 1;
-                        hero.tmlevel = 1;
-                        growthHeroesOf(role)[uuid] = hero;
-                        send(session, packetId(PktType::S2C_InventoryPartnerList),
-                             pkt::SC_InventoryPartnerList{"updateone", {hero}});
-                    } else if (recipe->kind == "equipmentsp") {
-                        pkt::InventoryEquipment piece;
-                        piece.defineid = request.defineid;
-                        piece.uuid = uuid;
-                        piece.level = 1;
-                        send(session, packetId(PktType::S2C_InventoryEquipmentList),
-                             pkt::SC_InventoryEquipmentList{"updateone", {piece}});
-                    } else {
-                        pkt::InventoryWing wing;
-                        wing.defineid = request.defineid;
-                        wing.uuid = uuid;
-                        wing.level = 1;
-                        send(session, packetId(PktType::S2C_InventoryWingList),
-                             pkt::SC_InventoryWingList{"updateone", {wing}});
-                    }
-                }
-                send(session, packetId(PktType::SC_InventoryItemSPCompose),
-                     pkt::SC_InventoryItemSPCompose{request.defineid, request.count});
-            }));
+    folder_ = dataFolder();
 
-    served(PktType::CS_WingGemCompound,
-           std::function<void(Session&, Character&, const pkt::CS_WingGemCompound&)>(
-               [this, folder](Session& session, Character& role, const pkt::CS_WingGemCompound& request) {
-                   const ItemStoreTables& tables = ItemStoreTables::of(folder);
-                   RoleState& state = stateOf(role);
-                   std::uint32_t units = 0;
-                   std::optional<std::int64_t> level;
-                   bool sound = !request.info.empty();
-                   std::map<std::uint32_t, std::uint32_t> taken;
-                   for (const pkt::WingGemCompound& entry : request.info) {
-                       const Json* row = ItemStoreTables::row(tables.gems, entry.defineid);
-                       if (row == nullptr || (level && *level != intOf(*row, "level"))) {
-                           sound = false;
-                           break;
-                       }
-                       level = intOf(*row, "level");
-                       taken[entry.defineid] += entry.count;
-                       units += entry.count;
-                   }
-                   std::vector<pkt::OneReward> costs;
-                   for (const auto& [gem, count] : taken) {
-                       costs.push_back({RewardType::commodity, gem, count});
-                   }
-                   sound = sound && charge::holds(state, costs);
-                   // A mixed compose makes the kind of the first gem named.
-                   const std::optional<std::uint32_t> made =
-                       sound ? nextGem(tables, request.info.front().defineid) : std::nullopt;
-                   if (!sound || units != kGemsPerCompose || !made) {
-                       refuse(session, "羽石不足或等级不同，无法合成");
-                       return;
-                   }
-                   charge::exchange(*this, session, costs, {{*made, 1}});
-                   send(session, packetId(PktType::SC_WingGemCompound), pkt::SC_WingGemCompound{*made});
-               }));
+    served(PktType::CS_InventoryItemSPCompose, &ItemStoresFeature::handleInventoryItemSPCompose);
 
-    served(
-        PktType::CS_WingGemCompoundMore,
-        std::function<void(Session&, Character&, const pkt::CS_WingGemCompoundMore&)>(
-            [this, folder](Session& session, Character&, const pkt::CS_WingGemCompoundMore& request) {
-                const ItemStoreTables& tables = ItemStoreTables::of(folder);
-                const pkt::WingGemCompound entry =
-                    request.info.empty() ? pkt::WingGemCompound{} : request.info.front();
-                const std::optional<std::uint32_t> made = nextGem(tables, entry.defineid);
-                if (request.info.size() != 1 || entry.count == 0 || entry.count % kGemsPerCompose != 0 ||
-                    !made ||
-                    !charge::exchange(*this, session, {{RewardType::commodity, entry.defineid, entry.count}},
-                                      {{*made, entry.count / kGemsPerCompose}})) {
-                    refuse(session, "羽石不足，无法合成");
-                    return;
-                }
-                send(session, packetId(PktType::SC_WingGemCompound), pkt::SC_WingGemCompound{*made});
-            }));
-    served(PktType::CS_CommodityCompose, std::function([this, folder](Session& session, Character& role,
-                                                                      const pkt::CS_CommodityCompose& r) {
-               const Json& recipes = ItemStoreTables::of(folder).recipes;
-               const Json* recipe = r.defineid >= 1 && static_cast<std::size_t>(r.defineid) <= recipes.size()
-                                        ? &recipes[r.defineid - 1]
-                                        : nullptr;
-               RoleState& state = stateOf(role);
-               const std::optional<DungeonReward> source =
-                   recipe ? tripleOf(recipe->value("src", Json())) : std::nullopt;
-               const std::optional<DungeonReward> price =
-                   recipe ? tripleOf(recipe->value("use", Json())) : std::nullopt;
-               const Json results = recipe ? recipe->value("dec", Json::array()) : Json::array();
-               const std::uint32_t times = r.count;
-               pkt::SC_CommodityCompose reply{1, {}};
-               // The price and the made count `times` over stay within a count's range, or nothing is made.
-               const std::uint64_t most = std::numeric_limits<std::uint32_t>::max();
-               if (!source || !price || !results.is_array() || results.empty() || !results[0].is_object() ||
-                   times == 0 || std::uint64_t{numberAt<std::uint32_t>(results[0], "num")} * times > most ||
-                   !charge::payAll(*this, session,
-                                   {{RewardType::commodity, source->defineId, source->count},
-                                    {price->rewardType, price->defineId, price->count}},
-                                   times)) {
-                   engine::log::info("devserver: item compose {} x{} refused", r.defineid, times);
-                   send(session, packetId(PktType::SC_CommodityCompose), reply);
-                   return;
-               }
-               const DungeonReward made{numberAt<std::uint32_t>(results[0], "enctype"),
-                                        numberAt<std::uint32_t>(results[0], "id"),
-                                        numberAt<std::uint32_t>(results[0], "num") * times};
-               grant(session, state, 0, {made}, 0);
-               reply.err = 0;
-               reply.Rewards.push_back({made.rewardType, made.defineId, made.count});
-               send(session, packetId(PktType::SC_CommodityCompose), reply);
-           }));
-    served(PktType::CS_JxItemCOmpose,
-           std::function([this, folder](Session& session, Character& role, const pkt::CS_JxItemCOmpose& r) {
-               const Json* item = ItemStoreTables::row(ItemStoreTables::of(folder).commoditys, r.defineid);
-               const Json make = item != nullptr ? item->value("makeID", Json::array()) : Json::array();
-               RoleState& state = stateOf(role);
-               // Entry 1 holds the price in soul coins; the materials follow.
-               const bool composable =
-                   make.is_array() && make.size() > 3 && make[0].is_array() && make[0].size() == 2;
-               const double price = composable ? idOf(make[0][1]) : 0;
-               std::vector<pkt::OneReward> costs{{RewardType::bind, 0, static_cast<std::uint32_t>(price)}};
-               bool sound = composable;
-               for (std::size_t i = 1; sound && i < make.size(); ++i) {
-                   sound = make[i].is_array() && make[i].size() == 2;
-                   if (sound) {
-                       costs.push_back({RewardType::commodity, idOf(make[i][0]), idOf(make[i][1])});
-                   }
-               }
-               if (!sound || !charge::payAll(*this, session, costs)) {
-                   refuse(session, composable ? "材料不足，无法合成" : "该物品不能合成");
-                   return;
-               }
-               grant(session, state, 0, {DungeonReward{RewardType::commodity, r.defineid, 1}}, 0);
-               send(session, packetId(PktType::SC_JxItemCOmposeRet), pkt::SC_JxItemCOmposeRet{r.defineid});
-           }));
-    served(PktType::CS_JxItemDepose,
-           std::function([this, folder](Session& session, Character& role, const pkt::CS_JxItemDepose& r) {
-               const Json* item = ItemStoreTables::row(ItemStoreTables::of(folder).commoditys, r.defineid);
-               RoleState& state = stateOf(role);
-               if (item == nullptr || textAt(*item, "pos") != "jxcom" || r.count == 0 ||
-                   !charge::payAll(*this, session, {{RewardType::commodity, r.defineid, r.count}})) {
-                   refuse(session, "觉醒道具不足");
-                   return;
-               }
-               const auto quality =
-                   static_cast<std::size_t>(std::clamp<std::int64_t>(intOf(*item, "color"), 0, 8));
-               const auto essence = static_cast<std::uint32_t>(JxItemDepose[quality]) * r.count;
-               grant(session, state, 0, {DungeonReward{RewardType::sh, 0, essence}}, 0);
-               send(session, packetId(PktType::SC_JxItemDeposeRet),
-                    pkt::SC_JxItemDeposeRet{r.defineid, essence});
-           }));
+    served(PktType::CS_WingGemCompound, &ItemStoresFeature::handleWingGemCompound);
+
+    served(PktType::CS_WingGemCompoundMore, &ItemStoresFeature::handleWingGemCompoundMore);
+    served(PktType::CS_CommodityCompose, &ItemStoresFeature::handleCommodityCompose);
+    served(PktType::CS_JxItemCOmpose, &ItemStoresFeature::handleJxItemCOmpose);
+    served(PktType::CS_JxItemDepose, &ItemStoresFeature::handleJxItemDepose);
 }
 
 bool DevServer::pushItems(const std::map<std::uint32_t, std::uint32_t>& added) {

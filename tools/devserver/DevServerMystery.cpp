@@ -225,6 +225,28 @@ class MysteryFeature final : public Feature {
     // `min` to `max` (`smjgreset`).
     std::map<std::uint32_t, pkt::OneReward> cardPrices_;
     std::vector<std::pair<std::pair<std::uint32_t, std::uint32_t>, pkt::OneReward>> dealPrices_;
+
+    MysteryRole* role(Session& s);
+    const nlohmann::json& fixture();
+    void handleGetPubInfo(Session& s, const pkt::CS_GetPubInfo&);
+    void handlePubDealCard(Session& s, const pkt::CS_PubDealCard&);
+    void handlePubOpenCard(Session& s, const pkt::CS_PubOpenCard& request);
+    void handleYHZJOpenDlg(Session& s, const pkt::CS_YHZJ_OpenDlg&);
+    void handleYHZJPlant(Session& s, const pkt::CS_YHZJ_Plant& request);
+    void handleYHZJGain(Session& s, const pkt::CS_YHZJ_Gain& request);
+    void handleYHZJUnlock(Session& s, const pkt::CS_YHZJ_Unlock& request);
+    void handleYHZJBuy(Session& s, const pkt::CS_YHZJ_Buy& request);
+    void handleYHZJOpenWaterDlg(Session& s, const pkt::CS_YHZJ_OpenWaterDlg&);
+    nlohmann::json rival();
+    void handleYHZJGoWater(Session& s, const pkt::CS_YHZJ_GoWater& request);
+    void handleYHZJDoWater(Session& s, const pkt::CS_YHZJ_DoWater&);
+    void handleYHZJGoSteal(Session& s, const pkt::CS_YHZJ_GoSteal&);
+    void handleYHZJDoSteal(Session& s, const pkt::CS_YHZJ_DoSteal& request);
+    void handleYHZJLog(Session& s, const pkt::CS_YHZJ_Log&);
+    void handleYHZJLogSteal(Session& s, const pkt::CS_YHZJ_LogSteal& request);
+    void handleWanFaSortData(Session& s, const pkt::CS_WanFaSortData& request);
+    // The claim has no fields: a refusal leaves the game's flag set, which the next info shows.
+    void handleVTMZGetEnc(Session& s, const pkt::CS_VTMZ_GetEnc& request);
 };
 
 // The first cost entry of a table row's `cost`; free without one.
@@ -269,9 +291,265 @@ bool MysteryFeature::start() {
 
 }  // namespace
 
+MysteryRole* MysteryFeature::role(Session& s) {
+    return mysteryRoleOf(*this, roleOf(s), options().fixtures);
+}
+
+const nlohmann::json& MysteryFeature::fixture() {
+    return featureState<MysteryState>().fixture;
+}
+
+void MysteryFeature::handleGetPubInfo(Session& s, const pkt::CS_GetPubInfo&) {
+    MysteryRole* r = role(s);
+    send(s, packetId(PktType::SC_GetPubInfo), r ? pubInfo(*r) : pkt::SC_GetPubInfo{kMysteryRefused});
+}
+
+void MysteryFeature::handlePubDealCard(Session& s, const pkt::CS_PubDealCard&) {
+    pkt::SC_PubDealCard reply{kMysteryRefused, {}};
+    MysteryRole* r = role(s);
+    // A deal costs the price of its number's tier; a number past the last tier is not dealt.
+    const std::uint32_t number = r != nullptr ? r->pub.DealCount + 1 : 0;
+    const auto tier = std::find_if(dealPrices_.begin(), dealPrices_.end(), [number](const auto& t) {
+        return t.first.first <= number && number <= t.first.second;
+    });
+    if (r != nullptr && r->pubTimes.playLeft() > 0 && tier != dealPrices_.end() &&
+        charge::payAll(*this, s, {tier->second})) {
+        r->pub.CardsInfo.clear();
+        const nlohmann::json cards =
+            fixture().value("pub", nlohmann::json::object()).value("cards", nlohmann::json::array());
+        for (std::uint32_t i = 0; i < kMysteryCards; ++i) {
+            const nlohmann::json card = i < cards.size() ? cards[i] : nlohmann::json::array();
+            r->pub.CardsInfo.push_back({2, mysteryRewards(card)});
+        }
+        ++r->pub.DealCount;
+        r->pub.OpenCount = 0;
+        reply = {0, r->pub.CardsInfo};
+    }
+    send(s, packetId(PktType::SC_PubDealCard), reply);
+}
+
+void MysteryFeature::handlePubOpenCard(Session& s, const pkt::CS_PubOpenCard& request) {
+    pkt::SC_PubOpenCard reply;
+    reply.errorcode = kMysteryRefused;
+    reply.Pos = request.Pos;
+    MysteryRole* r = role(s);
+    const auto price = r != nullptr ? cardPrices_.find(r->pub.OpenCount + 1U) : cardPrices_.end();
+    // A card is turned at the price of the n-th card of the deal; its rewards are the role's.
+    if (r != nullptr && request.Pos >= 1 && request.Pos <= r->pub.CardsInfo.size() &&
+        r->pub.CardsInfo[request.Pos - 1].CardState == 2 && price != cardPrices_.end() &&
+        charge::payAll(*this, s, {price->second})) {
+        pkt::PubCard& card = r->pub.CardsInfo[request.Pos - 1];
+        grantShown(server(), s, stateOf(*roleOf(s)), card.Card);
+        card.CardState = 1;
+        ++r->pub.OpenCount;
+        r->pub.PubPoint += kMysteryOpenScore;
+        reply.errorcode = 0;
+        reply.Card = card;
+    }
+    send(s, packetId(PktType::SC_PubOpenCard), reply);
+}
+
+void MysteryFeature::handleYHZJOpenDlg(Session& s, const pkt::CS_YHZJ_OpenDlg&) {
+    MysteryRole* r = role(s);
+    pkt::SC_YHZJ_OpenDlg reply;
+    if (r != nullptr) {
+        reply = wellInfo(*r);
+    } else {
+        reply.errorcode = kMysteryRefused;
+    }
+    send(s, packetId(PktType::SC_YHZJ_OpenDlg), reply);
+}
+
+void MysteryFeature::handleYHZJPlant(Session& s, const pkt::CS_YHZJ_Plant& request) {
+    pkt::SC_YHZJ_Plant reply{kMysteryRefused, 0, request.id, 0, 0};
+    MysteryRole* r = role(s);
+    pkt::OneCrystal* slot = r ? wellSlot(*r, request.id) : nullptr;
+    if (slot != nullptr && slot->state == 1 && r->well.crystalcount > 0 && r->wellTimes.playLeft() > 0) {
+        const nlohmann::json well = fixture().value("well", nlohmann::json::object());
+        slot->state = kMysteryPlanted;
+        slot->oktime = well.value("growTime", 21600);
+        slot->type = well.value("plantType", std::uint8_t{1});
+        r->ripeAt[request.id] = mysteryNow() + slot->oktime;
+        --r->well.crystalcount;
+        r->well.plantscore += kMysteryPlantScore;
+        reply = {0, r->well.plantscore, request.id, slot->oktime, slot->type};
+    }
+    send(s, packetId(PktType::SC_YHZJ_Plant), reply);
+}
+
+void MysteryFeature::handleYHZJGain(Session& s, const pkt::CS_YHZJ_Gain& request) {
+    pkt::SC_YHZJ_Gain reply{kMysteryRefused, request.id, 0};
+    MysteryRole* r = role(s);
+    pkt::OneCrystal* slot = r ? wellSlot(*r, request.id) : nullptr;
+    // Only a crystal that has grown its time is harvested (one the fixture planted, by its own).
+    const auto grown = [&] {
+        const auto ripe = r->ripeAt.find(request.id);
+        return ripe != r->ripeAt.end() ? ripe->second <= mysteryNow() : slot->oktime <= 0;
+    };
+    if (slot != nullptr && slot->state == kMysteryPlanted && grown()) {
+        r->ripeAt.erase(request.id);
+        slot->state = 1;
+        slot->oktime = 0;
+        r->well.yhzjscore += kMysteryHarvestScore;
+        reply = {0, request.id, r->well.yhzjscore};
+    }
+    send(s, packetId(PktType::SC_YHZJ_Gain), reply);
+}
+
+void MysteryFeature::handleYHZJUnlock(Session& s, const pkt::CS_YHZJ_Unlock& request) {
+    pkt::SC_YHZJ_Unlock reply{kMysteryRefused, request.id, 0};
+    MysteryRole* r = role(s);
+    pkt::OneCrystal* slot = r ? wellSlot(*r, request.id) : nullptr;
+    pkt::OneCrystal* previous =
+        r && request.id > 1 ? wellSlot(*r, static_cast<std::uint8_t>(request.id - 1)) : nullptr;
+    const auto price = unlockPrices_.find(request.id);
+    const bool open = slot != nullptr && slot->state == 0 && previous != nullptr && previous->state != 0 &&
+                      price != unlockPrices_.end();
+    // Paid in coupons or in cultivation score, as the player chose.
+    const bool paid =
+        open && ((request.unlocktype == kUnlockByCoupons &&
+                  charge::pay(*this, s, charge::kCoupons, price->second.first)) ||
+                 (request.unlocktype == kUnlockByScore && r->well.plantscore >= price->second.second));
+    if (paid) {
+        if (request.unlocktype == kUnlockByScore) {
+            r->well.plantscore -= price->second.second;
+        }
+        slot->state = 1;
+        reply = {0, request.id, r->well.plantscore};
+    }
+    send(s, packetId(PktType::SC_YHZJ_Unlock), reply);
+}
+
+void MysteryFeature::handleYHZJBuy(Session& s, const pkt::CS_YHZJ_Buy& request) {
+    pkt::SC_YHZJ_Buy reply{kMysteryRefused, 0};
+    MysteryRole* r = role(s);
+    // Bounded as the purchase dialog bounds it, before it is priced: the count cannot run past
+    // the well's int32 either.
+    const bool fits = r != nullptr && request.id == kCrystalItem && request.num >= 1 &&
+                      request.num <= kMostCrystals &&
+                      r->well.crystalcount <= std::numeric_limits<std::int32_t>::max() - request.num;
+    if (fits && charge::pay(*this, s, charge::kCoupons, crystalPrice_ * request.num)) {
+        r->well.crystalcount += request.num;
+        reply = {0, r->well.crystalcount};
+    } else {
+        engine::log::info("devserver: {} crystals of item {} refused", request.num, request.id);
+    }
+    send(s, packetId(PktType::SC_YHZJ_Buy), reply);
+}
+
+void MysteryFeature::handleYHZJOpenWaterDlg(Session& s, const pkt::CS_YHZJ_OpenWaterDlg&) {
+    pkt::SC_YHZJ_OpenWaterDlg reply;
+    for (const nlohmann::json& entry :
+         fixture().value("well", nlohmann::json::object()).value("waterList", nlohmann::json::array())) {
+        reply.WaterPlayerList.push_back({entry.value("playername", std::string()),
+                                         entry.value("playerid", std::string()),
+                                         entry.value("canwater", std::uint8_t{1})});
+    }
+    send(s, packetId(PktType::SC_YHZJ_OpenWaterDlg), reply);
+}
+
+nlohmann::json MysteryFeature::rival() {
+    return fixture().value("well", nlohmann::json::object()).value("rival", nlohmann::json::object());
+}
+
+void MysteryFeature::handleYHZJGoWater(Session& s, const pkt::CS_YHZJ_GoWater& request) {
+    pkt::SC_YHZJ_GoWater reply;
+    reply.playerid = request.playerid;
+    reply.playername = rival().value("name", std::string());
+    reply.CrystalList = mysteryCrystals(rival().value("slots", nlohmann::json::array()));
+    send(s, packetId(PktType::SC_YHZJ_GoWater), reply);
+}
+
+void MysteryFeature::handleYHZJDoWater(Session& s, const pkt::CS_YHZJ_DoWater&) {
+    pkt::SC_YHZJ_DoWater reply{kMysteryRefused, 0};
+    MysteryRole* r = role(s);
+    if (r != nullptr && r->well.watercount > 0) {
+        --r->well.watercount;
+        reply = {0, 600};
+    }
+    send(s, packetId(PktType::SC_YHZJ_DoWater), reply);
+}
+
+void MysteryFeature::handleYHZJGoSteal(Session& s, const pkt::CS_YHZJ_GoSteal&) {
+    pkt::SC_YHZJ_GoSteal reply;
+    MysteryRole* r = role(s);
+    // An invasion costs the well's price in coupons.
+    if (r == nullptr || !charge::pay(*this, s, charge::kCoupons, r->well.invadecost)) {
+        reply.errorcode = kStealNoCoupons;
+        send(s, packetId(PktType::SC_YHZJ_GoSteal), reply);
+        return;
+    }
+    reply.targetid = rival().value("playerid", std::string());
+    reply.targetname = rival().value("name", std::string());
+    reply.CrystalList = mysteryCrystals(rival().value("slots", nlohmann::json::array()));
+    send(s, packetId(PktType::SC_YHZJ_GoSteal), reply);
+}
+
+void MysteryFeature::handleYHZJDoSteal(Session& s, const pkt::CS_YHZJ_DoSteal& request) {
+    pkt::SC_YHZJ_DoSteal reply{kMysteryRefused, 0};
+    if (MysteryRole* r = role(s)) {
+        int code = rival().value("stealCode", 0);
+        const std::vector<pkt::OneCrystal> slots =
+            mysteryCrystals(rival().value("slots", nlohmann::json::array()));
+        const auto slot = std::find_if(slots.begin(), slots.end(),
+                                       [&](const pkt::OneCrystal& c) { return c.id == request.id; });
+        // Only a ripe crystal is taken, and each one once.
+        if (code == 0 && (slot == slots.end() || slot->state != kMysteryPlanted || slot->oktime > 0)) {
+            code = kStealGone;
+        } else if (code == 0 && r->stolen.contains(request.id)) {
+            code = kStealSpent;
+        }
+        reply.errorcode = static_cast<std::uint8_t>(code);
+        if (code == 0) {
+            r->stolen.insert(request.id);
+            r->well.yhzjscore += rival().value("stealScore", 5);
+        }
+        reply.getscore = r->well.yhzjscore;
+    }
+    send(s, packetId(PktType::SC_YHZJ_DoSteal), reply);
+}
+
+void MysteryFeature::handleYHZJLog(Session& s, const pkt::CS_YHZJ_Log&) {
+    pkt::SC_YHZJ_Log reply;
+    for (const nlohmann::json& entry :
+         fixture().value("well", nlohmann::json::object()).value("log", nlohmann::json::array())) {
+        reply.LogPlayerList.push_back({entry.value("logtype", std::uint8_t{0}),
+                                       entry.value("playerid", std::string()),
+                                       entry.value("playername", std::string()), entry.value("date", 0)});
+    }
+    send(s, packetId(PktType::SC_YHZJ_Log), reply);
+}
+
+void MysteryFeature::handleYHZJLogSteal(Session& s, const pkt::CS_YHZJ_LogSteal& request) {
+    pkt::SC_YHZJ_LogSteal reply;
+    reply.targetid = request.playerid;
+    reply.targetname = rival().value("name", std::string());
+    reply.CrystalList = mysteryCrystals(rival().value("slots", nlohmann::json::array()));
+    send(s, packetId(PktType::SC_YHZJ_LogSteal), reply);
+}
+
+void MysteryFeature::handleWanFaSortData(Session& s, const pkt::CS_WanFaSortData& request) {
+    role(s);
+    pkt::SC_WanFaSortData reply;
+    reply.sorttype = request.sorttype;
+    reply.playerlist = mysteryHighList(fixture(), request.sorttype);
+    send(s, packetId(PktType::SC_WanFaSortData), reply);
+}
+
+void MysteryFeature::handleVTMZGetEnc(Session& s, const pkt::CS_VTMZ_GetEnc& request) {
+    if (MysteryRole* r = role(s)) {
+        if (request.wftype == 3 && r->pubTimes.playLeft() <= 0 && r->pubTimes.claimLeft() > 0) {
+            r->pub.GetEnc = 0;
+        }
+        if (request.wftype == 6 && r->wellTimes.playLeft() <= 0 && r->wellTimes.claimLeft() > 0) {
+            r->well.getenc = 0;
+        }
+    }
+    mysterygames::claim(*this, s, request.wftype);
+    send(s, packetId(PktType::SC_VTMZ_GetEnc), pkt::SC_VTMZ_GetEnc{});
+}
+
 void MysteryFeature::add() {
-    const auto role = [this](Session& s) { return mysteryRoleOf(*this, roleOf(s), options().fixtures); };
-    const auto fixture = [this]() -> const nlohmann::json& { return featureState<MysteryState>().fixture; };
     // Both games' state before the entry, so the entry's top-button step sees them running.
     pushAtEnterMain([this](Session& s, const Character& character) {
         if (MysteryRole* r = mysteryRoleOf(*this, &character, options().fixtures)) {
@@ -280,245 +558,26 @@ void MysteryFeature::add() {
         }
     });
 
-    builtIn<pkt::CS_GetPubInfo>(
-        packetId(PktType::CS_GetPubInfo), [this, role](Session& s, const pkt::CS_GetPubInfo&) {
-            MysteryRole* r = role(s);
-            send(s, packetId(PktType::SC_GetPubInfo), r ? pubInfo(*r) : pkt::SC_GetPubInfo{kMysteryRefused});
-        });
-    builtIn<pkt::CS_PubDealCard>(
-        packetId(PktType::CS_PubDealCard), [this, role, fixture](Session& s, const pkt::CS_PubDealCard&) {
-            pkt::SC_PubDealCard reply{kMysteryRefused, {}};
-            MysteryRole* r = role(s);
-            // A deal costs the price of its number's tier; a number past the last tier is not dealt.
-            const std::uint32_t number = r != nullptr ? r->pub.DealCount + 1 : 0;
-            const auto tier = std::find_if(dealPrices_.begin(), dealPrices_.end(), [number](const auto& t) {
-                return t.first.first <= number && number <= t.first.second;
-            });
-            if (r != nullptr && r->pubTimes.playLeft() > 0 && tier != dealPrices_.end() &&
-                charge::payAll(*this, s, {tier->second})) {
-                r->pub.CardsInfo.clear();
-                const nlohmann::json cards =
-                    fixture().value("pub", nlohmann::json::object()).value("cards", nlohmann::json::array());
-                for (std::uint32_t i = 0; i < kMysteryCards; ++i) {
-                    const nlohmann::json card = i < cards.size() ? cards[i] : nlohmann::json::array();
-                    r->pub.CardsInfo.push_back({2, mysteryRewards(card)});
-                }
-                ++r->pub.DealCount;
-                r->pub.OpenCount = 0;
-                reply = {0, r->pub.CardsInfo};
-            }
-            send(s, packetId(PktType::SC_PubDealCard), reply);
-        });
-    builtIn<pkt::CS_PubOpenCard>(
-        packetId(PktType::CS_PubOpenCard), [this, role](Session& s, const pkt::CS_PubOpenCard& request) {
-            pkt::SC_PubOpenCard reply;
-            reply.errorcode = kMysteryRefused;
-            reply.Pos = request.Pos;
-            MysteryRole* r = role(s);
-            const auto price = r != nullptr ? cardPrices_.find(r->pub.OpenCount + 1U) : cardPrices_.end();
-            // A card is turned at the price of the n-th card of the deal; its rewards are the role's.
-            if (r != nullptr && request.Pos >= 1 && request.Pos <= r->pub.CardsInfo.size() &&
-                r->pub.CardsInfo[request.Pos - 1].CardState == 2 && price != cardPrices_.end() &&
-                charge::payAll(*this, s, {price->second})) {
-                pkt::PubCard& card = r->pub.CardsInfo[request.Pos - 1];
-                grantShown(server(), s, stateOf(*roleOf(s)), card.Card);
-                card.CardState = 1;
-                ++r->pub.OpenCount;
-                r->pub.PubPoint += kMysteryOpenScore;
-                reply.errorcode = 0;
-                reply.Card = card;
-            }
-            send(s, packetId(PktType::SC_PubOpenCard), reply);
-        });
+    answer(PktType::CS_GetPubInfo, &MysteryFeature::handleGetPubInfo);
+    answer(PktType::CS_PubDealCard, &MysteryFeature::handlePubDealCard);
+    answer(PktType::CS_PubOpenCard, &MysteryFeature::handlePubOpenCard);
 
-    builtIn<pkt::CS_YHZJ_OpenDlg>(packetId(PktType::CS_YHZJ_OpenDlg),
-                                  [this, role](Session& s, const pkt::CS_YHZJ_OpenDlg&) {
-                                      MysteryRole* r = role(s);
-                                      pkt::SC_YHZJ_OpenDlg reply;
-                                      if (r != nullptr) {
-                                          reply = wellInfo(*r);
-                                      } else {
-                                          reply.errorcode = kMysteryRefused;
-                                      }
-                                      send(s, packetId(PktType::SC_YHZJ_OpenDlg), reply);
-                                  });
-    builtIn<pkt::CS_YHZJ_Plant>(packetId(PktType::CS_YHZJ_Plant), [this, role, fixture](
-                                                                      Session& s,
-                                                                      const pkt::CS_YHZJ_Plant& request) {
-        pkt::SC_YHZJ_Plant reply{kMysteryRefused, 0, request.id, 0, 0};
-        MysteryRole* r = role(s);
-        pkt::OneCrystal* slot = r ? wellSlot(*r, request.id) : nullptr;
-        if (slot != nullptr && slot->state == 1 && r->well.crystalcount > 0 && r->wellTimes.playLeft() > 0) {
-            const nlohmann::json well = fixture().value("well", nlohmann::json::object());
-            slot->state = kMysteryPlanted;
-            slot->oktime = well.value("growTime", 21600);
-            slot->type = well.value("plantType", std::uint8_t{1});
-            r->ripeAt[request.id] = mysteryNow() + slot->oktime;
-            --r->well.crystalcount;
-            r->well.plantscore += kMysteryPlantScore;
-            reply = {0, r->well.plantscore, request.id, slot->oktime, slot->type};
-        }
-        send(s, packetId(PktType::SC_YHZJ_Plant), reply);
-    });
-    builtIn<pkt::CS_YHZJ_Gain>(
-        packetId(PktType::CS_YHZJ_Gain), [this, role](Session& s, const pkt::CS_YHZJ_Gain& request) {
-            pkt::SC_YHZJ_Gain reply{kMysteryRefused, request.id, 0};
-            MysteryRole* r = role(s);
-            pkt::OneCrystal* slot = r ? wellSlot(*r, request.id) : nullptr;
-            // Only a crystal that has grown its time is harvested (one the fixture planted, by its own).
-            const auto grown = [&] {
-                const auto ripe = r->ripeAt.find(request.id);
-                return ripe != r->ripeAt.end() ? ripe->second <= mysteryNow() : slot->oktime <= 0;
-            };
-            if (slot != nullptr && slot->state == kMysteryPlanted && grown()) {
-                r->ripeAt.erase(request.id);
-                slot->state = 1;
-                slot->oktime = 0;
-                r->well.yhzjscore += kMysteryHarvestScore;
-                reply = {0, request.id, r->well.yhzjscore};
-            }
-            send(s, packetId(PktType::SC_YHZJ_Gain), reply);
-        });
-    builtIn<pkt::CS_YHZJ_Unlock>(
-        packetId(PktType::CS_YHZJ_Unlock), [this, role](Session& s, const pkt::CS_YHZJ_Unlock& request) {
-            pkt::SC_YHZJ_Unlock reply{kMysteryRefused, request.id, 0};
-            MysteryRole* r = role(s);
-            pkt::OneCrystal* slot = r ? wellSlot(*r, request.id) : nullptr;
-            pkt::OneCrystal* previous =
-                r && request.id > 1 ? wellSlot(*r, static_cast<std::uint8_t>(request.id - 1)) : nullptr;
-            const auto price = unlockPrices_.find(request.id);
-            const bool open = slot != nullptr && slot->state == 0 && previous != nullptr &&
-                              previous->state != 0 && price != unlockPrices_.end();
-            // Paid in coupons or in cultivation score, as the player chose.
-            const bool paid =
-                open &&
-                ((request.unlocktype == kUnlockByCoupons &&
-                  charge::pay(*this, s, charge::kCoupons, price->second.first)) ||
-                 (request.unlocktype == kUnlockByScore && r->well.plantscore >= price->second.second));
-            if (paid) {
-                if (request.unlocktype == kUnlockByScore) {
-                    r->well.plantscore -= price->second.second;
-                }
-                slot->state = 1;
-                reply = {0, request.id, r->well.plantscore};
-            }
-            send(s, packetId(PktType::SC_YHZJ_Unlock), reply);
-        });
-    builtIn<pkt::CS_YHZJ_Buy>(
-        packetId(PktType::CS_YHZJ_Buy), [this, role](Session& s, const pkt::CS_YHZJ_Buy& request) {
-            pkt::SC_YHZJ_Buy reply{kMysteryRefused, 0};
-            MysteryRole* r = role(s);
-            // Bounded as the purchase dialog bounds it, before it is priced: the count cannot run past
-            // the well's int32 either.
-            const bool fits = r != nullptr && request.id == kCrystalItem && request.num >= 1 &&
-                              request.num <= kMostCrystals &&
-                              r->well.crystalcount <= std::numeric_limits<std::int32_t>::max() - request.num;
-            if (fits && charge::pay(*this, s, charge::kCoupons, crystalPrice_ * request.num)) {
-                r->well.crystalcount += request.num;
-                reply = {0, r->well.crystalcount};
-            } else {
-                engine::log::info("devserver: {} crystals of item {} refused", request.num, request.id);
-            }
-            send(s, packetId(PktType::SC_YHZJ_Buy), reply);
-        });
-    builtIn<pkt::CS_YHZJ_OpenWaterDlg>(
-        packetId(PktType::CS_YHZJ_OpenWaterDlg),
-        [this, fixture](Session& s, const pkt::CS_YHZJ_OpenWaterDlg&) {
-            pkt::SC_YHZJ_OpenWaterDlg reply;
-            for (const nlohmann::json& entry : fixture()
-                                                   .value("well", nlohmann::json::object())
-                                                   .value("waterList", nlohmann::json::array())) {
-                reply.WaterPlayerList.push_back({entry.value("playername", std::string()),
-                                                 entry.value("playerid", std::string()),
-                                                 entry.value("canwater", std::uint8_t{1})});
-            }
-            send(s, packetId(PktType::SC_YHZJ_OpenWaterDlg), reply);
-        });
-    const auto rival = [fixture] {
-        return fixture().value("well", nlohmann::json::object()).value("rival", nlohmann::json::object());
-    };
-    builtIn<pkt::CS_YHZJ_GoWater>(
-        packetId(PktType::CS_YHZJ_GoWater), [this, rival](Session& s, const pkt::CS_YHZJ_GoWater& request) {
-            pkt::SC_YHZJ_GoWater reply;
-            reply.playerid = request.playerid;
-            reply.playername = rival().value("name", std::string());
-            reply.CrystalList = mysteryCrystals(rival().value("slots", nlohmann::json::array()));
-            send(s, packetId(PktType::SC_YHZJ_GoWater), reply);
-        });
-    builtIn<pkt::CS_YHZJ_DoWater>(packetId(PktType::CS_YHZJ_DoWater),
-                                  [this, role](Session& s, const pkt::CS_YHZJ_DoWater&) {
-                                      pkt::SC_YHZJ_DoWater reply{kMysteryRefused, 0};
-                                      MysteryRole* r = role(s);
-                                      if (r != nullptr && r->well.watercount > 0) {
-                                          --r->well.watercount;
-                                          reply = {0, 600};
-                                      }
-                                      send(s, packetId(PktType::SC_YHZJ_DoWater), reply);
-                                  });
-    builtIn<pkt::CS_YHZJ_GoSteal>(
-        packetId(PktType::CS_YHZJ_GoSteal), [this, role, rival](Session& s, const pkt::CS_YHZJ_GoSteal&) {
-            pkt::SC_YHZJ_GoSteal reply;
-            MysteryRole* r = role(s);
-            // An invasion costs the well's price in coupons.
-            if (r == nullptr || !charge::pay(*this, s, charge::kCoupons, r->well.invadecost)) {
-                reply.errorcode = kStealNoCoupons;
-                send(s, packetId(PktType::SC_YHZJ_GoSteal), reply);
-                return;
-            }
-            reply.targetid = rival().value("playerid", std::string());
-            reply.targetname = rival().value("name", std::string());
-            reply.CrystalList = mysteryCrystals(rival().value("slots", nlohmann::json::array()));
-            send(s, packetId(PktType::SC_YHZJ_GoSteal), reply);
-        });
-    builtIn<pkt::CS_YHZJ_DoSteal>(
-        packetId(PktType::CS_YHZJ_DoSteal),
-        [this, role, rival](Session& s, const pkt::CS_YHZJ_DoSteal& request) {
-            pkt::SC_YHZJ_DoSteal reply{kMysteryRefused, 0};
-            if (MysteryRole* r = role(s)) {
-                int code = rival().value("stealCode", 0);
-                const std::vector<pkt::OneCrystal> slots =
-                    mysteryCrystals(rival().value("slots", nlohmann::json::array()));
-                const auto slot = std::find_if(slots.begin(), slots.end(),
-                                               [&](const pkt::OneCrystal& c) { return c.id == request.id; });
-                // Only a ripe crystal is taken, and each one once.
-                if (code == 0 &&
-                    (slot == slots.end() || slot->state != kMysteryPlanted || slot->oktime > 0)) {
-                    code = kStealGone;
-                } else if (code == 0 && r->stolen.contains(request.id)) {
-                    code = kStealSpent;
-                }
-                reply.errorcode = static_cast<std::uint8_t>(code);
-                if (code == 0) {
-                    r->stolen.insert(request.id);
-                    r->well.yhzjscore += rival().value("stealScore", 5);
-                }
-                reply.getscore = r->well.yhzjscore;
-            }
-            send(s, packetId(PktType::SC_YHZJ_DoSteal), reply);
-        });
-    builtIn<pkt::CS_YHZJ_Log>(
-        packetId(PktType::CS_YHZJ_Log), [this, fixture](Session& s, const pkt::CS_YHZJ_Log&) {
-            pkt::SC_YHZJ_Log reply;
-            for (const nlohmann::json& entry :
-                 fixture().value("well", nlohmann::json::object()).value("log", nlohmann::json::array())) {
-                reply.LogPlayerList.push_back(
-                    {entry.value("logtype", std::uint8_t{0}), entry.value("playerid", std::string()),
-                     entry.value("playername", std::string()), entry.value("date", 0)});
-            }
-            send(s, packetId(PktType::SC_YHZJ_Log), reply);
-        });
-    builtIn<pkt::CS_YHZJ_LogSteal>(
-        packetId(PktType::CS_YHZJ_LogSteal), [this, rival](Session& s, const pkt::CS_YHZJ_LogSteal& request) {
-            pkt::SC_YHZJ_LogSteal reply;
-            reply.targetid = request.playerid;
-            reply.targetname = rival().value("name", std::string());
-            reply.CrystalList = mysteryCrystals(rival().value("slots", nlohmann::json::array()));
-            send(s, packetId(PktType::SC_YHZJ_LogSteal), reply);
-        });
+    answer(PktType::CS_YHZJ_OpenDlg, &MysteryFeature::handleYHZJOpenDlg);
+    answer(PktType::CS_YHZJ_Plant, &MysteryFeature::handleYHZJPlant);
+    answer(PktType::CS_YHZJ_Gain, &MysteryFeature::handleYHZJGain);
+    answer(PktType::CS_YHZJ_Unlock, &MysteryFeature::handleYHZJUnlock);
+    answer(PktType::CS_YHZJ_Buy, &MysteryFeature::handleYHZJBuy);
+    answer(PktType::CS_YHZJ_OpenWaterDlg, &MysteryFeature::handleYHZJOpenWaterDlg);
+    answer(PktType::CS_YHZJ_GoWater, &MysteryFeature::handleYHZJGoWater);
+    answer(PktType::CS_YHZJ_DoWater, &MysteryFeature::handleYHZJDoWater);
+    answer(PktType::CS_YHZJ_GoSteal, &MysteryFeature::handleYHZJGoSteal);
+    answer(PktType::CS_YHZJ_DoSteal, &MysteryFeature::handleYHZJDoSteal);
+    answer(PktType::CS_YHZJ_Log, &MysteryFeature::handleYHZJLog);
+    answer(PktType::CS_YHZJ_LogSteal, &MysteryFeature::handleYHZJLogSteal);
 
     // Rankings of the four games: normal by sort type, high by game type.
     for (const std::int32_t index : {8, 9, 10, 11}) {
-        answerSortData(index, [this, index, role, fixture](Session& s, const pkt::CS_GetSortData&) {
+        answerSortData(index, [this, index](Session& s, const pkt::CS_GetSortData&) {
             role(s);
             pkt::SC_GetSortData reply;
             reply.index = index;
@@ -526,28 +585,8 @@ void MysteryFeature::add() {
             send(s, packetId(PktType::SC_GetSortData), reply);
         });
     }
-    builtIn<pkt::CS_WanFaSortData>(packetId(PktType::CS_WanFaSortData),
-                                   [this, role, fixture](Session& s, const pkt::CS_WanFaSortData& request) {
-                                       role(s);
-                                       pkt::SC_WanFaSortData reply;
-                                       reply.sorttype = request.sorttype;
-                                       reply.playerlist = mysteryHighList(fixture(), request.sorttype);
-                                       send(s, packetId(PktType::SC_WanFaSortData), reply);
-                                   });
-    // The claim has no fields: a refusal leaves the game's flag set, which the next info shows.
-    builtIn<pkt::CS_VTMZ_GetEnc>(
-        packetId(PktType::CS_VTMZ_GetEnc), [this, role](Session& s, const pkt::CS_VTMZ_GetEnc& request) {
-            if (MysteryRole* r = role(s)) {
-                if (request.wftype == 3 && r->pubTimes.playLeft() <= 0 && r->pubTimes.claimLeft() > 0) {
-                    r->pub.GetEnc = 0;
-                }
-                if (request.wftype == 6 && r->wellTimes.playLeft() <= 0 && r->wellTimes.claimLeft() > 0) {
-                    r->well.getenc = 0;
-                }
-            }
-            mysterygames::claim(*this, s, request.wftype);
-            send(s, packetId(PktType::SC_VTMZ_GetEnc), pkt::SC_VTMZ_GetEnc{});
-        });
+    answer(PktType::CS_WanFaSortData, &MysteryFeature::handleWanFaSortData);
+    answer(PktType::CS_VTMZ_GetEnc, &MysteryFeature::handleVTMZGetEnc);
 }
 
 namespace mystery {

@@ -69,27 +69,174 @@ class ShareChargeFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+
+  private:
+    std::string tables_;
+
+    ShareChargeRole* roleOfShare(Session& session);
+    std::size_t freeTiers();
+    std::vector<pkt::LevelGiftItem>* packsOf(Session& session);
+    void handleGetLevelGift(Session& s, const pkt::C2S_GetLevelGift& request);
+    void handleLevelGiftExchange(Session& s, const pkt::C2S_LevelGiftExchange& request);
+    void handleShareCharge(Session& s, const pkt::CS_ShareCharge&);
+    void handleShareChargeOperate(Session& s, const pkt::CS_ShareChargeOperate& request);
+    void handleShareChargeRank(Session& s, const pkt::CS_ShareChargeRank&);
 };
 
 }  // namespace
 
-void ShareChargeFeature::add() {
-    const std::string tables = dataFolder() + "/";
-    featureState<ShareChargeState>().dataFolder = tables;
-    const auto roleOfShare = [this](Session& session) -> ShareChargeRole* {
-        const Character* role = roleOf(session);
-        if (role == nullptr) {
-            return nullptr;
+ShareChargeRole* ShareChargeFeature::roleOfShare(Session& session) {
+    const Character* role = roleOf(session);
+    if (role == nullptr) {
+        return nullptr;
+    }
+    ShareChargeRole& kept = featureState<ShareChargeState>().roles[role->guid];
+    kept.name = role->name;
+    return &kept;
+}
+
+std::size_t ShareChargeFeature::freeTiers() {
+    const std::vector<ShareChargeTierRow> tiers = shareChargeTiers(tables_);
+    return static_cast<std::size_t>(std::count_if(
+        tiers.begin(), tiers.end(), [](const ShareChargeTierRow& row) { return row.tpye == 1; }));
+}
+
+std::vector<pkt::LevelGiftItem>* ShareChargeFeature::packsOf(Session& session) {
+    const Character* role = roleOf(session);
+    if (role == nullptr) {
+        return nullptr;
+    }
+    LevelGiftState& state = featureState<LevelGiftState>();
+    auto found = state.roles.find(role->guid);
+    if (found == state.roles.end()) {
+        std::vector<pkt::LevelGiftItem> packs;
+        const auto now = static_cast<std::uint32_t>(engine::Clock::nowSeconds());
+        for (const auto& [level, seconds] : state.start) {
+            packs.push_back({level, false, false, now + seconds, 0, {}});
         }
-        ShareChargeRole& kept = featureState<ShareChargeState>().roles[role->guid];
-        kept.name = role->name;
-        return &kept;
-    };
-    const auto freeTiers = [tables] {
-        const std::vector<ShareChargeTierRow> tiers = shareChargeTiers(tables);
-        return static_cast<std::size_t>(std::count_if(
-            tiers.begin(), tiers.end(), [](const ShareChargeTierRow& row) { return row.tpye == 1; }));
-    };
+        found = state.roles.emplace(role->guid, std::move(packs)).first;
+    }
+    return &found->second;
+}
+
+void ShareChargeFeature::handleGetLevelGift(Session& s, const pkt::C2S_GetLevelGift& request) {
+    std::vector<pkt::LevelGiftItem>* packs = packsOf(s);
+    const Character* role = roleOf(s);
+    if (packs == nullptr || role == nullptr) {
+        return;
+    }
+    pkt::LevelGiftItem* pack = nullptr;
+    for (pkt::LevelGiftItem& one : *packs) {
+        if (one.Level == request.Level) {
+            pack = &one;
+        }
+    }
+    std::uint32_t code = 1;
+    if (pack != nullptr) {
+        if (request.Charge && !pack->Charge && pack->ChargeTime > 0) {
+            pack->Charge = true;
+            code = 0;
+        } else if (!request.Charge && !pack->Normal && role->level >= pack->Level) {
+            pack->Normal = true;
+            code = 0;
+        }
+    }
+    if (code != 0) {
+        engine::log::info("devserver: the level gift claim of {} is refused", request.Level);
+    }
+    send(s, packetId(PktType::S2C_GetLevelGift), pkt::S2C_GetLevelGift{request.Level, request.Charge, code});
+}
+
+void ShareChargeFeature::handleLevelGiftExchange(Session& s, const pkt::C2S_LevelGiftExchange& request) {
+    std::vector<pkt::LevelGiftItem>* packs = packsOf(s);
+    if (packs == nullptr) {
+        return;
+    }
+    std::uint32_t code = 1;
+    const auto now = static_cast<std::uint32_t>(engine::Clock::nowSeconds());
+    for (pkt::LevelGiftItem& pack : *packs) {
+        if (pack.Level != request.Level || pack.Deadline <= now) {
+            continue;
+        }
+        const std::uint32_t limit = levelGiftOfferCount(tables_, pack.Level, request.Index);
+        auto bought =
+            std::find_if(pack.Exchange.begin(), pack.Exchange.end(),
+                         [&](const pkt::LevelGiftExchangeItem& item) { return item.Index == request.Index; });
+        const std::uint32_t count = bought == pack.Exchange.end() ? 0 : bought->Count;
+        if (count < limit) {
+            if (bought == pack.Exchange.end()) {
+                pack.Exchange.push_back({request.Index, 1});
+            } else {
+                ++bought->Count;
+            }
+            code = 0;
+        }
+    }
+    if (code != 0) {
+        engine::log::info("devserver: the level gift offer {} of {} is refused", request.Index,
+                          request.Level);
+    }
+    send(s, packetId(PktType::S2C_LevelGiftExchange),
+         pkt::S2C_LevelGiftExchange{request.Level, request.Index, code});
+}
+
+void ShareChargeFeature::handleShareCharge(Session& s, const pkt::CS_ShareCharge&) {
+    if (ShareChargeRole* role = roleOfShare(s)) {
+        send(s, packetId(PktType::SC_ShareCharge),
+             shareChargeRecord(featureState<ShareChargeState>(), *role, freeTiers()));
+    }
+}
+
+void ShareChargeFeature::handleShareChargeOperate(Session& s, const pkt::CS_ShareChargeOperate& request) {
+    ShareChargeRole* role = roleOfShare(s);
+    const ShareChargeState& state = featureState<ShareChargeState>();
+    const std::vector<ShareChargeTierRow> tiers = shareChargeTiers(tables_);
+    bool ok = role != nullptr && request.index >= 1 && request.index <= tiers.size() && state.ended == 0 &&
+              !role->claimed.contains(request.index);
+    if (ok) {
+        const ShareChargeTierRow& tier = tiers[request.index - 1];
+        ok = state.serverTotal >= tier.money && (tier.tpye == 1 ? role->today > 0 : role->privilege);
+    }
+    if (!ok) {
+        engine::log::info("devserver: the shared-recharge claim {} is refused", request.index);
+        send(s, packetId(PktType::SC_ShareChargeOperate), pkt::SC_ShareChargeOperate{1});
+        return;
+    }
+    role->claimed.insert(request.index);
+    send(s, packetId(PktType::SC_ShareChargeOperate), pkt::SC_ShareChargeOperate{0});
+}
+
+void ShareChargeFeature::handleShareChargeRank(Session& s, const pkt::CS_ShareChargeRank&) {
+    ShareChargeRole* own = roleOfShare(s);
+    const ShareChargeState& state = featureState<ShareChargeState>();
+    std::vector<const ShareChargeRole*> givers;
+    for (const auto& [guid, role] : std::as_const(state.roles)) {
+        if (role.today > 0) {
+            givers.push_back(&role);
+        }
+    }
+    std::stable_sort(givers.begin(), givers.end(),
+                     [](const ShareChargeRole* a, const ShareChargeRole* b) { return a->today > b->today; });
+    pkt::SC_ShareChargeRank reply;
+    reply.MyTodayMoney = own != nullptr ? own->today : 0;
+    for (std::size_t i = 0; i < givers.size(); ++i) {
+        if (i < 3) {
+            reply.Top3Rank.push_back({static_cast<std::uint8_t>(i + 1), 10001, givers[i]->name,
+                                      givers[i]->today, 30, "开发服", ""});
+        }
+        if (givers[i] == own && i < 50) {
+            reply.MyRank = static_cast<std::uint32_t>(i + 1);
+        }
+        if (i == 49) {
+            reply.Top50Money = givers[i]->today;
+        }
+    }
+    send(s, packetId(PktType::SC_ShareChargeRank), reply);
+}
+
+void ShareChargeFeature::add() {
+    tables_ = dataFolder() + "/";
+    featureState<ShareChargeState>().dataFolder = tables_;
 
     pkt::ChargeGoods privilege;
     privilege.goods = "dev.share.privilege";
@@ -99,25 +246,7 @@ void ShareChargeFeature::add() {
     privilege.service = "charge";
     privilege.idmark = 38;
     chargeGoods().push_back(privilege);
-
-    const auto packsOf = [this](Session& session) -> std::vector<pkt::LevelGiftItem>* {
-        const Character* role = roleOf(session);
-        if (role == nullptr) {
-            return nullptr;
-        }
-        LevelGiftState& state = featureState<LevelGiftState>();
-        auto found = state.roles.find(role->guid);
-        if (found == state.roles.end()) {
-            std::vector<pkt::LevelGiftItem> packs;
-            const auto now = static_cast<std::uint32_t>(engine::Clock::nowSeconds());
-            for (const auto& [level, seconds] : state.start) {
-                packs.push_back({level, false, false, now + seconds, 0, {}});
-            }
-            found = state.roles.emplace(role->guid, std::move(packs)).first;
-        }
-        return &found->second;
-    };
-    pushAtEnterMain([this, packsOf](Session& s, const Character&) {
+    pushAtEnterMain([this](Session& s, const Character&) {
         if (!featureState<LevelGiftState>().open) {
             return;
         }
@@ -125,129 +254,12 @@ void ShareChargeFeature::add() {
             send(s, packetId(PktType::S2C_GetLevelGiftData), pkt::S2C_GetLevelGiftData{*packs});
         }
     });
-    builtIn<pkt::C2S_GetLevelGift>(
-        packetId(PktType::C2S_GetLevelGift),
-        [this, packsOf](Session& s, const pkt::C2S_GetLevelGift& request) {
-            std::vector<pkt::LevelGiftItem>* packs = packsOf(s);
-            const Character* role = roleOf(s);
-            if (packs == nullptr || role == nullptr) {
-                return;
-            }
-            pkt::LevelGiftItem* pack = nullptr;
-            for (pkt::LevelGiftItem& one : *packs) {
-                if (one.Level == request.Level) {
-                    pack = &one;
-                }
-            }
-            std::uint32_t code = 1;
-            if (pack != nullptr) {
-                if (request.Charge && !pack->Charge && pack->ChargeTime > 0) {
-                    pack->Charge = true;
-                    code = 0;
-                } else if (!request.Charge && !pack->Normal && role->level >= pack->Level) {
-                    pack->Normal = true;
-                    code = 0;
-                }
-            }
-            if (code != 0) {
-                engine::log::info("devserver: the level gift claim of {} is refused", request.Level);
-            }
-            send(s, packetId(PktType::S2C_GetLevelGift),
-                 pkt::S2C_GetLevelGift{request.Level, request.Charge, code});
-        });
-    builtIn<pkt::C2S_LevelGiftExchange>(
-        packetId(PktType::C2S_LevelGiftExchange),
-        [this, packsOf, tables](Session& s, const pkt::C2S_LevelGiftExchange& request) {
-            std::vector<pkt::LevelGiftItem>* packs = packsOf(s);
-            if (packs == nullptr) {
-                return;
-            }
-            std::uint32_t code = 1;
-            const auto now = static_cast<std::uint32_t>(engine::Clock::nowSeconds());
-            for (pkt::LevelGiftItem& pack : *packs) {
-                if (pack.Level != request.Level || pack.Deadline <= now) {
-                    continue;
-                }
-                const std::uint32_t limit = levelGiftOfferCount(tables, pack.Level, request.Index);
-                auto bought = std::find_if(
-                    pack.Exchange.begin(), pack.Exchange.end(),
-                    [&](const pkt::LevelGiftExchangeItem& item) { return item.Index == request.Index; });
-                const std::uint32_t count = bought == pack.Exchange.end() ? 0 : bought->Count;
-                if (count < limit) {
-                    if (bought == pack.Exchange.end()) {
-                        pack.Exchange.push_back({request.Index, 1});
-                    } else {
-                        ++bought->Count;
-                    }
-                    code = 0;
-                }
-            }
-            if (code != 0) {
-                engine::log::info("devserver: the level gift offer {} of {} is refused", request.Index,
-                                  request.Level);
-            }
-            send(s, packetId(PktType::S2C_LevelGiftExchange),
-                 pkt::S2C_LevelGiftExchange{request.Level, request.Index, code});
-        });
+    answer(PktType::C2S_GetLevelGift, &ShareChargeFeature::handleGetLevelGift);
+    answer(PktType::C2S_LevelGiftExchange, &ShareChargeFeature::handleLevelGiftExchange);
 
-    builtIn<pkt::CS_ShareCharge>(
-        packetId(PktType::CS_ShareCharge),
-        [this, roleOfShare, freeTiers](Session& s, const pkt::CS_ShareCharge&) {
-            if (ShareChargeRole* role = roleOfShare(s)) {
-                send(s, packetId(PktType::SC_ShareCharge),
-                     shareChargeRecord(featureState<ShareChargeState>(), *role, freeTiers()));
-            }
-        });
-    builtIn<pkt::CS_ShareChargeOperate>(
-        packetId(PktType::CS_ShareChargeOperate),
-        [this, roleOfShare, tables](Session& s, const pkt::CS_ShareChargeOperate& request) {
-            ShareChargeRole* role = roleOfShare(s);
-            const ShareChargeState& state = featureState<ShareChargeState>();
-            const std::vector<ShareChargeTierRow> tiers = shareChargeTiers(tables);
-            bool ok = role != nullptr && request.index >= 1 && request.index <= tiers.size() &&
-                      state.ended == 0 && !role->claimed.contains(request.index);
-            if (ok) {
-                const ShareChargeTierRow& tier = tiers[request.index - 1];
-                ok = state.serverTotal >= tier.money && (tier.tpye == 1 ? role->today > 0 : role->privilege);
-            }
-            if (!ok) {
-                engine::log::info("devserver: the shared-recharge claim {} is refused", request.index);
-                send(s, packetId(PktType::SC_ShareChargeOperate), pkt::SC_ShareChargeOperate{1});
-                return;
-            }
-            role->claimed.insert(request.index);
-            send(s, packetId(PktType::SC_ShareChargeOperate), pkt::SC_ShareChargeOperate{0});
-        });
-    builtIn<pkt::CS_ShareChargeRank>(
-        packetId(PktType::CS_ShareChargeRank),
-        [this, roleOfShare](Session& s, const pkt::CS_ShareChargeRank&) {
-            ShareChargeRole* own = roleOfShare(s);
-            const ShareChargeState& state = featureState<ShareChargeState>();
-            std::vector<const ShareChargeRole*> givers;
-            for (const auto& [guid, role] : std::as_const(state.roles)) {
-                if (role.today > 0) {
-                    givers.push_back(&role);
-                }
-            }
-            std::stable_sort(
-                givers.begin(), givers.end(),
-                [](const ShareChargeRole* a, const ShareChargeRole* b) { return a->today > b->today; });
-            pkt::SC_ShareChargeRank reply;
-            reply.MyTodayMoney = own != nullptr ? own->today : 0;
-            for (std::size_t i = 0; i < givers.size(); ++i) {
-                if (i < 3) {
-                    reply.Top3Rank.push_back({static_cast<std::uint8_t>(i + 1), 10001, givers[i]->name,
-                                              givers[i]->today, 30, "开发服", ""});
-                }
-                if (givers[i] == own && i < 50) {
-                    reply.MyRank = static_cast<std::uint32_t>(i + 1);
-                }
-                if (i == 49) {
-                    reply.Top50Money = givers[i]->today;
-                }
-            }
-            send(s, packetId(PktType::SC_ShareChargeRank), reply);
-        });
+    answer(PktType::CS_ShareCharge, &ShareChargeFeature::handleShareCharge);
+    answer(PktType::CS_ShareChargeOperate, &ShareChargeFeature::handleShareChargeOperate);
+    answer(PktType::CS_ShareChargeRank, &ShareChargeFeature::handleShareChargeRank);
 }
 
 namespace shareCharge {

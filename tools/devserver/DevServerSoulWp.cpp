@@ -86,259 +86,283 @@ class SoulWpFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+
+  private:
+    std::string folder_;
+    std::shared_ptr<nlohmann::json> qhRows_;
+    std::shared_ptr<nlohmann::json> jjRows_;
+    std::shared_ptr<nlohmann::json> starRows_;
+
+    std::shared_ptr<nlohmann::json> read(const char* table);
+    pkt::InventorySoulWp* owned(Session& s, const std::string& uuid);
+    void pushWeapon(Session& s, const char* operate, const pkt::InventorySoulWp& weapon);
+    // Takes the stacks and the money when all are held; pushes the new counts.
+    bool spend(Session& s, const std::map<std::uint32_t, std::uint32_t>& stacks,
+               std::uint32_t moneyType = RewardType::bind, double money = 0);
+    // Adds experience and levels up by the rows, never past twice the role's level.
+    void gain(Session& s, pkt::InventorySoulWp& weapon, std::uint32_t experience);
+    static std::uint32_t stoneExp(std::uint32_t id);
+    void handleSoulWpQianghua(Session& s, const pkt::CS_SoulWpQianghua& r);
+    void handleSoulWpFastQianghua(Session& s, const pkt::CS_SoulWpFastQianghua& r);
+    void handleSoulWpJinJie(Session& s, const pkt::CS_SoulWpJinJie& r);
+    void handleSoulWpUpStar(Session& s, const pkt::CS_SoulWpUpStar& r);
+    void handleSoulWpWash(Session& s, const pkt::CS_SoulWpWash& r);
+    void handleSoulWpLockAttr(Session& s, const pkt::CS_SoulWpLockAttr& r);
+    void handleSoulWpReplace(Session& s, const pkt::CS_SoulWpReplace& r);
+    void handleSoulWpCastSoul(Session& s, const pkt::CS_SoulWpCastSoul& r);
 };
 
 }  // namespace
 
+std::shared_ptr<nlohmann::json> SoulWpFeature::read(const char* table) {
+    std::optional<nlohmann::json> json = readJsonFile(folder_ + "/" + table + ".json");
+    return std::make_shared<nlohmann::json>(json ? std::move(*json) : nlohmann::json());
+}
+
+pkt::InventorySoulWp* SoulWpFeature::owned(Session& s, const std::string& uuid) {
+    const Character* role = roleOf(s);
+    if (role == nullptr) {
+        return nullptr;
+    }
+    auto& weapons = soulwp::state(*this).roles[role->guid];
+    const auto found = weapons.find(uuid);
+    return found != weapons.end() ? &found->second : nullptr;
+}
+
+void SoulWpFeature::pushWeapon(Session& s, const char* operate, const pkt::InventorySoulWp& weapon) {
+    send(s, packetId(PktType::SC_InventorySoulWpList), pkt::SC_InventorySoulWpList{operate, {weapon}});
+}
+
+bool SoulWpFeature::spend(Session& s, const std::map<std::uint32_t, std::uint32_t>& stacks,
+                          std::uint32_t moneyType, double money) {
+    std::vector<pkt::OneReward> costs{{moneyType, 0, static_cast<std::uint32_t>(money)}};
+    for (const auto& [id, count] : stacks) {
+        costs.push_back({RewardType::commodity, id, count});
+    }
+    return charge::payAll(*this, s, costs);
+}
+
+void SoulWpFeature::gain(Session& s, pkt::InventorySoulWp& weapon, std::uint32_t experience) {
+    const std::uint32_t cap = 2 * roleOf(s)->level;
+    std::uint32_t exp = weapon.qhexp + experience;
+    while (weapon.qhlevel < cap) {
+        const std::uint32_t need = soulWpNeed(*qhRows_, weapon.qhlevel);
+        if (need == 0 || exp < need || soulWpNeed(*qhRows_, weapon.qhlevel + 1u) == 0) {
+            break;
+        }
+        exp -= need;
+        ++weapon.qhlevel;
+    }
+    weapon.qhexp = exp;
+}
+
+std::uint32_t SoulWpFeature::stoneExp(std::uint32_t id) {
+    for (std::size_t i = 0; i < kSoulWpStones.size(); ++i) {
+        if (kSoulWpStones[i] == id) {
+            return kSoulWpStoneExp[i];
+        }
+    }
+    return 0;
+}
+
+void SoulWpFeature::handleSoulWpQianghua(Session& s, const pkt::CS_SoulWpQianghua& r) {
+    pkt::InventorySoulWp* weapon = owned(s, r.uuid);
+    if (weapon == nullptr || r.useitemlist.empty() || r.useitemlist.size() > 5 ||
+        weapon->qhlevel >= 2 * roleOf(s)->level) {
+        return;
+    }
+    auto& weapons = soulwp::state(*this).roles[roleOf(s)->guid];
+    std::map<std::uint32_t, std::uint32_t> stacks;
+    std::vector<std::string> fed;
+    std::uint32_t experience = 0;
+    for (const pkt::UseItemData& entry : r.useitemlist) {
+        if (entry.type == RewardType::soulwp) {
+            const auto spare = weapons.find(entry.itemid);
+            if (spare == weapons.end() || entry.itemid == r.uuid ||
+                spare->second.defineid != weapon->defineid ||
+                std::find(fed.begin(), fed.end(), entry.itemid) != fed.end()) {
+                return;
+            }
+            fed.push_back(entry.itemid);
+            experience += kSoulWpWholeExp;
+            continue;
+        }
+        const auto id = static_cast<std::uint32_t>(std::strtoul(entry.itemid.c_str(), nullptr, 10));
+        const std::uint32_t each = entry.type == RewardType::soulwpsp
+                                       ? (id == soulWpFragmentOf(weapon->defineid) ? kSoulWpFragmentExp : 0)
+                                       : stoneExp(id);
+        if (each == 0) {
+            return;
+        }
+        ++stacks[id];
+        experience += each;
+    }
+    if (!spend(s, stacks)) {
+        return;
+    }
+    for (const std::string& uuid : fed) {
+        weapons.erase(uuid);
+        send(s, packetId(PktType::SC_InvertoryItemDel), pkt::SC_InvertoryItemDel{kSoulWpItemBag, uuid});
+    }
+    gain(s, *weapon, experience);
+    pushWeapon(s, "qianghua", *weapon);
+}
+
+void SoulWpFeature::handleSoulWpFastQianghua(Session& s, const pkt::CS_SoulWpFastQianghua& r) {
+    pkt::InventorySoulWp* weapon = owned(s, r.uuid);
+    if (weapon == nullptr || r.useitemlist.empty()) {
+        return;
+    }
+    std::map<std::uint32_t, std::uint32_t> stacks;
+    std::uint32_t experience = 0;
+    for (const pkt::FastUseItemData& entry : r.useitemlist) {
+        const auto id = static_cast<std::uint32_t>(std::strtoul(entry.itemid.c_str(), nullptr, 10));
+        const std::uint32_t each = entry.type == RewardType::soulwpsp
+                                       ? (id == soulWpFragmentOf(weapon->defineid) ? kSoulWpFragmentExp : 0)
+                                       : (entry.type == RewardType::commodity ? stoneExp(id) : 0);
+        if (each == 0 || entry.num == 0) {
+            return;
+        }
+        stacks[id] += entry.num;
+        experience += each * entry.num;
+    }
+    if (!spend(s, stacks)) {
+        return;
+    }
+    gain(s, *weapon, experience);
+    pushWeapon(s, "qianghua", *weapon);
+}
+
+void SoulWpFeature::handleSoulWpJinJie(Session& s, const pkt::CS_SoulWpJinJie& r) {
+    pkt::InventorySoulWp* weapon = owned(s, r.uuid);
+    const nlohmann::json* row = weapon != nullptr ? soulWpRow(*jjRows_, weapon->defineid) : nullptr;
+    if (row == nullptr || !row->contains("cost") || weapon->jjlevel >= row->at("cost").size()) {
+        return;
+    }
+    std::map<std::uint32_t, std::uint32_t> stacks;
+    double coins = 0;
+    for (const nlohmann::json& cost : row->at("cost").at(weapon->jjlevel)) {
+        if (cost.value("RewardType", 0u) == RewardType::bind) {
+            coins += cost.value("Count", 0.0);
+        } else {
+            stacks[cost.value("DefineID", 0u)] += cost.value("Count", 0u);
+        }
+    }
+    if (!spend(s, stacks, RewardType::bind, coins)) {
+        return;
+    }
+    const std::uint32_t stage = soulWpStage(row, weapon->jjlevel);
+    ++weapon->jjlevel;
+    if (soulWpStage(row, weapon->jjlevel) > stage) {
+        weapon->washs.push_back({2, "atk", 100, false});
+    }
+    pushWeapon(s, "jinjie", *weapon);
+}
+
+void SoulWpFeature::handleSoulWpUpStar(Session& s, const pkt::CS_SoulWpUpStar& r) {
+    pkt::InventorySoulWp* weapon = owned(s, r.uuid);
+    const nlohmann::json* row = weapon != nullptr ? soulWpRow(*starRows_, weapon->defineid) : nullptr;
+    if (row == nullptr || weapon->upstarlevel >= 5 || !row->contains("cost") ||
+        weapon->upstarlevel >= row->at("cost").size()) {
+        return;
+    }
+    const nlohmann::json& cost = row->at("cost").at(weapon->upstarlevel);
+    if (!spend(s, {{kSoulWpStarStone, cost.value("count", 0u)},
+                   {soulWpFragmentOf(weapon->defineid), cost.value("hbsp", 0u)}})) {
+        return;
+    }
+    ++weapon->upstarlevel;
+    weapon->washs.push_back({2, "maxhp", 500, false});
+    pushWeapon(s, "upstar", *weapon);
+}
+
+void SoulWpFeature::handleSoulWpWash(Session& s, const pkt::CS_SoulWpWash& r) {
+    pkt::InventorySoulWp* weapon = owned(s, r.uuid);
+    if (weapon == nullptr || weapon->washs.empty() || (r.type != 1 && r.type != 2)) {
+        return;
+    }
+    const auto locked = static_cast<std::uint32_t>(std::count_if(
+        weapon->washs.begin(), weapon->washs.end(), [](const pkt::WashAttr& l) { return l.bLock; }));
+    const auto unlocked = static_cast<std::uint32_t>(weapon->washs.size()) - locked;
+    const double coupons = kSoulWpCouponsPerLock * locked;
+    if (unlocked == 0 || !spend(s, {{kSoulWpWashStone, unlocked}}, RewardType::unbind, coupons)) {
+        return;
+    }
+    SoulWpServerState& server = soulwp::state(*this);
+    weapon->preattr.clear();
+    for (const pkt::WashAttr& line : weapon->washs) {
+        if (line.bLock) {
+            weapon->preattr.push_back(line);
+            continue;
+        }
+        const std::uint32_t roll = ++server.rolls;
+        weapon->preattr.push_back({static_cast<std::uint8_t>(2 + roll % 3), line.attrname,
+                                   line.attrvalue + static_cast<double>(roll % 7) * 10, false});
+    }
+    weapon->isreplace = true;
+    pushWeapon(s, "wash", *weapon);
+    if (r.type == 2) {
+        const std::uint32_t done = ++server.loopWashes[r.uuid];
+        const bool orange = std::any_of(weapon->preattr.begin(), weapon->preattr.end(),
+                                        [](const pkt::WashAttr& l) { return l.color >= kSoulWpOrange; });
+        if ((server.stopLoopAfter && done >= *server.stopLoopAfter) || (!server.stopLoopAfter && orange)) {
+            server.loopWashes.erase(r.uuid);
+            send(s, packetId(PktType::SC_SoulWpStopWash), pkt::SC_SoulWpStopWash{r.uuid});
+        }
+    }
+}
+
+void SoulWpFeature::handleSoulWpLockAttr(Session& s, const pkt::CS_SoulWpLockAttr& r) {
+    pkt::InventorySoulWp* weapon = owned(s, r.uuid);
+    if (weapon == nullptr || r.lockindex < 1 || r.lockindex > weapon->washs.size()) {
+        return;
+    }
+    pkt::WashAttr& line = weapon->washs[r.lockindex - 1u];
+    line.bLock = !line.bLock;
+    pushWeapon(s, "lockattr", *weapon);
+}
+
+void SoulWpFeature::handleSoulWpReplace(Session& s, const pkt::CS_SoulWpReplace& r) {
+    pkt::InventorySoulWp* weapon = owned(s, r.uuid);
+    if (weapon == nullptr || !weapon->isreplace) {
+        return;
+    }
+    for (std::size_t i = 0; i < weapon->preattr.size() && i < weapon->washs.size(); ++i) {
+        if (!weapon->washs[i].bLock) {
+            weapon->washs[i] = weapon->preattr[i];
+        }
+    }
+    weapon->preattr.clear();
+    weapon->isreplace = false;
+    pushWeapon(s, "rpattr", *weapon);
+}
+
+void SoulWpFeature::handleSoulWpCastSoul(Session& s, const pkt::CS_SoulWpCastSoul& r) {
+    pkt::InventorySoulWp* weapon = owned(s, r.uuid);
+    const bool stone = r.goodsdefineid == kSoulWpCastPurple || r.goodsdefineid == kSoulWpCastOrange;
+    if (weapon == nullptr || !stone || r.index < 1 || r.index > weapon->washs.size() ||
+        !spend(s, {{r.goodsdefineid, 1}})) {
+        return;
+    }
+    pkt::WashAttr& line = weapon->washs[r.index - 1u];
+    line.color = r.goodsdefineid == kSoulWpCastOrange ? 5 : 4;
+    line.attrvalue += r.goodsdefineid == kSoulWpCastOrange ? 200 : 100;
+    pushWeapon(s, "castsoul", *weapon);
+}
+
 void SoulWpFeature::add() {
-    const std::string folder = dataFolder();
-    const auto read = [folder](const char* table) {
-        std::optional<nlohmann::json> json = readJsonFile(folder + "/" + table + ".json");
-        return std::make_shared<nlohmann::json>(json ? std::move(*json) : nlohmann::json());
-    };
-    const auto qhRows = read("soulwp_qianghua");
-    const auto jjRows = read("soulwp_jinjie");
-    const auto starRows = read("soulwp_upstar");
-    const auto owned = [this](Session& s, const std::string& uuid) -> pkt::InventorySoulWp* {
-        const Character* role = roleOf(s);
-        if (role == nullptr) {
-            return nullptr;
-        }
-        auto& weapons = soulwp::state(*this).roles[role->guid];
-        const auto found = weapons.find(uuid);
-        return found != weapons.end() ? &found->second : nullptr;
-    };
-    const auto answer = [this](Session& s, const char* operate, const pkt::InventorySoulWp& weapon) {
-        send(s, packetId(PktType::SC_InventorySoulWpList), pkt::SC_InventorySoulWpList{operate, {weapon}});
-    };
-    // Takes the stacks and the money when all are held; pushes the new counts.
-    const auto spend = [this](Session& s, const std::map<std::uint32_t, std::uint32_t>& stacks,
-                              std::uint32_t moneyType = RewardType::bind, double money = 0) {
-        std::vector<pkt::OneReward> costs{{moneyType, 0, static_cast<std::uint32_t>(money)}};
-        for (const auto& [id, count] : stacks) {
-            costs.push_back({RewardType::commodity, id, count});
-        }
-        return charge::payAll(*this, s, costs);
-    };
-    // Adds experience and levels up by the rows, never past twice the role's level.
-    const auto gain = [this, qhRows](Session& s, pkt::InventorySoulWp& weapon, std::uint32_t experience) {
-        const std::uint32_t cap = 2 * roleOf(s)->level;
-        std::uint32_t exp = weapon.qhexp + experience;
-        while (weapon.qhlevel < cap) {
-            const std::uint32_t need = soulWpNeed(*qhRows, weapon.qhlevel);
-            if (need == 0 || exp < need || soulWpNeed(*qhRows, weapon.qhlevel + 1u) == 0) {
-                break;
-            }
-            exp -= need;
-            ++weapon.qhlevel;
-        }
-        weapon.qhexp = exp;
-    };
-    const auto stoneExp = [](std::uint32_t id) -> std::uint32_t {
-        for (std::size_t i = 0; i < kSoulWpStones.size(); ++i) {
-            if (kSoulWpStones[i] == id) {
-                return kSoulWpStoneExp[i];
-            }
-        }
-        return 0;
-    };
-    builtIn<pkt::CS_SoulWpQianghua>(packetId(PktType::CS_SoulWpQianghua), [this, owned, answer, spend, gain,
-                                                                           stoneExp](
-                                                                              Session& s,
-                                                                              const pkt::CS_SoulWpQianghua&
-                                                                                  r) {
-        pkt::InventorySoulWp* weapon = owned(s, r.uuid);
-        if (weapon == nullptr || r.useitemlist.empty() || r.useitemlist.size() > 5 ||
-            weapon->qhlevel >= 2 * roleOf(s)->level) {
-            return;
-        }
-        auto& weapons = soulwp::state(*this).roles[roleOf(s)->guid];
-        std::map<std::uint32_t, std::uint32_t> stacks;
-        std::vector<std::string> fed;
-        std::uint32_t experience = 0;
-        for (const pkt::UseItemData& entry : r.useitemlist) {
-            if (entry.type == RewardType::soulwp) {
-                const auto spare = weapons.find(entry.itemid);
-                if (spare == weapons.end() || entry.itemid == r.uuid ||
-                    spare->second.defineid != weapon->defineid ||
-                    std::find(fed.begin(), fed.end(), entry.itemid) != fed.end()) {
-                    return;
-                }
-                fed.push_back(entry.itemid);
-                experience += kSoulWpWholeExp;
-                continue;
-            }
-            const auto id = static_cast<std::uint32_t>(std::strtoul(entry.itemid.c_str(), nullptr, 10));
-            const std::uint32_t each =
-                entry.type == RewardType::soulwpsp
-                    ? (id == soulWpFragmentOf(weapon->defineid) ? kSoulWpFragmentExp : 0)
-                    : stoneExp(id);
-            if (each == 0) {
-                return;
-            }
-            ++stacks[id];
-            experience += each;
-        }
-        if (!spend(s, stacks)) {
-            return;
-        }
-        for (const std::string& uuid : fed) {
-            weapons.erase(uuid);
-            send(s, packetId(PktType::SC_InvertoryItemDel), pkt::SC_InvertoryItemDel{kSoulWpItemBag, uuid});
-        }
-        gain(s, *weapon, experience);
-        answer(s, "qianghua", *weapon);
-    });
-    builtIn<pkt::CS_SoulWpFastQianghua>(
-        packetId(PktType::CS_SoulWpFastQianghua),
-        [owned, answer, spend, gain, stoneExp](Session& s, const pkt::CS_SoulWpFastQianghua& r) {
-            pkt::InventorySoulWp* weapon = owned(s, r.uuid);
-            if (weapon == nullptr || r.useitemlist.empty()) {
-                return;
-            }
-            std::map<std::uint32_t, std::uint32_t> stacks;
-            std::uint32_t experience = 0;
-            for (const pkt::FastUseItemData& entry : r.useitemlist) {
-                const auto id = static_cast<std::uint32_t>(std::strtoul(entry.itemid.c_str(), nullptr, 10));
-                const std::uint32_t each =
-                    entry.type == RewardType::soulwpsp
-                        ? (id == soulWpFragmentOf(weapon->defineid) ? kSoulWpFragmentExp : 0)
-                        : (entry.type == RewardType::commodity ? stoneExp(id) : 0);
-                if (each == 0 || entry.num == 0) {
-                    return;
-                }
-                stacks[id] += entry.num;
-                experience += each * entry.num;
-            }
-            if (!spend(s, stacks)) {
-                return;
-            }
-            gain(s, *weapon, experience);
-            answer(s, "qianghua", *weapon);
-        });
-    builtIn<pkt::CS_SoulWpJinJie>(
-        packetId(PktType::CS_SoulWpJinJie),
-        [owned, answer, spend, jjRows](Session& s, const pkt::CS_SoulWpJinJie& r) {
-            pkt::InventorySoulWp* weapon = owned(s, r.uuid);
-            const nlohmann::json* row = weapon != nullptr ? soulWpRow(*jjRows, weapon->defineid) : nullptr;
-            if (row == nullptr || !row->contains("cost") || weapon->jjlevel >= row->at("cost").size()) {
-                return;
-            }
-            std::map<std::uint32_t, std::uint32_t> stacks;
-            double coins = 0;
-            for (const nlohmann::json& cost : row->at("cost").at(weapon->jjlevel)) {
-                if (cost.value("RewardType", 0u) == RewardType::bind) {
-                    coins += cost.value("Count", 0.0);
-                } else {
-                    stacks[cost.value("DefineID", 0u)] += cost.value("Count", 0u);
-                }
-            }
-            if (!spend(s, stacks, RewardType::bind, coins)) {
-                return;
-            }
-            const std::uint32_t stage = soulWpStage(row, weapon->jjlevel);
-            ++weapon->jjlevel;
-            if (soulWpStage(row, weapon->jjlevel) > stage) {
-                weapon->washs.push_back({2, "atk", 100, false});
-            }
-            answer(s, "jinjie", *weapon);
-        });
-    builtIn<pkt::CS_SoulWpUpStar>(
-        packetId(PktType::CS_SoulWpUpStar),
-        [owned, answer, spend, starRows](Session& s, const pkt::CS_SoulWpUpStar& r) {
-            pkt::InventorySoulWp* weapon = owned(s, r.uuid);
-            const nlohmann::json* row = weapon != nullptr ? soulWpRow(*starRows, weapon->defineid) : nullptr;
-            if (row == nullptr || weapon->upstarlevel >= 5 || !row->contains("cost") ||
-                weapon->upstarlevel >= row->at("cost").size()) {
-                return;
-            }
-            const nlohmann::json& cost = row->at("cost").at(weapon->upstarlevel);
-            if (!spend(s, {{kSoulWpStarStone, cost.value("count", 0u)},
-                           {soulWpFragmentOf(weapon->defineid), cost.value("hbsp", 0u)}})) {
-                return;
-            }
-            ++weapon->upstarlevel;
-            weapon->washs.push_back({2, "maxhp", 500, false});
-            answer(s, "upstar", *weapon);
-        });
-    builtIn<pkt::CS_SoulWpWash>(
-        packetId(PktType::CS_SoulWpWash),
-        [this, owned, answer, spend](Session& s, const pkt::CS_SoulWpWash& r) {
-            pkt::InventorySoulWp* weapon = owned(s, r.uuid);
-            if (weapon == nullptr || weapon->washs.empty() || (r.type != 1 && r.type != 2)) {
-                return;
-            }
-            const auto locked = static_cast<std::uint32_t>(std::count_if(
-                weapon->washs.begin(), weapon->washs.end(), [](const pkt::WashAttr& l) { return l.bLock; }));
-            const auto unlocked = static_cast<std::uint32_t>(weapon->washs.size()) - locked;
-            const double coupons = kSoulWpCouponsPerLock * locked;
-            if (unlocked == 0 || !spend(s, {{kSoulWpWashStone, unlocked}}, RewardType::unbind, coupons)) {
-                return;
-            }
-            SoulWpServerState& server = soulwp::state(*this);
-            weapon->preattr.clear();
-            for (const pkt::WashAttr& line : weapon->washs) {
-                if (line.bLock) {
-                    weapon->preattr.push_back(line);
-                    continue;
-                }
-                const std::uint32_t roll = ++server.rolls;
-                weapon->preattr.push_back({static_cast<std::uint8_t>(2 + roll % 3), line.attrname,
-                                           line.attrvalue + static_cast<double>(roll % 7) * 10, false});
-            }
-            weapon->isreplace = true;
-            answer(s, "wash", *weapon);
-            if (r.type == 2) {
-                const std::uint32_t done = ++server.loopWashes[r.uuid];
-                const bool orange =
-                    std::any_of(weapon->preattr.begin(), weapon->preattr.end(),
-                                [](const pkt::WashAttr& l) { return l.color >= kSoulWpOrange; });
-                if ((server.stopLoopAfter && done >= *server.stopLoopAfter) ||
-                    (!server.stopLoopAfter && orange)) {
-                    server.loopWashes.erase(r.uuid);
-                    send(s, packetId(PktType::SC_SoulWpStopWash), pkt::SC_SoulWpStopWash{r.uuid});
-                }
-            }
-        });
-    builtIn<pkt::CS_SoulWpLockAttr>(
-        packetId(PktType::CS_SoulWpLockAttr), [owned, answer](Session& s, const pkt::CS_SoulWpLockAttr& r) {
-            pkt::InventorySoulWp* weapon = owned(s, r.uuid);
-            if (weapon == nullptr || r.lockindex < 1 || r.lockindex > weapon->washs.size()) {
-                return;
-            }
-            pkt::WashAttr& line = weapon->washs[r.lockindex - 1u];
-            line.bLock = !line.bLock;
-            answer(s, "lockattr", *weapon);
-        });
-    builtIn<pkt::CS_SoulWpReplace>(
-        packetId(PktType::CS_SoulWpReplace), [owned, answer](Session& s, const pkt::CS_SoulWpReplace& r) {
-            pkt::InventorySoulWp* weapon = owned(s, r.uuid);
-            if (weapon == nullptr || !weapon->isreplace) {
-                return;
-            }
-            for (std::size_t i = 0; i < weapon->preattr.size() && i < weapon->washs.size(); ++i) {
-                if (!weapon->washs[i].bLock) {
-                    weapon->washs[i] = weapon->preattr[i];
-                }
-            }
-            weapon->preattr.clear();
-            weapon->isreplace = false;
-            answer(s, "rpattr", *weapon);
-        });
-    builtIn<pkt::CS_SoulWpCastSoul>(
-        packetId(PktType::CS_SoulWpCastSoul),
-        [owned, answer, spend](Session& s, const pkt::CS_SoulWpCastSoul& r) {
-            pkt::InventorySoulWp* weapon = owned(s, r.uuid);
-            const bool stone = r.goodsdefineid == kSoulWpCastPurple || r.goodsdefineid == kSoulWpCastOrange;
-            if (weapon == nullptr || !stone || r.index < 1 || r.index > weapon->washs.size() ||
-                !spend(s, {{r.goodsdefineid, 1}})) {
-                return;
-            }
-            pkt::WashAttr& line = weapon->washs[r.index - 1u];
-            line.color = r.goodsdefineid == kSoulWpCastOrange ? 5 : 4;
-            line.attrvalue += r.goodsdefineid == kSoulWpCastOrange ? 200 : 100;
-            answer(s, "castsoul", *weapon);
-        });
+    folder_ = dataFolder();
+    qhRows_ = read("soulwp_qianghua");
+    jjRows_ = read("soulwp_jinjie");
+    starRows_ = read("soulwp_upstar");
+    answer(PktType::CS_SoulWpQianghua, &SoulWpFeature::handleSoulWpQianghua);
+    answer(PktType::CS_SoulWpFastQianghua, &SoulWpFeature::handleSoulWpFastQianghua);
+    answer(PktType::CS_SoulWpJinJie, &SoulWpFeature::handleSoulWpJinJie);
+    answer(PktType::CS_SoulWpUpStar, &SoulWpFeature::handleSoulWpUpStar);
+    answer(PktType::CS_SoulWpWash, &SoulWpFeature::handleSoulWpWash);
+    answer(PktType::CS_SoulWpLockAttr, &SoulWpFeature::handleSoulWpLockAttr);
+    answer(PktType::CS_SoulWpReplace, &SoulWpFeature::handleSoulWpReplace);
+    answer(PktType::CS_SoulWpCastSoul, &SoulWpFeature::handleSoulWpCastSoul);
 }
 
 }  // namespace devserver

@@ -155,9 +155,146 @@ class StoreFeature final : public Feature {
                                                 makeStoreGoods(2, 40001, 50, -1)};
     // defineid -> the unit price of each purchase in turn.
     std::map<std::uint32_t, std::vector<double>> priceLadders_;
+
+    void handleOpenStore(Session& session, const pkt::CS_OpenStore& request);
+    void handleStoreBuyGoods(Session& session, const pkt::CS_StoreBuyGoods& request);
+    void handleZhaoJiang(Session& session, const pkt::CS_ZhaoJiang& request);
+    void handleOpenShop(Session& session, const pkt::CS_OpenShop& request);
+    void handleShopRefresh(Session& session, const pkt::CS_ShopRefresh& request);
+    void handleShopBuyGoods(Session& session, const pkt::CS_ShopBuyGoods& request);
+    void handleStoreBuyVipEnc(Session& session, const pkt::CS_StoreBuyVipEnc& request);
+    void handleZYZJBuy(Session& session, const pkt::CS_ZYZJ_buy& request);
+    void handleChargeQueryGoods(Session& session, const pkt::CS_ChargeQueryGoods& request);
 };
 
 }  // namespace
+
+void StoreFeature::handleOpenStore(Session& session, const pkt::CS_OpenStore& request) {
+    if (request.shoptype == 0) {
+        sendPools(session);
+        return;
+    }
+    pkt::SC_StoreItem store;
+    store.shoptype = request.shoptype;
+    store.item = sales().goods;
+    store.priceoff = 1;
+    send(session, packetId(PktType::SC_StoreItem), store);
+}
+
+void StoreFeature::handleStoreBuyGoods(Session& session, const pkt::CS_StoreBuyGoods& request) {
+    RoleState* state = roleState(session);
+    std::vector<pkt::StoreItem>& sold = sales().goods;
+    const auto goods = std::find_if(sold.begin(), sold.end(),
+                                    [&](const pkt::StoreItem& one) { return one.id == request.id; });
+    if (state == nullptr || goods == sold.end() || request.num == 0) {
+        refuse(session, "没有这个商品");
+        return;
+    }
+    // The limit first: only goods of a ladder are priced purchase by purchase, and they have
+    // one.
+    if ((goods->buytimes >= 0 && goods->buytimes < static_cast<std::int64_t>(request.num)) ||
+        !charge::pay(*this, session, charge::kDiamonds, priceOf(*goods, request.num))) {
+        refuse(session, "钻石不足");
+        return;
+    }
+    if (goods->buytimes > 0) {
+        goods->buytimes = static_cast<std::int16_t>(goods->buytimes - request.num);
+    }
+    grant(session, *state, 0, {DungeonReward{goods->type, goods->defineid, request.num}}, 0);
+    send(session, packetId(PktType::SC_StoreBuyOk), pkt::SC_StoreBuyOk{*goods});
+}
+
+void StoreFeature::handleZhaoJiang(Session& session, const pkt::CS_ZhaoJiang& request) {
+    RoleState* state = roleState(session);
+    const std::size_t count = request.zjtype == kMultiDraw ? (request.pooltype == 10 ? 20 : 10) : 1;
+    const double cost = count == 1 ? 10 : 90;
+    if (state == nullptr || !charge::pay(*this, session, RewardType::liquan, cost)) {
+        refuse(session, "钻石不足");
+        return;
+    }
+    pkt::SC_ZhaoJiang reply;
+    std::vector<DungeonReward> drawn;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t hero = kDrawHeroes[i % std::size(kDrawHeroes)];
+        drawn.push_back({RewardType::partner, hero, 1});
+        reply.retlist.push_back(hero);
+    }
+    grant(session, *state, 0, drawn, 0);
+    countTask(*this, session, TaskKind::Recruit);
+    send(session, packetId(PktType::SC_ZhaoJiang), reply);
+    sendPools(session);
+}
+
+void StoreFeature::handleOpenShop(Session& session, const pkt::CS_OpenShop& request) {
+    sendPrivateShop(session, request.shoptype, false);
+}
+
+void StoreFeature::handleShopRefresh(Session& session, const pkt::CS_ShopRefresh& request) {
+    RoleState* state = roleState(session);
+    PrivateShop* shop = roleFeatureState<PrivateShop>(session);
+    if (state == nullptr || shop == nullptr) {
+        return;
+    }
+    if (shop->refreshes[request.shoptype] >= kFreeRefreshes) {
+        if (!charge::pay(*this, session, kShopMoney, kRefreshPrice)) {
+            refuse(session, "钻石不足，请充值");
+            return;
+        }
+    }
+    ++shop->refreshes[request.shoptype];
+    shop->bought[request.shoptype].clear();
+    sendPrivateShop(session, request.shoptype, true);
+}
+
+void StoreFeature::handleShopBuyGoods(Session& session, const pkt::CS_ShopBuyGoods& request) {
+    RoleState* state = roleState(session);
+    PrivateShop* shop = roleFeatureState<PrivateShop>(session);
+    if (state == nullptr || shop == nullptr) {
+        return;
+    }
+    const std::optional<pkt::ShopItem> goods = privateGoods(*shop, request.shoptype, request.pos);
+    if (!goods || goods->buycd > 0 || !charge::pay(*this, session, goods->moneytype, goods->money)) {
+        refuse(session, "购买失败！");
+        return;
+    }
+    shop->bought[request.shoptype].insert(request.pos);
+    grant(session, *state, 0, {DungeonReward{goods->itemtype, goods->defineid, goods->num}}, 0);
+    send(session, packetId(PktType::SC_ShopBuyGoodsOk),
+         pkt::SC_ShopBuyGoodsOk{request.shoptype, request.pos,
+                                static_cast<std::uint32_t>(charge::balanceOf(*state, goods->moneytype))});
+}
+
+void StoreFeature::handleStoreBuyVipEnc(Session& session, const pkt::CS_StoreBuyVipEnc& request) {
+    RoleState* state = roleState(session);
+    PrivateShop* shop = roleFeatureState<PrivateShop>(session);
+    const auto gift = vipGifts_.find(request.level);
+    if (state == nullptr || shop == nullptr) {
+        return;
+    }
+    if (gift == vipGifts_.end() || characterTemplate().vip.level < request.level ||
+        shop->vipGifts.contains(request.level)) {
+        refuse(session, "无法购买该礼包");
+        return;
+    }
+    if (!charge::pay(*this, session, RewardType::liquan, gift->second.second)) {
+        refuse(session, "钻石不足，请充值");
+        return;
+    }
+    shop->vipGifts.insert(request.level);
+    grant(session, *state, 0, {DungeonReward{RewardType::commodity, gift->second.first, 1}}, 0);
+    send(session, packetId(PktType::SC_StoreBuyVipEncOk), pkt::SC_StoreBuyVipEncOk{request.level});
+}
+
+void StoreFeature::handleZYZJBuy(Session& session, const pkt::CS_ZYZJ_buy& request) {
+    // The pools' luck stays below an exchange's price here.
+    const std::uint8_t err = kOracleLuck < kOracleLuckPrice ? 1 : 0;
+    send(session, packetId(PktType::SC_ZYZJ_buyRet), pkt::SC_ZYZJ_buyRet{err, request.partnerid});
+}
+
+void StoreFeature::handleChargeQueryGoods(Session& session, const pkt::CS_ChargeQueryGoods& request) {
+    send(session, packetId(PktType::SC_ChargeQueryGoods),
+         pkt::SC_ChargeQueryGoods{request.mcode, chargeGoods()});
+}
 
 void StoreFeature::add() {
     answerLoginEvent("createOrder",
@@ -169,147 +306,14 @@ void StoreFeature::add() {
     ownGoods.back().display = 0;
     chargeGoods().insert(chargeGoods().begin(), ownGoods.begin(), ownGoods.end());
 
-    const auto served = [this]<class S>(PktType type, std::function<void(Session&, const S&)> handler) {
-        addRoute(packetId(type), [handler](Session& session, const engine::net::Frame& frame) {
-            if (const std::optional<S> request = decodeFrame<S>(frame)) {
-                handler(session, *request);
-            }
-        });
-    };
-    served(PktType::CS_OpenStore, std::function<void(Session&, const pkt::CS_OpenStore&)>(
-                                      [this](Session& session, const pkt::CS_OpenStore& request) {
-                                          if (request.shoptype == 0) {
-                                              sendPools(session);
-                                              return;
-                                          }
-                                          pkt::SC_StoreItem store;
-                                          store.shoptype = request.shoptype;
-                                          store.item = sales().goods;
-                                          store.priceoff = 1;
-                                          send(session, packetId(PktType::SC_StoreItem), store);
-                                      }));
-    served(PktType::CS_StoreBuyGoods,
-           std::function<void(Session&, const pkt::CS_StoreBuyGoods&)>(
-               [this](Session& session, const pkt::CS_StoreBuyGoods& request) {
-                   RoleState* state = roleState(session);
-                   std::vector<pkt::StoreItem>& sold = sales().goods;
-                   const auto goods = std::find_if(sold.begin(), sold.end(), [&](const pkt::StoreItem& one) {
-                       return one.id == request.id;
-                   });
-                   if (state == nullptr || goods == sold.end() || request.num == 0) {
-                       refuse(session, "没有这个商品");
-                       return;
-                   }
-                   // The limit first: only goods of a ladder are priced purchase by purchase, and they have
-                   // one.
-                   if ((goods->buytimes >= 0 && goods->buytimes < static_cast<std::int64_t>(request.num)) ||
-                       !charge::pay(*this, session, charge::kDiamonds, priceOf(*goods, request.num))) {
-                       refuse(session, "钻石不足");
-                       return;
-                   }
-                   if (goods->buytimes > 0) {
-                       goods->buytimes = static_cast<std::int16_t>(goods->buytimes - request.num);
-                   }
-                   grant(session, *state, 0, {DungeonReward{goods->type, goods->defineid, request.num}}, 0);
-                   send(session, packetId(PktType::SC_StoreBuyOk), pkt::SC_StoreBuyOk{*goods});
-               }));
-    served(PktType::CS_ZhaoJiang,
-           std::function<void(Session&, const pkt::CS_ZhaoJiang&)>(
-               [this](Session& session, const pkt::CS_ZhaoJiang& request) {
-                   RoleState* state = roleState(session);
-                   const std::size_t count =
-                       request.zjtype == kMultiDraw ? (request.pooltype == 10 ? 20 : 10) : 1;
-                   const double cost = count == 1 ? 10 : 90;
-                   if (state == nullptr || !charge::pay(*this, session, RewardType::liquan, cost)) {
-                       refuse(session, "钻石不足");
-                       return;
-                   }
-                   pkt::SC_ZhaoJiang reply;
-                   std::vector<DungeonReward> drawn;
-                   for (std::size_t i = 0; i < count; ++i) {
-                       const std::uint32_t hero = kDrawHeroes[i % std::size(kDrawHeroes)];
-                       drawn.push_back({RewardType::partner, hero, 1});
-                       reply.retlist.push_back(hero);
-                   }
-                   grant(session, *state, 0, drawn, 0);
-                   countTask(*this, session, TaskKind::Recruit);
-                   send(session, packetId(PktType::SC_ZhaoJiang), reply);
-                   sendPools(session);
-               }));
-    served(PktType::C2S_OpenShop, std::function<void(Session&, const pkt::CS_OpenShop&)>(
-                                      [this](Session& session, const pkt::CS_OpenShop& request) {
-                                          sendPrivateShop(session, request.shoptype, false);
-                                      }));
-    served(PktType::CS_ShopRefresh, std::function<void(Session&, const pkt::CS_ShopRefresh&)>(
-                                        [this](Session& session, const pkt::CS_ShopRefresh& request) {
-                                            RoleState* state = roleState(session);
-                                            PrivateShop* shop = roleFeatureState<PrivateShop>(session);
-                                            if (state == nullptr || shop == nullptr) {
-                                                return;
-                                            }
-                                            if (shop->refreshes[request.shoptype] >= kFreeRefreshes) {
-                                                if (!charge::pay(*this, session, kShopMoney, kRefreshPrice)) {
-                                                    refuse(session, "钻石不足，请充值");
-                                                    return;
-                                                }
-                                            }
-                                            ++shop->refreshes[request.shoptype];
-                                            shop->bought[request.shoptype].clear();
-                                            sendPrivateShop(session, request.shoptype, true);
-                                        }));
-    served(
-        PktType::CS_ShopBuyGoods,
-        std::function<void(Session&, const pkt::CS_ShopBuyGoods&)>(
-            [this](Session& session, const pkt::CS_ShopBuyGoods& request) {
-                RoleState* state = roleState(session);
-                PrivateShop* shop = roleFeatureState<PrivateShop>(session);
-                if (state == nullptr || shop == nullptr) {
-                    return;
-                }
-                const std::optional<pkt::ShopItem> goods = privateGoods(*shop, request.shoptype, request.pos);
-                if (!goods || goods->buycd > 0 ||
-                    !charge::pay(*this, session, goods->moneytype, goods->money)) {
-                    refuse(session, "购买失败！");
-                    return;
-                }
-                shop->bought[request.shoptype].insert(request.pos);
-                grant(session, *state, 0, {DungeonReward{goods->itemtype, goods->defineid, goods->num}}, 0);
-                send(session, packetId(PktType::SC_ShopBuyGoodsOk),
-                     pkt::SC_ShopBuyGoodsOk{
-                         request.shoptype, request.pos,
-                         static_cast<std::uint32_t>(charge::balanceOf(*state, goods->moneytype))});
-            }));
-    served(
-        PktType::CS_StoreBuyVipEnc,
-        std::function<void(Session&, const pkt::CS_StoreBuyVipEnc&)>(
-            [this](Session& session, const pkt::CS_StoreBuyVipEnc& request) {
-                RoleState* state = roleState(session);
-                PrivateShop* shop = roleFeatureState<PrivateShop>(session);
-                const auto gift = vipGifts_.find(request.level);
-                if (state == nullptr || shop == nullptr) {
-                    return;
-                }
-                if (gift == vipGifts_.end() || characterTemplate().vip.level < request.level ||
-                    shop->vipGifts.contains(request.level)) {
-                    refuse(session, "无法购买该礼包");
-                    return;
-                }
-                if (!charge::pay(*this, session, RewardType::liquan, gift->second.second)) {
-                    refuse(session, "钻石不足，请充值");
-                    return;
-                }
-                shop->vipGifts.insert(request.level);
-                grant(session, *state, 0, {DungeonReward{RewardType::commodity, gift->second.first, 1}}, 0);
-                send(session, packetId(PktType::SC_StoreBuyVipEncOk),
-                     pkt::SC_StoreBuyVipEncOk{request.level});
-            }));
-    served(PktType::CS_ZYZJ_buy,
-           std::function<void(Session&, const pkt::CS_ZYZJ_buy&)>([this](Session& session,
-                                                                         const pkt::CS_ZYZJ_buy& request) {
-               // The pools' luck stays below an exchange's price here.
-               const std::uint8_t err = kOracleLuck < kOracleLuckPrice ? 1 : 0;
-               send(session, packetId(PktType::SC_ZYZJ_buyRet), pkt::SC_ZYZJ_buyRet{err, request.partnerid});
-           }));
+    answer(PktType::CS_OpenStore, &StoreFeature::handleOpenStore);
+    answer(PktType::CS_StoreBuyGoods, &StoreFeature::handleStoreBuyGoods);
+    answer(PktType::CS_ZhaoJiang, &StoreFeature::handleZhaoJiang);
+    answer(PktType::C2S_OpenShop, &StoreFeature::handleOpenShop);
+    answer(PktType::CS_ShopRefresh, &StoreFeature::handleShopRefresh);
+    answer(PktType::CS_ShopBuyGoods, &StoreFeature::handleShopBuyGoods);
+    answer(PktType::CS_StoreBuyVipEnc, &StoreFeature::handleStoreBuyVipEnc);
+    answer(PktType::CS_ZYZJ_buy, &StoreFeature::handleZYZJBuy);
     // A consumed channel order and an app store restore await nothing.
     takeQuietly(packetId(PktType::CS_ZrkDelOrder));
     takeQuietly(packetId(PktType::CS_AppStoreRestore));
@@ -318,12 +322,7 @@ void StoreFeature::add() {
         send(session, packetId(PktType::SC_StoreBuyVipData),
              pkt::SC_StoreBuyVipData{std::vector<std::uint32_t>(shop.vipGifts.begin(), shop.vipGifts.end())});
     });
-    served(PktType::CS_ChargeQueryGoods,
-           std::function<void(Session&, const pkt::CS_ChargeQueryGoods&)>(
-               [this](Session& session, const pkt::CS_ChargeQueryGoods& request) {
-                   send(session, packetId(PktType::SC_ChargeQueryGoods),
-                        pkt::SC_ChargeQueryGoods{request.mcode, chargeGoods()});
-               }));
+    answer(PktType::CS_ChargeQueryGoods, &StoreFeature::handleChargeQueryGoods);
 }
 
 bool StoreFeature::start() {

@@ -247,6 +247,21 @@ class TeamDupFeature final : public Feature {
   private:
     // Reward times a role may buy a day, by VIP level (`gongzhan` of `viptimes`).
     std::map<std::uint32_t, std::uint32_t> allowances_;
+
+    void handleTeamDupMain(Session& s, const pkt::CS_TeamDupMain&);
+    void handleTeamDupCreateTeam(Session& s, const pkt::CS_TeamDupCreateTeam& request);
+    void handleTeamDupCloseTeam(Session& s, const pkt::CS_TeamDupCloseTeam& request);
+    void handleTeamDupGoOut(Session& s, const pkt::CS_TeamDupGoOut& request);
+    void handleTeamDupKickOther(Session& s, const pkt::CS_TeamDupKickOther& request);
+    void handleTeamDupOnlineFriendList(Session& s, const pkt::CS_TeamDupOnlineFriendList&);
+    void handleTeamDupInvite(Session& s, const pkt::CS_TeamDupInvite& request);
+    void handleTeamDupInviteAgree(Session& s, const pkt::CS_TeamDupInviteAgree& request);
+    void handleTeamDupChooseHero(Session& s, const pkt::CS_TeamDupChooseHero& request);
+    void handleTeamDupChooseOrder(Session& s, const pkt::CS_TeamDupChooseOrder& request);
+    void handleTeamDupSeek(Session& s, const pkt::CS_TeamDupSeek& request);
+    void handleTeamDupCancelSeek(Session& s, const pkt::CS_TeamDupCancelSeek&);
+    void handleTeamDupBeginBattle(Session& s, const pkt::CS_TeamDupBeginBattle& request);
+    void handleTeamDupBuyTimes(Session& s, const pkt::CS_TeamDupBuyTimes& request);
 };
 
 }  // namespace
@@ -263,289 +278,292 @@ bool TeamDupFeature::start() {
     return true;
 }
 
+void TeamDupFeature::handleTeamDupMain(Session& s, const pkt::CS_TeamDupMain&) {
+    const Character* role = roleOf(s);
+    send(s, packetId(PktType::SC_TeamDupMain),
+         role != nullptr ? baseInfoOf(*this, *role) : pkt::SC_TeamDupMain{});
+}
+
+void TeamDupFeature::handleTeamDupCreateTeam(Session& s, const pkt::CS_TeamDupCreateTeam& request) {
+    const Character* role = roleOf(s);
+    pkt::SC_TeamDupCreateTeam reply;
+    TeamDupServerState& state = teamState(*this);
+    TeamDupRole* held = role != nullptr ? &state.roles[role->guid] : nullptr;
+    if (held == nullptr || request.dupid == 0 || !held->room.empty()) {
+        reply.errorcode = kTeamDupRefused;
+    } else if (held->createWait > 0) {
+        reply.errorcode = kTeamDupRefused;
+        reply.endtime = held->createWait;
+    } else {
+        held->room = "room-" + std::to_string(state.nextRoom++);
+        held->roomDupid = request.dupid;
+        TeamDupRoom& room = state.rooms[held->room];
+        room.dupid = request.dupid;
+        room.captain = seatOf(*this, *role);
+        room.choose = defaultChoice(room);
+        room.endtime = kRoomCountdown;
+        reply.guid = held->room;
+    }
+    send(s, packetId(PktType::SC_TeamDupCreateTeam), reply);
+}
+
+void TeamDupFeature::handleTeamDupCloseTeam(Session& s, const pkt::CS_TeamDupCloseTeam& request) {
+    const Character* role = roleOf(s);
+    TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
+    if (role == nullptr || room == nullptr || room->captain.guid != role->guid) {
+        send(s, packetId(PktType::SC_TeamDupCloseTeam), pkt::SC_TeamDupCloseTeam{kTeamDupRefused});
+        return;
+    }
+    Session* other = otherMember(*this, *room, role->guid);
+    dissolve(*this, request.guid);
+    send(s, packetId(PktType::SC_TeamDupCloseTeam), pkt::SC_TeamDupCloseTeam{0});
+    if (other != nullptr) {
+        send(*other, packetId(PktType::SC_TeamDupCloseTeam), pkt::SC_TeamDupCloseTeam{0});
+    }
+}
+
+void TeamDupFeature::handleTeamDupGoOut(Session& s, const pkt::CS_TeamDupGoOut& request) {
+    const Character* role = roleOf(s);
+    TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
+    // The captain closes a room; only a second member goes out of one.
+    if (role == nullptr || room == nullptr || !room->member || room->member->guid != role->guid) {
+        send(s, packetId(PktType::SC_TeamDupGoOut), pkt::SC_TeamDupGoOut{kTeamDupRefused});
+        return;
+    }
+    Session* captain = otherMember(*this, *room, role->guid);
+    room->member.reset();
+    room->choose = defaultChoice(*room);
+    leave(*this, role->guid);
+    send(s, packetId(PktType::SC_TeamDupGoOut), pkt::SC_TeamDupGoOut{0});
+    if (captain != nullptr) {
+        send(*captain, packetId(PktType::SC_TeamDupGoOut), pkt::SC_TeamDupGoOut{0});
+    }
+}
+
+void TeamDupFeature::handleTeamDupKickOther(Session& s, const pkt::CS_TeamDupKickOther& request) {
+    const Character* role = roleOf(s);
+    TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
+    if (role == nullptr || room == nullptr || room->captain.guid != role->guid || !room->member ||
+        room->member->guid != request.kickpid) {
+        send(s, packetId(PktType::SC_TeamDupKickOther), pkt::SC_TeamDupKickOther{kTeamDupRefused});
+        return;
+    }
+    Session* removed = otherMember(*this, *room, role->guid);
+    if (!room->member->robot) {
+        leave(*this, room->member->guid);
+    }
+    room->member.reset();
+    room->choose = defaultChoice(*room);
+    send(s, packetId(PktType::SC_TeamDupKickOther), pkt::SC_TeamDupKickOther{0});
+    if (removed != nullptr) {
+        send(*removed, packetId(PktType::SC_TeamDupKickOther), pkt::SC_TeamDupKickOther{0});
+    }
+}
+
+void TeamDupFeature::handleTeamDupOnlineFriendList(Session& s, const pkt::CS_TeamDupOnlineFriendList&) {
+    const Character* role = roleOf(s);
+    pkt::SC_TeamDupOnlineFriendList reply;
+    reply.errorcode = role != nullptr ? 0 : kTeamDupRefused;
+    for (Session* session : sessions(Side::Game)) {
+        const Character* other = roleOf(*session);
+        if (role == nullptr || other == nullptr || other->guid == role->guid) {
+            continue;
+        }
+        const bool listed =
+            std::any_of(reply.onlinelist.begin(), reply.onlinelist.end(),
+                        [other](const pkt::OneOther& o) { return o.playerid == other->guid; });
+        if (!listed) {
+            reply.onlinelist.push_back(pkt::OneOther{other->guid, other->name, "", lineupPower(*this, *other),
+                                                     other->level, 0, kInviterColour});
+        }
+    }
+    send(s, packetId(PktType::SC_TeamDupOnlineFriendList), reply);
+}
+
+void TeamDupFeature::handleTeamDupInvite(Session& s, const pkt::CS_TeamDupInvite& request) {
+    const Character* role = roleOf(s);
+    const TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
+    Session* invited = sessionOfRole(*this, request.recvpid);
+    if (role == nullptr || room == nullptr || room->captain.guid != role->guid || invited == nullptr) {
+        return;
+    }
+    pkt::SC_TeamDupInviteSys invitation;
+    invitation.guid = request.guid;
+    invitation.sendpid = role->guid;
+    invitation.sendpname = role->name;
+    invitation.dupid = room->dupid;
+    invitation.level = role->level;
+    invitation.color = kInviterColour;
+    send(*invited, packetId(PktType::SC_TeamDupInviteSys), invitation);
+}
+
+void TeamDupFeature::handleTeamDupInviteAgree(Session& s, const pkt::CS_TeamDupInviteAgree& request) {
+    const Character* role = roleOf(s);
+    TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
+    pkt::SC_TeamDupInviteAgree reply;
+    if (role == nullptr || room == nullptr || room->captain.guid != request.sendpid) {
+        reply.errorcode = kAgreeGone;
+    } else if (room->member || !teamState(*this).roles[role->guid].room.empty()) {
+        reply.errorcode = kAgreeFull;
+    } else {
+        room->member = seatOf(*this, *role);
+        room->choose = defaultChoice(*room);
+        TeamDupRole& held = teamState(*this).roles[role->guid];
+        held.room = request.guid;
+        held.roomDupid = room->dupid;
+        reply.dupid = room->dupid;
+        reply.guid = request.guid;
+    }
+    send(s, packetId(PktType::SC_TeamDupInviteAgree), reply);
+    if (reply.errorcode == 0) {
+        pushBaseInfo(*this, otherMember(*this, *room, role->guid));
+    }
+}
+
+void TeamDupFeature::handleTeamDupChooseHero(Session& s, const pkt::CS_TeamDupChooseHero& request) {
+    const Character* role = roleOf(s);
+    TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
+    if (role == nullptr || room == nullptr || room->captain.guid != role->guid ||
+        !validChoice(*room, request.herolist)) {
+        send(s, packetId(PktType::SC_TeamDupChooseHero), pkt::SC_TeamDupChooseHero{kTeamDupRefused});
+        return;
+    }
+    room->choose.assign(request.herolist.begin(), request.herolist.end());
+    send(s, packetId(PktType::SC_TeamDupChooseHero), pkt::SC_TeamDupChooseHero{0});
+    pushBaseInfo(*this, otherMember(*this, *room, role->guid));
+}
+
+void TeamDupFeature::handleTeamDupChooseOrder(Session& s, const pkt::CS_TeamDupChooseOrder& request) {
+    const Character* role = roleOf(s);
+    TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
+    pkt::SC_TeamDupChooseOrder reply{kTeamDupRefused, request.posone, request.postwo};
+    const auto position = [](std::uint8_t p) { return p >= 1 && p <= kHeroes; };
+    if (role != nullptr && room != nullptr && room->captain.guid == role->guid && position(request.posone) &&
+        position(request.postwo)) {
+        std::swap(room->choose[request.posone - 1], room->choose[request.postwo - 1]);
+        reply.errorcode = 0;
+    }
+    send(s, packetId(PktType::SC_TeamDupChooseOrder), reply);
+    if (reply.errorcode == 0) {
+        pushBaseInfo(*this, otherMember(*this, *room, role->guid));
+    }
+}
+
+void TeamDupFeature::handleTeamDupSeek(Session& s, const pkt::CS_TeamDupSeek& request) {
+    const Character* role = roleOf(s);
+    TeamDupServerState& state = teamState(*this);
+    pkt::SC_TeamDupSeek reply;
+    if (role == nullptr || request.dupid == 0 || !state.roles[role->guid].room.empty()) {
+        reply.errorcode = kTeamDupRefused;
+        send(s, packetId(PktType::SC_TeamDupSeek), reply);
+        return;
+    }
+    // The match puts the seeker first, beside a robot.
+    TeamDupRole& held = state.roles[role->guid];
+    held.room = "room-" + std::to_string(state.nextRoom++);
+    held.roomDupid = request.dupid;
+    TeamDupRoom& room = state.rooms[held.room];
+    room.dupid = request.dupid;
+    room.captain = seatOf(*this, *role);
+    room.member = robotSeat(held.room + "-robot");
+    room.choose = defaultChoice(room);
+    room.endtime = kRoomCountdown;
+    reply.roomdupid = request.dupid;
+    reply.guid = held.room;
+    send(s, packetId(PktType::SC_TeamDupSeek), reply);
+}
+
+void TeamDupFeature::handleTeamDupCancelSeek(Session& s, const pkt::CS_TeamDupCancelSeek&) {
+    send(s, packetId(PktType::SC_TeamDupCancelSeek),
+         pkt::SC_TeamDupCancelSeek{static_cast<std::uint8_t>(roleOf(s) != nullptr ? 0 : kTeamDupRefused)});
+}
+
+void TeamDupFeature::handleTeamDupBeginBattle(Session& s, const pkt::CS_TeamDupBeginBattle& request) {
+    const Character* role = roleOf(s);
+    if (role == nullptr) {
+        send(s, packetId(PktType::SC_TeamDupBeginBattle), pkt::SC_TeamDupBeginBattle{kTeamDupRefused});
+        return;
+    }
+    std::vector<Session*> fighters{&s};
+    if (request.type != kSingleChallenge) {
+        TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
+        if (room == nullptr) {
+            send(s, packetId(PktType::SC_TeamDupBeginBattle), pkt::SC_TeamDupBeginBattle{kRoomGone});
+            return;
+        }
+        if (room->captain.guid != role->guid || !room->member) {
+            send(s, packetId(PktType::SC_TeamDupBeginBattle), pkt::SC_TeamDupBeginBattle{kTeamDupRefused});
+            return;
+        }
+        if (Session* other = otherMember(*this, *room, role->guid)) {
+            fighters.push_back(other);
+        }
+        dissolve(*this, request.guid);
+    }
+    send(s, packetId(PktType::SC_TeamDupBeginBattle), pkt::SC_TeamDupBeginBattle{0});
+    for (Session* fighter : fighters) {
+        const Character* player = roleOf(*fighter);
+        TeamDupRole& held = teamState(*this).roles[player->guid];
+        pkt::SC_TeamDupResult result{};
+        result.dupid = request.dupid;
+        result.winflag = true;
+        result.isgroup = request.type != kSingleChallenge ? 1 : 0;
+        result.isfirst = held.dupid < request.dupid ? 1 : 0;
+        held.dupid = std::max(held.dupid, request.dupid);
+        if (held.rwtimes > 0) {
+            --held.rwtimes;
+        }
+        send(*fighter, packetId(PktType::SC_TeamDupResult), result);
+        send(*fighter, packetId(PktType::S2C_BattleQueue), battleFor(*player));
+    }
+}
+
+void TeamDupFeature::handleTeamDupBuyTimes(Session& s, const pkt::CS_TeamDupBuyTimes& request) {
+    const Character* role = roleOf(s);
+    pkt::SC_TeamDupBuyTimes reply;
+    TeamDupRole* held = role != nullptr ? &teamState(*this).roles[role->guid] : nullptr;
+    const auto allowance = allowances_.find(characterTemplate().vip.level);
+    const std::uint32_t left =
+        held == nullptr || allowance == allowances_.end() || held->buytimes >= allowance->second
+            ? 0
+            : allowance->second - held->buytimes;
+    // The count is bounded by what is left of the day's allowance before it is priced.
+    if (request.buytimes == 0 || request.buytimes > left) {
+        engine::log::info("devserver: {} team dungeon times asked, {} left to buy today", request.buytimes,
+                          left);
+        reply.errorcode = kTeamDupRefused;
+        send(s, packetId(PktType::SC_TeamDupBuyTimes), reply);
+        return;
+    }
+    // The k-th time of the day costs the k-th price, in coupons.
+    double price = 0;
+    for (std::uint32_t k = 1; k <= request.buytimes; ++k) {
+        price += kTimePrices[std::min<std::size_t>(held->buytimes + k, kTimePrices.size()) - 1];
+    }
+    if (!charge::pay(*this, s, charge::kCoupons, price)) {
+        reply.errorcode = kTeamDupRefused;
+    } else {
+        held->buytimes += request.buytimes;
+        held->rwtimes += request.buytimes;
+    }
+    send(s, packetId(PktType::SC_TeamDupBuyTimes), reply);
+}
+
 void TeamDupFeature::add() {
-    builtIn<pkt::CS_TeamDupMain>(packetId(PktType::CS_TeamDupMain),
-                                 [this](Session& s, const pkt::CS_TeamDupMain&) {
-                                     const Character* role = roleOf(s);
-                                     send(s, packetId(PktType::SC_TeamDupMain),
-                                          role != nullptr ? baseInfoOf(*this, *role) : pkt::SC_TeamDupMain{});
-                                 });
-    builtIn<pkt::CS_TeamDupCreateTeam>(packetId(PktType::CS_TeamDupCreateTeam),
-                                       [this](Session& s, const pkt::CS_TeamDupCreateTeam& request) {
-                                           const Character* role = roleOf(s);
-                                           pkt::SC_TeamDupCreateTeam reply;
-                                           TeamDupServerState& state = teamState(*this);
-                                           TeamDupRole* held =
-                                               role != nullptr ? &state.roles[role->guid] : nullptr;
-                                           if (held == nullptr || request.dupid == 0 || !held->room.empty()) {
-                                               reply.errorcode = kTeamDupRefused;
-                                           } else if (held->createWait > 0) {
-                                               reply.errorcode = kTeamDupRefused;
-                                               reply.endtime = held->createWait;
-                                           } else {
-                                               held->room = "room-" + std::to_string(state.nextRoom++);
-                                               held->roomDupid = request.dupid;
-                                               TeamDupRoom& room = state.rooms[held->room];
-                                               room.dupid = request.dupid;
-                                               room.captain = seatOf(*this, *role);
-                                               room.choose = defaultChoice(room);
-                                               room.endtime = kRoomCountdown;
-                                               reply.guid = held->room;
-                                           }
-                                           send(s, packetId(PktType::SC_TeamDupCreateTeam), reply);
-                                       });
-    builtIn<pkt::CS_TeamDupCloseTeam>(
-        packetId(PktType::CS_TeamDupCloseTeam), [this](Session& s, const pkt::CS_TeamDupCloseTeam& request) {
-            const Character* role = roleOf(s);
-            TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
-            if (role == nullptr || room == nullptr || room->captain.guid != role->guid) {
-                send(s, packetId(PktType::SC_TeamDupCloseTeam), pkt::SC_TeamDupCloseTeam{kTeamDupRefused});
-                return;
-            }
-            Session* other = otherMember(*this, *room, role->guid);
-            dissolve(*this, request.guid);
-            send(s, packetId(PktType::SC_TeamDupCloseTeam), pkt::SC_TeamDupCloseTeam{0});
-            if (other != nullptr) {
-                send(*other, packetId(PktType::SC_TeamDupCloseTeam), pkt::SC_TeamDupCloseTeam{0});
-            }
-        });
-    builtIn<pkt::CS_TeamDupGoOut>(
-        packetId(PktType::CS_TeamDupGoOut), [this](Session& s, const pkt::CS_TeamDupGoOut& request) {
-            const Character* role = roleOf(s);
-            TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
-            // The captain closes a room; only a second member goes out of one.
-            if (role == nullptr || room == nullptr || !room->member || room->member->guid != role->guid) {
-                send(s, packetId(PktType::SC_TeamDupGoOut), pkt::SC_TeamDupGoOut{kTeamDupRefused});
-                return;
-            }
-            Session* captain = otherMember(*this, *room, role->guid);
-            room->member.reset();
-            room->choose = defaultChoice(*room);
-            leave(*this, role->guid);
-            send(s, packetId(PktType::SC_TeamDupGoOut), pkt::SC_TeamDupGoOut{0});
-            if (captain != nullptr) {
-                send(*captain, packetId(PktType::SC_TeamDupGoOut), pkt::SC_TeamDupGoOut{0});
-            }
-        });
-    builtIn<pkt::CS_TeamDupKickOther>(
-        packetId(PktType::CS_TeamDupKickOther), [this](Session& s, const pkt::CS_TeamDupKickOther& request) {
-            const Character* role = roleOf(s);
-            TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
-            if (role == nullptr || room == nullptr || room->captain.guid != role->guid || !room->member ||
-                room->member->guid != request.kickpid) {
-                send(s, packetId(PktType::SC_TeamDupKickOther), pkt::SC_TeamDupKickOther{kTeamDupRefused});
-                return;
-            }
-            Session* removed = otherMember(*this, *room, role->guid);
-            if (!room->member->robot) {
-                leave(*this, room->member->guid);
-            }
-            room->member.reset();
-            room->choose = defaultChoice(*room);
-            send(s, packetId(PktType::SC_TeamDupKickOther), pkt::SC_TeamDupKickOther{0});
-            if (removed != nullptr) {
-                send(*removed, packetId(PktType::SC_TeamDupKickOther), pkt::SC_TeamDupKickOther{0});
-            }
-        });
-    builtIn<pkt::CS_TeamDupOnlineFriendList>(
-        packetId(PktType::CS_TeamDupOnlineFriendList),
-        [this](Session& s, const pkt::CS_TeamDupOnlineFriendList&) {
-            const Character* role = roleOf(s);
-            pkt::SC_TeamDupOnlineFriendList reply;
-            reply.errorcode = role != nullptr ? 0 : kTeamDupRefused;
-            for (Session* session : sessions(Side::Game)) {
-                const Character* other = roleOf(*session);
-                if (role == nullptr || other == nullptr || other->guid == role->guid) {
-                    continue;
-                }
-                const bool listed =
-                    std::any_of(reply.onlinelist.begin(), reply.onlinelist.end(),
-                                [other](const pkt::OneOther& o) { return o.playerid == other->guid; });
-                if (!listed) {
-                    reply.onlinelist.push_back(pkt::OneOther{other->guid, other->name, "",
-                                                             lineupPower(*this, *other), other->level, 0,
-                                                             kInviterColour});
-                }
-            }
-            send(s, packetId(PktType::SC_TeamDupOnlineFriendList), reply);
-        });
-    builtIn<pkt::CS_TeamDupInvite>(packetId(PktType::CS_TeamDupInvite),
-                                   [this](Session& s, const pkt::CS_TeamDupInvite& request) {
-                                       const Character* role = roleOf(s);
-                                       const TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
-                                       Session* invited = sessionOfRole(*this, request.recvpid);
-                                       if (role == nullptr || room == nullptr ||
-                                           room->captain.guid != role->guid || invited == nullptr) {
-                                           return;
-                                       }
-                                       pkt::SC_TeamDupInviteSys invitation;
-                                       invitation.guid = request.guid;
-                                       invitation.sendpid = role->guid;
-                                       invitation.sendpname = role->name;
-                                       invitation.dupid = room->dupid;
-                                       invitation.level = role->level;
-                                       invitation.color = kInviterColour;
-                                       send(*invited, packetId(PktType::SC_TeamDupInviteSys), invitation);
-                                   });
-    builtIn<pkt::CS_TeamDupInviteAgree>(
-        packetId(PktType::CS_TeamDupInviteAgree),
-        [this](Session& s, const pkt::CS_TeamDupInviteAgree& request) {
-            const Character* role = roleOf(s);
-            TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
-            pkt::SC_TeamDupInviteAgree reply;
-            if (role == nullptr || room == nullptr || room->captain.guid != request.sendpid) {
-                reply.errorcode = kAgreeGone;
-            } else if (room->member || !teamState(*this).roles[role->guid].room.empty()) {
-                reply.errorcode = kAgreeFull;
-            } else {
-                room->member = seatOf(*this, *role);
-                room->choose = defaultChoice(*room);
-                TeamDupRole& held = teamState(*this).roles[role->guid];
-                held.room = request.guid;
-                held.roomDupid = room->dupid;
-                reply.dupid = room->dupid;
-                reply.guid = request.guid;
-            }
-            send(s, packetId(PktType::SC_TeamDupInviteAgree), reply);
-            if (reply.errorcode == 0) {
-                pushBaseInfo(*this, otherMember(*this, *room, role->guid));
-            }
-        });
-    builtIn<pkt::CS_TeamDupChooseHero>(
-        packetId(PktType::CS_TeamDupChooseHero),
-        [this](Session& s, const pkt::CS_TeamDupChooseHero& request) {
-            const Character* role = roleOf(s);
-            TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
-            if (role == nullptr || room == nullptr || room->captain.guid != role->guid ||
-                !validChoice(*room, request.herolist)) {
-                send(s, packetId(PktType::SC_TeamDupChooseHero), pkt::SC_TeamDupChooseHero{kTeamDupRefused});
-                return;
-            }
-            room->choose.assign(request.herolist.begin(), request.herolist.end());
-            send(s, packetId(PktType::SC_TeamDupChooseHero), pkt::SC_TeamDupChooseHero{0});
-            pushBaseInfo(*this, otherMember(*this, *room, role->guid));
-        });
-    builtIn<pkt::CS_TeamDupChooseOrder>(
-        packetId(PktType::CS_TeamDupChooseOrder),
-        [this](Session& s, const pkt::CS_TeamDupChooseOrder& request) {
-            const Character* role = roleOf(s);
-            TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
-            pkt::SC_TeamDupChooseOrder reply{kTeamDupRefused, request.posone, request.postwo};
-            const auto position = [](std::uint8_t p) { return p >= 1 && p <= kHeroes; };
-            if (role != nullptr && room != nullptr && room->captain.guid == role->guid &&
-                position(request.posone) && position(request.postwo)) {
-                std::swap(room->choose[request.posone - 1], room->choose[request.postwo - 1]);
-                reply.errorcode = 0;
-            }
-            send(s, packetId(PktType::SC_TeamDupChooseOrder), reply);
-            if (reply.errorcode == 0) {
-                pushBaseInfo(*this, otherMember(*this, *room, role->guid));
-            }
-        });
-    builtIn<pkt::CS_TeamDupSeek>(
-        packetId(PktType::CS_TeamDupSeek), [this](Session& s, const pkt::CS_TeamDupSeek& request) {
-            const Character* role = roleOf(s);
-            TeamDupServerState& state = teamState(*this);
-            pkt::SC_TeamDupSeek reply;
-            if (role == nullptr || request.dupid == 0 || !state.roles[role->guid].room.empty()) {
-                reply.errorcode = kTeamDupRefused;
-                send(s, packetId(PktType::SC_TeamDupSeek), reply);
-                return;
-            }
-            // The match puts the seeker first, beside a robot.
-            TeamDupRole& held = state.roles[role->guid];
-            held.room = "room-" + std::to_string(state.nextRoom++);
-            held.roomDupid = request.dupid;
-            TeamDupRoom& room = state.rooms[held.room];
-            room.dupid = request.dupid;
-            room.captain = seatOf(*this, *role);
-            room.member = robotSeat(held.room + "-robot");
-            room.choose = defaultChoice(room);
-            room.endtime = kRoomCountdown;
-            reply.roomdupid = request.dupid;
-            reply.guid = held.room;
-            send(s, packetId(PktType::SC_TeamDupSeek), reply);
-        });
-    builtIn<pkt::CS_TeamDupCancelSeek>(
-        packetId(PktType::CS_TeamDupCancelSeek), [this](Session& s, const pkt::CS_TeamDupCancelSeek&) {
-            send(s, packetId(PktType::SC_TeamDupCancelSeek),
-                 pkt::SC_TeamDupCancelSeek{
-                     static_cast<std::uint8_t>(roleOf(s) != nullptr ? 0 : kTeamDupRefused)});
-        });
-    builtIn<pkt::CS_TeamDupBeginBattle>(
-        packetId(PktType::CS_TeamDupBeginBattle),
-        [this](Session& s, const pkt::CS_TeamDupBeginBattle& request) {
-            const Character* role = roleOf(s);
-            if (role == nullptr) {
-                send(s, packetId(PktType::SC_TeamDupBeginBattle),
-                     pkt::SC_TeamDupBeginBattle{kTeamDupRefused});
-                return;
-            }
-            std::vector<Session*> fighters{&s};
-            if (request.type != kSingleChallenge) {
-                TeamDupRoom* room = teamdup::roomOf(*this, request.guid);
-                if (room == nullptr) {
-                    send(s, packetId(PktType::SC_TeamDupBeginBattle), pkt::SC_TeamDupBeginBattle{kRoomGone});
-                    return;
-                }
-                if (room->captain.guid != role->guid || !room->member) {
-                    send(s, packetId(PktType::SC_TeamDupBeginBattle),
-                         pkt::SC_TeamDupBeginBattle{kTeamDupRefused});
-                    return;
-                }
-                if (Session* other = otherMember(*this, *room, role->guid)) {
-                    fighters.push_back(other);
-                }
-                dissolve(*this, request.guid);
-            }
-            send(s, packetId(PktType::SC_TeamDupBeginBattle), pkt::SC_TeamDupBeginBattle{0});
-            for (Session* fighter : fighters) {
-                const Character* player = roleOf(*fighter);
-                TeamDupRole& held = teamState(*this).roles[player->guid];
-                pkt::SC_TeamDupResult result{};
-                result.dupid = request.dupid;
-                result.winflag = true;
-                result.isgroup = request.type != kSingleChallenge ? 1 : 0;
-                result.isfirst = held.dupid < request.dupid ? 1 : 0;
-                held.dupid = std::max(held.dupid, request.dupid);
-                if (held.rwtimes > 0) {
-                    --held.rwtimes;
-                }
-                send(*fighter, packetId(PktType::SC_TeamDupResult), result);
-                send(*fighter, packetId(PktType::S2C_BattleQueue), battleFor(*player));
-            }
-        });
-    builtIn<pkt::CS_TeamDupBuyTimes>(
-        packetId(PktType::CS_TeamDupBuyTimes), [this](Session& s, const pkt::CS_TeamDupBuyTimes& request) {
-            const Character* role = roleOf(s);
-            pkt::SC_TeamDupBuyTimes reply;
-            TeamDupRole* held = role != nullptr ? &teamState(*this).roles[role->guid] : nullptr;
-            const auto allowance = allowances_.find(characterTemplate().vip.level);
-            const std::uint32_t left =
-                held == nullptr || allowance == allowances_.end() || held->buytimes >= allowance->second
-                    ? 0
-                    : allowance->second - held->buytimes;
-            // The count is bounded by what is left of the day's allowance before it is priced.
-            if (request.buytimes == 0 || request.buytimes > left) {
-                engine::log::info("devserver: {} team dungeon times asked, {} left to buy today",
-                                  request.buytimes, left);
-                reply.errorcode = kTeamDupRefused;
-                send(s, packetId(PktType::SC_TeamDupBuyTimes), reply);
-                return;
-            }
-            // The k-th time of the day costs the k-th price, in coupons.
-            double price = 0;
-            for (std::uint32_t k = 1; k <= request.buytimes; ++k) {
-                price += kTimePrices[std::min<std::size_t>(held->buytimes + k, kTimePrices.size()) - 1];
-            }
-            if (!charge::pay(*this, s, charge::kCoupons, price)) {
-                reply.errorcode = kTeamDupRefused;
-            } else {
-                held->buytimes += request.buytimes;
-                held->rwtimes += request.buytimes;
-            }
-            send(s, packetId(PktType::SC_TeamDupBuyTimes), reply);
-        });
+    answer(PktType::CS_TeamDupMain, &TeamDupFeature::handleTeamDupMain);
+    answer(PktType::CS_TeamDupCreateTeam, &TeamDupFeature::handleTeamDupCreateTeam);
+    answer(PktType::CS_TeamDupCloseTeam, &TeamDupFeature::handleTeamDupCloseTeam);
+    answer(PktType::CS_TeamDupGoOut, &TeamDupFeature::handleTeamDupGoOut);
+    answer(PktType::CS_TeamDupKickOther, &TeamDupFeature::handleTeamDupKickOther);
+    answer(PktType::CS_TeamDupOnlineFriendList, &TeamDupFeature::handleTeamDupOnlineFriendList);
+    answer(PktType::CS_TeamDupInvite, &TeamDupFeature::handleTeamDupInvite);
+    answer(PktType::CS_TeamDupInviteAgree, &TeamDupFeature::handleTeamDupInviteAgree);
+    answer(PktType::CS_TeamDupChooseHero, &TeamDupFeature::handleTeamDupChooseHero);
+    answer(PktType::CS_TeamDupChooseOrder, &TeamDupFeature::handleTeamDupChooseOrder);
+    answer(PktType::CS_TeamDupSeek, &TeamDupFeature::handleTeamDupSeek);
+    answer(PktType::CS_TeamDupCancelSeek, &TeamDupFeature::handleTeamDupCancelSeek);
+    answer(PktType::CS_TeamDupBeginBattle, &TeamDupFeature::handleTeamDupBeginBattle);
+    answer(PktType::CS_TeamDupBuyTimes, &TeamDupFeature::handleTeamDupBuyTimes);
 }
 
 }  // namespace devserver

@@ -143,111 +143,535 @@ class TreasureFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+
+  private:
+    struct StepCost {
+        std::uint32_t id = 0;
+        std::uint32_t count = 0;
+        bool treasure = false;
+    };
+
+    std::shared_ptr<std::vector<DungeonReward>> energyUse_;
+    std::string folder_;
+    std::shared_ptr<std::optional<nlohmann::json>> recipes_;
+    std::shared_ptr<std::optional<nlohmann::json>> strengthenRows_;
+    std::shared_ptr<std::optional<nlohmann::json>> treasureRows_;
+    std::shared_ptr<std::optional<nlohmann::json>> refineRows_;
+    std::shared_ptr<std::optional<nlohmann::json>> soulRows_;
+    std::shared_ptr<std::optional<nlohmann::json>> fulingRows_;
+    std::shared_ptr<std::optional<nlohmann::json>> temperRows_;
+
+    const nlohmann::json& fixture();
+    // One fight for the fragment, its energy already paid: whether it captured it (then the fragment is
+    // given).
+    bool fight(Session& s, const Character& role, std::uint32_t fragment);
+    // The fight's energy, taken before it is fought; false, with nothing taken, when the role is short.
+    bool payEnergy(Session& s, const Character& role);
+    bool energyItem(Session& s);
+    // The experience, coins and card a fight's result shows go to the role through the one grant.
+    void award(Session& s, std::uint32_t exp, std::uint32_t coins, const std::vector<pkt::CardReward>& cards);
+    pkt::S2C_FabaoMulctPkResult result(Session& s, bool captured, std::uint32_t fragment);
+    void handleFabaoQianghua(Session& s, const pkt::CS_FabaoQianghua& request);
+    void handleFabaoMulctRequestList(Session& s, const pkt::C2S_FabaoMulctRequestList& request);
+    void handleFabaoMulctStartPk(Session& s, const pkt::C2S_FabaoMulctStartPk& request);
+    void handleFabaoMulctStartPkMult(Session& s, const pkt::C2S_FabaoMulctStartPk_Mult& request);
+    void handleFabaoMulctOnekey(Session& s, const pkt::CS_FabaoMulctOnekey& request);
+    void handleFabaoExchange(Session& s, const pkt::CS_FabaoExchange& request);
+    std::uint32_t colourOf(std::uint32_t defineid);
+    bool worn(const Character& role, const std::string& uuid);
+    void handleFabaoJinglian(Session& s, const pkt::CS_FabaoJinglian& request);
+    void handleFabaoUpColor(Session& s, const pkt::CS_FabaoUpColor& request);
+    void handleFabaoHuaHun(Session& s, const pkt::CS_FabaoHuaHun& request);
+    static std::vector<StepCost> costsOf(const nlohmann::json& row,
+                                         std::initializer_list<const char*> columns, const char* idKey,
+                                         const char* countKey, const char* typeKey);
+    static const nlohmann::json* tableRow(const std::optional<nlohmann::json>& table, std::uint32_t key);
+    // Pays the costs when all are held: stacks go down (and are sent), treasures are deleted (and sent).
+    bool pay(Session& s, const Character& role, TreasureRole& record, const std::string& keep,
+             const std::vector<StepCost>& costs);
+    void handleFabaoFuLing(Session& s, const pkt::CS_FabaoFuLing& request);
+    void handleFaBaoDuanCai(Session& s, const pkt::CS_FaBaoDuanCai& request);
 };
 
 }  // namespace
 
-void TreasureFeature::add() {
-    const auto fixture = [this]() -> const nlohmann::json& {
-        TreasureServerState& state = treasure::state(*this);
-        if (!state.loaded) {
-            state.loaded = true;
-            const auto read = readJsonFile(options().fixtures + "/treasure.json");
-            if (!read || !read->is_object()) {
-                engine::log::error("devserver: the treasure snatch needs the fixture {}/treasure.json",
-                                   options().fixtures);
-                state.fixture = nlohmann::json::object();
-            } else {
-                state.fixture = *read;
+const nlohmann::json& TreasureFeature::fixture() {
+    TreasureServerState& state = treasure::state(*this);
+    if (!state.loaded) {
+        state.loaded = true;
+        const auto read = readJsonFile(options().fixtures + "/treasure.json");
+        if (!read || !read->is_object()) {
+            engine::log::error("devserver: the treasure snatch needs the fixture {}/treasure.json",
+                               options().fixtures);
+            state.fixture = nlohmann::json::object();
+        } else {
+            state.fixture = *read;
+        }
+    }
+    return state.fixture;
+}
+
+bool TreasureFeature::fight(Session& s, const Character& role, std::uint32_t fragment) {
+    TreasureRole& record = treasure::roleOf(*this, role.guid);
+    const std::uint32_t every = std::max<std::uint32_t>(1, fixtureNumber(fixture(), "captureEvery", 2));
+    if (++record.fights[fragment] % every != 0) {
+        return false;
+    }
+    grantShown(server(), s, stateOf(role), {{RewardType::commodity, fragment, 1}});
+    return true;
+}
+
+bool TreasureFeature::payEnergy(Session& s, const Character& role) {
+    RoleState& state = stateOf(role);
+    if (state.energy < kSnatchEnergy) {
+        return false;
+    }
+    state.energy -= kSnatchEnergy;
+    pushCounter(*this, s, RewardType::jingli, state.energy);
+    return true;
+}
+
+bool TreasureFeature::energyItem(Session& s) {
+    RoleState* state = roleState(s);
+    if (state == nullptr || energyUse_->empty() ||
+        !charge::payAll(*this, s, {{RewardType::commodity, kEnergyItem, 1}})) {
+        return false;
+    }
+    grant(s, *state, 0, *energyUse_, 0);
+    return true;
+}
+
+void TreasureFeature::award(Session& s, std::uint32_t exp, std::uint32_t coins,
+                            const std::vector<pkt::CardReward>& cards) {
+    RoleState* state = roleState(s);
+    if (state == nullptr) {
+        return;
+    }
+    std::vector<pkt::OneReward> shown = {{RewardType::exp, 0, exp}, {RewardType::bind, 0, coins}};
+    for (const pkt::CardReward& card : cards) {
+        shown.push_back({card.rewardtype, card.rewardid, card.count});
+    }
+    std::erase_if(shown, [](const pkt::OneReward& one) { return one.count == 0; });
+    grantShown(server(), s, *state, shown);
+}
+
+pkt::S2C_FabaoMulctPkResult TreasureFeature::result(Session& s, bool captured, std::uint32_t fragment) {
+    pkt::S2C_FabaoMulctPkResult reply{};
+    reply.cardreward = cardReward(fixture());
+    reply.getexp = fixtureNumber(fixture(), "getexp", 0);
+    reply.getbind = fixtureNumber(fixture(), "getbind", 0);
+    reply.success = captured ? fragment : 0;
+    award(s, reply.getexp, reply.getbind, reply.cardreward);
+    return reply;
+}
+
+void TreasureFeature::handleFabaoQianghua(Session& s, const pkt::CS_FabaoQianghua& request) {
+    const Character* role = roleOf(s);
+    const HeldTreasure held = heldTreasure(*this, role, request.uuid);
+    TreasureRole* record = held.record;
+    if (held.piece == nullptr || !*strengthenRows_ || !*treasureRows_) {
+        pkt::SC_InventoryFabaoList unchanged{"qianghua", {}};
+        send(s, packetId(PktType::S2C_InventoryFabaoList), unchanged);
+        return;
+    }
+    std::uint32_t fed = 0;
+    std::vector<std::string> eaten;
+    for (const std::string& uuid : request.costuuidlist) {
+        const auto fodder = record->treasures.find(uuid);
+        if (fodder != record->treasures.end() && uuid != request.uuid) {
+            fed += fodder->second.totalexp;
+            eaten.push_back(uuid);
+        }
+    }
+    if (!charge::pay(*this, s, RewardType::bind, fed)) {
+        send(s, packetId(PktType::S2C_InventoryFabaoList),
+             pkt::SC_InventoryFabaoList{"qianghua", {*held.piece}});
+        return;
+    }
+    for (const std::string& uuid : eaten) {
+        record->treasures.erase(uuid);
+        send(s, packetId(PktType::SC_InvertoryItemDel),
+             pkt::SC_InvertoryItemDel{static_cast<std::uint32_t>(ItemShowType::fabao), uuid});
+    }
+    pkt::InventoryFabao& grown = *held.piece;
+    const nlohmann::json& row =
+        (*treasureRows_)->value(std::to_string(grown.defineid), nlohmann::json::object());
+    const std::string column = "exp_color" + std::to_string(row.value("color", 2));
+    grown.exp += fed;
+    grown.totalexp += fed;
+    for (const nlohmann::json& level : **strengthenRows_) {
+        const std::uint32_t need = level.value(column, 0u);
+        if (level.value("defineid", 0u) != grown.level + 1 || grown.exp < need) {
+            continue;
+        }
+        grown.exp -= need;
+        ++grown.level;
+    }
+    send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"qianghua", {grown}});
+}
+
+void TreasureFeature::handleFabaoMulctRequestList(Session& s, const pkt::C2S_FabaoMulctRequestList& request) {
+    const Character* role = roleOf(s);
+    pkt::S2C_FabaoMulctRequestList reply{};
+    reply.fabaospid = request.fabaospid;
+    if (role == nullptr) {
+        reply.errorcode = 3;
+    } else {
+        treasure::roleOf(*this, role->guid).listFragment = request.fabaospid;
+        reply.mulctlist = opponents(fixture());
+    }
+    send(s, packetId(PktType::S2C_FabaoMulctRequestList), reply);
+}
+
+void TreasureFeature::handleFabaoMulctStartPk(Session& s, const pkt::C2S_FabaoMulctStartPk& request) {
+    const Character* role = roleOf(s);
+    const std::size_t rows = opponents(fixture()).size();
+    if (role == nullptr || request.pos < 1 || request.pos > rows || !payEnergy(s, *role)) {
+        pkt::S2C_FabaoMulctPkResult refused{};
+        refused.errorcode = role == nullptr || request.pos < 1 || request.pos > rows ? 1 : kNoEnergy;
+        send(s, packetId(PktType::S2C_FabaoMulctPkResult), refused);
+        return;
+    }
+    const std::uint32_t fragment = treasure::roleOf(*this, role->guid).listFragment;
+    const bool captured = fight(s, *role, fragment);
+    send(s, packetId(PktType::S2C_FabaoMulctPkResult), result(s, captured, fragment));
+    send(s, packetId(PktType::S2C_BattleQueue), battleFor(*role));
+}
+
+void TreasureFeature::handleFabaoMulctStartPkMult(Session& s,
+                                                  const pkt::C2S_FabaoMulctStartPk_Mult& request) {
+    const Character* role = roleOf(s);
+    pkt::S2C_FabaoMulctPkResult_Mult reply;
+    if (role == nullptr || request.pos < 1 || request.pos > opponents(fixture()).size()) {
+        pkt::S2C_FabaoMulctPkResult refused{};
+        refused.errorcode = 1;
+        reply.resultlist.push_back(refused);
+    } else {
+        // The fights stop at the capture, or where the energy runs out with a result that says so.
+        const std::uint32_t fragment = treasure::roleOf(*this, role->guid).listFragment;
+        for (std::uint32_t i = 0; i < std::min<std::uint32_t>(request.count, 5); ++i) {
+            if (!payEnergy(s, *role)) {
+                pkt::S2C_FabaoMulctPkResult spent{};
+                spent.errorcode = kNoEnergy;
+                reply.resultlist.push_back(spent);
+                break;
+            }
+            const bool captured = fight(s, *role, fragment);
+            reply.resultlist.push_back(result(s, captured, fragment));
+            if (captured) {
+                break;
             }
         }
-        return state.fixture;
-    };
-    // One fight for the fragment, its energy already paid: whether it captured it (then the fragment is
-    // given).
-    const auto fight = [this, fixture](Session& s, const Character& role, std::uint32_t fragment) {
-        TreasureRole& record = treasure::roleOf(*this, role.guid);
-        const std::uint32_t every = std::max<std::uint32_t>(1, fixtureNumber(fixture(), "captureEvery", 2));
-        if (++record.fights[fragment] % every != 0) {
+    }
+    send(s, packetId(PktType::S2C_FabaoMulctPkResult_Mult), reply);
+}
+
+void TreasureFeature::handleFabaoMulctOnekey(Session& s, const pkt::CS_FabaoMulctOnekey& request) {
+    const Character* role = roleOf(s);
+    TreasureServerState& state = treasure::state(*this);
+    pkt::SC_FabaoMulctOnekeyRet reply{};
+    reply.spid = request.spid;
+    if (role == nullptr) {
+        reply.err = 1;
+    } else if (!state.onekeyErrors.empty()) {
+        reply.err = state.onekeyErrors.front();
+        state.onekeyErrors.pop_front();
+    } else if (stateOf(*role).energy < kSnatchEnergy) {
+        // Short of energy: an energy item is used where the client
+        // allows it, else the client is told it may allow it, or that
+        // the energy is spent.
+        const bool held = stateOf(*role).items.contains(kEnergyItem);
+        if (held && request.autouse == 1 && energyItem(s)) {
+            reply.haduse = 1;
+        } else {
+            reply.err = held ? kOnekeyUseItem : kNoEnergy;
+        }
+    }
+    if (reply.err == 0 && !payEnergy(s, *role)) {
+        reply.err = kNoEnergy;
+    }
+    if (reply.err == 0) {
+        const bool captured = fight(s, *role, request.spid);
+        reply.err = captured ? kOnekeyCaptured : 0;
+        reply.cardreward = cardReward(fixture());
+        reply.getexp = fixtureNumber(fixture(), "getexp", 0);
+        reply.getbind = fixtureNumber(fixture(), "getbind", 0);
+        reply.robotname = "夺宝者";
+        award(s, reply.getexp, reply.getbind, reply.cardreward);
+    }
+    send(s, packetId(PktType::SC_FabaoMulctOnekeyRet), reply);
+}
+
+void TreasureFeature::handleFabaoExchange(Session& s, const pkt::CS_FabaoExchange& request) {
+    const Character* role = roleOf(s);
+    TreasureServerState& state = treasure::state(*this);
+    pkt::SC_FabaoExchangeRet reply{};
+    reply.fabaouuid = request.fabaouuid;
+    reply.spid = request.spid;
+    const double price = fixtureNumber(fixture(), "smeltPrice", 250);
+    RoleState* wallet = role != nullptr ? &stateOf(*role) : nullptr;
+    TreasureRole* record = role != nullptr ? &treasure::roleOf(*this, role->guid) : nullptr;
+    const auto owned = record != nullptr ? record->treasures.find(request.fabaouuid)
+                                         : std::map<std::string, pkt::InventoryFabao>::iterator{};
+    if (state.refuseExchange) {
+        reply.err = *state.refuseExchange;
+    } else if (record == nullptr || owned == record->treasures.end() || !undeveloped(owned->second)) {
+        reply.err = 1;
+    } else if (!charge::pay(*this, s, charge::kCoupons, price)) {
+        reply.err = 2;
+    }
+    if (reply.err == 0) {
+        record->treasures.erase(owned);
+        send(s, packetId(PktType::SC_InvertoryItemDel),
+             pkt::SC_InvertoryItemDel{static_cast<std::uint32_t>(ItemShowType::fabao), request.fabaouuid});
+        grantShown(server(), s, *wallet, {{RewardType::commodity, request.spid, 1}});
+    }
+    send(s, packetId(PktType::SC_FabaoExchangeRet), reply);
+}
+
+std::uint32_t TreasureFeature::colourOf(std::uint32_t defineid) {
+    return treasureColumn(*treasureRows_, defineid, "color");
+}
+
+bool TreasureFeature::worn(const Character& role, const std::string& uuid) {
+    const LineupState& lineup = lineupOf(role);
+    for (const auto& position : lineup.slots) {
+        if (position[kAttackTreasureSlot] == uuid || position[kDefenceTreasureSlot] == uuid) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TreasureFeature::handleFabaoJinglian(Session& s, const pkt::CS_FabaoJinglian& request) {
+    const Character* role = roleOf(s);
+    const HeldTreasure held = heldTreasure(*this, role, request.uuid);
+    TreasureRole* record = held.record;
+    if (held.piece == nullptr) {
+        send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"jianlian", {}});
+        return;
+    }
+    pkt::InventoryFabao& refined = *held.piece;
+    const std::uint32_t color = colourOf(refined.defineid);
+    const std::uint32_t step = refined.jllevel + 1;
+    const std::string q = std::to_string(color);
+    const std::uint32_t stones = treasureColumn(*refineRows_, step, "jls_color" + q);
+    const std::uint32_t copies = treasureColumn(*refineRows_, step, "self_color" + q);
+    const std::uint32_t coins = treasureColumn(*refineRows_, step, "bind_color" + q);
+    const std::uint32_t copyId =
+        color >= 7 ? treasureColumn(*treasureRows_, refined.defineid, "redID") : refined.defineid;
+    std::vector<std::string> eaten;
+    for (const auto& [uuid, other] : record->treasures) {
+        if (eaten.size() < copies && uuid != request.uuid && other.defineid == copyId && other.level == 1 &&
+            other.jllevel == 0 && other.fllevel == 0 && !worn(*role, uuid)) {
+            eaten.push_back(uuid);
+        }
+    }
+    const bool rowKnown = treasureColumn(*refineRows_, step, "defineid") == step;
+    if (!rowKnown || eaten.size() < copies ||
+        !charge::payAll(*this, s,
+                        {{RewardType::commodity, kRefineStoneId, stones}, {RewardType::bind, 0, coins}})) {
+        send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"jianlian", {refined}});
+        return;
+    }
+    for (const std::string& uuid : eaten) {
+        record->treasures.erase(uuid);
+        send(s, packetId(PktType::SC_InvertoryItemDel),
+             pkt::SC_InvertoryItemDel{static_cast<std::uint32_t>(ItemShowType::fabao), uuid});
+    }
+    ++refined.jllevel;
+    send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"jianlian", {refined}});
+}
+
+void TreasureFeature::handleFabaoUpColor(Session& s, const pkt::CS_FabaoUpColor& request) {
+    static constexpr std::pair<std::uint32_t, std::uint32_t> kPairs[] = {
+        {11013, 11017}, {11014, 11018}, {11015, 11019}, {11016, 11020}};
+    const Character* role = roleOf(s);
+    const HeldTreasure held = heldTreasure(*this, role, request.fabaouuid);
+    pkt::SC_FabaoUpColorRet reply{1, request.fabaouuid};
+    if (held.piece == nullptr) {
+        send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"upcolor", {}});
+        send(s, packetId(PktType::SC_FabaoUpColorRet), reply);
+        return;
+    }
+    pkt::InventoryFabao& changed = *held.piece;
+    const auto pair = std::find_if(std::begin(kPairs), std::end(kPairs),
+                                   [&](const auto& p) { return p.first == changed.defineid; });
+    const double price =
+        550.0 * (treasureCopiesConsumed(*refineRows_, colourOf(changed.defineid), changed.jllevel) + 1);
+    if (pair == std::end(kPairs) || worn(*role, request.fabaouuid)) {
+        reply.err = 1;
+    } else if (!charge::pay(*this, s, charge::kCoupons, price)) {
+        reply.err = 2;
+    } else {
+        reply.err = 0;
+        changed.defineid = pair->second;
+    }
+    send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"upcolor", {changed}});
+    send(s, packetId(PktType::SC_FabaoUpColorRet), reply);
+}
+
+void TreasureFeature::handleFabaoHuaHun(Session& s, const pkt::CS_FabaoHuaHun& request) {
+    const Character* role = roleOf(s);
+    const HeldTreasure held = heldTreasure(*this, role, request.uuid);
+    if (held.piece == nullptr || worn(*role, request.uuid)) {
+        engine::log::info("devserver: soul transform of {} refused; not answered", request.uuid);
+        return;
+    }
+    pkt::InventoryFabao& changed = *held.piece;
+    const std::uint32_t color = colourOf(changed.defineid);
+    const std::uint32_t destination = treasureColumn(*soulRows_, changed.defineid, "dest_defineid");
+    const std::uint32_t base = treasureColumn(*soulRows_, changed.defineid, "unbind");
+    const double price =
+        (destination != 0 ? base : 30.0) * (treasureCopiesConsumed(*refineRows_, color, changed.jllevel) + 1);
+    if (color < 6 || !charge::pay(*this, s, charge::kCoupons, price)) {
+        engine::log::info("devserver: soul transform of {} refused; not answered", request.uuid);
+        return;
+    }
+    changed.defineid = destination != 0 ? destination : 11019;
+    send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"huahun", {changed}});
+    send(s, packetId(PktType::SC_FabaoHuaHunRet), pkt::SC_FabaoHuaHunRet{changed.uuid, changed.defineid});
+}
+
+std::vector<TreasureFeature::StepCost> TreasureFeature::costsOf(const nlohmann::json& row,
+                                                                std::initializer_list<const char*> columns,
+                                                                const char* idKey, const char* countKey,
+                                                                const char* typeKey) {
+    std::vector<StepCost> costs;
+    for (const char* column : columns) {
+        for (const nlohmann::json& entry : row.value(column, nlohmann::json::array())) {
+            if (entry.is_object()) {
+                costs.push_back({entry.value(idKey, 0u), entry.value(countKey, 0u),
+                                 entry.value(typeKey, 0u) == RewardType::fabao});
+            }
+        }
+    }
+    return costs;
+}
+
+const nlohmann::json* TreasureFeature::tableRow(const std::optional<nlohmann::json>& table,
+                                                std::uint32_t key) {
+    if (!table) {
+        return nullptr;
+    }
+    if (table->is_object()) {
+        const auto found = table->find(std::to_string(key));
+        return found != table->end() && found->is_object() ? &*found : nullptr;
+    }
+    if (table->is_array()) {
+        for (const nlohmann::json& row : *table) {
+            if (row.is_object() && row.value("defineid", 0u) == key) {
+                return &row;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool TreasureFeature::pay(Session& s, const Character& role, TreasureRole& record, const std::string& keep,
+                          const std::vector<StepCost>& costs) {
+    std::vector<std::string> eaten;
+    std::vector<pkt::OneReward> stacks;
+    for (const StepCost& cost : costs) {
+        if (!cost.treasure) {
+            stacks.push_back({RewardType::commodity, cost.id, cost.count});
+            continue;
+        }
+        std::uint32_t found = 0;
+        for (const auto& [uuid, other] : record.treasures) {
+            if (found < cost.count && uuid != keep && other.defineid == cost.id && undeveloped(other) &&
+                other.fllevel == 0 && !worn(role, uuid) &&
+                std::find(eaten.begin(), eaten.end(), uuid) == eaten.end()) {
+                eaten.push_back(uuid);
+                ++found;
+            }
+        }
+        if (found < cost.count) {
             return false;
         }
-        grantShown(server(), s, stateOf(role), {{RewardType::commodity, fragment, 1}});
-        return true;
-    };
-    // The fight's energy, taken before it is fought; false, with nothing taken, when the role is short.
-    const auto payEnergy = [this](Session& s, const Character& role) {
-        RoleState& state = stateOf(role);
-        if (state.energy < kSnatchEnergy) {
-            return false;
-        }
-        state.energy -= kSnatchEnergy;
-        pushCounter(*this, s, RewardType::jingli, state.energy);
-        return true;
-    };
+    }
+    if (!charge::payAll(*this, s, stacks)) {
+        return false;
+    }
+    for (const std::string& uuid : eaten) {
+        record.treasures.erase(uuid);
+        send(s, packetId(PktType::SC_InvertoryItemDel),
+             pkt::SC_InvertoryItemDel{static_cast<std::uint32_t>(ItemShowType::fabao), uuid});
+    }
+    return true;
+}
+
+void TreasureFeature::handleFabaoFuLing(Session& s, const pkt::CS_FabaoFuLing& request) {
+    const Character* role = roleOf(s);
+    const HeldTreasure held = heldTreasure(*this, role, request.uuid);
+    TreasureRole* record = held.record;
+    if (held.piece == nullptr) {
+        send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"fuling", {}});
+        return;
+    }
+    pkt::InventoryFabao& infused = *held.piece;
+    const nlohmann::json* row = tableRow(*fulingRows_, infused.fllevel + 1);
+    if (colourOf(infused.defineid) != 6 || row == nullptr ||
+        !pay(s, *role, *record, request.uuid,
+             costsOf(*row, {"baseuse", "piece"}, "DefineID", "Count", "RewardType"))) {
+        send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"fuling", {infused}});
+        return;
+    }
+    ++infused.fllevel;
+    send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"fuling", {infused}});
+}
+
+void TreasureFeature::handleFaBaoDuanCai(Session& s, const pkt::CS_FaBaoDuanCai& request) {
+    const Character* role = roleOf(s);
+    const HeldTreasure held = heldTreasure(*this, role, request.uuid);
+    TreasureRole* record = held.record;
+    if (held.piece == nullptr) {
+        send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"duancai", {}});
+        return;
+    }
+    pkt::InventoryFabao& tempered = *held.piece;
+    const nlohmann::json* row = tableRow(*temperRows_, tempered.dclevel + 1);
+    if (colourOf(tempered.defineid) != 7 || row == nullptr ||
+        !pay(s, *role, *record, request.uuid, costsOf(*row, {"Expend"}, "id", "num", "enctype"))) {
+        send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"duancai", {tempered}});
+        return;
+    }
+    ++tempered.dclevel;
+    send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"duancai", {tempered}});
+}
+
+void TreasureFeature::add() {
     // One energy item used up for the energy its use row gives; false, with nothing used, without the item
     // or its row.
-    const auto energyUse = std::make_shared<std::vector<DungeonReward>>();
+    energyUse_ = std::make_shared<std::vector<DungeonReward>>();
     if (const auto uses = readJsonFile(dataFolder() + "/commoditysuse.json"); uses && uses->is_object()) {
         const nlohmann::json row = uses->value(std::to_string(kEnergyItem), nlohmann::json::object());
         for (const auto& [column, entry] : row.items()) {
             if (column.starts_with("item") && entry.is_array() && entry.size() == 3 &&
                 entry[0].is_number_unsigned() && entry[1].is_number_unsigned() &&
                 entry[2].is_number_unsigned()) {
-                energyUse->push_back({entry[0].get<std::uint32_t>(), entry[1].get<std::uint32_t>(),
-                                      entry[2].get<std::uint32_t>()});
+                energyUse_->push_back({entry[0].get<std::uint32_t>(), entry[1].get<std::uint32_t>(),
+                                       entry[2].get<std::uint32_t>()});
             }
         }
     }
-    const auto energyItem = [this, energyUse](Session& s) {
-        RoleState* state = roleState(s);
-        if (state == nullptr || energyUse->empty() ||
-            !charge::payAll(*this, s, {{RewardType::commodity, kEnergyItem, 1}})) {
-            return false;
-        }
-        grant(s, *state, 0, *energyUse, 0);
-        return true;
-    };
-    // The experience, coins and card a fight's result shows go to the role through the one grant.
-    const auto award = [this](Session& s, std::uint32_t exp, std::uint32_t coins,
-                              const std::vector<pkt::CardReward>& cards) {
-        RoleState* state = roleState(s);
-        if (state == nullptr) {
-            return;
-        }
-        std::vector<pkt::OneReward> shown = {{RewardType::exp, 0, exp}, {RewardType::bind, 0, coins}};
-        for (const pkt::CardReward& card : cards) {
-            shown.push_back({card.rewardtype, card.rewardid, card.count});
-        }
-        std::erase_if(shown, [](const pkt::OneReward& one) { return one.count == 0; });
-        grantShown(server(), s, *state, shown);
-    };
-    const auto result = [fixture, award](Session& s, bool captured, std::uint32_t fragment) {
-        pkt::S2C_FabaoMulctPkResult reply{};
-        reply.cardreward = cardReward(fixture());
-        reply.getexp = fixtureNumber(fixture(), "getexp", 0);
-        reply.getbind = fixtureNumber(fixture(), "getbind", 0);
-        reply.success = captured ? fragment : 0;
-        award(s, reply.getexp, reply.getbind, reply.cardreward);
-        return reply;
-    };
 
     // Treasures are composed of one of each fragment their sp_compose row lists; the item stores answer every
     // other compose.
-    const std::string folder = dataFolder();
-    const auto recipes =
-        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder + "/sp_compose.json"));
+    folder_ = dataFolder();
+    recipes_ = std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder_ + "/sp_compose.json"));
     claim<pkt::CS_InventoryItemSPCompose>(
         packetId(PktType::CS_InventoryItemSPCompose),
-        [this, recipes](Session& s, const pkt::CS_InventoryItemSPCompose& request) {
+        [this](Session& s, const pkt::CS_InventoryItemSPCompose& request) {
             const Character* role = roleOf(s);
             const std::string key = std::to_string(request.defineid);
-            const bool treasureRecipe = *recipes && (*recipes)->is_object() && (*recipes)->contains(key) &&
-                                        (*recipes)->at(key).is_array() && (*recipes)->at(key).size() > 1;
+            const bool treasureRecipe = *recipes_ && (*recipes_)->is_object() && (*recipes_)->contains(key) &&
+                                        (*recipes_)->at(key).is_array() && (*recipes_)->at(key).size() > 1;
             if (!treasureRecipe || role == nullptr) {
                 return false;
             }
             std::vector<pkt::OneReward> parts;
-            for (const nlohmann::json& part : (*recipes)->at(key)) {
+            for (const nlohmann::json& part : (*recipes_)->at(key)) {
                 parts.push_back(
                     {RewardType::commodity, part.is_number_unsigned() ? part.get<std::uint32_t>() : 0, 1});
             }
@@ -276,57 +700,11 @@ void TreasureFeature::add() {
         });
     // Strengthening: the fodder's experience (one soul coin a point) raises the level through the
     // `fabao_qianghua` rows of the treasure's colour; the fodder is gone, the treasure's record follows.
-    const auto strengthenRows =
-        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder + "/fabao_qianghua.json"));
-    const auto treasureRows =
-        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder + "/equipmentbase.json"));
-    builtIn<pkt::CS_FabaoQianghua>(packetId(PktType::C2S_FabaoQianghua), [this, strengthenRows, treasureRows](
-                                                                             Session& s,
-                                                                             const pkt::CS_FabaoQianghua&
-                                                                                 request) {
-        const Character* role = roleOf(s);
-        const HeldTreasure held = heldTreasure(*this, role, request.uuid);
-        TreasureRole* record = held.record;
-        if (held.piece == nullptr || !*strengthenRows || !*treasureRows) {
-            pkt::SC_InventoryFabaoList unchanged{"qianghua", {}};
-            send(s, packetId(PktType::S2C_InventoryFabaoList), unchanged);
-            return;
-        }
-        std::uint32_t fed = 0;
-        std::vector<std::string> eaten;
-        for (const std::string& uuid : request.costuuidlist) {
-            const auto fodder = record->treasures.find(uuid);
-            if (fodder != record->treasures.end() && uuid != request.uuid) {
-                fed += fodder->second.totalexp;
-                eaten.push_back(uuid);
-            }
-        }
-        if (!charge::pay(*this, s, RewardType::bind, fed)) {
-            send(s, packetId(PktType::S2C_InventoryFabaoList),
-                 pkt::SC_InventoryFabaoList{"qianghua", {*held.piece}});
-            return;
-        }
-        for (const std::string& uuid : eaten) {
-            record->treasures.erase(uuid);
-            send(s, packetId(PktType::SC_InvertoryItemDel),
-                 pkt::SC_InvertoryItemDel{static_cast<std::uint32_t>(ItemShowType::fabao), uuid});
-        }
-        pkt::InventoryFabao& grown = *held.piece;
-        const nlohmann::json& row =
-            (*treasureRows)->value(std::to_string(grown.defineid), nlohmann::json::object());
-        const std::string column = "exp_color" + std::to_string(row.value("color", 2));
-        grown.exp += fed;
-        grown.totalexp += fed;
-        for (const nlohmann::json& level : **strengthenRows) {
-            const std::uint32_t need = level.value(column, 0u);
-            if (level.value("defineid", 0u) != grown.level + 1 || grown.exp < need) {
-                continue;
-            }
-            grown.exp -= need;
-            ++grown.level;
-        }
-        send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"qianghua", {grown}});
-    });
+    strengthenRows_ =
+        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder_ + "/fabao_qianghua.json"));
+    treasureRows_ =
+        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder_ + "/equipmentbase.json"));
+    answer(PktType::C2S_FabaoQianghua, &TreasureFeature::handleFabaoQianghua);
     // A treasure the role owns goes into a treasure slot of a battle position; the lineup answers every other
     // lineup change.
     claim<pkt::C2S_FormationOperatePacket>(
@@ -346,371 +724,30 @@ void TreasureFeature::add() {
                  pkt::FormationOneUpdatePacket{request.partnerpos, request.mtype, request.uuid});
             return true;
         });
-    builtIn<pkt::C2S_FabaoMulctRequestList>(
-        packetId(PktType::C2S_FabaoMulctRequestList),
-        [this, fixture](Session& s, const pkt::C2S_FabaoMulctRequestList& request) {
-            const Character* role = roleOf(s);
-            pkt::S2C_FabaoMulctRequestList reply{};
-            reply.fabaospid = request.fabaospid;
-            if (role == nullptr) {
-                reply.errorcode = 3;
-            } else {
-                treasure::roleOf(*this, role->guid).listFragment = request.fabaospid;
-                reply.mulctlist = opponents(fixture());
-            }
-            send(s, packetId(PktType::S2C_FabaoMulctRequestList), reply);
-        });
-    builtIn<pkt::C2S_FabaoMulctStartPk>(
-        packetId(PktType::C2S_FabaoMulctStartPk),
-        [this, fixture, fight, result, payEnergy](Session& s, const pkt::C2S_FabaoMulctStartPk& request) {
-            const Character* role = roleOf(s);
-            const std::size_t rows = opponents(fixture()).size();
-            if (role == nullptr || request.pos < 1 || request.pos > rows || !payEnergy(s, *role)) {
-                pkt::S2C_FabaoMulctPkResult refused{};
-                refused.errorcode = role == nullptr || request.pos < 1 || request.pos > rows ? 1 : kNoEnergy;
-                send(s, packetId(PktType::S2C_FabaoMulctPkResult), refused);
-                return;
-            }
-            const std::uint32_t fragment = treasure::roleOf(*this, role->guid).listFragment;
-            const bool captured = fight(s, *role, fragment);
-            send(s, packetId(PktType::S2C_FabaoMulctPkResult), result(s, captured, fragment));
-            send(s, packetId(PktType::S2C_BattleQueue), battleFor(*role));
-        });
-    builtIn<pkt::C2S_FabaoMulctStartPk_Mult>(
-        packetId(PktType::C2S_FabaoMulctStartPk_Mult),
-        [this, fixture, fight, result, payEnergy](Session& s,
-                                                  const pkt::C2S_FabaoMulctStartPk_Mult& request) {
-            const Character* role = roleOf(s);
-            pkt::S2C_FabaoMulctPkResult_Mult reply;
-            if (role == nullptr || request.pos < 1 || request.pos > opponents(fixture()).size()) {
-                pkt::S2C_FabaoMulctPkResult refused{};
-                refused.errorcode = 1;
-                reply.resultlist.push_back(refused);
-            } else {
-                // The fights stop at the capture, or where the energy runs out with a result that says so.
-                const std::uint32_t fragment = treasure::roleOf(*this, role->guid).listFragment;
-                for (std::uint32_t i = 0; i < std::min<std::uint32_t>(request.count, 5); ++i) {
-                    if (!payEnergy(s, *role)) {
-                        pkt::S2C_FabaoMulctPkResult spent{};
-                        spent.errorcode = kNoEnergy;
-                        reply.resultlist.push_back(spent);
-                        break;
-                    }
-                    const bool captured = fight(s, *role, fragment);
-                    reply.resultlist.push_back(result(s, captured, fragment));
-                    if (captured) {
-                        break;
-                    }
-                }
-            }
-            send(s, packetId(PktType::S2C_FabaoMulctPkResult_Mult), reply);
-        });
-    builtIn<pkt::CS_FabaoMulctOnekey>(packetId(PktType::CS_FabaoMulctOnekey),
-                                      [this, fixture, fight, award, payEnergy, energyItem](
-                                          Session& s, const pkt::CS_FabaoMulctOnekey& request) {
-                                          const Character* role = roleOf(s);
-                                          TreasureServerState& state = treasure::state(*this);
-                                          pkt::SC_FabaoMulctOnekeyRet reply{};
-                                          reply.spid = request.spid;
-                                          if (role == nullptr) {
-                                              reply.err = 1;
-                                          } else if (!state.onekeyErrors.empty()) {
-                                              reply.err = state.onekeyErrors.front();
-                                              state.onekeyErrors.pop_front();
-                                          } else if (stateOf(*role).energy < kSnatchEnergy) {
-                                              // Short of energy: an energy item is used where the client
-                                              // allows it, else the client is told it may allow it, or that
-                                              // the energy is spent.
-                                              const bool held = stateOf(*role).items.contains(kEnergyItem);
-                                              if (held && request.autouse == 1 && energyItem(s)) {
-                                                  reply.haduse = 1;
-                                              } else {
-                                                  reply.err = held ? kOnekeyUseItem : kNoEnergy;
-                                              }
-                                          }
-                                          if (reply.err == 0 && !payEnergy(s, *role)) {
-                                              reply.err = kNoEnergy;
-                                          }
-                                          if (reply.err == 0) {
-                                              const bool captured = fight(s, *role, request.spid);
-                                              reply.err = captured ? kOnekeyCaptured : 0;
-                                              reply.cardreward = cardReward(fixture());
-                                              reply.getexp = fixtureNumber(fixture(), "getexp", 0);
-                                              reply.getbind = fixtureNumber(fixture(), "getbind", 0);
-                                              reply.robotname = "夺宝者";
-                                              award(s, reply.getexp, reply.getbind, reply.cardreward);
-                                          }
-                                          send(s, packetId(PktType::SC_FabaoMulctOnekeyRet), reply);
-                                      });
-    builtIn<pkt::CS_FabaoExchange>(
-        packetId(PktType::CS_FabaoExchange),
-        [this, fixture](Session& s, const pkt::CS_FabaoExchange& request) {
-            const Character* role = roleOf(s);
-            TreasureServerState& state = treasure::state(*this);
-            pkt::SC_FabaoExchangeRet reply{};
-            reply.fabaouuid = request.fabaouuid;
-            reply.spid = request.spid;
-            const double price = fixtureNumber(fixture(), "smeltPrice", 250);
-            RoleState* wallet = role != nullptr ? &stateOf(*role) : nullptr;
-            TreasureRole* record = role != nullptr ? &treasure::roleOf(*this, role->guid) : nullptr;
-            const auto owned = record != nullptr ? record->treasures.find(request.fabaouuid)
-                                                 : std::map<std::string, pkt::InventoryFabao>::iterator{};
-            if (state.refuseExchange) {
-                reply.err = *state.refuseExchange;
-            } else if (record == nullptr || owned == record->treasures.end() || !undeveloped(owned->second)) {
-                reply.err = 1;
-            } else if (!charge::pay(*this, s, charge::kCoupons, price)) {
-                reply.err = 2;
-            }
-            if (reply.err == 0) {
-                record->treasures.erase(owned);
-                send(s, packetId(PktType::SC_InvertoryItemDel),
-                     pkt::SC_InvertoryItemDel{static_cast<std::uint32_t>(ItemShowType::fabao),
-                                              request.fabaouuid});
-                grantShown(server(), s, *wallet, {{RewardType::commodity, request.spid, 1}});
-            }
-            send(s, packetId(PktType::SC_FabaoExchangeRet), reply);
-        });
+    answer(PktType::C2S_FabaoMulctRequestList, &TreasureFeature::handleFabaoMulctRequestList);
+    answer(PktType::C2S_FabaoMulctStartPk, &TreasureFeature::handleFabaoMulctStartPk);
+    answer(PktType::C2S_FabaoMulctStartPk_Mult, &TreasureFeature::handleFabaoMulctStartPkMult);
+    answer(PktType::CS_FabaoMulctOnekey, &TreasureFeature::handleFabaoMulctOnekey);
+    answer(PktType::CS_FabaoExchange, &TreasureFeature::handleFabaoExchange);
 
     // Refining, up-colour and soul transform: each checks its price, changes the record and sends the
     // treasure list before its answer.
-    const auto refineRows =
-        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder + "/fabao_jinglian.json"));
-    const auto soulRows =
-        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder + "/fabao_huahun.json"));
-    const auto colourOf = [treasureRows](std::uint32_t defineid) {
-        return treasureColumn(*treasureRows, defineid, "color");
-    };
-    const auto worn = [this](const Character& role, const std::string& uuid) {
-        const LineupState& lineup = lineupOf(role);
-        for (const auto& position : lineup.slots) {
-            if (position[kAttackTreasureSlot] == uuid || position[kDefenceTreasureSlot] == uuid) {
-                return true;
-            }
-        }
-        return false;
-    };
-    builtIn<pkt::CS_FabaoJinglian>(packetId(PktType::C2S_FabaoJinglian), [this, refineRows, treasureRows,
-                                                                          colourOf,
-                                                                          worn](Session& s,
-                                                                                const pkt::CS_FabaoJinglian&
-                                                                                    request) {
-        const Character* role = roleOf(s);
-        const HeldTreasure held = heldTreasure(*this, role, request.uuid);
-        TreasureRole* record = held.record;
-        if (held.piece == nullptr) {
-            send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"jianlian", {}});
-            return;
-        }
-        pkt::InventoryFabao& refined = *held.piece;
-        const std::uint32_t color = colourOf(refined.defineid);
-        const std::uint32_t step = refined.jllevel + 1;
-        const std::string q = std::to_string(color);
-        const std::uint32_t stones = treasureColumn(*refineRows, step, "jls_color" + q);
-        const std::uint32_t copies = treasureColumn(*refineRows, step, "self_color" + q);
-        const std::uint32_t coins = treasureColumn(*refineRows, step, "bind_color" + q);
-        const std::uint32_t copyId =
-            color >= 7 ? treasureColumn(*treasureRows, refined.defineid, "redID") : refined.defineid;
-        std::vector<std::string> eaten;
-        for (const auto& [uuid, other] : record->treasures) {
-            if (eaten.size() < copies && uuid != request.uuid && other.defineid == copyId &&
-                other.level == 1 && other.jllevel == 0 && other.fllevel == 0 && !worn(*role, uuid)) {
-                eaten.push_back(uuid);
-            }
-        }
-        const bool rowKnown = treasureColumn(*refineRows, step, "defineid") == step;
-        if (!rowKnown || eaten.size() < copies ||
-            !charge::payAll(
-                *this, s, {{RewardType::commodity, kRefineStoneId, stones}, {RewardType::bind, 0, coins}})) {
-            send(s, packetId(PktType::S2C_InventoryFabaoList),
-                 pkt::SC_InventoryFabaoList{"jianlian", {refined}});
-            return;
-        }
-        for (const std::string& uuid : eaten) {
-            record->treasures.erase(uuid);
-            send(s, packetId(PktType::SC_InvertoryItemDel),
-                 pkt::SC_InvertoryItemDel{static_cast<std::uint32_t>(ItemShowType::fabao), uuid});
-        }
-        ++refined.jllevel;
-        send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"jianlian", {refined}});
-    });
-    builtIn<pkt::CS_FabaoUpColor>(packetId(PktType::CS_FabaoUpColor), [this, refineRows, colourOf, worn](
-                                                                          Session& s,
-                                                                          const pkt::CS_FabaoUpColor&
-                                                                              request) {
-        static constexpr std::pair<std::uint32_t, std::uint32_t> kPairs[] = {
-            {11013, 11017}, {11014, 11018}, {11015, 11019}, {11016, 11020}};
-        const Character* role = roleOf(s);
-        const HeldTreasure held = heldTreasure(*this, role, request.fabaouuid);
-        pkt::SC_FabaoUpColorRet reply{1, request.fabaouuid};
-        if (held.piece == nullptr) {
-            send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"upcolor", {}});
-            send(s, packetId(PktType::SC_FabaoUpColorRet), reply);
-            return;
-        }
-        pkt::InventoryFabao& changed = *held.piece;
-        const auto pair = std::find_if(std::begin(kPairs), std::end(kPairs),
-                                       [&](const auto& p) { return p.first == changed.defineid; });
-        const double price =
-            550.0 * (treasureCopiesConsumed(*refineRows, colourOf(changed.defineid), changed.jllevel) + 1);
-        if (pair == std::end(kPairs) || worn(*role, request.fabaouuid)) {
-            reply.err = 1;
-        } else if (!charge::pay(*this, s, charge::kCoupons, price)) {
-            reply.err = 2;
-        } else {
-            reply.err = 0;
-            changed.defineid = pair->second;
-        }
-        send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"upcolor", {changed}});
-        send(s, packetId(PktType::SC_FabaoUpColorRet), reply);
-    });
-    builtIn<pkt::CS_FabaoHuaHun>(packetId(PktType::CS_FabaoHuaHun), [this, refineRows, soulRows, colourOf,
-                                                                     worn](
-                                                                        Session& s,
-                                                                        const pkt::CS_FabaoHuaHun& request) {
-        const Character* role = roleOf(s);
-        const HeldTreasure held = heldTreasure(*this, role, request.uuid);
-        if (held.piece == nullptr || worn(*role, request.uuid)) {
-            engine::log::info("devserver: soul transform of {} refused; not answered", request.uuid);
-            return;
-        }
-        pkt::InventoryFabao& changed = *held.piece;
-        const std::uint32_t color = colourOf(changed.defineid);
-        const std::uint32_t destination = treasureColumn(*soulRows, changed.defineid, "dest_defineid");
-        const std::uint32_t base = treasureColumn(*soulRows, changed.defineid, "unbind");
-        const double price = (destination != 0 ? base : 30.0) *
-                             (treasureCopiesConsumed(*refineRows, color, changed.jllevel) + 1);
-        if (color < 6 || !charge::pay(*this, s, charge::kCoupons, price)) {
-            engine::log::info("devserver: soul transform of {} refused; not answered", request.uuid);
-            return;
-        }
-        changed.defineid = destination != 0 ? destination : 11019;
-        send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"huahun", {changed}});
-        send(s, packetId(PktType::SC_FabaoHuaHunRet), pkt::SC_FabaoHuaHunRet{changed.uuid, changed.defineid});
-    });
+    refineRows_ =
+        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder_ + "/fabao_jinglian.json"));
+    soulRows_ = std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder_ + "/fabao_huahun.json"));
+    answer(PktType::C2S_FabaoJinglian, &TreasureFeature::handleFabaoJinglian);
+    answer(PktType::CS_FabaoUpColor, &TreasureFeature::handleFabaoUpColor);
+    answer(PktType::CS_FabaoHuaHun, &TreasureFeature::handleFabaoHuaHun);
 
     // Infusion and tempering: the step's costs from `fabao_fuling` (row level + 1, `baseuse` and `piece`) or
     // `shenguduancai` (`Expend`); treasures paid are untouched ones of that id that nobody wears. A refusal
     // sends the record unchanged, so the page frees its button.
-    const auto fulingRows =
-        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder + "/fabao_fuling.json"));
-    const auto temperRows =
-        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder + "/shenguduancai.json"));
-    struct StepCost {
-        std::uint32_t id = 0;
-        std::uint32_t count = 0;
-        bool treasure = false;
-    };
-    const auto costsOf = [](const nlohmann::json& row, std::initializer_list<const char*> columns,
-                            const char* idKey, const char* countKey, const char* typeKey) {
-        std::vector<StepCost> costs;
-        for (const char* column : columns) {
-            for (const nlohmann::json& entry : row.value(column, nlohmann::json::array())) {
-                if (entry.is_object()) {
-                    costs.push_back({entry.value(idKey, 0u), entry.value(countKey, 0u),
-                                     entry.value(typeKey, 0u) == RewardType::fabao});
-                }
-            }
-        }
-        return costs;
-    };
-    const auto tableRow = [](const std::optional<nlohmann::json>& table,
-                             std::uint32_t key) -> const nlohmann::json* {
-        if (!table) {
-            return nullptr;
-        }
-        if (table->is_object()) {
-            const auto found = table->find(std::to_string(key));
-            return found != table->end() && found->is_object() ? &*found : nullptr;
-        }
-        if (table->is_array()) {
-            for (const nlohmann::json& row : *table) {
-                if (row.is_object() && row.value("defineid", 0u) == key) {
-                    return &row;
-                }
-            }
-        }
-        return nullptr;
-    };
-    // Pays the costs when all are held: stacks go down (and are sent), treasures are deleted (and sent).
-    const auto pay = [this, worn](Session& s, const Character& role, TreasureRole& record,
-                                  const std::string& keep, const std::vector<StepCost>& costs) {
-        std::vector<std::string> eaten;
-        std::vector<pkt::OneReward> stacks;
-        for (const StepCost& cost : costs) {
-            if (!cost.treasure) {
-                stacks.push_back({RewardType::commodity, cost.id, cost.count});
-                continue;
-            }
-            std::uint32_t found = 0;
-            for (const auto& [uuid, other] : record.treasures) {
-                if (found < cost.count && uuid != keep && other.defineid == cost.id && undeveloped(other) &&
-                    other.fllevel == 0 && !worn(role, uuid) &&
-                    std::find(eaten.begin(), eaten.end(), uuid) == eaten.end()) {
-                    eaten.push_back(uuid);
-                    ++found;
-                }
-            }
-            if (found < cost.count) {
-                return false;
-            }
-        }
-        if (!charge::payAll(*this, s, stacks)) {
-            return false;
-        }
-        for (const std::string& uuid : eaten) {
-            record.treasures.erase(uuid);
-            send(s, packetId(PktType::SC_InvertoryItemDel),
-                 pkt::SC_InvertoryItemDel{static_cast<std::uint32_t>(ItemShowType::fabao), uuid});
-        }
-        return true;
-    };
-    builtIn<pkt::CS_FabaoFuLing>(packetId(PktType::CS_FabaoFuLing), [this, fulingRows, colourOf, costsOf,
-                                                                     tableRow, pay](
-                                                                        Session& s,
-                                                                        const pkt::CS_FabaoFuLing& request) {
-        const Character* role = roleOf(s);
-        const HeldTreasure held = heldTreasure(*this, role, request.uuid);
-        TreasureRole* record = held.record;
-        if (held.piece == nullptr) {
-            send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"fuling", {}});
-            return;
-        }
-        pkt::InventoryFabao& infused = *held.piece;
-        const nlohmann::json* row = tableRow(*fulingRows, infused.fllevel + 1);
-        if (colourOf(infused.defineid) != 6 || row == nullptr ||
-            !pay(s, *role, *record, request.uuid,
-                 costsOf(*row, {"baseuse", "piece"}, "DefineID", "Count", "RewardType"))) {
-            send(s, packetId(PktType::S2C_InventoryFabaoList),
-                 pkt::SC_InventoryFabaoList{"fuling", {infused}});
-            return;
-        }
-        ++infused.fllevel;
-        send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"fuling", {infused}});
-    });
-    builtIn<pkt::CS_FaBaoDuanCai>(packetId(PktType::CS_FaBaoDuanCai), [this, temperRows, colourOf, costsOf,
-                                                                       tableRow,
-                                                                       pay](Session& s,
-                                                                            const pkt::CS_FaBaoDuanCai&
-                                                                                request) {
-        const Character* role = roleOf(s);
-        const HeldTreasure held = heldTreasure(*this, role, request.uuid);
-        TreasureRole* record = held.record;
-        if (held.piece == nullptr) {
-            send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"duancai", {}});
-            return;
-        }
-        pkt::InventoryFabao& tempered = *held.piece;
-        const nlohmann::json* row = tableRow(*temperRows, tempered.dclevel + 1);
-        if (colourOf(tempered.defineid) != 7 || row == nullptr ||
-            !pay(s, *role, *record, request.uuid, costsOf(*row, {"Expend"}, "id", "num", "enctype"))) {
-            send(s, packetId(PktType::S2C_InventoryFabaoList),
-                 pkt::SC_InventoryFabaoList{"duancai", {tempered}});
-            return;
-        }
-        ++tempered.dclevel;
-        send(s, packetId(PktType::S2C_InventoryFabaoList), pkt::SC_InventoryFabaoList{"duancai", {tempered}});
-    });
+    fulingRows_ =
+        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder_ + "/fabao_fuling.json"));
+    temperRows_ =
+        std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder_ + "/shenguduancai.json"));
+    answer(PktType::CS_FabaoFuLing, &TreasureFeature::handleFabaoFuLing);
+    answer(PktType::CS_FaBaoDuanCai, &TreasureFeature::handleFaBaoDuanCai);
 }
 
 }  // namespace devserver

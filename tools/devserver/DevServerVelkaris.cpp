@@ -195,22 +195,174 @@ class VelkarisFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+
+  private:
+    VlkRole* roleOfVlk(Session& session);
+    VlkState& stateOfVlk();
+    void handleVelkarMain(Session& s, const pkt::CS_VelkarMain&);
+    void handleVelkarTask(Session& s, const pkt::CS_VelkarTask&);
+    void handleVelkarTaskReward(Session& s, const pkt::CS_VelkarTaskReward& request);
+    void handleVelkarBuyLv(Session& s, const pkt::CS_VelkarBuyLv& request);
+    void handleVelkarLvReward(Session& s, const pkt::CS_VelkarLvReward&);
+    void handleBuySenior(Session& s, const pkt::CS_BuySenior& request);
+    void handleVelkarShop(Session& s, const pkt::CS_VelkarShop&);
+    void handleVelkarShopUp(Session& s, const pkt::CS_VelkarShopUp&);
+    void handleVelkarShopBuy(Session& s, const pkt::CS_VelkarShopBuy& request);
+
+    void handleVelkarOpen(Session& s, const pkt::CS_VelkarOpen&);
 };
 
 }  // namespace
+
+VlkRole* VelkarisFeature::roleOfVlk(Session& session) {
+    const Character* character = roleOf(session);
+    if (character == nullptr) {
+        return nullptr;
+    }
+    return &vlkRoleOf(vlkLoad(*this), *character);
+}
+
+VlkState& VelkarisFeature::stateOfVlk() {
+    return vlkLoad(*this);
+}
+
+void VelkarisFeature::handleVelkarMain(Session& s, const pkt::CS_VelkarMain&) {
+    VlkState& state = stateOfVlk();
+    VlkRole* role = roleOfVlk(s);
+    if (role == nullptr || !state.open || vlkNow() > vlkEnd(state)) {
+        pkt::SC_VelkarMain refused;
+        refused.errorcode = kVlkRefused;
+        send(s, packetId(PktType::SC_VelkarMain), refused);
+        return;
+    }
+    role->activated = true;
+    send(s, packetId(PktType::SC_VelkarMain), vlkMain(state, *role));
+}
+
+void VelkarisFeature::handleVelkarTask(Session& s, const pkt::CS_VelkarTask&) {
+    VlkRole* role = roleOfVlk(s);
+    send(s, packetId(PktType::SC_VelkarTask),
+         role != nullptr ? vlkTasks(stateOfVlk(), *role) : pkt::SC_VelkarTask{});
+}
+
+void VelkarisFeature::handleVelkarTaskReward(Session& s, const pkt::CS_VelkarTaskReward& request) {
+    VlkState& state = stateOfVlk();
+    VlkRole* role = roleOfVlk(s);
+    pkt::SC_VelkarTaskReward reply{kVlkRefused, 0, 0, request.taskid, request.tasktype};
+    const nlohmann::json row = state.missions.value(std::to_string(request.taskid), nlohmann::json::object());
+    auto task = role == nullptr
+                    ? std::vector<pkt::VelkarTask>::iterator()
+                    : std::find_if(role->tasks.begin(), role->tasks.end(),
+                                   [&](const pkt::VelkarTask& t) { return t.taskid == request.taskid; });
+    const bool trialLocked = row.value("group", 1U) == 2 && role != nullptr && role->senior == 0;
+    if (role != nullptr && task != role->tasks.end() && task->taskstate == 1 && vlkRunning(state) &&
+        !trialLocked && row.value("group", 0U) == request.tasktype) {
+        task->taskstate = 2;
+        role->exp += row.value("exp", 0U);
+        vlkLevelUp(state, *role);
+        reply = {0, role->exp, role->lv, request.taskid, request.tasktype};
+    }
+    send(s, packetId(PktType::SC_VelkarTaskReward), reply);
+}
+
+void VelkarisFeature::handleVelkarBuyLv(Session& s, const pkt::CS_VelkarBuyLv& request) {
+    VlkState& state = stateOfVlk();
+    VlkRole* role = roleOfVlk(s);
+    pkt::SC_VelkarBuyLv reply{kVlkRefused, role != nullptr ? role->lv : std::uint8_t{0}};
+    // Priced by the server: a bundle row for 10 and 30 levels, else the single-level row.
+    const std::string rowKey =
+        request.buylv == 10 || request.buylv == 30 ? std::to_string(request.buylv) : "1";
+    const nlohmann::json row = state.offers.value(rowKey, nlohmann::json::object());
+    const double price = row.value("spend", 0.0) * (row.value("buytype", 0U) == 1 ? request.buylv : 1);
+    if (role != nullptr && role->senior > 0 && vlkRunning(state) && request.buylv > 0 && !row.empty() &&
+        row.value("buytype", 0U) == request.buytype && role->lv + request.buylv <= vlkLevelCap(state) &&
+        charge::pay(*this, s, charge::kCoupons, price)) {
+        role->lv = static_cast<std::uint8_t>(role->lv + request.buylv);
+        role->exp = vlkLevelExp(state, role->lv);
+        reply = {0, role->lv};
+    }
+    send(s, packetId(PktType::SC_VelkarBuyLv), reply);
+}
+
+void VelkarisFeature::handleVelkarLvReward(Session& s, const pkt::CS_VelkarLvReward&) {
+    VlkRole* role = roleOfVlk(s);
+    const bool claimable =
+        role != nullptr && (role->freeMark < role->lv || (role->senior > 0 && role->badgeMark < role->lv));
+    if (!claimable || !vlkRunning(stateOfVlk())) {
+        send(s, packetId(PktType::SC_VelkarLvReward), pkt::SC_VelkarLvReward{kVlkRefused});
+        return;
+    }
+    role->freeMark = role->lv;
+    role->badgeMark = role->senior > 0 ? role->lv : 0;
+    send(s, packetId(PktType::SC_VelkarLvReward), pkt::SC_VelkarLvReward{0});
+}
+
+void VelkarisFeature::handleBuySenior(Session& s, const pkt::CS_BuySenior& request) {
+    VlkRole* role = roleOfVlk(s);
+    const bool held = role != nullptr && std::any_of(role->offers.begin(), role->offers.end(),
+                                                     [](const pkt::seniorlist& o) { return o.state == 1; });
+    if (role == nullptr || held || (request.id != 1 && request.id != 2) || !vlkRunning(stateOfVlk())) {
+        send(s, packetId(PktType::SC_BuySeniorOK), pkt::SC_BuySeniorOK{kVlkRefused, request.id});
+        return;
+    }
+    role->offers = {{request.id, 0, vlkNow() + kVlkBadgeChoiceSeconds}};
+    send(s, packetId(PktType::SC_BuySeniorOK), pkt::SC_BuySeniorOK{0, request.id});
+    send(s, packetId(PktType::SC_BuySenior), pkt::SC_BuySenior{0, role->offers});
+}
+
+void VelkarisFeature::handleVelkarShop(Session& s, const pkt::CS_VelkarShop&) {
+    VlkRole* role = roleOfVlk(s);
+    send(s, packetId(PktType::SC_VelkarShop),
+         role != nullptr ? vlkShop(*role) : pkt::SC_VelkarShop{{}, 0, kVlkRefused});
+}
+
+void VelkarisFeature::handleVelkarShopUp(Session& s, const pkt::CS_VelkarShopUp&) {
+    VlkRole* role = roleOfVlk(s);
+    if (role == nullptr || role->refreshes == 0 ||
+        !charge::pay(*this, s, charge::kCoupons, kVlkRefreshCost)) {
+        send(s, packetId(PktType::SC_VelkarShop), pkt::SC_VelkarShop{{}, 0, kVlkRefused});
+        return;
+    }
+    --role->refreshes;
+    vlkDrawShop(stateOfVlk(), *role);
+    send(s, packetId(PktType::SC_VelkarShop), vlkShop(*role));
+}
+
+void VelkarisFeature::handleVelkarShopBuy(Session& s, const pkt::CS_VelkarShopBuy& request) {
+    VlkRole* role = roleOfVlk(s);
+    const nlohmann::json row =
+        stateOfVlk().goods.value(std::to_string(request.defineid), nlohmann::json::object());
+    const nlohmann::json item = row.value("item", nlohmann::json::object());
+    const nlohmann::json price = row.value("price", nlohmann::json::object());
+    auto goods = role == nullptr
+                     ? std::vector<pkt::velkargoodslist>::iterator()
+                     : std::find_if(role->shop.begin(), role->shop.end(), [&](const pkt::velkargoodslist& g) {
+                           return g.defineid == request.defineid && g.isbuy == 0;
+                       });
+    if (role == nullptr || goods == role->shop.end() || item.value("id", 0U) != request.id ||
+        !charge::pay(*this, s, price.value("enctype", 0U), price.value("num", 0.0))) {
+        send(s, packetId(PktType::SC_VelkarShopBuy), pkt::SC_VelkarShopBuy{kVlkRefused, request.defineid});
+        return;
+    }
+    goods->isbuy = 1;
+    send(s, packetId(PktType::SC_VelkarShopBuy), pkt::SC_VelkarShopBuy{0, request.defineid});
+}
+
+void VelkarisFeature::handleVelkarOpen(Session& s, const pkt::CS_VelkarOpen&) {
+    VlkState& state = stateOfVlk();
+    VlkRole* role = roleOfVlk(s);
+    pkt::SC_VelkarOpen reply;
+    reply.collegeindex = static_cast<std::uint8_t>(state.fixture.value("season", 1U));
+    // A closed season is announced for a month ahead.
+    reply.opentime = state.open ? state.start : vlkNow() + 30 * kVlkDay;
+    reply.isopen = state.open && role != nullptr && role->activated && vlkNow() <= vlkEnd(state) ? 1 : 0;
+    send(s, packetId(PktType::SC_VelkarOpen), reply);
+}
 
 void VelkarisFeature::add() {
     VlkState& folders = featureState<VlkState>();
     folders.fixturesFolder = options().fixtures;
     folders.dataFolder = dataFolder() + "/";
-    const auto roleOfVlk = [this](Session& session) -> VlkRole* {
-        const Character* character = roleOf(session);
-        if (character == nullptr) {
-            return nullptr;
-        }
-        return &vlkRoleOf(vlkLoad(*this), *character);
-    };
-    const auto stateOfVlk = [this]() -> VlkState& { return vlkLoad(*this); };
 
     // The badges' recharge goods, paid through the recharge road.
     for (const auto& [mark, money, name] :
@@ -225,150 +377,16 @@ void VelkarisFeature::add() {
         chargeGoods().push_back(badge);
     }
 
-    builtIn<pkt::CS_VelkarOpen>(packetId(PktType::CS_VelkarOpen), [this, roleOfVlk, stateOfVlk](
-                                                                      Session& s, const pkt::CS_VelkarOpen&) {
-        VlkState& state = stateOfVlk();
-        VlkRole* role = roleOfVlk(s);
-        pkt::SC_VelkarOpen reply;
-        reply.collegeindex = static_cast<std::uint8_t>(state.fixture.value("season", 1U));
-        // A closed season is announced for a month ahead.
-        reply.opentime = state.open ? state.start : vlkNow() + 30 * kVlkDay;
-        reply.isopen = state.open && role != nullptr && role->activated && vlkNow() <= vlkEnd(state) ? 1 : 0;
-        send(s, packetId(PktType::SC_VelkarOpen), reply);
-    });
-    builtIn<pkt::CS_VelkarMain>(packetId(PktType::CS_VelkarMain),
-                                [this, roleOfVlk, stateOfVlk](Session& s, const pkt::CS_VelkarMain&) {
-                                    VlkState& state = stateOfVlk();
-                                    VlkRole* role = roleOfVlk(s);
-                                    if (role == nullptr || !state.open || vlkNow() > vlkEnd(state)) {
-                                        pkt::SC_VelkarMain refused;
-                                        refused.errorcode = kVlkRefused;
-                                        send(s, packetId(PktType::SC_VelkarMain), refused);
-                                        return;
-                                    }
-                                    role->activated = true;
-                                    send(s, packetId(PktType::SC_VelkarMain), vlkMain(state, *role));
-                                });
-    builtIn<pkt::CS_VelkarTask>(packetId(PktType::CS_VelkarTask), [this, roleOfVlk, stateOfVlk](
-                                                                      Session& s, const pkt::CS_VelkarTask&) {
-        VlkRole* role = roleOfVlk(s);
-        send(s, packetId(PktType::SC_VelkarTask),
-             role != nullptr ? vlkTasks(stateOfVlk(), *role) : pkt::SC_VelkarTask{});
-    });
-    builtIn<pkt::CS_VelkarTaskReward>(
-        packetId(PktType::CS_VelkarTaskReward),
-        [this, roleOfVlk, stateOfVlk](Session& s, const pkt::CS_VelkarTaskReward& request) {
-            VlkState& state = stateOfVlk();
-            VlkRole* role = roleOfVlk(s);
-            pkt::SC_VelkarTaskReward reply{kVlkRefused, 0, 0, request.taskid, request.tasktype};
-            const nlohmann::json row =
-                state.missions.value(std::to_string(request.taskid), nlohmann::json::object());
-            auto task =
-                role == nullptr
-                    ? std::vector<pkt::VelkarTask>::iterator()
-                    : std::find_if(role->tasks.begin(), role->tasks.end(),
-                                   [&](const pkt::VelkarTask& t) { return t.taskid == request.taskid; });
-            const bool trialLocked = row.value("group", 1U) == 2 && role != nullptr && role->senior == 0;
-            if (role != nullptr && task != role->tasks.end() && task->taskstate == 1 && vlkRunning(state) &&
-                !trialLocked && row.value("group", 0U) == request.tasktype) {
-                task->taskstate = 2;
-                role->exp += row.value("exp", 0U);
-                vlkLevelUp(state, *role);
-                reply = {0, role->exp, role->lv, request.taskid, request.tasktype};
-            }
-            send(s, packetId(PktType::SC_VelkarTaskReward), reply);
-        });
-    builtIn<pkt::CS_VelkarBuyLv>(packetId(PktType::CS_VelkarBuyLv), [this, roleOfVlk, stateOfVlk](
-                                                                        Session& s,
-                                                                        const pkt::CS_VelkarBuyLv& request) {
-        VlkState& state = stateOfVlk();
-        VlkRole* role = roleOfVlk(s);
-        pkt::SC_VelkarBuyLv reply{kVlkRefused, role != nullptr ? role->lv : std::uint8_t{0}};
-        // Priced by the server: a bundle row for 10 and 30 levels, else the single-level row.
-        const std::string rowKey =
-            request.buylv == 10 || request.buylv == 30 ? std::to_string(request.buylv) : "1";
-        const nlohmann::json row = state.offers.value(rowKey, nlohmann::json::object());
-        const double price = row.value("spend", 0.0) * (row.value("buytype", 0U) == 1 ? request.buylv : 1);
-        if (role != nullptr && role->senior > 0 && vlkRunning(state) && request.buylv > 0 && !row.empty() &&
-            row.value("buytype", 0U) == request.buytype && role->lv + request.buylv <= vlkLevelCap(state) &&
-            charge::pay(*this, s, charge::kCoupons, price)) {
-            role->lv = static_cast<std::uint8_t>(role->lv + request.buylv);
-            role->exp = vlkLevelExp(state, role->lv);
-            reply = {0, role->lv};
-        }
-        send(s, packetId(PktType::SC_VelkarBuyLv), reply);
-    });
-    builtIn<pkt::CS_VelkarLvReward>(
-        packetId(PktType::CS_VelkarLvReward),
-        [this, roleOfVlk, stateOfVlk](Session& s, const pkt::CS_VelkarLvReward&) {
-            VlkRole* role = roleOfVlk(s);
-            const bool claimable = role != nullptr && (role->freeMark < role->lv ||
-                                                       (role->senior > 0 && role->badgeMark < role->lv));
-            if (!claimable || !vlkRunning(stateOfVlk())) {
-                send(s, packetId(PktType::SC_VelkarLvReward), pkt::SC_VelkarLvReward{kVlkRefused});
-                return;
-            }
-            role->freeMark = role->lv;
-            role->badgeMark = role->senior > 0 ? role->lv : 0;
-            send(s, packetId(PktType::SC_VelkarLvReward), pkt::SC_VelkarLvReward{0});
-        });
-    builtIn<pkt::CS_BuySenior>(packetId(PktType::CS_BuySenior), [this, roleOfVlk, stateOfVlk](
-                                                                    Session& s,
-                                                                    const pkt::CS_BuySenior& request) {
-        VlkRole* role = roleOfVlk(s);
-        const bool held =
-            role != nullptr && std::any_of(role->offers.begin(), role->offers.end(),
-                                           [](const pkt::seniorlist& o) { return o.state == 1; });
-        if (role == nullptr || held || (request.id != 1 && request.id != 2) || !vlkRunning(stateOfVlk())) {
-            send(s, packetId(PktType::SC_BuySeniorOK), pkt::SC_BuySeniorOK{kVlkRefused, request.id});
-            return;
-        }
-        role->offers = {{request.id, 0, vlkNow() + kVlkBadgeChoiceSeconds}};
-        send(s, packetId(PktType::SC_BuySeniorOK), pkt::SC_BuySeniorOK{0, request.id});
-        send(s, packetId(PktType::SC_BuySenior), pkt::SC_BuySenior{0, role->offers});
-    });
-    builtIn<pkt::CS_VelkarShop>(
-        packetId(PktType::CS_VelkarShop), [this, roleOfVlk](Session& s, const pkt::CS_VelkarShop&) {
-            VlkRole* role = roleOfVlk(s);
-            send(s, packetId(PktType::SC_VelkarShop),
-                 role != nullptr ? vlkShop(*role) : pkt::SC_VelkarShop{{}, 0, kVlkRefused});
-        });
-    builtIn<pkt::CS_VelkarShopUp>(
-        packetId(PktType::CS_VelkarShopUp),
-        [this, roleOfVlk, stateOfVlk](Session& s, const pkt::CS_VelkarShopUp&) {
-            VlkRole* role = roleOfVlk(s);
-            if (role == nullptr || role->refreshes == 0 ||
-                !charge::pay(*this, s, charge::kCoupons, kVlkRefreshCost)) {
-                send(s, packetId(PktType::SC_VelkarShop), pkt::SC_VelkarShop{{}, 0, kVlkRefused});
-                return;
-            }
-            --role->refreshes;
-            vlkDrawShop(stateOfVlk(), *role);
-            send(s, packetId(PktType::SC_VelkarShop), vlkShop(*role));
-        });
-    builtIn<pkt::CS_VelkarShopBuy>(
-        packetId(PktType::CS_VelkarShopBuy),
-        [this, roleOfVlk, stateOfVlk](Session& s, const pkt::CS_VelkarShopBuy& request) {
-            VlkRole* role = roleOfVlk(s);
-            const nlohmann::json row =
-                stateOfVlk().goods.value(std::to_string(request.defineid), nlohmann::json::object());
-            const nlohmann::json item = row.value("item", nlohmann::json::object());
-            const nlohmann::json price = row.value("price", nlohmann::json::object());
-            auto goods =
-                role == nullptr
-                    ? std::vector<pkt::velkargoodslist>::iterator()
-                    : std::find_if(role->shop.begin(), role->shop.end(), [&](const pkt::velkargoodslist& g) {
-                          return g.defineid == request.defineid && g.isbuy == 0;
-                      });
-            if (role == nullptr || goods == role->shop.end() || item.value("id", 0U) != request.id ||
-                !charge::pay(*this, s, price.value("enctype", 0U), price.value("num", 0.0))) {
-                send(s, packetId(PktType::SC_VelkarShopBuy),
-                     pkt::SC_VelkarShopBuy{kVlkRefused, request.defineid});
-                return;
-            }
-            goods->isbuy = 1;
-            send(s, packetId(PktType::SC_VelkarShopBuy), pkt::SC_VelkarShopBuy{0, request.defineid});
-        });
+    answer(PktType::CS_VelkarOpen, &VelkarisFeature::handleVelkarOpen);
+    answer(PktType::CS_VelkarMain, &VelkarisFeature::handleVelkarMain);
+    answer(PktType::CS_VelkarTask, &VelkarisFeature::handleVelkarTask);
+    answer(PktType::CS_VelkarTaskReward, &VelkarisFeature::handleVelkarTaskReward);
+    answer(PktType::CS_VelkarBuyLv, &VelkarisFeature::handleVelkarBuyLv);
+    answer(PktType::CS_VelkarLvReward, &VelkarisFeature::handleVelkarLvReward);
+    answer(PktType::CS_BuySenior, &VelkarisFeature::handleBuySenior);
+    answer(PktType::CS_VelkarShop, &VelkarisFeature::handleVelkarShop);
+    answer(PktType::CS_VelkarShopUp, &VelkarisFeature::handleVelkarShopUp);
+    answer(PktType::CS_VelkarShopBuy, &VelkarisFeature::handleVelkarShopBuy);
 }
 
 namespace velkaris {
