@@ -32,19 +32,7 @@ namespace hostile {
 inline const std::set<std::string_view> kKnownFaultsNotSent = {};
 
 // A request of these has its holdings not checked.
-inline const std::set<std::string_view> kKnownRisesWithoutGrant = {
-    // The soul-master cards a role starts with are added by hand at its first request of the feature, which
-    // may be any of its requests.
-    "CS_BattleBase_Main",      "CS_BattleBase_Use",
-    "CS_BattleChart_Main",     "CS_BattleChart_Reset",
-    "CS_BattleChart_Update",   "CS_MasterChooseChallenge",
-    "CS_MasterChooseLevel",    "CS_MasterRefresh",
-    "CS_MasterShopBuy",        "CS_MasterShopOpenMain",
-    "CS_Master_challengeMain", "CS_OpenShenHe_altarMain",
-    "CS_ShenHeFenJie",         "CS_ShenHeSort",
-    "CS_ShenHe_ZhaoJiang",     "CS_ZHENTUACHIEVE_ACHIEVATION",
-    "CS_ZHENTUACHIEVE_MAIN",
-};
+inline const std::set<std::string_view> kKnownRisesWithoutGrant = {};
 
 struct Route {
     std::uint16_t id = 0;
