@@ -1,5 +1,6 @@
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/global/CoreHooks.h"
 #include "app/network/LoginMgr.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketNightFair.h"
@@ -443,6 +444,8 @@ TEST_F(LoginRoadFixture, ReturningToLoginWithAnotherAccountClearsThePreviousOne)
     // The new login window fetches the server list again; a button tapped before it is in only says so.
     ASSERT_TRUE(waitFor([] { return LoginState::get().serverListPacket.serverlist.has_value(); }));
     EXPECT_EQ(kept, 0) << "the same account keeps its reconnect pools";
+    // The new window asks for the stored account again; its waiting layer takes every tap until the answer.
+    ASSERT_TRUE(waitFor([] { return !CoreHooks::get().isWaitingLayerVisible(); }));
     ASSERT_TRUE(client.tap("//Button_inputUser"));
     ASSERT_TRUE(client.isShown(eUI::UI_Login_Box));
     ASSERT_TRUE(retype("//TextField_1", "white001"));
