@@ -4,12 +4,13 @@
 // The rule reads the shapes of a write (an assignment, an increment, a map operation that adds or removes, a
 // mutable reference or iterator into the holdings), whatever the names around them.
 
+#include "game/core/SourceTree.h"
+
 #include "engine/base/SourceRoot.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -33,42 +34,9 @@ struct Finding {
 };
 
 // The text with comments, string and character literals blanked out, newlines kept, so that offsets still
-// give the line.
+// give the line: the source-tree rules' reading.
 std::string codeOnly(const std::string& text) {
-    std::string code = text;
-    std::size_t i = 0;
-    const auto blank = [&code](std::size_t from, std::size_t to) {
-        for (std::size_t k = from; k < to && k < code.size(); ++k) {
-            if (code[k] != '\n') {
-                code[k] = ' ';
-            }
-        }
-    };
-    while (i < code.size()) {
-        if (code.compare(i, 2, "//") == 0) {
-            const std::size_t end = code.find('\n', i);
-            blank(i, end == std::string::npos ? code.size() : end);
-            i = end == std::string::npos ? code.size() : end;
-        } else if (code.compare(i, 2, "/*") == 0) {
-            const std::size_t end = code.find("*/", i + 2);
-            const std::size_t stop = end == std::string::npos ? code.size() : end + 2;
-            blank(i, stop);
-            i = stop;
-        } else if (code[i] == '"' ||
-                   (code[i] == '\'' &&
-                    (i == 0 || std::isalnum(static_cast<unsigned char>(code[i - 1])) == 0))) {
-            const char quote = code[i];
-            std::size_t k = i + 1;
-            while (k < code.size() && code[k] != quote && code[k] != '\n') {
-                k += code[k] == '\\' ? 2 : 1;
-            }
-            blank(i + 1, k);
-            i = k + 1;
-        } else {
-            ++i;
-        }
-    }
-    return code;
+    return sourcetree::codeOf(text);
 }
 
 // A role's holdings: the `money` or `items` member reached through `.` or `->`.
