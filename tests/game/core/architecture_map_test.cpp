@@ -1,5 +1,6 @@
 // The map of the code (docs/ARCHITECTURE.md) says what the code does: every file or folder it names is there,
-// and every name it places in a file or folder stands in it.
+// every name it places in a file or folder stands in it, and every test it points to as the holder of a rule
+// is a test of the tree.
 
 #include "engine/base/SourceRoot.h"
 
@@ -9,9 +10,13 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -190,6 +195,44 @@ bool stands(const Placed& placed) {
     return false;
 }
 
+// Every test of the tree as "Suite.Name", read from the TEST lines of tests/.
+std::set<std::string, std::less<>> testsOfTheTree() {
+    static const std::regex kTestLine(R"(^\s*TEST(?:_F|_P)?\(\s*(\w+)\s*,\s*(\w+)\s*\))");
+    std::set<std::string, std::less<>> tests;
+    for (const auto& entry : fs::recursive_directory_iterator(kRoot / "tests")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".cpp") {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            std::smatch match;
+            if (std::regex_search(line, match, kTestLine)) {
+                tests.insert(match[1].str() + "." + match[2].str());
+            }
+        }
+    }
+    return tests;
+}
+
+// The code spans of a text with their lines.
+std::vector<std::pair<std::string, std::size_t>> codeSpans(std::string_view text) {
+    std::vector<std::pair<std::string, std::size_t>> spans;
+    std::size_t line = 1;
+    std::size_t counted = 0;
+    for (std::size_t open = text.find('`'); open != std::string_view::npos; open = text.find('`', open + 1)) {
+        const std::size_t close = text.find('`', open + 1);
+        if (close == std::string_view::npos) {
+            break;
+        }
+        for (; counted < open; ++counted) {
+            line += text[counted] == '\n' ? 1 : 0;
+        }
+        spans.emplace_back(std::string(text.substr(open + 1, close - open - 1)), line);
+        open = close;
+    }
+    return spans;
+}
+
 const fs::path kMap = kRoot / "docs/ARCHITECTURE.md";
 
 TEST(ArchitectureMap, EveryFileAndFolderItNamesIsThere) {
@@ -211,6 +254,30 @@ TEST(ArchitectureMap, EveryNameItPlacesStandsThere) {
         EXPECT_TRUE(stands(claim)) << "docs/ARCHITECTURE.md:" << claim.line << ": places `" << claim.name
                                    << "` in " << claim.path << ", which does not hold it";
     }
+}
+
+// A rule the map states points to the test that holds it, as `Suite.Name`; a pointer to a test that was
+// renamed or removed, or a test named without its suite (which the reader could not find), fails here.
+TEST(ArchitectureMap, EveryTestItPointsToIsATestOfTheTree) {
+    const std::set<std::string, std::less<>> tests = testsOfTheTree();
+    ASSERT_GT(tests.size(), 1000u) << "the tree's tests were not read";
+    std::set<std::string, std::less<>> bareNames;
+    for (const std::string& test : tests) {
+        bareNames.insert(test.substr(test.find('.') + 1));
+    }
+    static const std::regex kPointer(R"(([A-Z]\w*)\.([A-Z]\w*))");
+    std::size_t pointers = 0;
+    for (const auto& [span, line] : codeSpans(read(kMap))) {
+        if (std::regex_match(span, kPointer)) {
+            ++pointers;
+            EXPECT_TRUE(tests.contains(span)) << "docs/ARCHITECTURE.md:" << line << ": points to the test `"
+                                              << span << "`, which is not there";
+        } else if (bareNames.contains(span)) {
+            ADD_FAILURE() << "docs/ARCHITECTURE.md:" << line << ": names the test `" << span
+                          << "` without its suite: write `Suite." << span << "`";
+        }
+    }
+    EXPECT_GT(pointers, 10u) << "the map points to few tests: its rules name the tests that hold them";
 }
 
 TEST(ArchitectureMap, TheReaderFindsEachFormOfClaim) {
