@@ -5,6 +5,7 @@
 
 #include "app/global/CoreHooks.h"
 #include "app/global/GlobaVar.h"
+#include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/common/transition/PageEvents.h"
@@ -113,10 +114,12 @@ TEST_F(StoreWindowTest, OpeningAsksForThePoolsAndThePremiumEntryCountsDown) {
     const auto asked = client_.lastSent<pkt::CS_OpenStore>(PktType::CS_OpenStore);
     ASSERT_TRUE(asked.has_value());
     EXPECT_EQ(asked->shoptype, 0) << "the pools first";
+    EXPECT_EQ(getTargetRetCmd(), packetId(PktType::SC_XBBaseInfo)) << "the opening waits for the pools";
     EXPECT_FALSE(shown("//Panel_premium")) << "hidden until the pools arrive";
 
     push(PktType::SC_XBBaseInfo, pools(3));
     client_.step();
+    EXPECT_EQ(getTargetRetCmd(), 0) << "the pools end the wait";
     ASSERT_TRUE(shown("//Panel_premium"));
     EXPECT_EQ(client_.text("//Panel_premium//Text_cd"), "00:00:03");
     EXPECT_EQ(client_.text("//Panel_premium//Text_price"), "280");
@@ -143,6 +146,8 @@ TEST_F(StoreWindowTest, OpeningAsksForThePoolsAndThePremiumEntryCountsDown) {
 TEST_F(StoreWindowTest, GoodsBuyRoadSoldOutShortAndThroughTheQuantityDialog) {
     const auto store = open();
     ASSERT_TRUE(store);
+    push(PktType::SC_XBBaseInfo, pools(0));
+    client_.step();
     ASSERT_TRUE(client_.tap("//Button_tab2"));
     const auto asked = client_.lastSent<pkt::CS_OpenStore>(PktType::CS_OpenStore);
     ASSERT_TRUE(asked.has_value());

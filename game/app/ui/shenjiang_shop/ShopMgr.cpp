@@ -428,6 +428,10 @@ void sendOpenStore(int shopType) {
     SendGamePacket(pkt::CS_OpenStore{static_cast<std::uint8_t>(shopType)});
 }
 
+void sendOpenStoreAwaitingPools() {
+    SendGamePacket(pkt::CS_OpenStore{0}, awaits<pkt::SC_XBBaseInfo>);
+}
+
 void sendZhaoJiang(int zjtype, int pooltype) {
     SendGamePacket(pkt::CS_ZhaoJiang{.zjtype = static_cast<std::uint8_t>(zjtype),
                                      .pooltype = static_cast<std::uint8_t>(pooltype)},

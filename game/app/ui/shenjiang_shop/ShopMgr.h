@@ -84,6 +84,8 @@ void sendStoreBuyVipEvent(int vipLevel);
 void openShenYuMsg();
 // `CS_OpenStore`: shoptype 0 answers with the pools, 1 with the item store.
 void sendOpenStore(int shopType);
+// The store window's first request: the pools, with the waiting layer up until they come.
+void sendOpenStoreAwaitingPools();
 void sendZhaoJiang(int zjtype, int pooltype);
 // The faction pool's prayer (zjtype 1 one hero, 2 ten), which the server answers with
 // `SC_ZhaoJiang_zhenying` rather than `SC_ZhaoJiang`.

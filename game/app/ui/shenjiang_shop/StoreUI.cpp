@@ -326,7 +326,7 @@ void StoreUI::build() {
                 this);
     widgets_->pools->scheduleUpdate([this](double dt) { heartbeat(dt); });
     selectTab(1);
-    sendOpenStore(0);
+    sendOpenStoreAwaitingPools();
     drawEntries();
 }
 
