@@ -69,6 +69,37 @@ TEST_F(ShopScorePoolTest, TheGmShopMultipliesItsDailyLimitByTheVipColumn) {
     }
 }
 
+// The third price is a price of its own: a row that names none second still asks for it.
+TEST_F(ShopScorePoolTest, AThirdPriceCountsWithoutASecondOne) {
+    pkt::SC_InventoryList bag;
+    bag.operate = "updateall";
+    bag.items = {{40043, 2, 0}};
+    push(PktType::S2C_InventoryList, bag);
+    push(PktType::SC_ShopDataInit, pkt::SC_ShopDataInit{{{toInt(ShopType::GMSHOP), 0, {}, {}}}});
+    static std::deque<gamedata::ShopGoodsRow> rows;
+    gamedata::ShopGoodsRow& goods = rows.emplace_back();
+    goods.defineid = 1;
+    goods.tabno = 1;
+    goods.mtype1 = RewardType::bind;
+    goods.mnum1 = 1;
+    goods.mtype3 = RewardType::commodity;
+    goods.mid3 = 40043;
+    pool().replaceTab(ShopType::GMSHOP, 1, {&goods});
+    PlayerData::get().MoneyBag[MoneyType::bind] = 10;
+
+    struct Case {
+        std::int64_t third;
+        ShopBuyCheck expected;
+    };
+    const Case cases[] = {{3, {false, 7}}, {2, {true, 0}}};
+    for (const Case& c : cases) {
+        goods.mnum3 = c.third;
+        const ShopBuyCheck got = pool().CanBuyByDefined(ShopType::GMSHOP, 1, 1);
+        EXPECT_EQ(got.ok, c.expected.ok) << c.third << " of item 40043 asked, 2 held";
+        EXPECT_EQ(got.reason, c.expected.reason) << c.third << " asked";
+    }
+}
+
 TEST_F(ShopScorePoolTest, AMarkIsKeptOnceAtTheEndAndAnUnmarkRemovesEveryCopy) {
     events_.listen(EVT::TIANQIMARK_NOTICE);
     EXPECT_FALSE(pool().tianqiIsSelected(5)) << "no list yet";
