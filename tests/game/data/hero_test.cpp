@@ -93,7 +93,9 @@ TEST_F(HeroTest, DeificationStepsAndStages) {
         EXPECT_DOUBLE_EQ(GetPartnerFSAttr(c.kind, 10, 0, c.fslevel).at("atk"), c.share)
             << c.kind << "/" << c.fslevel;
     }
-    EXPECT_DOUBLE_EQ(GetPartnerAttr(21003, 10, 0, 4).at("atk"), 0) << "no deification row: 0 from level 4";
+    EXPECT_DOUBLE_EQ(GetPartnerAttr(21003, 10, 0, 4).at("atk"), 0) << "no deification row and no growth row";
+    EXPECT_DOUBLE_EQ(GetPartnerAttr(20001, 10, 0, 4).at("atk"), 100 + 5 * 9)
+        << "no deification row: the growth row counts, as in the lineup";
     EXPECT_TRUE(log_.containsError("'partnerchengzhang' has no row 4331"));
 }
 

@@ -20,6 +20,18 @@ namespace {
 class ShopScorePoolTest : public MsgsTest {
   protected:
     ShopScoreDataMgr& pool() { return ShopScoreDataMgr::get(); }
+    // A GM-shop good 1 of tab 1 priced 1 bind, alone in its tab; the rows outlive the pool's pointers to
+    // them.
+    gamedata::ShopGoodsRow& gmGood() {
+        static std::deque<gamedata::ShopGoodsRow> rows;
+        gamedata::ShopGoodsRow& goods = rows.emplace_back();
+        goods.defineid = 1;
+        goods.tabno = 1;
+        goods.mtype1 = RewardType::bind;
+        goods.mnum1 = 1;
+        pool().replaceTab(ShopType::GMSHOP, 1, {&goods});
+        return goods;
+    }
     // The keys of the red-point events raised since the last call, with whether each was lit.
     std::vector<std::pair<RedPoint::Key, bool>> redPoints() {
         std::vector<std::pair<RedPoint::Key, bool>> seen;
@@ -43,15 +55,9 @@ TEST_F(ShopScorePoolTest, TheGmShopMultipliesItsDailyLimitByTheVipColumn) {
     data.table("viptimes",
                R"({"13": {"defineid": 13, "gmtimes1": 0}, "14": {"defineid": 14, "gmtimes1": 3}})");
     push(PktType::SC_ShopDataInit, pkt::SC_ShopDataInit{{{toInt(ShopType::GMSHOP), 0, {{1, 99}}, {}}}});
-    static std::deque<gamedata::ShopGoodsRow> rows;
-    gamedata::ShopGoodsRow& goods = rows.emplace_back();
-    goods.defineid = 1;
-    goods.tabno = 1;
-    goods.mtype1 = RewardType::bind;
-    goods.mnum1 = 1;
+    gamedata::ShopGoodsRow& goods = gmGood();
     goods.maxbuy = 99;
     goods.cond = gamedata::VIPGMFIRST + 1;
-    pool().replaceTab(ShopType::GMSHOP, 1, {&goods});
     PlayerData::get().MoneyBag[MoneyType::bind] = 10;
 
     struct Case {
@@ -66,6 +72,31 @@ TEST_F(ShopScorePoolTest, TheGmShopMultipliesItsDailyLimitByTheVipColumn) {
         const ShopBuyCheck got = pool().CanBuyByDefined(ShopType::GMSHOP, 1, 1);
         EXPECT_EQ(got.ok, c.expected.ok) << "VIP " << c.vip << ": 99 bought, limit 99 or 297";
         EXPECT_EQ(got.reason, c.expected.reason) << "VIP " << c.vip;
+    }
+}
+
+// The third price is a price of its own: a row that names none second still asks for it.
+TEST_F(ShopScorePoolTest, AThirdPriceCountsWithoutASecondOne) {
+    pkt::SC_InventoryList bag;
+    bag.operate = "updateall";
+    bag.items = {{40043, 2, 0}};
+    push(PktType::S2C_InventoryList, bag);
+    push(PktType::SC_ShopDataInit, pkt::SC_ShopDataInit{{{toInt(ShopType::GMSHOP), 0, {}, {}}}});
+    gamedata::ShopGoodsRow& goods = gmGood();
+    goods.mtype3 = RewardType::commodity;
+    goods.mid3 = 40043;
+    PlayerData::get().MoneyBag[MoneyType::bind] = 10;
+
+    struct Case {
+        std::int64_t third;
+        ShopBuyCheck expected;
+    };
+    const Case cases[] = {{3, {false, 7}}, {2, {true, 0}}};
+    for (const Case& c : cases) {
+        goods.mnum3 = c.third;
+        const ShopBuyCheck got = pool().CanBuyByDefined(ShopType::GMSHOP, 1, 1);
+        EXPECT_EQ(got.ok, c.expected.ok) << c.third << " of item 40043 asked, 2 held";
+        EXPECT_EQ(got.reason, c.expected.reason) << c.third << " asked";
     }
 }
 

@@ -196,13 +196,12 @@ AttrMap GetPartnerAllAttr(std::int64_t kind, std::int64_t level, std::int64_t tp
 AttrMap GetPartnerAttr(std::int64_t kind, std::int64_t level, std::int64_t tplevel, std::int64_t fslevel) {
     const HeroGrowth hero = growthOf(kind, tplevel, "GetPartnerAttr");
     AttrMap map = startMap(hero, tplevel, fslevel);
-    if (fslevel < 4) {
+    // Without a deification row the growth row stays in force at every deification level, as the lineup
+    // counts it: a preview of 0 attack would compare against nothing the hero has.
+    if (fslevel < 4 || hero.deification == nullptr) {
         for (const auto key : kGrowthKeys) {
             map[std::string(key)] = growthAt(hero.growth, key, level);
         }
-        return map;
-    }
-    if (hero.deification == nullptr) {
         return map;
     }
     const auto [first, last] = deificationSteps(hero, fslevel);

@@ -214,10 +214,8 @@ ShopBuyCheck ShopScoreDataMgr::CanBuyByDefined(ShopType shop, std::int64_t tab, 
     if (!pays(goods->mtype1, goods->mid1, goods->mnum1)) {
         return {false, 5};
     }
-    if (goods->mtype2 == 0) {
-        return {true, 0};
-    }
-    if (!pays(goods->mtype2, goods->mid2, goods->mnum2)) {
+    // Each later price counts on its own type: a row may name a third price without a second.
+    if (goods->mtype2 != 0 && !pays(goods->mtype2, goods->mid2, goods->mnum2)) {
         return {false, 6};
     }
     if (goods->mtype3 != 0 && !pays(goods->mtype3, goods->mid3, goods->mnum3)) {
