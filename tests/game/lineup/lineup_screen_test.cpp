@@ -18,6 +18,7 @@
 #include "app/ui/knight/KnightSelectPartnerUI.h"
 #include "app/ui/knight/KnightUI.h"
 #include "app/ui/knight/LineupPickRules.h"
+#include "app/ui/xinfaSystem/XinfaDataPool.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 
@@ -283,6 +284,36 @@ TEST_F(LineupScreenTest, TheHeroPanelShowsNameStarsAndThePositionsButtons) {
     EXPECT_TRUE(client().isOpen(eUI::UI_CommonUIShowTips))
         << "four pieces are missing: the tip, not the window";
     EXPECT_FALSE(client().isOpen(eUI::UI_StrengthenMaster));
+}
+
+TEST_F(LineupScreenTest, TheHeartMethodButtonShowsTheWindowsStepsAndItsRedPoint) {
+    pkt::InventoryPartner sage = hero("sage", 21001, 120);
+    sage.xinfalevel = 10;
+    heroes({hero("main", 20001, 120), sage});
+    lineup({slots({"main"}), slots({"sage"})});
+    openScreen();
+    ASSERT_TRUE(client().tap("//Panel_head2//Image_touch"));
+    const auto button = [this] {
+        return static_cast<engine::ui::Button*>(client().find("//Button_xinfa"))->getNormalFile();
+    };
+    ASSERT_TRUE(client().find("//Button_xinfa")->isVisible());
+    EXPECT_EQ(client().text("//Text_xinfa_lv"), "Lv.10");
+    EXPECT_FALSE(client().find("//Image_xinfa_dot")->isVisible()) << "no material held";
+
+    // A level step and a breakthrough made in the heart-method windows; the hero record keeps its levels.
+    client().push(PktType::SC_HeartSystemUpRet, pkt::SC_HeartSystemUpRet{1, "sage", 11, 0, {}});
+    client().push(PktType::SC_HeartSystemUpRet, pkt::SC_HeartSystemUpRet{2, "sage", 1, 0, {}});
+    stacks({{40601, 5}});
+    ASSERT_TRUE(client().tap("//Panel_head2//Image_touch"));
+    EXPECT_EQ(client().text("//Text_xinfa_lv"), "Lv.11");
+    EXPECT_EQ(button(), "xinfa/ui_xinfa_02.png");
+    EXPECT_TRUE(client().find("//Image_xinfa_dot")->isVisible()) << "five level materials: a level step";
+    EXPECT_TRUE(XinfaDataPool::get().getXinFaRed(2));
+
+    client().push(PktType::SC_HeartSystemUpRet, pkt::SC_HeartSystemUpRet{2, "sage", 2, 0, {}});
+    ASSERT_TRUE(client().tap("//Panel_head2//Image_touch"));
+    EXPECT_FALSE(client().find("//Image_xinfa_dot")->isVisible()) << "never after the last breakthrough";
+    EXPECT_FALSE(XinfaDataPool::get().getXinFaRed(2));
 }
 
 TEST_F(LineupScreenTest, EmptySlotsFollowTheFreeItemsAndThePlayerLevel) {

@@ -327,4 +327,23 @@ TEST_F(LegionBattleTest, TheMessageBoard) {
     EXPECT_EQ(board().size(), 3u) << "a refused operation changes nothing";
 }
 
+TEST_F(LegionBattleTest, RemovingAnotherMessageKeepsThePin) {
+    pkt::OneMsgBoard pinned{"p", "a", "top", 100, true};
+    pkt::OneMsgBoard other{"o", "b", "old", 50, false};
+    push(PktType::SC_FactionMessageBoardOpen, pkt::SC_FactionMessageBoardOpen{{other, pinned}});
+    events_.listen({EVT::LEGION_ADD_MESSAGE});
+
+    push(PktType::SC_FactionStickTopOneMsgRet, pkt::SC_FactionStickTopOneMsgRet{0, "o", 0});
+    EXPECT_EQ(legion().battle().topMsgId, std::optional<std::string>("p"));
+    push(PktType::SC_FactionStickTopOneMsgRet, pkt::SC_FactionStickTopOneMsgRet{0, "gone", 0});
+    EXPECT_EQ(legion().battle().topMsgId, std::optional<std::string>("p")) << "an unknown id changes nothing";
+    push(PktType::SC_FactionAddNewMessageRet,
+         pkt::SC_FactionAddNewMessageRet{0, pkt::OneMsgBoard{"x", "d", "hi", 300, false}, ""});
+    EXPECT_EQ(events_.calls(EVT::LEGION_ADD_MESSAGE).back().get<int>(0), 2) << "still below the pinned one";
+    EXPECT_EQ(legion().battle().messageData.front().msgid, "p");
+
+    push(PktType::SC_FactionStickTopOneMsgRet, pkt::SC_FactionStickTopOneMsgRet{0, "p", 0});
+    EXPECT_FALSE(legion().battle().topMsgId.has_value()) << "the pinned message itself went";
+}
+
 }  // namespace

@@ -39,6 +39,7 @@
 #include "app/ui/knight/LineupScreenParts.h"
 #include "app/ui/knight/StrengthenMasterData.h"
 #include "app/ui/knight/StrengthenMasterWindowUI.h"
+#include "app/ui/xinfaSystem/XinfaSystem.h"
 #include "engine/base/WholeNumber.h"
 
 #include <cmath>
@@ -481,11 +482,14 @@ void KnightUI::drawXinfa(int position) {
         w_->xinfa->setVisible(false);
         return;
     }
+    const xinfa::LineupButton shown =
+        xinfa::lineupButton(position, hero->data.xinfalevel, hero->data.breachlevel);
     w_->xinfa->setVisible(true);
-    const std::string image = "xinfa/ui_xinfa_0" + std::to_string(hero->data.breachlevel + 1) + ".png";
+    const std::string image = "xinfa/ui_xinfa_0" + std::to_string(shown.breach + 1) + ".png";
     w_->xinfa->loadTextures(image, image, "");
+    w_->xinfaDot->setVisible(shown.red);
     w_->xinfaLevel->setVisible(true);
-    w_->xinfaLevel->setString("Lv." + std::to_string(hero->data.xinfalevel));
+    w_->xinfaLevel->setString("Lv." + std::to_string(shown.level));
 }
 
 void KnightUI::drawSlot(const std::string& uuid, int slot, int position) {

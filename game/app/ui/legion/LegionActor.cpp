@@ -352,7 +352,10 @@ void LegionActor::cancelMessageTop(const std::string& msgid) {
 void LegionActor::removeOneMsg(const std::string& msgid) {
     std::erase_if(battle_.messageData,
                   [&](const pkt::OneMsgBoard& message) { return message.msgid == msgid; });
-    battle_.topMsgId.reset();
+    // Another message's removal leaves the pinned one pinned: new messages still go below it.
+    if (battle_.topMsgId == msgid) {
+        battle_.topMsgId.reset();
+    }
 }
 
 HG_REGISTER_POOL("LegionActor", [] { g_clearLegionActor(); });

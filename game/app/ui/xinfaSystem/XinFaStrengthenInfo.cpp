@@ -36,11 +36,6 @@ const gamedata::RewardEntry* entryOf(const std::vector<gamedata::RewardEntry>* r
     return reward == nullptr || reward->size() <= index ? nullptr : &(*reward)[index];
 }
 
-std::int64_t ownedOf(const gamedata::RewardEntry& entry) {
-    const auto [defineId, showType] = GlobalFun::rewardType2ItemShowType(entry.DefineID, entry.RewardType);
-    return showType ? static_cast<std::int64_t>(GlobalFun::getGoodsCount(*showType, defineId)) : 0;
-}
-
 // The slots a row count uses: one row the middle pair, two rows the first two, three all.
 std::vector<std::size_t> slotsFor(std::size_t rows) {
     if (rows == 1) {
@@ -228,7 +223,7 @@ std::optional<std::int64_t> XinFaStrengthenInfo::drawMaterial(const gamedata::Re
     const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(entry->RewardType, entry->DefineID);
     widgets_->item->loadTexture(info.icon);
     widgets_->itemFrame->loadTexture(GlobalFun::getQuilityBorder(info.color));
-    const std::int64_t owned = ownedOf(*entry);
+    const std::int64_t owned = xinfa::ownedOf(*entry);
     widgets_->itemCount->setString(GlobalFun::numberChange(static_cast<double>(owned)) + "/" +
                                    GlobalFun::numberChange(static_cast<double>(entry->Count)));
     widgets_->itemCount->setColor(owned >= entry->Count ? kEnough : kShort);
@@ -317,7 +312,7 @@ void XinFaStrengthenInfo::drawRefineTab() {
         gamedata::loader().requireRow<xinfa::RefineCostRow>(plan.costRow, "heart method refine");
     drawMaterial(entryOf(first ? &first->reward : nullptr, 0), "洗炼材料");
     if (const gamedata::RewardEntry* entry = entryOf(cost ? &cost->reward : nullptr, 0)) {
-        const std::int64_t owned = ownedOf(*entry);
+        const std::int64_t owned = xinfa::ownedOf(*entry);
         widgets_->itemCount->setString(GlobalFun::numberChange(static_cast<double>(owned)) + "/" +
                                        GlobalFun::numberChange(static_cast<double>(entry->Count)));
         widgets_->itemCount->setColor(owned >= entry->Count ? kEnough : kShort);
@@ -345,8 +340,8 @@ void XinFaStrengthenInfo::onLevelUp() {
     if (entry == nullptr) {
         return;
     }
-    const std::optional<std::string> refusal =
-        xinfa::levelUpRefusal(args_.record.uplevel, args_.record.breachlevel, ownedOf(*entry), entry->Count);
+    const std::optional<std::string> refusal = xinfa::levelUpRefusal(
+        args_.record.uplevel, args_.record.breachlevel, xinfa::ownedOf(*entry), entry->Count);
     if (refusal) {
         GlobalFun::showErroTips(*refusal);
         return;
@@ -365,7 +360,7 @@ void XinFaStrengthenInfo::onBreakthrough() {
     const std::optional<std::string> refusal =
         xinfa::breakthroughRefusal(args_.record.uplevel, args_.record.breachlevel,
                                    static_cast<std::int64_t>(PlayerData::get().getNewUnBind()),
-                                   diamonds->Count, ownedOf(*material), material->Count);
+                                   diamonds->Count, xinfa::ownedOf(*material), material->Count);
     if (refusal) {
         GlobalFun::showErroTips(*refusal);
         return;
@@ -381,7 +376,7 @@ void XinFaStrengthenInfo::onRefine() {
     if (entry == nullptr) {
         return;
     }
-    if (ownedOf(*entry) < entry->Count) {
+    if (xinfa::ownedOf(*entry) < entry->Count) {
         GlobalFun::showErroTips("材料不足");
         return;
     }

@@ -8,7 +8,10 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/config/GameDataLoader.h"
 #include "app/ui/xinfaSystem/XinfaEvents.h"
+#include "app/ui/xinfaSystem/XinfaRules.h"
+#include "app/ui/xinfaSystem/XinfaTables.h"
 
 namespace {
 
@@ -30,6 +33,26 @@ namespace xinfa {
 
 bool isHaveReadyJihuo(std::int64_t price) {
     return XinfaDataPool::get().isHaveReadyJihuo(price);
+}
+
+LineupButton lineupButton(int position, std::int64_t recordLevel, std::int64_t recordBreach) {
+    XinfaDataPool& pool = XinfaDataPool::get();
+    LineupButton button{pool.getXinfaLv(position).value_or(recordLevel),
+                        pool.getXinfaBreak(position).value_or(recordBreach), false};
+    // The materials of the next level step or of the next breakthrough are held; none past the last one.
+    const auto holdsFirst = [](const auto* row) {
+        return row != nullptr && !row->reward.empty() &&
+               ownedOf(row->reward.front()) >= row->reward.front().Count;
+    };
+    auto& tables = gamedata::loader();
+    const auto* level = tables.row<LevelCostRow>(button.level < kLevelsPerBreak ? 1 : 2);
+    const auto* breach = tables.row<BreakCostRow>(button.breach + 1);
+    if (breach == nullptr) {
+        breach = tables.row<BreakCostRow>(2);
+    }
+    button.red = button.breach != kMaxBreak && (holdsFirst(level) || holdsFirst(breach));
+    pool.setXinFaRed(position, button.red);
+    return button;
 }
 
 }  // namespace xinfa

@@ -1,5 +1,7 @@
 #include "app/ui/xinfaSystem/XinfaRules.h"
 
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/ItemDisplay.h"
 #include "app/public/bagsystem/BagTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/xinfaSystem/XinfaDataPool.h"
@@ -45,6 +47,11 @@ int inEffect(const std::vector<pkt::HearSystype>& rows) {
 
 std::int64_t levelCap(std::int64_t breachlevel) {
     return (breachlevel + 1) * kLevelsPerBreak;
+}
+
+std::int64_t ownedOf(const gamedata::RewardEntry& entry) {
+    const auto [defineId, showType] = GlobalFun::rewardType2ItemShowType(entry.DefineID, entry.RewardType);
+    return showType ? static_cast<std::int64_t>(GlobalFun::getGoodsCount(*showType, defineId)) : 0;
 }
 
 LevelState levelState(std::int64_t uplevel, std::int64_t breachlevel) {

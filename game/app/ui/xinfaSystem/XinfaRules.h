@@ -4,6 +4,7 @@
 // button checks, the refine locks, the detail window's covers and switch check, the privilege cards.
 
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/config/ConfigTypes.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,9 @@ inline constexpr std::size_t kSlots = 3;
 
 // Level cap of a breakthrough level: (b + 1) × 50.
 std::int64_t levelCap(std::int64_t breachlevel);
+
+// How many of a cost entry's goods the player holds.
+std::int64_t ownedOf(const gamedata::RewardEntry& entry);
 
 // Tab 1: A at a breakthrough point, B the ordinary level-up, C level 100 after the last breakthrough.
 enum class LevelState { Breakthrough, LevelUp, Maxed };

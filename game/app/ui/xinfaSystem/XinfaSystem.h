@@ -22,4 +22,14 @@ struct DetailArgs {
 // The heart method waits for a recharge of that price.
 bool isHaveReadyJihuo(std::int64_t price);
 
+// The lineup screen's heart-method button of a lineup position: the level and breakthrough the heart-method
+// windows recorded for its hero (else the hero record's, which a step does not change), and its red point,
+// kept in the pool for the position.
+struct LineupButton {
+    std::int64_t level = 0;
+    std::int64_t breach = 0;
+    bool red = false;
+};
+LineupButton lineupButton(int position, std::int64_t recordLevel, std::int64_t recordBreach);
+
 }  // namespace xinfa
