@@ -228,6 +228,10 @@ TEST(ModeRules, ContributionTable) {
     for (const Case& c : {Case{0, 190}, Case{50'000, 200}, Case{100'000, 210}, Case{400'000, 210}}) {
         EXPECT_DOUBLE_EQ(guildContribution(190, c.damage, 3'000'000, 30), c.expected) << c.damage;
     }
+    EXPECT_DOUBLE_EQ(guildContribution(10, 1000.0 / 20, 1000, 20), 30)
+        << "damage of one member's share adds 20";
+    EXPECT_DOUBLE_EQ(guildContribution(10, 1000, 1000, 20), 30) << "the share is capped at 20";
+    EXPECT_DOUBLE_EQ(guildContribution(10, 25, 1000, 20), 20);
 }
 
 }  // namespace

@@ -50,10 +50,6 @@ TEST_F(GuildTest, DungeonChaptersAndAttacks) {
     ASSERT_EQ(chapter->pools.size(), 2u) << "pools run up to the first missing item column";
     EXPECT_EQ(chapter->pools[1].size(), 2u);
     EXPECT_TRUE(loader().row<FactionDupRow>(2)->pools.empty());
-    EXPECT_DOUBLE_EQ(attackContribution(10, 1000.0 / 20, 1000, 20), 30)
-        << "damage of one member's share adds 20";
-    EXPECT_DOUBLE_EQ(attackContribution(10, 1000, 1000, 20), 30) << "the share is capped at 20";
-    EXPECT_DOUBLE_EQ(attackContribution(10, 25, 1000, 20), 20);
 }
 
 }  // namespace

@@ -64,14 +64,6 @@ double sacrificeProgressPercent(const FactionRow& row, std::int64_t progress) {
     return std::min(percent, 100.0);
 }
 
-double attackContribution(std::int64_t least, double damage, double enemyTotalHp, std::int64_t memberCap) {
-    if (enemyTotalHp <= 0 || memberCap <= 0) {
-        return static_cast<double>(least);
-    }
-    const double share = damage / (enemyTotalHp / static_cast<double>(memberCap)) * 20;
-    return static_cast<double>(least) + std::min(20.0, share);
-}
-
 std::string guildDupChapterName(std::int64_t chapter) {
     const FactionDupRow* row = loader().row<FactionDupRow>(chapter == 0 ? 1 : chapter);
     return row == nullptr ? std::string() : row->cityname;

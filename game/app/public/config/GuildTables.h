@@ -88,8 +88,6 @@ std::string guildExpCaption(std::int64_t level, std::int64_t exp);
 std::int64_t guildMemberCap(std::int64_t level, std::int64_t memberSkillLevel);
 // Fill of the sacrifice bar in percent: five equal segments between the box needs and `maxpray`.
 double sacrificeProgressPercent(const FactionRow& row, std::int64_t progress);
-// The contribution shown during a guild-dungeon attack.
-double attackContribution(std::int64_t least, double damage, double enemyTotalHp, std::int64_t memberCap);
 // Name of a guild-dungeon chapter; chapter 0 shows the name of chapter 1.
 std::string guildDupChapterName(std::int64_t chapter);
 // The guild's learned skills' bonuses: (skill id, level) pairs.
