@@ -63,9 +63,8 @@ class ShopTest : public DataTest {
     static ShopBuyer buyer() {
         ShopBuyer player;
         player.level = 40;
-        player.vipLevel = 13;
-        player.money = [](std::int64_t type) -> std::optional<std::int64_t> {
-            return type == 51 ? std::optional<std::int64_t>(1000) : std::nullopt;
+        player.money = [](std::int64_t type) -> std::optional<double> {
+            return type == 51 ? std::optional<double>(1000) : std::nullopt;
         };
         player.itemCount = [](std::int64_t id) -> std::int64_t { return id == 40063 ? 5 : 2; };
         return player;
@@ -75,32 +74,31 @@ class ShopTest : public DataTest {
 TEST_F(ShopTest, BuyChecksInOrder) {
     auto& goods = loader().table<ShopGoodsRow>(kGMShopTable);
     ShopBuyer player = buyer();
-    EXPECT_EQ(CanBuyByDefined(*goods.find(1), ShopKind::GMShop, player), 0);
+    EXPECT_EQ(CanBuyByDefined(*goods.find(1), player), 0);
     player.privilegeFactor = 3;
     player.boughtToday = 5;
-    EXPECT_EQ(CanBuyByDefined(*goods.find(1), ShopKind::GMShop, player), 0) << "2 a day times factor 3";
+    EXPECT_EQ(CanBuyByDefined(*goods.find(1), player), 0) << "2 a day times factor 3";
     player.boughtToday = 6;
-    EXPECT_EQ(CanBuyByDefined(*goods.find(1), ShopKind::GMShop, player), 4);
-    player.vipLevel = 12;
-    EXPECT_EQ(CanBuyByDefined(*goods.find(1), ShopKind::GMShop, player), 1);
-    EXPECT_EQ(CanBuyByDefined(*goods.find(1), ShopKind::Other, player), 4)
-        << "another shop judges its own condition";
+    EXPECT_EQ(CanBuyByDefined(*goods.find(1), player), 4);
+    player.conditionMet = false;
+    EXPECT_EQ(CanBuyByDefined(*goods.find(1), player), 1);
+    EXPECT_EQ(CanBuyByDefined(*goods.find(4), player), 0) << "a row without cond has no condition to miss";
     player = buyer();
-    EXPECT_EQ(CanBuyByDefined(*goods.find(2), ShopKind::GMShop, player), 7)
-        << "a third price counts without a second";
+    EXPECT_EQ(CanBuyByDefined(*goods.find(2), player), 7) << "a third price counts without a second";
     EXPECT_EQ(shopPrices(*goods.find(2)).size(), 1u) << "the dialog's prices stop at the first absent one";
     EXPECT_EQ(shopPrices(*goods.find(3)).size(), 3u);
-    EXPECT_EQ(CanBuyByDefined(*goods.find(3), ShopKind::GMShop, player), 7)
-        << "third price item short, second covered";
+    EXPECT_EQ(CanBuyByDefined(*goods.find(3), player), 7) << "third price item short, second covered";
     player.level = 20;
-    EXPECT_EQ(CanBuyByDefined(*goods.find(3), ShopKind::GMShop, player), 2);
+    EXPECT_EQ(CanBuyByDefined(*goods.find(3), player), 2);
     player = buyer();
     player.boughtTotal = 1;
-    EXPECT_EQ(CanBuyByDefined(*goods.find(3), ShopKind::GMShop, player), 3);
+    EXPECT_EQ(CanBuyByDefined(*goods.find(3), player), 3);
     player = buyer();
-    player.money = [](std::int64_t) -> std::optional<std::int64_t> { return 10; };
-    EXPECT_EQ(CanBuyByDefined(*goods.find(4), ShopKind::GMShop, player), 0);
-    EXPECT_EQ(CanBuyByDefined(*goods.find(2), ShopKind::GMShop, player), 5);
+    player.money = [](std::int64_t) -> std::optional<double> { return 10; };
+    EXPECT_EQ(CanBuyByDefined(*goods.find(4), player), 0);
+    EXPECT_EQ(CanBuyByDefined(*goods.find(2), player), 5);
+    player.money = [](std::int64_t) -> std::optional<double> { return 99.5; };
+    EXPECT_EQ(CanBuyByDefined(*goods.find(2), player), 5) << "a balance short by a fraction does not pay";
 }
 
 TEST_F(ShopTest, LimitsTextsAndListing) {

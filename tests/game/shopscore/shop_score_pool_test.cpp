@@ -75,6 +75,37 @@ TEST_F(ShopScorePoolTest, TheGmShopMultipliesItsDailyLimitByTheVipColumn) {
     }
 }
 
+TEST_F(ShopScorePoolTest, AFractionalVipColumnRaisesTheDailyLimitAsTheWindowCountsIt) {
+    DataFolder data(client_.tempDir() / "gm-data");
+    data.table("viptimes", R"({"14": {"defineid": 14, "gmtimes1": 1.5}})");
+    push(PktType::SC_ShopDataInit, pkt::SC_ShopDataInit{{{toInt(ShopType::GMSHOP), 0, {{1, 2}}, {}}}});
+    gamedata::ShopGoodsRow& goods = gmGood();
+    goods.maxbuy = 2;
+    goods.cond = gamedata::VIPGMFIRST + 1;
+    PlayerData::get().MoneyBag[MoneyType::bind] = 10;
+    VipRecord vip;
+    vip.level = 14;
+    PlayerData::get().vip = vip;
+    const ShopBuyCheck got = pool().CanBuyByDefined(ShopType::GMSHOP, 1, 1);
+    EXPECT_TRUE(got.ok) << "2 bought of 2 × 1.5, refused with reason " << got.reason;
+    goods.maxbuy = 1;
+    EXPECT_EQ(pool().CanBuyByDefined(ShopType::GMSHOP, 1, 1).reason, 4) << "2 bought of 1 × 1.5";
+}
+
+TEST_F(ShopScorePoolTest, OnlyTheGmShopJudgesItsConditionByTheVipLevel) {
+    push(PktType::SC_ShopDataInit,
+         pkt::SC_ShopDataInit{{{toInt(ShopType::GMSHOP), 0, {}, {}}, {toInt(ShopType::HORSE), 13, {}, {}}}});
+    gamedata::ShopGoodsRow& goods = gmGood();
+    goods.cond = gamedata::VIPGMFIRST + 1;
+    pool().replaceTab(ShopType::HORSE, 1, {&goods});
+    PlayerData::get().MoneyBag[MoneyType::bind] = 10;
+    VipRecord vip;
+    vip.level = 12;
+    PlayerData::get().vip = vip;
+    EXPECT_EQ(pool().CanBuyByDefined(ShopType::GMSHOP, 1, 1).reason, 1);
+    EXPECT_TRUE(pool().CanBuyByDefined(ShopType::HORSE, 1, 1).ok) << "another shop judges its own condition";
+}
+
 // The third price is a price of its own: a row that names none second still asks for it.
 TEST_F(ShopScorePoolTest, AThirdPriceCountsWithoutASecondOne) {
     pkt::SC_InventoryList bag;

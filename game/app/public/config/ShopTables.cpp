@@ -18,14 +18,9 @@ std::vector<Price> shopPrices(const ShopGoodsRow& row) {
     return prices;
 }
 
-int CanBuyByDefined(const ShopGoodsRow& row, ShopKind shop, const ShopBuyer& buyer) {
-    if (row.cond != 0) {
-        const bool met = shop == ShopKind::GMShop         ? buyer.vipLevel >= row.cond
-                         : shop == ShopKind::InfiniteShop ? buyer.cumulativeRecharge >= row.cond
-                                                          : true;
-        if (!met) {
-            return 1;
-        }
+int CanBuyByDefined(const ShopGoodsRow& row, const ShopBuyer& buyer) {
+    if (row.cond != 0 && !buyer.conditionMet) {
+        return 1;
     }
     if (row.needlevel != 0 && row.needlevel > buyer.level) {
         return 2;
@@ -33,8 +28,7 @@ int CanBuyByDefined(const ShopGoodsRow& row, ShopKind shop, const ShopBuyer& buy
     if (row.totalmaxbuy != 0 && buyer.boughtTotal >= row.totalmaxbuy) {
         return 3;
     }
-    const double allowance =
-        static_cast<double>(row.maxbuy) * (shop == ShopKind::GMShop ? buyer.privilegeFactor : 1);
+    const double allowance = static_cast<double>(row.maxbuy) * buyer.privilegeFactor;
     if (allowance != 0 && static_cast<double>(buyer.boughtToday) >= allowance) {
         return 4;
     }
@@ -43,12 +37,14 @@ int CanBuyByDefined(const ShopGoodsRow& row, ShopKind shop, const ShopBuyer& buy
                             {row.mtype3, row.mid3, row.mnum3}};
     for (int index = 0; index < 3; ++index) {
         const Price& price = prices[index];
+        // Each later price counts on its own type: a row may name a third price without a second.
         if (index > 0 && price.type == 0) {
             continue;
         }
         const auto balance = buyer.money ? buyer.money(price.type) : std::nullopt;
-        const std::int64_t held = balance ? *balance : (buyer.itemCount ? buyer.itemCount(price.id) : 0);
-        if (held < price.amount) {
+        const double held =
+            balance ? *balance : static_cast<double>(buyer.itemCount ? buyer.itemCount(price.id) : 0);
+        if (held < static_cast<double>(price.amount)) {
             return 5 + index;
         }
     }
@@ -61,6 +57,15 @@ double privilegeFactor(double gmtimes) {
 
 std::string privilegeFactorColumn(const ShopGoodsRow& row) {
     return "gmtimes" + std::to_string(row.cond - VIPGMFIRST);
+}
+
+double privilegeFactor(const ShopGoodsRow& row, std::int64_t vipLevel) {
+    const Json* times = loader().getConfigByID("viptimes", vipLevel);
+    if (times == nullptr || !times->is_object()) {
+        return 1;
+    }
+    const auto found = times->find(privilegeFactorColumn(row));
+    return privilegeFactor(found != times->end() && found->is_number() ? found->get<double>() : 0);
 }
 
 std::optional<double> purchasesLeft(const ShopGoodsRow& row, std::optional<std::int64_t> serverRemaining,

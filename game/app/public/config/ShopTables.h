@@ -63,8 +63,6 @@ struct ArenaShopRow {
 HG_CONFIG_ROW(ArenaShopRow, defineid, tabno, itemtype, itemid, num, cond, minlevel, maxlevel, maxbuy,
               totalbuy, mtype1, mid1, mnum1, mtype2, mid2, mnum2);
 
-enum class ShopKind { GMShop, InfiniteShop, Other };
-
 // The first VIP level shown as a "GM" level.
 inline constexpr std::int64_t VIPGMFIRST = 12;
 
@@ -76,27 +74,28 @@ struct Price {
 // The row's prices in order, up to the first absent one.
 std::vector<Price> shopPrices(const ShopGoodsRow& row);
 
-// What `CanBuyByDefined` needs of the player.
+// What `CanBuyByDefined` needs of the player, as the shop asking sees it.
 struct ShopBuyer {
+    bool conditionMet = true;  // each shop judges the row's `cond` by its own measure
     std::int64_t level = 0;
-    std::int64_t vipLevel = 0;
-    std::int64_t cumulativeRecharge = 0;
     std::int64_t boughtTotal = 0;
     std::int64_t boughtToday = 0;
-    double privilegeFactor = 1;  // GMshop only
-    // The balance of a money type, or nothing when the reward type is not a money type.
-    std::function<std::optional<std::int64_t>(std::int64_t rewardType)> money;
+    double privilegeFactor = 1;  // multiplies `maxbuy`: the GM shop's VIP factor, else 1
+    // The balance of a money type, or nothing when the money bag holds no such type.
+    std::function<std::optional<double>(std::int64_t rewardType)> money;
     // Count of an item in the bag's ordinary-item list.
     std::function<std::int64_t(std::int64_t itemId)> itemCount;
 };
 // 0 when the row can be bought, else the code of the first failing test: 1 condition, 2 level, 3 lifetime
 // limit, 4 daily limit, 5 to 7 the first, second or third price.
-int CanBuyByDefined(const ShopGoodsRow& row, ShopKind shop, const ShopBuyer& buyer);
+int CanBuyByDefined(const ShopGoodsRow& row, const ShopBuyer& buyer);
 
 // A privilege factor from `viptimes`: 0 or below counts as 1.
 double privilegeFactor(double gmtimes);
 // The `viptimes` column of a GMshop row's factor: "gmtimes" + (cond − VIPGMFIRST).
 std::string privilegeFactorColumn(const ShopGoodsRow& row);
+// The GM shop row's factor at that VIP level: its column of the level's `viptimes` row, 1 when missing.
+double privilegeFactor(const ShopGoodsRow& row, std::int64_t vipLevel);
 // Purchases left: nothing when there is no limit; else the server's count, else the limit.
 std::optional<double> purchasesLeft(const ShopGoodsRow& row, std::optional<std::int64_t> serverRemaining,
                                     double factor = 1);

@@ -52,15 +52,6 @@ void gmTip(const std::string& text) {
 
 namespace GmShopRules {
 
-double multiplier(const gamedata::ShopGoodsRow& row, std::int64_t vipLevel) {
-    const gamedata::Json* times = gamedata::GameDataLoader::get().getConfigByID("viptimes", vipLevel);
-    if (times == nullptr) {
-        return 1;
-    }
-    const auto found = times->find(gamedata::privilegeFactorColumn(row));
-    return gamedata::privilegeFactor(found != times->end() && found->is_number() ? found->get<double>() : 0);
-}
-
 std::optional<double> remaining(const gamedata::ShopGoodsRow& row, const std::map<std::int64_t, double>& left,
                                 std::int64_t vipLevel) {
     if (row.maxbuy == 0 && row.totalmaxbuy == 0) {
@@ -70,7 +61,7 @@ std::optional<double> remaining(const gamedata::ShopGoodsRow& row, const std::ma
         return found->second;
     }
     const double limit = static_cast<double>(row.maxbuy == 0 ? row.totalmaxbuy : row.maxbuy);
-    return limit * multiplier(row, vipLevel);
+    return limit * gamedata::privilegeFactor(row, vipLevel);
 }
 
 }  // namespace GmShopRules

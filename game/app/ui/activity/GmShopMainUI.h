@@ -16,10 +16,8 @@
 #include <vector>
 
 namespace GmShopRules {
-// The `viptimes` multiplier of the row at the VIP level; 1 when there is none.
-double multiplier(const gamedata::ShopGoodsRow& row, std::int64_t vipLevel);
 // Purchases left: none without a limit; the server's count once it names the good; else the row's limit
-// times the multiplier.
+// times the VIP factor.
 std::optional<double> remaining(const gamedata::ShopGoodsRow& row, const std::map<std::int64_t, double>& left,
                                 std::int64_t vipLevel);
 }  // namespace GmShopRules

@@ -165,30 +165,6 @@ bool ShopScoreDataMgr::thresholdMet(ShopType shop, const Row& goods, const ShopS
     }
 }
 
-std::int64_t ShopScoreDataMgr::dailyLimit(ShopType shop, const Row& goods) const {
-    if (shop != ShopType::GMSHOP) {
-        return goods.maxbuy;
-    }
-    std::int64_t factor = 0;
-    const gamedata::Json* vipRow =
-        gamedata::loader().getConfigByID("viptimes", PlayerData::get().getVipLevel());
-    if (vipRow != nullptr && vipRow->is_object()) {
-        const auto column = vipRow->find(gamedata::privilegeFactorColumn(goods));
-        if (column != vipRow->end() && column->is_number()) {
-            factor = column->get<std::int64_t>();
-        }
-    }
-    return goods.maxbuy * (factor <= 0 ? 1 : factor);
-}
-
-bool ShopScoreDataMgr::pays(std::int64_t type, std::int64_t id, std::int64_t amount) const {
-    const std::map<std::int64_t, double>& bag = PlayerData::get().MoneyBag;
-    if (const auto balance = bag.find(type); balance != bag.end()) {
-        return balance->second >= static_cast<double>(amount);
-    }
-    return InventoryData::get().GetItemCount(ItemShowType::nomalcom, id) >= amount;
-}
-
 ShopBuyCheck ShopScoreDataMgr::CanBuyByDefined(ShopType shop, std::int64_t tab, std::int64_t goodsId) const {
     const Row* goods = row(shop, tab, goodsId);
     if (goods == nullptr) {
@@ -196,32 +172,26 @@ ShopBuyCheck ShopScoreDataMgr::CanBuyByDefined(ShopType shop, std::int64_t tab, 
         return {false, 1};
     }
     const ShopServerRecord* rec = record(shop);
-    if (!thresholdMet(shop, *goods, rec)) {
-        return {false, 1};
-    }
     const PlayerData& player = PlayerData::get();
-    const std::int64_t level = shop == ShopType::SMKD ? player.getVipLevel() : player.getLevel();
-    if (goods->needlevel != 0 && goods->needlevel > level) {
-        return {false, 2};
+    gamedata::ShopBuyer buyer;
+    buyer.conditionMet = thresholdMet(shop, *goods, rec);
+    buyer.level = shop == ShopType::SMKD ? player.getVipLevel() : player.getLevel();
+    if (rec != nullptr) {
+        buyer.boughtTotal = countOf(rec->totallist, goodsId);
+        buyer.boughtToday = countOf(rec->buylist, goodsId);
     }
-    if (goods->totalmaxbuy != 0 && rec != nullptr && countOf(rec->totallist, goodsId) >= goods->totalmaxbuy) {
-        return {false, 3};
+    if (shop == ShopType::GMSHOP) {
+        buyer.privilegeFactor = gamedata::privilegeFactor(*goods, player.getVipLevel());
     }
-    const std::int64_t limit = dailyLimit(shop, *goods);
-    if (limit != 0 && rec != nullptr && countOf(rec->buylist, goodsId) >= limit) {
-        return {false, 4};
-    }
-    if (!pays(goods->mtype1, goods->mid1, goods->mnum1)) {
-        return {false, 5};
-    }
-    // Each later price counts on its own type: a row may name a third price without a second.
-    if (goods->mtype2 != 0 && !pays(goods->mtype2, goods->mid2, goods->mnum2)) {
-        return {false, 6};
-    }
-    if (goods->mtype3 != 0 && !pays(goods->mtype3, goods->mid3, goods->mnum3)) {
-        return {false, 7};
-    }
-    return {true, 0};
+    buyer.money = [&player](std::int64_t type) -> std::optional<double> {
+        const auto balance = player.MoneyBag.find(type);
+        return balance == player.MoneyBag.end() ? std::nullopt : std::optional<double>(balance->second);
+    };
+    buyer.itemCount = [](std::int64_t itemId) {
+        return InventoryData::get().GetItemCount(ItemShowType::nomalcom, itemId);
+    };
+    const int reason = gamedata::CanBuyByDefined(*goods, buyer);
+    return {reason == 0, reason};
 }
 
 bool ShopScoreDataMgr::CanGetAward(ShopType shop) const {

@@ -78,8 +78,6 @@ class ShopScoreDataMgr {
   private:
     ShopScoreDataMgr() = default;
     bool thresholdMet(ShopType shop, const Row& goods, const ShopServerRecord* rec) const;
-    bool pays(std::int64_t type, std::int64_t id, std::int64_t amount) const;
-    std::int64_t dailyLimit(ShopType shop, const Row& goods) const;
 };
 
 // Marks or unmarks an awakening item as wanted (`CS_MarkItem`, awaiting `SC_MarkItem`).
