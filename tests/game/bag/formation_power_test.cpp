@@ -5,6 +5,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/TopBarFields.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/config/HeroTables.h"
 
 #include <cmath>
 #include <map>
@@ -295,6 +296,53 @@ TEST_F(FormationTest, TalentTargetsReachTheRightHeroes) {
         << "faction talent reached faction 1";
 }
 
+TEST_F(FormationTest, CampTalentsSkipTheirOwnerAndOwnerTalentsStayHome) {
+    table("partnerbase", R"({
+        "21001": {"defineid": 21001, "color": 4, "faction": 0, "atrtype": 200, "tianfu": [801, 802]},
+        "21002": {"defineid": 21002, "color": 4, "faction": 1, "atrtype": 200, "tianfu": [803, 804]},
+        "21003": {"defineid": 21003, "color": 4, "faction": 2, "atrtype": 200, "tianfu": [805]}})");
+    table("partnerchengzhang", R"({"2002": {"defineid": 2002}, "2003": {"defineid": 2003}})");
+    table("partnertianfu", R"({
+        "801": {"defineid": 801, "addtype": 0, "addvalue": {"maxhp": 500}},
+        "802": {"defineid": 802, "addtype": 100, "addvalue": {"atkpercent": 0.05}},
+        "803": {"defineid": 803, "addtype": 2, "addvalue": {"atk": 50}},
+        "804": {"defineid": 804, "addtype": 0, "addvalue": {"def": 10}},
+        "805": {"defineid": 805, "addtype": 1, "addvalue": {"maxhp": 7}}})");
+    auto make = [](const char* uuid, std::uint32_t kind, std::uint8_t tplevel) {
+        pkt::InventoryPartner h = hero(uuid, kind, 1);
+        h.tplevel = tplevel;
+        return h;
+    };
+    // Position 3: a camp-1 hero owning a camp-2 talent; position 5: a camp-2 hero owning a camp-1 talent.
+    load({make("whole", 21001, 2), make("good", 21002, 2), make("evil", 21003, 1)}, {},
+         {{1, {{FormationPosType::partner, "whole"}}},
+          {3, {{FormationPosType::partner, "good"}}},
+          {5, {{FormationPosType::partner, "evil"}}}});
+    const auto value = [this](int p, const char* key) {
+        const AttrMap& result = heroAt(p);
+        const auto found = result.find(key);
+        return found == result.end() ? 0.0 : found->second;
+    };
+    struct Case {
+        int position;
+        double atk;
+        double def;
+        double maxhp;
+    };
+    for (const Case& c : {Case{5, 50 * 1.05, 0, 0}, Case{3, 0, 10, 7}, Case{1, 0, 0, 500}}) {
+        SCOPED_TRACE(c.position);
+        EXPECT_DOUBLE_EQ(value(c.position, "atkpercent"), 0.05) << "the whole-lineup talent reaches everyone";
+        EXPECT_DOUBLE_EQ(value(c.position, "atk"), c.atk);
+        EXPECT_DOUBLE_EQ(value(c.position, "def"), c.def) << "an owner-only talent left its owner";
+        EXPECT_DOUBLE_EQ(value(c.position, "maxhp"), c.maxhp) << "a camp talent reached its own owner";
+    }
+    EXPECT_TRUE(heroAt(2).empty()) << "an empty position gains nothing";
+    const AttrMap single =
+        FormationRuntimeMgr::get().calcSinglePartner(*InventoryData::get().GetHeroDataWithUUID("good"));
+    EXPECT_DOUBLE_EQ(single.at("atk"), 50) << "outside the lineup every own talent counts";
+    EXPECT_DOUBLE_EQ(single.at("def"), 10);
+}
+
 // Everything a recomputation leaves behind that the next one must not see: slot values, active sets,
 // talent groups and promotion talents.
 struct LineupState {
@@ -454,6 +502,20 @@ TEST_F(FormationTest, DestinyAwakeningAndSoulSpirit) {
         FormationRuntimeMgr::get().calcSinglePartner(*InventoryData::get().GetHeroDataWithUUID("w"));
     EXPECT_NEAR(single.at("atk"), 10.55 * 8 + 600, 1e-9);
     EXPECT_EQ(single.count("zdl"), 0u);
+}
+
+TEST_F(FormationTest, AwakeningMultipliesByTheAptitudeTheWindowsShow) {
+    table("partnerbase", R"({
+        "21001": {"defineid": 21001, "color": 8, "faction": 1, "atrtype": 200, "juexingid": 1}})");
+    table("partnerchengzhang", R"({"2001": {"defineid": 2001}})");
+    table("partnerjuexingshuxing", R"({"1": {"defineid": 1, "level": [[10.55, 93, 4.65, 4.65]]}})");
+    pkt::InventoryPartner multicolour = hero("q", 21001, 1);
+    multicolour.jxlevel = 1;
+    load({multicolour}, {}, {{2, {{FormationPosType::partner, "q"}}}});
+    const double aptitude = static_cast<double>(gamedata::heroAptitude(8, false));
+    ASSERT_GT(aptitude, 0);
+    EXPECT_NEAR(heroAt(2).at("atk"), 10.55 * aptitude, 1e-9) << "a multicolour hero gained nothing";
+    EXPECT_NEAR(heroAt(2).at("maxhp"), 93 * aptitude, 1e-9);
 }
 
 TEST_F(FormationTest, HiddenWeaponBlessesItsHeroAndFightsAsTheUnit) {

@@ -69,6 +69,18 @@ TEST_F(ItemRulesTest, TalentListFollowsDeificationAndGoldPromotion) {
     EXPECT_DOUBLE_EQ(itemloader::GetPartnerTFAtti(21001, 1, 0, true).at(3).at("atk"), 3);
 }
 
+TEST_F(ItemRulesTest, ActiveTalentsSumIntoOneMapPerTarget) {
+    table("partnerbase", R"({"21001": {"defineid": 21001, "color": 4, "tianfu": [801, 802]}})");
+    table("partnertianfu", R"({
+        "801": {"defineid": 801, "addtype": 0, "addvalue": {"maxhp": 500}},
+        "802": {"defineid": 802, "addtype": 100, "addvalue": {"atkpercent": 0.05}}})");
+    EXPECT_TRUE(itemloader::GetPartnerTFAtti(21001, 0, 0, false).empty())
+        << "breakthrough 0 has no active talent";
+    const auto byType = itemloader::GetPartnerTFAtti(21001, 2, 0, false);
+    EXPECT_EQ(byType.at(0), (AttrMap{{"maxhp", 500}}));
+    EXPECT_EQ(byType.at(100), (AttrMap{{"atkpercent", 0.05}}));
+}
+
 TEST_F(ItemRulesTest, ItemValueLevelsAndSkills) {
     table("equipmentbase", R"({"15001": {"defineid": 15001, "typeid": "equip", "pos": "weapon", "color": 5,
         "basevalue": {"atk": 100}, "qhlevelvalue": {"atk": 10}, "jllevelvalue": {"atk": 3},

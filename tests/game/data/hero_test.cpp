@@ -34,7 +34,7 @@ class HeroTest : public DataTest {
           "21002": {"defineid": 21002, "name": "仙子", "color": 6, "faction": 2, "atrtype": 432, "faceID": 300, "modelID": 400,
                     "skill": [5, 6, 7], "maxskill": [51, 52, 53], "goldskill": [61, 62, 63], "shownum": 1},
           "21003": {"defineid": 21003, "name": "哑巴", "color": 5, "faction": 1, "atrtype": 433, "faceID": 500, "tpface": [501],
-                    "tpmodel": [601], "upfaceID": 0, "shownum": 1},
+                    "tpmodel": [601], "upfaceID": 0, "skill": [7, 8, 9], "shownum": 1},
           "21004": {"defineid": 21004, "name": "未收录", "color": 3, "faction": 4, "shownum": 0}
         })");
         table("partnerchengzhang", R"({
@@ -154,6 +154,8 @@ TEST_F(HeroTest, SkillSlotsByState) {
     const std::vector<std::int64_t> outfit = {91, 92};
     EXPECT_EQ(heroSkillSlots(*orange, 10, 24, true, true, &outfit), (Slots{91, 92, 3}))
         << "position 1 takes outfit skills";
+    EXPECT_EQ(heroSkillSlots(*loader().row<PartnerBaseRow>(21003), 0, 12, false, false), (Slots{0, 0, 0}))
+        << "a state's list left empty empties the slots, as its three missing entries";
 }
 
 TEST_F(HeroTest, TalentsBranchesAndLimits) {

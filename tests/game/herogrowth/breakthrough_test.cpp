@@ -3,6 +3,7 @@
 
 #include "game/herogrowth/GrowthFixture.h"
 
+#include "app/public/bagsystem/HeroAttr.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/ui/wujiangchengzhang/WJTuPoUI.h"
@@ -124,6 +125,19 @@ TEST_F(BreakthroughTest, AtTheTopEveryDisplayUsesTheCurrentStep) {
     EXPECT_FALSE(button->isTouchEnabled());
     EXPECT_FALSE(client().find("//Image_arrow_1")->isVisible());
     EXPECT_EQ(client().text("//Text_atk_cur"), client().text("//Text_atk_next"));
+}
+
+TEST_F(BreakthroughTest, TheTalentGainedComesFromTheListTheAttributesCount) {
+    merge("partnerbase", R"({"21001": {"goldtianfu": []}})");
+    pkt::InventoryPartner gold = hero("gold", 21001, 35);
+    gold.tplevel = 1;
+    gold.jinjiang = 1;
+    heroes({gold}, "updateone");
+    ASSERT_NE(record("gold"), nullptr);
+    EXPECT_EQ(breakthrough::talentAt(*record("gold"), 1), 0)
+        << "a gold-promoted hero whose gold list is empty named a talent of its plain list";
+    EXPECT_TRUE(itemloader::GetPartnerTFAtti(21001, 1, 0, true).empty());
+    EXPECT_EQ(breakthrough::talentAt(*record("target"), 3), 804);
 }
 
 }  // namespace

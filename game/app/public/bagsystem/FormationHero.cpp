@@ -7,6 +7,7 @@
 #include "app/public/bagsystem/HeroAttr.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/config/HeroGrowthTables.h"
+#include "app/public/config/HeroTables.h"
 #include "app/public/config/TalentTables.h"
 
 #include "engine/base/Log.h"
@@ -91,10 +92,6 @@ double heroPower(const AttrSum& r) {
                 a(Attr::hurtsubzhongli) + a(Attr::hurtsubshan) + a(Attr::hurtsubshou) + a(Attr::hurtsube)) +
         0.5 * (a(Attr::pvpdamadd) + a(Attr::pvpdamsub));
     return base * rates;
-}
-
-std::int64_t listEntry(const std::vector<std::int64_t>& list, std::size_t position) {
-    return gamedata::entryOr(list, position, std::int64_t{0});
 }
 
 }  // namespace
@@ -234,34 +231,10 @@ void FormationRuntimeMgr::calcPartnerPeiyang(AttrSum& result, const bag::HeroRec
 void FormationRuntimeMgr::calcPartnerJuexing(AttrSum& result, const bag::HeroRecord& hero) const {
     const pkt::InventoryPartner& data = hero.data;
     if (data.jxlevel > 0 && hero.row != nullptr) {
-        static constexpr std::array<double, 8> kMultiplier = {0, 8, 10, 13, 18, 20, 23, 28};
-        double k = hero.row->color >= 1 && hero.row->color <= 7
-                       ? kMultiplier[static_cast<std::size_t>(hero.row->color)]
-                       : 0.0;
-        if (hero.row->pos == "first" && k < 20) {
-            k = 20;
-        }
-        if (const auto* awakening = loader().requireRow<gamedata::PartnerJuexingShuxingRow>(
-                hero.row->juexingid, "hero awakening")) {
-            if (data.jxlevel <= awakening->level.size()) {
-                const auto& v = awakening->level[data.jxlevel - 1u];
-                for (std::size_t i = 0; i < 4 && i < v.size(); ++i) {
-                    result[kBaseKeys[i]] += v[i] * k;
-                }
-            } else {
-                engine::log::error("partnerjuexingshuxing {} has no awakening level {}", hero.row->juexingid,
-                                   data.jxlevel);
-            }
-        }
-        if (const auto* milestones = loader().requireRow<gamedata::PartnerJuexingShuxingExRow>(
-                hero.row->juexingid, "hero awakening")) {
-            for (const auto& milestone : milestones->levels) {
-                if (milestone.level > data.jxlevel) {
-                    break;
-                }
-                addAttributes(result, milestone.bonus);
-            }
-        }
+        const gamedata::PartnerBaseRow& row = *hero.row;
+        addAttributes(result,
+                      gamedata::awakeningBonus(row.juexingid, data.jxlevel, row.color, row.pos == "first"));
+        addAttributes(result, gamedata::awakeningMilestoneBonus(row.juexingid, data.jxlevel));
     }
     result[Attr::atk] += data.atkjx;
     result[Attr::maxhp] += data.maxhpjx;
@@ -499,50 +472,7 @@ void FormationRuntimeMgr::calcPartnerSkill(int position, bool skipShared) {
     if (hero == nullptr || hero->row == nullptr) {
         return;
     }
-    const gamedata::PartnerBaseRow& row = *hero->row;
-    for (std::size_t i = 1; i <= 3; ++i) {
-        const std::int64_t own = listEntry(row.skill, i);
-        if (position == 1 && i <= temp_.dress.skill.size() && temp_.dress.skill[i - 1] != 0) {
-            skills[i - 1] = temp_.dress.skill[i - 1];
-        } else {
-            skills[i - 1] = own;
-        }
-    }
-    if (position == 1) {
-        return;
-    }
-    const pkt::InventoryPartner& data = hero->data;
-    if (data.tplevel >= 10 && row.skill.size() >= 4) {
-        skills[2] = row.skill[3];
-    }
-    enum class Upgraded { none, up, max, gold };
-    Upgraded chosen = Upgraded::none;
-    if (row.color == gamedata::ColorType::Orange) {
-        if (data.fslevel >= 24) {
-            chosen = Upgraded::max;
-        } else if (data.fslevel >= 12) {
-            chosen = Upgraded::up;
-        }
-        if (data.jinjiang == 1 && data.fslevel >= 12 && data.tplevel >= 12 && row.goldmodelID > 0) {
-            chosen = Upgraded::gold;
-        }
-    } else if (row.color == gamedata::ColorType::Red) {
-        if (data.jinjiang == 1) {
-            chosen = Upgraded::gold;
-        } else if (data.fslevel >= 12) {
-            chosen = Upgraded::max;
-        }
-    }
-    if (chosen == Upgraded::none) {
-        return;
-    }
-    const std::vector<std::int64_t>& list = chosen == Upgraded::gold  ? row.goldskill
-                                            : chosen == Upgraded::max ? row.maxskill
-                                                                      : row.upskill;
-    for (std::size_t i = 1; i <= 3; ++i) {
-        skills[i - 1] = listEntry(list, i);
-    }
-    if (data.tplevel >= 10 && list.size() >= 4) {
-        skills[2] = list[3];
-    }
+    const auto slots = gamedata::heroSkillSlots(*hero->row, hero->data.tplevel, hero->data.fslevel,
+                                                goldPromoted(*hero), position == 1, &temp_.dress.skill);
+    skills.assign(slots.begin(), slots.end());
 }

@@ -269,19 +269,11 @@ void GetPartnerTFAtti(std::map<std::int64_t, AttrMap>& groups, std::int64_t defi
         values.clear();
     }
     const auto* base = loader().requireRow<gamedata::PartnerBaseRow>(defineid, "hero talents");
-    if (base == nullptr || tplevel <= 0) {
+    if (base == nullptr) {
         return;
     }
-    const std::vector<std::int64_t>* list = &base->tianfu;
-    if (fslevel >= 12 && base->color >= gamedata::ColorType::Orange) {
-        list = &base->uptianfu;
-    }
-    if (goldPromoted) {
-        list = &base->goldtianfu;
-    }
-    const std::size_t count = std::min(list->size(), static_cast<std::size_t>(tplevel));
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto* talent = loader().requireRow<gamedata::PartnerTianfuRow>((*list)[i], "hero talents");
+    for (const std::int64_t talentId : gamedata::activeTalents(*base, tplevel, fslevel, goldPromoted)) {
+        const auto* talent = loader().requireRow<gamedata::PartnerTianfuRow>(talentId, "hero talents");
         if (talent != nullptr) {
             gamedata::addAttributes(groups[talent->addtype], talent->addvalue);
         }

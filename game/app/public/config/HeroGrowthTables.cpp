@@ -2,6 +2,8 @@
 
 #include "app/public/config/HeroTables.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -50,21 +52,25 @@ AttrMap awakeningBonus(std::int64_t juexingid, std::int64_t jxlevel, std::int64_
     if (jxlevel <= 0) {
         return bonus;
     }
-    const auto* row = loader().requireRow<PartnerJuexingShuxingRow>(juexingid, "awakeningBonus");
-    if (row == nullptr || static_cast<std::size_t>(jxlevel) > row->level.size()) {
+    const auto* row = loader().requireRow<PartnerJuexingShuxingRow>(juexingid, "hero awakening");
+    if (row == nullptr) {
+        return bonus;
+    }
+    if (static_cast<std::size_t>(jxlevel) > row->level.size()) {
+        engine::log::error("partnerjuexingshuxing {} has no awakening level {}", juexingid, jxlevel);
         return bonus;
     }
     const auto& entry = row->level[static_cast<std::size_t>(jxlevel - 1)];
     const auto aptitude = static_cast<double>(heroAptitude(color, mainHeroKind));
-    for (std::size_t i = 0; i < kGrowthKeys.size(); ++i) {
-        bonus[std::string(kGrowthKeys[i])] = entryOr<double>(entry, i + 1) * aptitude;
+    for (std::size_t i = 0; i < kGrowthKeys.size() && i < entry.size(); ++i) {
+        bonus[std::string(kGrowthKeys[i])] = entry[i] * aptitude;
     }
     return bonus;
 }
 
 AttrMap awakeningMilestoneBonus(std::int64_t juexingid, std::int64_t jxlevel) {
     AttrMap bonus;
-    const auto* row = loader().row<PartnerJuexingShuxingExRow>(juexingid);
+    const auto* row = loader().requireRow<PartnerJuexingShuxingExRow>(juexingid, "hero awakening");
     if (row == nullptr) {
         return bonus;
     }

@@ -359,8 +359,7 @@ std::array<std::int64_t, 3> heroSkillSlots(const PartnerBaseRow& row, std::int64
             chosen = &row.maxskill;
         }
     }
-    // A state whose list the data leaves empty keeps the base skills rather than losing every slot.
-    if (chosen != nullptr && !chosen->empty()) {
+    if (chosen != nullptr) {
         for (std::size_t slot = 1; slot <= 3; ++slot) {
             slots[slot - 1] = entryOr<std::int64_t>(*chosen, slot);
         }
@@ -373,10 +372,10 @@ std::array<std::int64_t, 3> heroSkillSlots(const PartnerBaseRow& row, std::int64
 
 const std::vector<std::int64_t>& heroTalentList(const PartnerBaseRow& row, std::int64_t fslevel,
                                                 bool goldPromoted) {
-    if (goldPromoted && !row.goldtianfu.empty()) {
+    if (goldPromoted) {
         return row.goldtianfu;
     }
-    if (fslevel >= 12 && row.color >= ColorType::Orange && !row.uptianfu.empty()) {
+    if (fslevel >= 12 && row.color >= ColorType::Orange) {
         return row.uptianfu;
     }
     return row.tianfu;

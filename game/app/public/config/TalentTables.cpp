@@ -1,7 +1,5 @@
 #include "app/public/config/TalentTables.h"
 
-#include "app/public/config/HeroTables.h"
-
 #include "engine/base/Log.h"
 
 namespace gamedata {
@@ -41,51 +39,6 @@ std::string promotionTitleText(std::int64_t titleId, const char* name) {
 std::string promotionTitleIcon(std::int64_t titleId) {
     const std::string icon = promotionTitleText(titleId, "icon");
     return icon.empty() ? "" : "icon/talenttitle/" + icon + ".png";
-}
-
-std::map<std::int64_t, AttrMap> GetPartnerTFAtti(const TalentHero& hero) {
-    std::map<std::int64_t, AttrMap> byType;
-    const PartnerBaseRow* kind = loader().requireRow<PartnerBaseRow>(hero.kind, "GetPartnerTFAtti");
-    if (kind == nullptr) {
-        return byType;
-    }
-    for (const std::int64_t talentId : activeTalents(*kind, hero.tplevel, hero.fslevel, hero.goldPromoted)) {
-        const auto* talent = loader().requireRow<PartnerTianfuRow>(talentId, "GetPartnerTFAtti");
-        if (talent != nullptr) {
-            addAttributes(byType[talent->addtype], talent->addvalue);
-        }
-    }
-    return byType;
-}
-
-AttrMap lineupTalentBonus(const std::array<std::optional<TalentHero>, 6>& battleHeroes,
-                          std::size_t position) {
-    AttrMap bonus;
-    if (position < 1 || position > battleHeroes.size() || !battleHeroes[position - 1]) {
-        return bonus;
-    }
-    const std::int64_t camp = battleHeroes[position - 1]->camp;
-    for (std::size_t owner = 1; owner <= battleHeroes.size(); ++owner) {
-        if (!battleHeroes[owner - 1]) {
-            continue;
-        }
-        for (const auto& [type, map] : GetPartnerTFAtti(*battleHeroes[owner - 1])) {
-            const bool counts = (type == kTalentOwner && owner == position) || type == kTalentWholeLineup ||
-                                (type >= 1 && type <= 4 && type == camp);
-            if (counts) {
-                addAttributes(bonus, map);
-            }
-        }
-    }
-    return bonus;
-}
-
-AttrMap singleHeroTalentBonus(const TalentHero& hero) {
-    AttrMap bonus;
-    for (const auto& [type, map] : GetPartnerTFAtti(hero)) {
-        addAttributes(bonus, map);
-    }
-    return bonus;
 }
 
 std::string talentDisplayText(const PartnerTianfuRow& row) {

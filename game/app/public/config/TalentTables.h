@@ -5,10 +5,7 @@
 #include "app/public/config/ConfigTypes.h"
 #include "app/public/config/GameDataLoader.h"
 
-#include <array>
 #include <cstdint>
-#include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,21 +40,6 @@ HG_CONFIG_ROW(PromotionEntry, defineid, talent, level, addvalue, lvupconsume, at
 using PromotionTree = std::vector<PromotionEntry>;
 inline constexpr std::string_view kPromotionTable = "partnerpromotionattr";
 
-// A hero as the talent rules see it.
-struct TalentHero {
-    std::int64_t kind = 0;
-    std::int64_t tplevel = 0;
-    std::int64_t fslevel = 0;
-    bool goldPromoted = false;
-    std::int64_t camp = 0;
-};
-
-// `GetPartnerTFAtti`: the hero's active talents summed into one map per `addtype`.
-std::map<std::int64_t, AttrMap> GetPartnerTFAtti(const TalentHero& hero);
-// The talent bonus of the hero in battle position p (1 to 6) from the talents of all six battle heroes.
-AttrMap lineupTalentBonus(const std::array<std::optional<TalentHero>, 6>& battleHeroes, std::size_t position);
-// A hero outside the lineup counts all of its own active talents.
-AttrMap singleHeroTalentBonus(const TalentHero& hero);
 // "[" + name + "] " + description.
 std::string talentDisplayText(const PartnerTianfuRow& row);
 

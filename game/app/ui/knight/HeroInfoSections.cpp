@@ -251,18 +251,12 @@ std::string awakeningLevelText(std::int64_t level) {
 std::array<std::int64_t, 4> awakeningAttributes(const bag::HeroRecord& hero) {
     std::array<std::int64_t, 4> values{};
     const gamedata::PartnerBaseRow& row = rowOf(hero);
-    const std::int64_t level = hero.data.jxlevel;
-    const auto* table = loader().row<gamedata::PartnerJuexingShuxingRow>(row.juexingid);
-    if (level <= 0 || table == nullptr || static_cast<std::size_t>(level) > table->level.size()) {
-        return values;
-    }
-    std::int64_t multiplier = gamedata::heroAptitude(row.color, false);
-    if (row.pos == "first") {
-        multiplier = std::max<std::int64_t>(multiplier, 20);
-    }
-    const std::vector<double>& entry = table->level[static_cast<std::size_t>(level - 1)];
-    for (std::size_t k = 0; k < values.size() && k < entry.size(); ++k) {
-        values[k] = engine::floorWhole(entry[k] * static_cast<double>(multiplier));
+    const gamedata::AttrMap bonus =
+        gamedata::awakeningBonus(row.juexingid, hero.data.jxlevel, row.color, row.pos == "first");
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (const auto found = bonus.find(std::string(gamedata::kGrowthKeys[k])); found != bonus.end()) {
+            values[k] = engine::floorWhole(found->second);
+        }
     }
     return values;
 }
@@ -306,14 +300,7 @@ std::vector<Line> fateLinks(const bag::HeroRecord& hero, std::optional<int> posi
 }
 
 std::vector<std::int64_t> talentList(const bag::HeroRecord& hero) {
-    const gamedata::PartnerBaseRow& row = rowOf(hero);
-    if (goldPromoted(hero)) {
-        return row.goldtianfu;
-    }
-    if (hero.data.fslevel >= 12 && row.color >= kOrange) {
-        return row.uptianfu;
-    }
-    return row.tianfu;
+    return gamedata::heroTalentList(rowOf(hero), hero.data.fslevel, goldPromoted(hero));
 }
 
 std::vector<Line> talents(const bag::HeroRecord& hero) {

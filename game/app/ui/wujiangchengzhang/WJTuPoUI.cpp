@@ -89,16 +89,10 @@ std::int64_t talentAt(const bag::HeroRecord& hero, std::int64_t level) {
     if (hero.row == nullptr || level < 1) {
         return 0;
     }
-    const gamedata::PartnerBaseRow& row = *hero.row;
-    const std::vector<std::int64_t>* list = &row.tianfu;
-    if (hero.data.fslevel >= 12 && row.color >= 5 && !row.uptianfu.empty()) {
-        list = &row.uptianfu;
-    }
-    if (hero.data.jinjiang == 1 && !row.goldtianfu.empty()) {
-        list = &row.goldtianfu;
-    }
+    const std::vector<std::int64_t>& list =
+        gamedata::heroTalentList(*hero.row, hero.data.fslevel, hero.data.jinjiang == 1);
     const auto index = static_cast<std::size_t>(level - 1);
-    return index < list->size() ? (*list)[index] : 0;
+    return index < list.size() ? list[index] : 0;
 }
 
 }  // namespace breakthrough
