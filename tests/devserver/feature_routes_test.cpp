@@ -1,9 +1,23 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/WireClient.h"
 
+#include "app/public/AQPacket.h"
+#include "app/public/ArenaPacket.h"
+#include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/CommonPacketNightFair.h"
+#include "app/public/FriendPacket.h"
+#include "app/public/HallOfFamePacket.h"
+#include "app/public/KFArenaPacket.h"
+#include "app/public/MammonPacket.h"
+#include "app/public/MiningPackets.h"
+#include "app/public/MissionCDPacket.h"
+#include "app/public/PYPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PacketRouteTable.h"
+#include "app/public/PacketRoutes.h"
+#include "app/public/SeaShipPackets.h"
+#include "app/public/ShenHePacket.h"
+#include "app/public/TitlePacket.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
@@ -131,7 +145,7 @@ TEST(DevServerFeatures, EveryRequestTheClientCanSendIsAnsweredOrTakenAsAwaitingN
     std::set<std::uint16_t> requests;
     std::string quiet;
     std::size_t quietCount = 0;
-    for (const PacketRoute& route : packetRouteTable::kPacketRoutes) {
+    for (const PacketRoute& route : packetRoutes()) {
         if (route.direction != PacketDirection::ClientToServer || !requests.insert(route.id).second) {
             continue;
         }

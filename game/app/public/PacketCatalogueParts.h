@@ -13,7 +13,8 @@ namespace catalogue_detail {
 template <class List>
 void appendSchemas(std::vector<CatalogueEntry>& entries, std::string_view module) {
     pkt::forEachSchema<List>([&]<class S>() {
-        entries.push_back({module, &engine::net::schemaInfo<S>(), engine::net::findErasedCodec(typeid(S))});
+        entries.push_back({module, &engine::net::schemaInfo<S>(), engine::net::findErasedCodec(typeid(S)),
+                           &pkt::routesOf<S>, pkt::idAliasOf<S>});
     });
 }
 
