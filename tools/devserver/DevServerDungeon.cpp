@@ -15,6 +15,9 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 
+#include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/DupPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "devserver/DevServerShared.h"
 #include "devserver/StateJson.h"

@@ -1,5 +1,7 @@
 #include "devserver/DevServerFeature.h"
 
+#include "app/public/CommonPacketNightFair.h"
+#include "app/public/CommonPacketRecharge.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PacketRoutes.h"
 

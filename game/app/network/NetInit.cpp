@@ -3,6 +3,7 @@
 #include "app/global/AsynMsgCall.h"
 #include "app/global/CoreHooks.h"
 #include "app/network/LoginMgr.h"
+#include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 #include "config/Config.h"
 #include "engine/base/Log.h"

@@ -9,7 +9,7 @@
 
 // Core stretch of the common module: the shared battle, reward, lineup and recharge records, the initial
 // player data and heartbeat, chat and barrage, selling, decomposing, rankings, lineup viewing, the reward
-// centre, mail and the seven-day event.
+// centre and the seven-day event.
 namespace pkt {
 
 // Battle report.
@@ -127,15 +127,6 @@ HG_MESSAGE(SC_EncCenterGetAll, ServerToClient, 589);
 HG_MESSAGE(CS_EncCenterList, ClientToServer, 590);
 HG_MESSAGE(SC_EncCenterNeedReGetData, ServerToClient, 591);
 
-// Mail.
-HG_MESSAGE(CS_GetEmailList, ClientToServer, 592);
-HG_SCHEMA(EmailOneItem, (std::string, title), (std::string, desc), (std::uint8_t, mailtype),
-          (std::uint32_t, time), (std::string, sender), (std::string, senderguid));
-HG_MESSAGE(SC_SendEmailList, ServerToClient, 593, (std::uint32_t, unread),
-           (std::vector<EmailOneItem>, maillist));
-HG_MESSAGE(CS_SendEmail, ClientToServer, 594, (std::string, targetId), (std::string, msg));
-HG_MESSAGE(SC_ReceiveEmail, ServerToClient, 595, (EmailOneItem, mail));
-
 // Seven-day event.
 HG_SCHEMA(Day7_OneReward, (std::uint32_t, id), (std::uint32_t, enctype), (std::uint32_t, num));
 HG_SCHEMA(Day7_OneItem, (std::uint32_t, listitemstrid), (std::uint32_t, time_encend), (std::uint32_t, param2),
@@ -161,18 +152,16 @@ HG_MESSAGE(SC_Day7BuyOneRet, ServerToClient, 601, (std::uint8_t, err), (std::uin
            (std::uint8_t, buyselect), (std::uint16_t, buycount));
 
 // Every schema of the module, in declaration order.
-using CommonPacketCoreSchemas =
-    SchemaList<OneReward, Fighter, FighterGroup, FighterPos, TargetInfo, OneBattleQueue, FightEndRet,
-               BattleOtherInfo, SC_BattleReply, S2C_InitData, S2C_EnterMain, C2S_Ping, C2S_ChatRequest,
-               S2C_ChatRespone, CS_ChatBarrage, SC_ChatBarrage, CS_ChatBarrageSetIcon, SC_ChatBarrageSetIcon,
-               SoldItems, CS_SoldItems, SC_SoldItems, CS_PacketJsonMessage, SC_VipLevelAns,
-               SC_VipLevelAnsEnterGame, SC_PlayerChatRespone, CS_Recycle, RecycleItem, SC_Recycle,
-               CS_RecycleConfirm, SC_RecycleOk, CS_WingGemFenJie, SC_WingGemFenJie, CS_GetSortData, SortData,
-               SC_GetSortData, OneEquip, OneAQ, OnePartner, CS_LookPlayer, SC_LookPlayer, SC_RewardShow,
-               EncCenterOneItem, SC_EncCenterList, CS_EncCenterGetEnc, SC_EncCenterGetEncOK,
-               CS_EncCenterGetAll, SC_EncCenterGetAll, CS_EncCenterList, SC_EncCenterNeedReGetData,
-               CS_GetEmailList, EmailOneItem, SC_SendEmailList, CS_SendEmail, SC_ReceiveEmail, Day7_OneReward,
-               Day7_OneItem, Day7_OneItemTb, Day7_OneAct, Day7_OneDay, SC_Day7Cfg, Day7DataItem, Day7OneBuy,
-               SC_Day7Data, CS_Day7GetEnc, SC_Day7GetEnc, CS_Day7BuyOne, SC_Day7BuyOneRet>;
+using CommonPacketCoreSchemas = SchemaList<
+    OneReward, Fighter, FighterGroup, FighterPos, TargetInfo, OneBattleQueue, FightEndRet, BattleOtherInfo,
+    SC_BattleReply, S2C_InitData, S2C_EnterMain, C2S_Ping, C2S_ChatRequest, S2C_ChatRespone, CS_ChatBarrage,
+    SC_ChatBarrage, CS_ChatBarrageSetIcon, SC_ChatBarrageSetIcon, SoldItems, CS_SoldItems, SC_SoldItems,
+    CS_PacketJsonMessage, SC_VipLevelAns, SC_VipLevelAnsEnterGame, SC_PlayerChatRespone, CS_Recycle,
+    RecycleItem, SC_Recycle, CS_RecycleConfirm, SC_RecycleOk, CS_WingGemFenJie, SC_WingGemFenJie,
+    CS_GetSortData, SortData, SC_GetSortData, OneEquip, OneAQ, OnePartner, CS_LookPlayer, SC_LookPlayer,
+    SC_RewardShow, EncCenterOneItem, SC_EncCenterList, CS_EncCenterGetEnc, SC_EncCenterGetEncOK,
+    CS_EncCenterGetAll, SC_EncCenterGetAll, CS_EncCenterList, SC_EncCenterNeedReGetData, Day7_OneReward,
+    Day7_OneItem, Day7_OneItemTb, Day7_OneAct, Day7_OneDay, SC_Day7Cfg, Day7DataItem, Day7OneBuy, SC_Day7Data,
+    CS_Day7GetEnc, SC_Day7GetEnc, CS_Day7BuyOne, SC_Day7BuyOneRet>;
 
 }  // namespace pkt

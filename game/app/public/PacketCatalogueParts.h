@@ -21,6 +21,7 @@ void appendSchemas(std::vector<CatalogueEntry>& entries, std::string_view module
 void appendPYPacket(std::vector<CatalogueEntry>& entries);
 void appendArenaPacket(std::vector<CatalogueEntry>& entries);
 void appendCommonPacketCore(std::vector<CatalogueEntry>& entries);
+void appendMailPacket(std::vector<CatalogueEntry>& entries);
 void appendCommonPacketActivity(std::vector<CatalogueEntry>& entries);
 void appendCommonPacketRecharge(std::vector<CatalogueEntry>& entries);
 void appendCommonPacketRuins(std::vector<CatalogueEntry>& entries);

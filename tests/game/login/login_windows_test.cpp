@@ -11,6 +11,7 @@
 #include "app/ui/LoginModule/LoginPack.h"
 #include "config/Config.h"
 
+#include "app/public/CommonPacketNightFair.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/platform/Crypto.h"
