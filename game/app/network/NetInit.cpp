@@ -266,6 +266,8 @@ const engine::net::SchemaInfo* GetScriptPacketDefine(int typeId) {
 namespace NetInit {
 
 void onModuleLoad() {
+    // Gathers the id table as the client starts, so that an id two modules both give is logged now.
+    static_cast<void>(packetIdTable());
     net().registerEventScript(ConnectCallBack);
     net().setFrameFilter(acceptFrame);
 }

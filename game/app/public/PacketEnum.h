@@ -93,5 +93,5 @@ std::string packetLabel(std::uint16_t id);
 
 // What breaks the rules above in `table`: an id given twice or 0, a name given twice, an alias of an id no
 // message has, a login id from 523 on, or a game id below 523 that is not one of the send-once requests.
-// Empty for a sound table; the start logs each one.
+// Empty for a sound table; gathering the table (the client does as its network module loads) logs each one.
 std::vector<std::string> packetIdProblems(std::span<const PacketIdEntry> table);
