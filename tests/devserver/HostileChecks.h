@@ -9,7 +9,7 @@
 
 #include "app/public/PacketCatalogue.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PacketRouteTable.h"
+#include "app/public/PacketRoutes.h"
 #include "app/ui/LoginModule/LoginPack.h"
 
 #include "engine/net/Schema.h"
@@ -44,7 +44,7 @@ struct Route {
 // a route without a schema is left out, and named in `missing`.
 inline std::vector<Route> requestRoutes(std::vector<std::string_view>* missing = nullptr) {
     std::vector<Route> routes;
-    for (const PacketRoute& route : packetRouteTable::kPacketRoutes) {
+    for (const PacketRoute& route : packetRoutes()) {
         if (route.direction != PacketDirection::ClientToServer) {
             continue;
         }

@@ -74,7 +74,7 @@ class WireClient {
     // Sends the request and waits for its reply (what came before is dropped): the reply, or nothing after
     // the time-out.
     template <engine::net::Schema Reply, engine::net::Schema Request>
-    std::optional<Reply> ask(PktType request, const Request& msg, PktType reply) {
+    std::optional<Reply> ask(PacketId request, const Request& msg, PacketId reply) {
         clear();
         send(packetId(request), msg);
         if (!waitFor(packetId(reply))) {
@@ -196,7 +196,7 @@ struct FixtureRole {
     devserver::Character& character() { return *server.roleOf(session()); }
     devserver::RoleState& state() { return *server.roleState(session()); }
     template <engine::net::Schema Reply, engine::net::Schema Request>
-    std::optional<Reply> ask(PktType request, const Request& msg, PktType reply) {
+    std::optional<Reply> ask(PacketId request, const Request& msg, PacketId reply) {
         return game.ask<Reply>(request, msg, reply);
     }
 

@@ -25,7 +25,7 @@ class BoundedCounts : public ::testing::Test {
     }
 
     template <class Reply, class Request>
-    Reply ask(PktType request, const Request& msg, PktType reply) {
+    Reply ask(PacketId request, const Request& msg, PacketId reply) {
         game.clear();
         game.send(packetId(request), msg);
         EXPECT_TRUE(game.waitFor(packetId(reply)));

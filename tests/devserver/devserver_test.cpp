@@ -149,7 +149,7 @@ TEST_F(DevServerTest, GameLoginSendsTheBurstThenEnterMainAndAcceptsTheSameTicket
         game.send(packetId(EScriptPacketType::EPacket_CS_LoginGame), gameLogin(tickets, 1));
         ASSERT_TRUE(game.waitFor(packetId(PktType::S2C_EnterMain))) << "attempt " << attempt;
         const std::vector<std::uint16_t> ids = game.ids();
-        const auto at = [&ids](PktType type) {
+        const auto at = [&ids](PacketId type) {
             return std::find(ids.begin(), ids.end(), packetId(type)) - ids.begin();
         };
         EXPECT_LT(at(PktType::S2C_InitData), at(PktType::S2C_PlayerMoney));

@@ -13,6 +13,7 @@
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/DupPacket.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/MissionCDPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/enum/RewardEnums.h"
@@ -92,7 +93,7 @@ class DungeonServerTest : public ::testing::Test {
     // Sends the request and waits for `reply`, or for a tip (the answer of a refusal) unless the reply
     // comes with the tip.
     template <engine::net::Schema S>
-    void ask(PktType request, const S& msg, std::uint16_t reply, bool tipEnds = true) {
+    void ask(PacketId request, const S& msg, std::uint16_t reply, bool tipEnds = true) {
         game.clear();
         game.send(packetId(request), msg);
         ASSERT_TRUE(game.pump([&] { return game.count(reply) > 0 || (tipEnds && game.count(kChatTip) > 0); }))

@@ -1,9 +1,38 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/WireClient.h"
 
+#include "app/public/AQPacket.h"
+#include "app/public/ArenaPacket.h"
+#include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/CommonPacketNightFair.h"
+#include "app/public/CommonPacketQuiz.h"
+#include "app/public/CommonPacketRecharge.h"
+#include "app/public/CommonPacketRuins.h"
+#include "app/public/CrossFunctionPacket.h"
+#include "app/public/DupPacket.h"
+#include "app/public/FactionPacket.h"
+#include "app/public/FormationPacket.h"
+#include "app/public/FriendPacket.h"
+#include "app/public/HallOfFamePacket.h"
+#include "app/public/InventoryPacket.h"
+#include "app/public/KFArenaPacket.h"
+#include "app/public/KFPacket.h"
+#include "app/public/MammonPacket.h"
+#include "app/public/MiningPackets.h"
+#include "app/public/MissionCDPacket.h"
+#include "app/public/PYPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PacketRouteTable.h"
+#include "app/public/PacketRoutes.h"
+#include "app/public/SeaShipPackets.h"
+#include "app/public/ShenHePacket.h"
+#include "app/public/ShopPacket.h"
+#include "app/public/SubmitArenaPacket.h"
+#include "app/public/TeamPacket.h"
+#include "app/public/TitlePacket.h"
+#include "app/public/WanFaPackets.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"
@@ -131,7 +160,7 @@ TEST(DevServerFeatures, EveryRequestTheClientCanSendIsAnsweredOrTakenAsAwaitingN
     std::set<std::uint16_t> requests;
     std::string quiet;
     std::size_t quietCount = 0;
-    for (const PacketRoute& route : packetRouteTable::kPacketRoutes) {
+    for (const PacketRoute& route : packetRoutes()) {
         if (route.direction != PacketDirection::ClientToServer || !requests.insert(route.id).second) {
             continue;
         }

@@ -33,7 +33,7 @@ class GrowthAnswersTest : public ::testing::Test {
 
     // Sends and waits for the reply (or a tip); the frames that came, oldest first.
     template <engine::net::Schema S>
-    std::vector<std::uint16_t> ask(PktType request, const S& msg, PktType reply) {
+    std::vector<std::uint16_t> ask(PacketId request, const S& msg, PacketId reply) {
         game.clear();
         game.send(packetId(request), msg);
         EXPECT_TRUE(game.pump([&] { return game.count(packetId(reply)) > 0; }))

@@ -35,7 +35,7 @@ class LineupAnswersTest : public ::testing::Test {
 
     // Sends the request and waits for its answer (or a tip); true for an answer that is not a tip.
     template <engine::net::Schema S>
-    bool answered(PktType request, const S& msg, PktType reply) {
+    bool answered(PacketId request, const S& msg, PacketId reply) {
         game.clear();
         game.send(packetId(request), msg);
         EXPECT_TRUE(game.pump([&] { return game.count(packetId(reply)) > 0 || game.count(kChatTip) > 0; }))
@@ -66,7 +66,7 @@ TEST_F(LineupAnswersTest, TheBurstCarriesTheLineupAndTheAtlas) {
     ASSERT_TRUE(rewards);
     EXPECT_EQ(rewards->Record.size(), 20u) << "four camps, five qualities";
     const auto ids = game.ids();
-    const auto at = [&ids](PktType type) {
+    const auto at = [&ids](PacketId type) {
         return std::find(ids.begin(), ids.end(), packetId(type)) - ids.begin();
     };
     EXPECT_LT(at(PktType::S2C_HandBookPartnerRewardData), at(PktType::S2C_EnterMain))

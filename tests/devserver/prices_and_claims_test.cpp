@@ -61,7 +61,7 @@ struct Role {
 
     // Sends the request and waits for the reply; nothing when none came in a while.
     template <engine::net::Schema Reply, engine::net::Schema Request>
-    std::optional<Reply> ask(PktType request, const Request& msg, PktType reply) {
+    std::optional<Reply> ask(PacketId request, const Request& msg, PacketId reply) {
         game.clear();
         game.send(packetId(request), msg);
         if (!game.pump([&] { return game.count(packetId(reply)) > 0; }, std::chrono::milliseconds(1000))) {
@@ -129,8 +129,8 @@ struct PriceCase {
 
 // Accepted when the `accepted` reply comes, refused when a tip does.
 template <engine::net::Schema Request>
-std::optional<bool> refusedByTip(Role& r, PktType request, const Request& msg,
-                                 PktType accepted = PktType::SC_XYCJ_RandomEncRet) {
+std::optional<bool> refusedByTip(Role& r, PacketId request, const Request& msg,
+                                 PacketId accepted = PktType::SC_XYCJ_RandomEncRet) {
     r.game.clear();
     r.game.send(packetId(request), msg);
     r.game.pump([&] {

@@ -57,7 +57,7 @@ struct Role : FixtureRole {
           }),
           burst(game.frames()) {}
     template <engine::net::Schema S>
-    std::optional<S> inBurst(PktType type) const {
+    std::optional<S> inBurst(PacketId type) const {
         for (const engine::net::Frame& frame : burst) {
             S msg;
             std::string error;

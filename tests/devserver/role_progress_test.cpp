@@ -53,7 +53,7 @@ struct Role {
     devserver::RoleState& state() { return *server.roleState(session()); }
 
     template <engine::net::Schema S>
-    bool ask(PktType request, const S& msg, std::uint16_t reply) {
+    bool ask(PacketId request, const S& msg, std::uint16_t reply) {
         game.clear();
         game.send(packetId(request), msg);
         return game.pump([&] { return game.count(reply) > 0 || game.count(kTip) > 0; });
@@ -375,7 +375,7 @@ TEST(RoleProgress, TheRequestsOfTheRoleShopsAndDungeonsGetTheirAwaitedReplies) {
     role.state().items[41002] = 1;
     role.state().items[40008] = 10;
     const std::uint32_t made = role.state().items[40011];
-    const auto answered = [&role](PktType request, auto msg, PktType reply) {
+    const auto answered = [&role](PacketId request, auto msg, PacketId reply) {
         return role.ask(request, msg, packetId(reply)) && role.game.count(packetId(reply)) > 0;
     };
     EXPECT_TRUE(answered(PktType::CS_AvatarList, pkt::CS_AvatarList{}, PktType::SC_AvatarListRet));

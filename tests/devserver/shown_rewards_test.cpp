@@ -52,7 +52,7 @@ struct Role {
     devserver::RoleState& state() { return *server.roleState(session()); }
 
     template <engine::net::Schema Reply, engine::net::Schema Request>
-    std::optional<Reply> ask(PktType request, const Request& msg, PktType reply) {
+    std::optional<Reply> ask(PacketId request, const Request& msg, PacketId reply) {
         game.clear();
         game.send(packetId(request), msg);
         if (!game.waitFor(packetId(reply))) {

@@ -11,6 +11,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/DupPacket.h"
 #include "app/public/FormationPacket.h"
+#include "app/public/MailPacket.h"
 #include "app/public/MissionCDPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
@@ -72,7 +73,7 @@ pkt::CS_LoginPacket loginText(const nlohmann::json& data) {
 
 // Sends and waits for the reply; false when none comes.
 template <engine::net::Schema S>
-bool ask(WireClient& client, PktType request, const S& msg, PktType reply) {
+bool ask(WireClient& client, PacketId request, const S& msg, PacketId reply) {
     client.clear();
     client.send(packetId(request), msg);
     return client.pump([&] { return client.count(packetId(reply)) > 0; });

@@ -4,6 +4,7 @@
 #include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 
 #include "engine/base/Crash.h"

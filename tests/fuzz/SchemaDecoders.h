@@ -2,7 +2,7 @@
 
 #include "fuzz/FuzzTargets.h"
 
-#include "app/public/PacketRouteTable.h"
+#include "app/public/PacketRoutes.h"
 #include "app/public/SchemaList.h"
 
 #include "engine/net/Codec.h"
@@ -178,7 +178,7 @@ void checkSchema(std::span<const std::uint8_t> payload) {
 template <class List, bool AllRegistered = false>
 void appendDecoders(std::vector<SchemaDecoder>& out) {
     pkt::forEachSchema<List>([&]<class S>() {
-        constexpr bool registered = AllRegistered || packetRouteTable::hasRoute(S::hgSchemaName());
+        constexpr bool registered = AllRegistered || hasRoute<S>;
         out.push_back({engine::net::schemaName<S>(), &checkSchema<S, registered>, &zeroPayload<S, registered>,
                        &shapePayload<S, registered>});
     });

@@ -2,6 +2,8 @@
 #include "fuzz/SchemaDecoders.h"
 
 #include "app/network/NetInit.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/InventoryPacket.h"
 #include "app/public/PacketCatalogue.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/LoginModule/LoginPack.h"

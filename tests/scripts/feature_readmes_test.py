@@ -32,18 +32,22 @@ TREE = {
     "data/bar_rows.json": "{}",
     "data/wrapped.json": "{}",
     "data/named.json": "{}",
-    "game/app/public/PacketRouteTable.h": """
-        inline constexpr std::array kPacketRoutes{
-            PacketRoute{"M", "CS_Foo", ClientToServer, 600},
-            PacketRoute{"M", "CS_Shared", ClientToServer, 601},
-            PacketRoute{"M", "CS_Unanswered", ClientToServer, 602},
-            PacketRoute{"M", "CS_Commented", ClientToServer, 606},
-            PacketRoute{"M", "CS_AfterString", ClientToServer, 607},
-            PacketRoute{"M", "CS_Quiet", ClientToServer, 608},
-            PacketRoute{"M", "SC_Foo", ServerToClient, 603},
-            PacketRoute{"M", "SC_Lambda", ServerToClient, 604},
-            PacketRoute{"M", "SC_Template", ServerToClient, 605},
-        };
+    "game/app/public/FooPacket.h": """
+        namespace pkt {
+        HG_MESSAGE(CS_Foo, ClientToServer, 600, (std::uint32_t, id));
+        HG_MESSAGE(CS_Shared, ClientToServer, 601);
+        HG_MESSAGE(CS_Unanswered, ClientToServer, 602);
+        HG_MESSAGE(CS_Commented, ClientToServer, 606);
+        HG_MESSAGE(CS_AfterString, ClientToServer, 607);
+        HG_SCHEMA(CS_Quiet);
+        HG_ROUTES(CS_Quiet, (ClientToServer, C2S_Quiet, 608));
+        HG_MESSAGE(SC_Foo, ServerToClient, 603, (std::uint32_t, id),
+                   (std::string, name));
+        HG_SCHEMA(SC_Lambda, (std::uint8_t, err));
+        HG_ROUTES(SC_Lambda,
+                  (ServerToClient, S2C_Lambda, 604));
+        HG_MESSAGE(SC_Template, ServerToClient, 605);
+        }  // namespace pkt
         """,
     "game/app/ui/LoginModule/Init.cpp": """
         constexpr WindowRow kWindowRows[] = {

@@ -7,6 +7,7 @@
 #include "WindowSession.h"
 #include "support/TempStore.h"
 
+#include "app/public/ArenaPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"

@@ -3,6 +3,7 @@
 
 #include "WindowSession.h"
 
+#include "app/public/CommonPacketActivity.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"
 #include "devserver/DevServer.h"

@@ -387,7 +387,7 @@ std::vector<std::uint16_t> TestClient::sentIds() {
     return ids;
 }
 
-std::size_t TestClient::sentCount(PktType type) {
+std::size_t TestClient::sentCount(PacketId type) {
     collectSent();
     return static_cast<std::size_t>(
         std::count_if(sent_.begin(), sent_.end(),

@@ -95,7 +95,7 @@ class TestClient {
     engine::net::MemoryPeer& peer() { return *peer_; }
     // A message no handler takes fails the test: the module that handles it is missing from the game's list.
     template <engine::net::Schema S>
-    void push(PktType type, const S& msg) {
+    void push(PacketId type, const S& msg) {
         if (!engine::net::NetManager::GetShareNetManager().registry().contains(packetId(type))) {
             ADD_FAILURE() << packetLabel(packetId(type)) << " pushed, but no loaded module handles it";
         }
@@ -104,10 +104,10 @@ class TestClient {
     }
     // Ids of every message sent so far, oldest first.
     std::vector<std::uint16_t> sentIds();
-    std::size_t sentCount(PktType type);
+    std::size_t sentCount(PacketId type);
     // The last message sent under the id, decoded with its schema; nothing when none was sent.
     template <engine::net::Schema S>
-    std::optional<S> lastSent(PktType type) {
+    std::optional<S> lastSent(PacketId type) {
         return lastSent<S>(packetId(type));
     }
     // The same under a raw id (the login-phase ids, EScriptPacketType).

@@ -97,7 +97,7 @@ class CurrencyShopFeature final : public Feature {
 }  // namespace
 
 void CurrencyShopFeature::add() {
-    const auto served = [this]<class S>(PktType type, std::function<void(Session&, const S&)> handler) {
+    const auto served = [this]<class S>(PacketId type, std::function<void(Session&, const S&)> handler) {
         addRoute(packetId(type), [handler](Session& session, const engine::net::Frame& frame) {
             if (const std::optional<S> request = decodeFrame<S>(frame)) {
                 handler(session, *request);

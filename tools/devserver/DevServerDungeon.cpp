@@ -15,6 +15,9 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 
+#include "app/public/CommonPacketActivity.h"
+#include "app/public/CommonPacketCore.h"
+#include "app/public/DupPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "devserver/DevServerShared.h"
 #include "devserver/StateJson.h"
@@ -112,7 +115,7 @@ class DungeonFeature final : public Feature {
 }  // namespace
 
 void DungeonFeature::add() {
-    const auto served = [this]<class S>(PktType type, void (DungeonFeature::*handler)(Session&, const S&)) {
+    const auto served = [this]<class S>(PacketId type, void (DungeonFeature::*handler)(Session&, const S&)) {
         addRoute(packetId(type), [this, handler](Session& session, const Frame& frame) {
             if (const std::optional<S> request = decodeFrame<S>(frame)) {
                 (this->*handler)(session, *request);
@@ -144,7 +147,7 @@ void DungeonFeature::add() {
     // Each sweep setting is asked for and set, both answered by what is kept. A setting outside its switches
     // (0 or 1; one strong-attack switch per demon level) is refused; the reply still follows, which ends the
     // client's wait.
-    const auto setting = [this]<class Set, class Reply>(PktType ask, PktType set, PktType answer,
+    const auto setting = [this]<class Set, class Reply>(PacketId ask, PacketId set, PacketId answer,
                                                         Reply (*kept)(const SweepSettings&),
                                                         bool (*apply)(SweepSettings&, const Set&)) {
         addRoute(packetId(ask), [this, answer, kept](Session& session, const Frame&) {

@@ -1,5 +1,7 @@
 #include "devserver/DevServerFeature.h"
 
+#include "app/public/CommonPacketNightFair.h"
+#include "app/public/CommonPacketRecharge.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PacketRoutes.h"
 
@@ -10,8 +12,8 @@ namespace {
 // field zero, so that the client's waiting layer ends. Requests that await nothing are not listed and stay
 // unanswered.
 struct BurstReply {
-    PktType request;
-    PktType reply;
+    PacketId request;
+    PacketId reply;
 };
 constexpr BurstReply kBurstReplies[] = {
     {PktType::CS_GMStoreMain, PktType::SC_GMStoreMain},

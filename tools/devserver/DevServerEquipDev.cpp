@@ -84,7 +84,7 @@ bool EquipDevFeature::pushEquipDevKit(const std::map<std::uint32_t, std::uint32_
 
 void EquipDevFeature::add() {
     const std::string folder = dataFolder();
-    const auto served = [this]<class S>(PktType type, std::function<void(Session&, const S&)> handler) {
+    const auto served = [this]<class S>(PacketId type, std::function<void(Session&, const S&)> handler) {
         addRoute(packetId(type),
                  [handler = std::move(handler)](Session& session, const engine::net::Frame& frame) {
                      if (const std::optional<S> request = decodeFrame<S>(frame)) {

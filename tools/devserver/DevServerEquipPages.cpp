@@ -168,7 +168,7 @@ class EquipPagesFeature final : public Feature {
     void handleEquipDuanJin(Session& session, const Character& role, RoleState& state,
                             const pkt::CS_EquipDuanJin& request);
     template <engine::net::Schema S>
-    void served(PktType type,
+    void served(PacketId type,
                 void (EquipPagesFeature::*handle)(Session&, const Character&, RoleState&, const S&)) {
         addRoute(packetId(type), [this, handle](Session& session, const engine::net::Frame& frame) {
             const Character* role = roleOf(session);

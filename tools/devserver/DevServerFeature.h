@@ -56,7 +56,7 @@ class Feature {
     // Requests of schema S answered by a named handler of the feature F (`&F::handleX`), so that a long
     // feature's add() only lists its handlers.
     template <class F, engine::net::Schema S>
-    void answer(PktType type, void (F::*handle)(Session&, const S&)) {
+    void answer(PacketId type, void (F::*handle)(Session&, const S&)) {
         builtIn<S>(packetId(type),
                    [feature = static_cast<F*>(this), handle](Session& session, const S& request) {
                        (feature->*handle)(session, request);

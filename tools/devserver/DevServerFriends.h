@@ -8,6 +8,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/FriendPacket.h"
+#include "app/public/MailPacket.h"
 
 #include <cstdint>
 #include <map>

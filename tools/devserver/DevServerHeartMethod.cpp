@@ -69,7 +69,7 @@ class HeartMethodFeature final : public Feature {
 }  // namespace
 
 void HeartMethodFeature::add() {
-    const auto served = [this]<class S>(PktType type,
+    const auto served = [this]<class S>(PacketId type,
                                         void (HeartMethodFeature::*handler)(Session&, const S&)) {
         addRoute(packetId(type), [this, handler](Session& session, const engine::net::Frame& frame) {
             if (const std::optional<S> request = decodeFrame<S>(frame)) {

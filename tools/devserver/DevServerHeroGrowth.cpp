@@ -45,7 +45,7 @@ class HeroGrowthFeature final : public Feature {
     void handleHunLingUp(Session& session, const Character& role, const pkt::CS_HunLingUp& request);
     void handleHunLingInit(Session& session, const Character& role, const pkt::CS_HunLingInit& request);
     template <engine::net::Schema S>
-    void served(PktType type, void (HeroGrowthFeature::*handle)(Session&, const Character&, const S&)) {
+    void served(PacketId type, void (HeroGrowthFeature::*handle)(Session&, const Character&, const S&)) {
         addRoute(packetId(type), [this, handle](Session& session, const engine::net::Frame& frame) {
             const Character* role = roleOf(session);
             if (role == nullptr) {

@@ -157,7 +157,7 @@ class ItemStoresFeature final : public Feature {
     void handleJxItemCOmpose(Session& session, Character& role, const pkt::CS_JxItemCOmpose& r);
     void handleJxItemDepose(Session& session, Character& role, const pkt::CS_JxItemDepose& r);
     template <engine::net::Schema S>
-    void served(PktType type, void (ItemStoresFeature::*handle)(Session&, Character&, const S&)) {
+    void served(PacketId type, void (ItemStoresFeature::*handle)(Session&, Character&, const S&)) {
         addRoute(packetId(type), [this, handle](Session& session, const engine::net::Frame& frame) {
             Character* role = roleOf(session);
             if (role == nullptr) {

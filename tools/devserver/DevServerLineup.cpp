@@ -55,7 +55,7 @@ class LineupFeature final : public Feature {
 }  // namespace
 
 void LineupFeature::add() {
-    const auto served = [this]<class S>(PktType type, void (LineupFeature::*handler)(Session&, const S&)) {
+    const auto served = [this]<class S>(PacketId type, void (LineupFeature::*handler)(Session&, const S&)) {
         addRoute(packetId(type), [this, handler](Session& session, const engine::net::Frame& frame) {
             if (const std::optional<S> request = decodeFrame<S>(frame)) {
                 (this->*handler)(session, *request);

@@ -71,7 +71,7 @@ QuizState& quizState(DevServer& server) {
 }
 
 template <class S>
-bool pushToRoles(DevServer& server, PktType type, const S& msg) {
+bool pushToRoles(DevServer& server, PacketId type, const S& msg) {
     bool sent = false;
     for (Session* session : server.sessions(Side::Game)) {
         if (server.roleOf(*session) != nullptr) {

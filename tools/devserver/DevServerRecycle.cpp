@@ -124,7 +124,7 @@ class RecycleFeature final : public Feature {
 }  // namespace
 
 void RecycleFeature::add() {
-    const auto served = [this]<class S>(PktType type, void (RecycleFeature::*handler)(Session&, const S&)) {
+    const auto served = [this]<class S>(PacketId type, void (RecycleFeature::*handler)(Session&, const S&)) {
         addRoute(packetId(type), [this, handler](Session& session, const Frame& frame) {
             if (const std::optional<S> request = decodeFrame<S>(frame)) {
                 (this->*handler)(session, *request);

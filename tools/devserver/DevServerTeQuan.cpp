@@ -113,7 +113,7 @@ bool TeQuanFeature::loadPrivileges(const std::string& dataFolder) {
 }
 
 void TeQuanFeature::add() {
-    const auto served = [this]<class S>(PktType type, void (TeQuanFeature::*handler)(Session&, const S&)) {
+    const auto served = [this]<class S>(PacketId type, void (TeQuanFeature::*handler)(Session&, const S&)) {
         addRoute(packetId(type), [this, handler](Session& session, const Frame& frame) {
             if (const std::optional<S> request = decodeFrame<S>(frame)) {
                 (this->*handler)(session, *request);

@@ -3,6 +3,7 @@
 #include "app/global/AsynMsgCall.h"
 #include "app/global/CoreHooks.h"
 #include "app/network/LoginMgr.h"
+#include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 #include "config/Config.h"
 #include "engine/base/Log.h"
@@ -265,6 +266,8 @@ const engine::net::SchemaInfo* GetScriptPacketDefine(int typeId) {
 namespace NetInit {
 
 void onModuleLoad() {
+    // Gathers the id table as the client starts, so that an id two modules both give is logged now.
+    static_cast<void>(packetIdTable());
     net().registerEventScript(ConnectCallBack);
     net().setFrameFilter(acceptFrame);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/public/CommonPacketCore.h"
+#include "app/public/Message.h"
 #include "app/public/SchemaList.h"
 
 #include <cstdint>
@@ -15,7 +16,8 @@ namespace pkt {
 HG_SCHEMA(ActivityListItem, (std::uint32_t, no), (std::uint32_t, param), (std::vector<OneReward>, reward),
           (std::uint32_t, show), (std::uint8_t, limit), (std::uint32_t, total), (std::uint32_t, left),
           (std::uint8_t, gettype), (std::uint8_t, exchange), (std::uint32_t, discount));
-HG_SCHEMA(SC_ActivityOneItem, (std::uint32_t, id), (std::uint32_t, avttype), (ActivityListItem, item));
+HG_MESSAGE(SC_ActivityOneItem, ServerToClient, 602, (std::uint32_t, id), (std::uint32_t, avttype),
+           (ActivityListItem, item));
 HG_SCHEMA(ActivityOneItem, (std::uint32_t, id), (std::string, name), (std::uint32_t, icon),
           (std::string, title), (std::string, desc), (std::uint32_t, endtime), (std::uint32_t, encendtime),
           (std::uint32_t, jump), (std::vector<ActivityListItem>, listitem), (std::uint32_t, avttype),
@@ -28,131 +30,139 @@ HG_SCHEMA(FestivalItem, (std::uint32_t, id), (std::string, name), (std::uint32_t
           (std::uint32_t, endtime), (std::uint32_t, desc), (std::vector<std::string>, tabnamelist),
           (std::uint32_t, exchangestart), (std::uint32_t, exchangeend), (std::uint32_t, facepic),
           (std::uint32_t, namepic), (std::vector<FestivalOneAvt>, listitem));
-HG_SCHEMA(SC_ActivityDataList, (std::vector<ActivityOneItem>, activitylist));
-HG_SCHEMA(SC_FestivalDataList, (std::vector<FestivalItem>, festivallist));
-HG_SCHEMA(CS_FestivalDataList);
-HG_SCHEMA(CS_LianChongYuLan, (std::uint32_t, id), (std::uint32_t, no));
+HG_MESSAGE(SC_ActivityDataList, ServerToClient, 603, (std::vector<ActivityOneItem>, activitylist));
+HG_MESSAGE(SC_FestivalDataList, ServerToClient, 604, (std::vector<FestivalItem>, festivallist));
+HG_MESSAGE(CS_FestivalDataList, ClientToServer, 605);
+HG_MESSAGE(CS_LianChongYuLan, ClientToServer, 606, (std::uint32_t, id), (std::uint32_t, no));
 // Arrives under SC_LianChongGetYuLan.
 HG_SCHEMA(SC_LianChongYuLanResult, (std::uint32_t, id), (std::uint32_t, no), (std::uint32_t, param),
           (std::uint32_t, rate), (std::vector<OneReward>, reward));
-HG_SCHEMA(CS_LuckyDrawDataList);
+HG_ROUTES(SC_LianChongYuLanResult, (ServerToClient, SC_LianChongGetYuLan, 607));
+HG_MESSAGE(CS_LuckyDrawDataList, ClientToServer, 608);
 HG_SCHEMA(LuckyEncOne, (std::uint8_t, enctype), (std::uint32_t, id), (std::uint32_t, num),
           (std::uint32_t, rate), (std::uint8_t, record));
 HG_SCHEMA(LuckyDrawPage, (std::string, name), (std::string, csb), (std::uint32_t, avtid),
           (std::uint32_t, luckyitem), (std::vector<LuckyEncOne>, luckyenclist));
 HG_SCHEMA(LuckyDrawIcon, (std::uint32_t, id), (std::uint32_t, starttime), (std::uint32_t, endtime),
           (std::vector<LuckyDrawPage>, listpage), (std::vector<FestivalOneAvt>, listitem));
-HG_SCHEMA(SC_LuckyDrawDataList, (std::vector<LuckyDrawIcon>, listicon));
-HG_SCHEMA(SC_ActivityDataOne, (ActivityOneItem, activity), (std::uint8_t, flag));
+HG_MESSAGE(SC_LuckyDrawDataList, ServerToClient, 609, (std::vector<LuckyDrawIcon>, listicon));
+HG_MESSAGE(SC_ActivityDataOne, ServerToClient, 610, (ActivityOneItem, activity), (std::uint8_t, flag));
 
 // Sign-in.
 HG_SCHEMA(SignOneData, (std::uint8_t, signtype), (std::uint8_t, alreaydtimes), (std::uint8_t, curtimes));
-HG_SCHEMA(SC_SignData, (std::vector<SignOneData>, list), (std::uint8_t, charge), (std::uint8_t, signtimes));
-HG_SCHEMA(CS_SignUp, (std::uint8_t, signtype), (std::uint8_t, alreaydtimes), (std::uint8_t, curtimes));
-HG_SCHEMA(CS_SignUpItem);
-HG_SCHEMA(SC_SignUpOk, (std::uint32_t, errorcode), (std::uint8_t, signtype), (std::uint8_t, encid));
+HG_MESSAGE(SC_SignData, ServerToClient, 611, (std::vector<SignOneData>, list), (std::uint8_t, charge),
+           (std::uint8_t, signtimes));
+HG_MESSAGE(CS_SignUp, ClientToServer, 612, (std::uint8_t, signtype), (std::uint8_t, alreaydtimes),
+           (std::uint8_t, curtimes));
+HG_MESSAGE(CS_SignUpItem, ClientToServer, 613);
+HG_MESSAGE(SC_SignUpOk, ServerToClient, 614, (std::uint32_t, errorcode), (std::uint8_t, signtype),
+           (std::uint8_t, encid));
 
 // Fund.
-HG_SCHEMA(SC_FundInfo, (std::uint32_t, buycount), (std::uint8_t, canbuy));
-HG_SCHEMA(CS_FundBuy);
-HG_SCHEMA(SC_FundBuyRet, (std::uint32_t, errorcode));
-HG_SCHEMA(CS_FundBack, (std::uint32_t, defineid));
-HG_SCHEMA(SC_FundBackRet, (std::uint32_t, errorcode), (std::uint32_t, defineid));
-HG_SCHEMA(CS_FundReward, (std::uint32_t, defineid));
-HG_SCHEMA(SC_FundRewardRet, (std::uint32_t, errorcode), (std::uint32_t, defineid));
+HG_MESSAGE(SC_FundInfo, ServerToClient, 615, (std::uint32_t, buycount), (std::uint8_t, canbuy));
+HG_MESSAGE(CS_FundBuy, ClientToServer, 616);
+HG_MESSAGE(SC_FundBuyRet, ServerToClient, 617, (std::uint32_t, errorcode));
+HG_MESSAGE(CS_FundBack, ClientToServer, 618, (std::uint32_t, defineid));
+HG_MESSAGE(SC_FundBackRet, ServerToClient, 619, (std::uint32_t, errorcode), (std::uint32_t, defineid));
+HG_MESSAGE(CS_FundReward, ClientToServer, 620, (std::uint32_t, defineid));
+HG_MESSAGE(SC_FundRewardRet, ServerToClient, 621, (std::uint32_t, errorcode), (std::uint32_t, defineid));
 
 // VIP gifts.
-HG_SCHEMA(SC_ActivityVipEnc, (std::vector<std::uint8_t>, daybuylist),
-          (std::vector<std::uint8_t>, weekbuylist), (std::uint32_t, weekresettime),
-          (std::uint8_t, yesterdayvip), (std::uint8_t, lastweekvip));
-HG_SCHEMA(CS_GetActivityVipEnc, (std::uint32_t, enctype), (std::uint8_t, level));
-HG_SCHEMA(CS_ActivityGetEnc, (std::uint32_t, avtid), (std::uint32_t, no), (std::uint32_t, encno),
-          (std::int32_t, num), (std::uint8_t, flag));
-HG_SCHEMA(SC_ActivityGetEncRet, (std::uint32_t, avtid), (std::uint32_t, no), (std::int32_t, encno),
-          (std::int32_t, num), (std::uint8_t, flag));
+HG_MESSAGE(SC_ActivityVipEnc, ServerToClient, 622, (std::vector<std::uint8_t>, daybuylist),
+           (std::vector<std::uint8_t>, weekbuylist), (std::uint32_t, weekresettime),
+           (std::uint8_t, yesterdayvip), (std::uint8_t, lastweekvip));
+HG_MESSAGE(CS_GetActivityVipEnc, ClientToServer, 623, (std::uint32_t, enctype), (std::uint8_t, level));
+HG_MESSAGE(CS_ActivityGetEnc, ClientToServer, 624, (std::uint32_t, avtid), (std::uint32_t, no),
+           (std::uint32_t, encno), (std::int32_t, num), (std::uint8_t, flag));
+HG_MESSAGE(SC_ActivityGetEncRet, ServerToClient, 625, (std::uint32_t, avtid), (std::uint32_t, no),
+           (std::int32_t, encno), (std::int32_t, num), (std::uint8_t, flag));
 
 // Month cards.
 HG_SCHEMA(YueKaZhouKa, (std::uint8_t, left), (std::uint8_t, get), (std::uint8_t, enctype));
-HG_SCHEMA(SC_ActivityYueKa, (std::vector<YueKaZhouKa>, list));
-HG_SCHEMA(CS_ActivityYueKaGetEnc, (std::uint8_t, enctype));
+HG_MESSAGE(SC_ActivityYueKa, ServerToClient, 626, (std::vector<YueKaZhouKa>, list));
+HG_MESSAGE(CS_ActivityYueKaGetEnc, ClientToServer, 627, (std::uint8_t, enctype));
 
 // First-recharge data.
 HG_SCHEMA(ItemData, (std::string, goodsname), (std::uint32_t, data));
-HG_SCHEMA(SC_ShouChongData, (std::vector<std::string>, alreadyget), (std::vector<std::string>, get),
-          (std::vector<ItemData>, endtime), (std::vector<ItemData>, batch));
-HG_SCHEMA(CS_ShouChongGetEnc, (std::string, mcode), (std::string, goodsname));
+HG_MESSAGE(SC_ShouChongData, ServerToClient, 628, (std::vector<std::string>, alreadyget),
+           (std::vector<std::string>, get), (std::vector<ItemData>, endtime), (std::vector<ItemData>, batch));
+HG_MESSAGE(CS_ShouChongGetEnc, ClientToServer, 629, (std::string, mcode), (std::string, goodsname));
 
 // Five-star rating.
-HG_SCHEMA(S2C_FiveStarRate, (std::uint8_t, Get), (std::uint8_t, Jump));
-HG_SCHEMA(C2S_FiveStarRateTrigger);
-HG_SCHEMA(C2S_FiveStarRateGetEnc);
-HG_SCHEMA(C2S_FiveStarRateJump);
+HG_MESSAGE(S2C_FiveStarRate, ServerToClient, 630, (std::uint8_t, Get), (std::uint8_t, Jump));
+HG_MESSAGE(C2S_FiveStarRateTrigger, ClientToServer, 631);
+HG_MESSAGE(C2S_FiveStarRateGetEnc, ClientToServer, 632);
+HG_MESSAGE(C2S_FiveStarRateJump, ClientToServer, 633);
 
 // Gift codes.
-HG_SCHEMA(CS_LiPinMaGetEnc, (std::string, code), (std::string, accepttag));
+HG_MESSAGE(CS_LiPinMaGetEnc, ClientToServer, 634, (std::string, code), (std::string, accepttag));
 
 // Activity refresh.
-HG_SCHEMA(CS_ActivityDataList, (std::uint32_t, avtid), (std::uint8_t, flag));
-HG_SCHEMA(SC_ActivityUpdate, (std::uint32_t, avtid), (std::uint8_t, flag));
+HG_MESSAGE(CS_ActivityDataList, ClientToServer, 635, (std::uint32_t, avtid), (std::uint8_t, flag));
+HG_MESSAGE(SC_ActivityUpdate, ServerToClient, 636, (std::uint32_t, avtid), (std::uint8_t, flag));
 
 // Sharing.
-HG_SCHEMA(CS_FenXiangData);
-HG_SCHEMA(SC_FenXiangData, (std::vector<std::uint32_t>, alreadyget), (std::vector<std::uint32_t>, get));
-HG_SCHEMA(CS_FenXiang, (std::uint32_t, id));
-HG_SCHEMA(SC_FenXiang, (std::uint32_t, id), (std::string, code));
-HG_SCHEMA(CS_FenXiangGetEnc, (std::uint32_t, id), (std::string, code));
+HG_MESSAGE(CS_FenXiangData, ClientToServer, 637);
+HG_MESSAGE(SC_FenXiangData, ServerToClient, 638, (std::vector<std::uint32_t>, alreadyget),
+           (std::vector<std::uint32_t>, get));
+HG_MESSAGE(CS_FenXiang, ClientToServer, 639, (std::uint32_t, id));
+HG_MESSAGE(SC_FenXiang, ServerToClient, 640, (std::uint32_t, id), (std::string, code));
+HG_MESSAGE(CS_FenXiangGetEnc, ClientToServer, 641, (std::uint32_t, id), (std::string, code));
 
 // VIP shop gifts.
-HG_SCHEMA(CS_StoreBuyVipEnc, (std::uint8_t, level));
-HG_SCHEMA(SC_StoreBuyVipEncOk, (std::uint8_t, level));
-HG_SCHEMA(SC_StoreBuyVipData, (std::vector<std::uint32_t>, list));
+HG_MESSAGE(CS_StoreBuyVipEnc, ClientToServer, 642, (std::uint8_t, level));
+HG_MESSAGE(SC_StoreBuyVipEncOk, ServerToClient, 643, (std::uint8_t, level));
+HG_MESSAGE(SC_StoreBuyVipData, ServerToClient, 644, (std::vector<std::uint32_t>, list));
 
 // New-player guide.
-HG_SCHEMA(CS_SkipGuideData);
-HG_SCHEMA(SC_InitGuideData, (std::vector<std::uint32_t>, list));
-HG_SCHEMA(CS_ChangeGuideData, (std::uint32_t, pos));
+HG_MESSAGE(CS_SkipGuideData, ClientToServer, 645);
+HG_MESSAGE(SC_InitGuideData, ServerToClient, 646, (std::vector<std::uint32_t>, list));
+HG_MESSAGE(CS_ChangeGuideData, ClientToServer, 647, (std::uint32_t, pos));
 
 // Level-up and numeric attributes.
-HG_SCHEMA(SC_LevelUp, (std::uint32_t, level), (std::uint32_t, optime));
-HG_SCHEMA(SC_PlayerNumericAttr, (std::uint32_t, Enum), (std::uint32_t, Value));
+HG_MESSAGE(SC_LevelUp, ServerToClient, 648, (std::uint32_t, level), (std::uint32_t, optime));
+HG_MESSAGE(SC_PlayerNumericAttr, ServerToClient, 649, (std::uint32_t, Enum), (std::uint32_t, Value));
 
 // Payment orders.
-HG_SCHEMA(SC_ApplyMkOrderReq, (std::string, order), (std::string, serial), (std::vector<std::string>, args));
-HG_SCHEMA(SC_ZrkOrderRePay, (std::string, order), (std::string, serial), (std::string, productid),
-          (std::string, worth_money), (std::vector<std::string>, args));
-HG_SCHEMA(CS_ZrkDelOrder);
+HG_MESSAGE(SC_ApplyMkOrderReq, ServerToClient, 650, (std::string, order), (std::string, serial),
+           (std::vector<std::string>, args));
+HG_MESSAGE(SC_ZrkOrderRePay, ServerToClient, 651, (std::string, order), (std::string, serial),
+           (std::string, productid), (std::string, worth_money), (std::vector<std::string>, args));
+HG_MESSAGE(CS_ZrkDelOrder, ClientToServer, 100);
 
 // Battle replay.
-HG_SCHEMA(CS_BattleReplay);
+HG_MESSAGE(CS_BattleReplay, ClientToServer, 652);
 
 // Login ban notice.
-HG_SCHEMA(SC_ForbidLogin, (std::string, TipMsg));
+HG_MESSAGE(SC_ForbidLogin, ServerToClient, 653, (std::string, TipMsg));
 
 // Seven-day power ranking.
-HG_SCHEMA(CS_Day7ZdlGetList);
-HG_SCHEMA(CS_Day7ZdlGetRewards);
+HG_MESSAGE(CS_Day7ZdlGetList, ClientToServer, 654);
+HG_MESSAGE(CS_Day7ZdlGetRewards, ClientToServer, 655);
 HG_SCHEMA(OneDay7Zdl, (std::uint8_t, rank), (std::string, playerId), (double, zdl), (std::uint32_t, icon),
           (std::string, name), (std::string, faction), (std::uint32_t, level), (std::uint32_t, color));
-HG_SCHEMA(SC_Day7ZdlGetListRet, (std::uint8_t, errorcode), (std::vector<OneDay7Zdl>, list));
-HG_SCHEMA(SC_Day7ZdlGetRewardsRet, (std::uint8_t, errorcode), (std::uint16_t, getid));
+HG_MESSAGE(SC_Day7ZdlGetListRet, ServerToClient, 656, (std::uint8_t, errorcode),
+           (std::vector<OneDay7Zdl>, list));
+HG_MESSAGE(SC_Day7ZdlGetRewardsRet, ServerToClient, 657, (std::uint8_t, errorcode), (std::uint16_t, getid));
 
 // Referral binding.
-HG_SCHEMA(CS_TGTryBind, (std::string, playerid));
-HG_SCHEMA(SC_TGTryBind, (std::string, servername), (std::string, playername));
-HG_SCHEMA(CS_TGBind, (std::string, playerid));
-HG_SCHEMA(SC_TGBind);
-HG_SCHEMA(CS_GetBindEnc);
-HG_SCHEMA(SC_GetBindEnc);
-HG_SCHEMA(CS_TGQueryEnc);
-HG_SCHEMA(SC_TGQueryEnc, (std::uint8_t, tgnum), (std::uint8_t, bind), (std::string, charge),
-          (std::uint8_t, btgenc), (std::vector<std::int32_t>, times),
-          (std::vector<std::int32_t>, getalready));
-HG_SCHEMA(CS_TGGetEnc, (std::uint8_t, encid));
-HG_SCHEMA(SC_TGGetEnc, (std::uint8_t, encid));
+HG_MESSAGE(CS_TGTryBind, ClientToServer, 658, (std::string, playerid));
+HG_MESSAGE(SC_TGTryBind, ServerToClient, 659, (std::string, servername), (std::string, playername));
+HG_MESSAGE(CS_TGBind, ClientToServer, 660, (std::string, playerid));
+HG_MESSAGE(SC_TGBind, ServerToClient, 661);
+HG_MESSAGE(CS_GetBindEnc, ClientToServer, 662);
+HG_MESSAGE(SC_GetBindEnc, ServerToClient, 663);
+HG_MESSAGE(CS_TGQueryEnc, ClientToServer, 664);
+HG_MESSAGE(SC_TGQueryEnc, ServerToClient, 665, (std::uint8_t, tgnum), (std::uint8_t, bind),
+           (std::string, charge), (std::uint8_t, btgenc), (std::vector<std::int32_t>, times),
+           (std::vector<std::int32_t>, getalready));
+HG_MESSAGE(CS_TGGetEnc, ClientToServer, 666, (std::uint8_t, encid));
+HG_MESSAGE(SC_TGGetEnc, ServerToClient, 667, (std::uint8_t, encid));
 
 // Account notices.
-HG_SCHEMA(SC_OtherClientLogin);
-HG_SCHEMA(S2C_DravikCDKey, (std::uint32_t, ErrorCode), (std::string, ErrorMsg), (std::string, URL));
+HG_MESSAGE(SC_OtherClientLogin, ServerToClient, 668);
+HG_MESSAGE(S2C_DravikCDKey, ServerToClient, 669, (std::uint32_t, ErrorCode), (std::string, ErrorMsg),
+           (std::string, URL));
 
 // Every schema of the module, in declaration order.
 using CommonPacketActivitySchemas = SchemaList<

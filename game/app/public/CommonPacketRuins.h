@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/public/CommonPacketCore.h"
+#include "app/public/Message.h"
 #include "app/public/SchemaList.h"
 
 #include <cstdint>
@@ -19,113 +20,128 @@ HG_SCHEMA(VoidBattleFieldTarget, (std::string, PlayerID), (std::string, Name), (
           (double, BattleVar), (std::uint32_t, Job), (std::uint32_t, Color), (std::uint32_t, Icon),
           (std::uint32_t, Model), (std::uint32_t, Skin), (std::uint8_t, Passed),
           (std::vector<VoidBattleFieldPartner>, FightList), (std::uint32_t, Ygb), (std::uint32_t, wing));
-HG_SCHEMA(C2S_EntryVoidBattleField);
-HG_SCHEMA(S2C_VoidBattleFieldData, (std::uint32_t, ResetTime), (std::uint32_t, ResetCount),
-          (std::uint32_t, PayResetCount), (std::uint32_t, CycleTime), (std::uint32_t, HighestScore),
-          (std::uint32_t, CurScore), (std::uint32_t, BattleCount), (std::uint8_t, BoxRewardCount),
-          (std::vector<VoidBattleFieldTarget>, Target));
-HG_SCHEMA(C2S_VoidBattleFieldChallenge, (std::uint32_t, TargetID));
+HG_MESSAGE(C2S_EntryVoidBattleField, ClientToServer, 712);
+HG_MESSAGE(S2C_VoidBattleFieldData, ServerToClient, 713, (std::uint32_t, ResetTime),
+           (std::uint32_t, ResetCount), (std::uint32_t, PayResetCount), (std::uint32_t, CycleTime),
+           (std::uint32_t, HighestScore), (std::uint32_t, CurScore), (std::uint32_t, BattleCount),
+           (std::uint8_t, BoxRewardCount), (std::vector<VoidBattleFieldTarget>, Target));
+HG_MESSAGE(C2S_VoidBattleFieldChallenge, ClientToServer, 714, (std::uint32_t, TargetID));
 HG_SCHEMA(VoidBattleFieldAwardItem, (std::uint8_t, itemtype), (std::uint32_t, id), (std::uint32_t, num));
-HG_SCHEMA(S2C_VoidBattleFieldChallenge, (std::uint32_t, TargetID), (std::uint32_t, RetCode),
-          (std::uint32_t, WinFlag), (std::uint32_t, TotalScore), (std::uint32_t, BaseScore),
-          (std::vector<VoidBattleFieldAwardItem>, Award));
-HG_SCHEMA(C2S_VoidBattleFieldGetBoxReward);
-HG_SCHEMA(S2C_VoidBattleFieldGetBoxReward, (std::uint8_t, BoxRewardCount),
-          (std::vector<VoidBattleFieldAwardItem>, Award));
-HG_SCHEMA(C2S_VoidBattleFieldReset);
+HG_MESSAGE(S2C_VoidBattleFieldChallenge, ServerToClient, 715, (std::uint32_t, TargetID),
+           (std::uint32_t, RetCode), (std::uint32_t, WinFlag), (std::uint32_t, TotalScore),
+           (std::uint32_t, BaseScore), (std::vector<VoidBattleFieldAwardItem>, Award));
+HG_MESSAGE(C2S_VoidBattleFieldGetBoxReward, ClientToServer, 716);
+HG_MESSAGE(S2C_VoidBattleFieldGetBoxReward, ServerToClient, 717, (std::uint8_t, BoxRewardCount),
+           (std::vector<VoidBattleFieldAwardItem>, Award));
+HG_MESSAGE(C2S_VoidBattleFieldReset, ClientToServer, 718);
 
 // Pub card game.
 HG_SCHEMA(PubCard, (std::uint32_t, CardState), (std::vector<OneReward>, Card));
-HG_SCHEMA(CS_GetPubInfo);
-HG_SCHEMA(SC_GetPubInfo, (std::uint32_t, errorcode), (std::int32_t, EndDate), (std::int32_t, EncendTime),
-          (std::uint8_t, NormalSortNo), (std::uint8_t, HighSortNo), (std::uint32_t, PubPoint),
-          (std::uint32_t, DealCount), (std::uint32_t, OpenCount), (std::vector<PubCard>, CardsInfo),
-          (std::uint8_t, GetEnc));
-HG_SCHEMA(CS_PubDealCard);
-HG_SCHEMA(SC_PubDealCard, (std::uint32_t, errorcode), (std::vector<PubCard>, CardsInfo));
-HG_SCHEMA(CS_PubOpenCard, (std::uint32_t, Pos));
-HG_SCHEMA(SC_PubOpenCard, (std::uint32_t, errorcode), (std::uint32_t, Pos), (PubCard, Card));
+HG_MESSAGE(CS_GetPubInfo, ClientToServer, 719);
+HG_MESSAGE(SC_GetPubInfo, ServerToClient, 720, (std::uint32_t, errorcode), (std::int32_t, EndDate),
+           (std::int32_t, EncendTime), (std::uint8_t, NormalSortNo), (std::uint8_t, HighSortNo),
+           (std::uint32_t, PubPoint), (std::uint32_t, DealCount), (std::uint32_t, OpenCount),
+           (std::vector<PubCard>, CardsInfo), (std::uint8_t, GetEnc));
+HG_MESSAGE(CS_PubDealCard, ClientToServer, 721);
+HG_MESSAGE(SC_PubDealCard, ServerToClient, 722, (std::uint32_t, errorcode),
+           (std::vector<PubCard>, CardsInfo));
+HG_MESSAGE(CS_PubOpenCard, ClientToServer, 723, (std::uint32_t, Pos));
+HG_MESSAGE(SC_PubOpenCard, ServerToClient, 724, (std::uint32_t, errorcode), (std::uint32_t, Pos),
+           (PubCard, Card));
 
 // Mysterious mine and its glaze cave.
 HG_SCHEMA(SC_Gezi, (std::uint8_t, GeziType), (std::uint8_t, GeziImg), (std::uint8_t, GeziState));
-HG_SCHEMA(CS_SMMine);
-HG_SCHEMA(SC_SMMine, (std::uint32_t, errorcode), (std::uint32_t, DiggLastNum), (std::uint32_t, DiggSec),
-          (std::uint32_t, DiggBuyCount), (std::uint32_t, AttackLastNum), (std::uint32_t, AttackSec),
-          (std::uint32_t, AttackBuyCount), (std::uint32_t, CurrLayer), (std::vector<SC_Gezi>, MapData),
-          (std::uint32_t, LiuliState));
-HG_SCHEMA(CS_SMMineDigg, (std::uint8_t, Pos));
-HG_SCHEMA(SC_SMMineDigg, (std::uint32_t, errorcode), (std::uint8_t, Pos), (SC_Gezi, Block));
-HG_SCHEMA(CS_RefreshCount);
-HG_SCHEMA(SC_RefreshCount, (std::uint32_t, DiggLastNum), (std::uint32_t, DiggSec),
-          (std::uint32_t, AttackLastNum), (std::uint32_t, AttackSec));
-HG_SCHEMA(CS_SMMineOpenBox, (std::uint8_t, Pos));
-HG_SCHEMA(SC_SMMineOpenBox, (std::uint32_t, errorcode), (std::uint8_t, Pos), (SC_Gezi, Block));
-HG_SCHEMA(CS_SMMineNextLayer, (std::uint8_t, Pos));
-HG_SCHEMA(SC_SMMineNextLayer, (std::uint32_t, errorcode), (std::uint8_t, Pos), (SC_Gezi, Block));
-HG_SCHEMA(CS_SMMineBuyCount, (std::uint8_t, BuyType), (std::uint32_t, BuyCount));
-HG_SCHEMA(SC_SMMineBuyCount, (std::uint32_t, errorcode), (std::uint32_t, DiggBuyCount),
-          (std::uint32_t, AttackBuyCount));
-HG_SCHEMA(CS_SMMineBattle, (std::uint8_t, Pos));
-HG_SCHEMA(SC_SMMineBattle, (std::uint32_t, errorcode), (std::uint8_t, Pos), (SC_Gezi, Block));
-HG_SCHEMA(CS_LiuliEnter, (std::uint8_t, Pos));
-HG_SCHEMA(SC_LiuliEnter, (std::uint32_t, errorcode), (std::uint32_t, DiggLastNum), (std::uint32_t, DiggSec),
-          (std::uint32_t, DiggBuyCount), (std::uint32_t, AttackLastNum), (std::uint32_t, AttackSec),
-          (std::uint32_t, AttackBuyCount), (std::uint32_t, CurrLayer), (std::vector<SC_Gezi>, MapData));
+HG_MESSAGE(CS_SMMine, ClientToServer, 725);
+HG_MESSAGE(SC_SMMine, ServerToClient, 726, (std::uint32_t, errorcode), (std::uint32_t, DiggLastNum),
+           (std::uint32_t, DiggSec), (std::uint32_t, DiggBuyCount), (std::uint32_t, AttackLastNum),
+           (std::uint32_t, AttackSec), (std::uint32_t, AttackBuyCount), (std::uint32_t, CurrLayer),
+           (std::vector<SC_Gezi>, MapData), (std::uint32_t, LiuliState));
+HG_MESSAGE(CS_SMMineDigg, ClientToServer, 727, (std::uint8_t, Pos));
+HG_MESSAGE(SC_SMMineDigg, ServerToClient, 728, (std::uint32_t, errorcode), (std::uint8_t, Pos),
+           (SC_Gezi, Block));
+HG_MESSAGE(CS_RefreshCount, ClientToServer, 729);
+HG_MESSAGE(SC_RefreshCount, ServerToClient, 730, (std::uint32_t, DiggLastNum), (std::uint32_t, DiggSec),
+           (std::uint32_t, AttackLastNum), (std::uint32_t, AttackSec));
+HG_MESSAGE(CS_SMMineOpenBox, ClientToServer, 731, (std::uint8_t, Pos));
+HG_MESSAGE(SC_SMMineOpenBox, ServerToClient, 732, (std::uint32_t, errorcode), (std::uint8_t, Pos),
+           (SC_Gezi, Block));
+HG_MESSAGE(CS_SMMineNextLayer, ClientToServer, 733, (std::uint8_t, Pos));
+HG_MESSAGE(SC_SMMineNextLayer, ServerToClient, 734, (std::uint32_t, errorcode), (std::uint8_t, Pos),
+           (SC_Gezi, Block));
+HG_MESSAGE(CS_SMMineBuyCount, ClientToServer, 735, (std::uint8_t, BuyType), (std::uint32_t, BuyCount));
+HG_MESSAGE(SC_SMMineBuyCount, ServerToClient, 736, (std::uint32_t, errorcode), (std::uint32_t, DiggBuyCount),
+           (std::uint32_t, AttackBuyCount));
+HG_MESSAGE(CS_SMMineBattle, ClientToServer, 737, (std::uint8_t, Pos));
+HG_MESSAGE(SC_SMMineBattle, ServerToClient, 738, (std::uint32_t, errorcode), (std::uint8_t, Pos),
+           (SC_Gezi, Block));
+HG_MESSAGE(CS_LiuliEnter, ClientToServer, 739, (std::uint8_t, Pos));
+HG_MESSAGE(SC_LiuliEnter, ServerToClient, 740, (std::uint32_t, errorcode), (std::uint32_t, DiggLastNum),
+           (std::uint32_t, DiggSec), (std::uint32_t, DiggBuyCount), (std::uint32_t, AttackLastNum),
+           (std::uint32_t, AttackSec), (std::uint32_t, AttackBuyCount), (std::uint32_t, CurrLayer),
+           (std::vector<SC_Gezi>, MapData));
 // Also the give-up request, sent under CS_LiulGiveUp: the schema of that name is never used.
 HG_SCHEMA(CS_LiuliExit, (std::uint8_t, Pos));
-HG_SCHEMA(SC_LiuliExit, (std::uint32_t, errorcode), (std::uint32_t, LiuliState),
-          (std::vector<OneReward>, Rewards));
-HG_SCHEMA(CS_LiuliDigg, (std::uint8_t, Pos));
-HG_SCHEMA(SC_LiuliDigg, (std::uint32_t, errorcode), (std::uint8_t, Pos), (SC_Gezi, Block));
-HG_SCHEMA(CS_LiuliRefreshCount);
-HG_SCHEMA(SC_LiuliRefreshCount, (std::uint32_t, DiggLastNum), (std::uint32_t, DiggSec),
-          (std::uint32_t, AttackLastNum), (std::uint32_t, AttackSec));
-HG_SCHEMA(CS_LiuliOpenBox, (std::uint8_t, Pos));
-HG_SCHEMA(SC_LiuliOpenBox, (std::uint32_t, errorcode), (std::uint8_t, Pos), (SC_Gezi, Block));
-HG_SCHEMA(CS_LiuliBattle, (std::uint8_t, Pos));
-HG_SCHEMA(SC_LiuliBattle, (std::uint32_t, errorcode), (std::uint8_t, Pos), (SC_Gezi, Block),
-          (std::vector<OneReward>, Rewards));
-HG_SCHEMA(CS_LiuliBuyCount, (std::uint8_t, BuyType), (std::uint32_t, BuyCount));
-HG_SCHEMA(SC_LiuliBuyCount, (std::uint32_t, errorcode), (std::uint32_t, DiggBuyCount),
-          (std::uint32_t, AttackBuyCount));
-HG_SCHEMA(SC_LiulGiveUp, (std::uint32_t, errorcode), (std::uint32_t, LiuliState));
+HG_ROUTES(CS_LiuliExit, (ClientToServer, CS_LiuliExit, 741), (ClientToServer, CS_LiulGiveUp, 742));
+HG_MESSAGE(SC_LiuliExit, ServerToClient, 743, (std::uint32_t, errorcode), (std::uint32_t, LiuliState),
+           (std::vector<OneReward>, Rewards));
+HG_MESSAGE(CS_LiuliDigg, ClientToServer, 744, (std::uint8_t, Pos));
+HG_MESSAGE(SC_LiuliDigg, ServerToClient, 745, (std::uint32_t, errorcode), (std::uint8_t, Pos),
+           (SC_Gezi, Block));
+HG_MESSAGE(CS_LiuliRefreshCount, ClientToServer, 746);
+HG_MESSAGE(SC_LiuliRefreshCount, ServerToClient, 747, (std::uint32_t, DiggLastNum), (std::uint32_t, DiggSec),
+           (std::uint32_t, AttackLastNum), (std::uint32_t, AttackSec));
+HG_MESSAGE(CS_LiuliOpenBox, ClientToServer, 748, (std::uint8_t, Pos));
+HG_MESSAGE(SC_LiuliOpenBox, ServerToClient, 749, (std::uint32_t, errorcode), (std::uint8_t, Pos),
+           (SC_Gezi, Block));
+HG_MESSAGE(CS_LiuliBattle, ClientToServer, 750, (std::uint8_t, Pos));
+HG_MESSAGE(SC_LiuliBattle, ServerToClient, 751, (std::uint32_t, errorcode), (std::uint8_t, Pos),
+           (SC_Gezi, Block), (std::vector<OneReward>, Rewards));
+HG_MESSAGE(CS_LiuliBuyCount, ClientToServer, 752, (std::uint8_t, BuyType), (std::uint32_t, BuyCount));
+HG_MESSAGE(SC_LiuliBuyCount, ServerToClient, 753, (std::uint32_t, errorcode), (std::uint32_t, DiggBuyCount),
+           (std::uint32_t, AttackBuyCount));
+HG_MESSAGE(SC_LiulGiveUp, ServerToClient, 754, (std::uint32_t, errorcode), (std::uint32_t, LiuliState));
 
 // One-diamond share lottery.
 HG_SCHEMA(SC_PddGoods, (std::uint32_t, DefineId), (std::uint32_t, DefineParts), (std::uint32_t, NowParts),
           (std::string, PlayerName));
-HG_SCHEMA(CS_PddMain);
-HG_SCHEMA(SC_PddMain, (std::uint32_t, errorcode), (std::uint32_t, EndTime), (std::uint32_t, EncEndTime),
-          (std::uint32_t, PddState), (std::vector<SC_PddGoods>, AllGoods));
-HG_SCHEMA(CS_PddBuy, (std::uint32_t, BuyCount), (std::uint32_t, DefineId));
-HG_SCHEMA(SC_PddBuy, (std::uint32_t, errorcode), (std::uint32_t, RealBuyCount));
-HG_SCHEMA(CS_PddGetInfo, (std::string, PlayerId));
-HG_SCHEMA(SC_PddGetInfo, (std::uint32_t, errorcode), (std::vector<SC_PddGoods>, AllGoods));
-HG_SCHEMA(CS_PddGetBuyData);
+HG_MESSAGE(CS_PddMain, ClientToServer, 755);
+HG_MESSAGE(SC_PddMain, ServerToClient, 756, (std::uint32_t, errorcode), (std::uint32_t, EndTime),
+           (std::uint32_t, EncEndTime), (std::uint32_t, PddState), (std::vector<SC_PddGoods>, AllGoods));
+HG_MESSAGE(CS_PddBuy, ClientToServer, 757, (std::uint32_t, BuyCount), (std::uint32_t, DefineId));
+HG_MESSAGE(SC_PddBuy, ServerToClient, 758, (std::uint32_t, errorcode), (std::uint32_t, RealBuyCount));
+HG_MESSAGE(CS_PddGetInfo, ClientToServer, 759, (std::string, PlayerId));
+HG_MESSAGE(SC_PddGetInfo, ServerToClient, 760, (std::uint32_t, errorcode),
+           (std::vector<SC_PddGoods>, AllGoods));
+HG_MESSAGE(CS_PddGetBuyData, ClientToServer, 761);
 HG_SCHEMA(SC_PddBuyData, (std::uint32_t, DefineId), (std::uint32_t, BuyCount));
-HG_SCHEMA(SC_PddGetBuyData, (std::uint32_t, errorcode), (std::vector<SC_PddBuyData>, AllGoods));
+HG_MESSAGE(SC_PddGetBuyData, ServerToClient, 762, (std::uint32_t, errorcode),
+           (std::vector<SC_PddBuyData>, AllGoods));
 
 // Zero-price gift.
-HG_SCHEMA(SC_OpenZeroRewardUI, (std::vector<std::uint8_t>, canbuylist), (std::uint32_t, endtime));
-HG_SCHEMA(CS_BuyZeroReward, (std::uint8_t, type));
-HG_SCHEMA(SC_BuyZeroRewardRet, (std::uint8_t, errorcode), (std::vector<OneReward>, enclist));
+HG_MESSAGE(SC_OpenZeroRewardUI, ServerToClient, 763, (std::vector<std::uint8_t>, canbuylist),
+           (std::uint32_t, endtime));
+HG_MESSAGE(CS_BuyZeroReward, ClientToServer, 764, (std::uint8_t, type));
+HG_MESSAGE(SC_BuyZeroRewardRet, ServerToClient, 765, (std::uint8_t, errorcode),
+           (std::vector<OneReward>, enclist));
 
 // Seven-day diamond return.
-HG_SCHEMA(SC_OpenSevenReturnUnbindUI, (std::uint8_t, open), (std::uint32_t, costUnbind),
-          (std::uint8_t, isget), (std::uint32_t, endtime), (std::uint32_t, encendtime));
-HG_SCHEMA(CS_GetSevenReward);
-HG_SCHEMA(SC_GetSevenRewardRet, (std::uint8_t, errorcode));
-HG_SCHEMA(SC_SynConsumeUnbindNum, (std::uint32_t, costUnbind));
+HG_MESSAGE(SC_OpenSevenReturnUnbindUI, ServerToClient, 766, (std::uint8_t, open), (std::uint32_t, costUnbind),
+           (std::uint8_t, isget), (std::uint32_t, endtime), (std::uint32_t, encendtime));
+HG_MESSAGE(CS_GetSevenReward, ClientToServer, 767);
+HG_MESSAGE(SC_GetSevenRewardRet, ServerToClient, 768, (std::uint8_t, errorcode));
+HG_MESSAGE(SC_SynConsumeUnbindNum, ServerToClient, 769, (std::uint32_t, costUnbind));
 
 // Cumulative spend.
-HG_SCHEMA(CS_Open);
-HG_SCHEMA(S2C_CalSpendGoodsList, (std::uint32_t, timecd), (std::uint8_t, curday), (std::uint8_t, standday),
-          (std::uint8_t, retdays), (std::uint32_t, needprice), (std::uint8_t, getencstate));
-HG_SCHEMA(CS_Supflag);
-HG_SCHEMA(SC_Supflag, (std::uint8_t, state));
-HG_SCHEMA(CS_GetEnc);
-HG_SCHEMA(SC_GetEnc, (std::uint8_t, state));
-HG_SCHEMA(C2S_Openflag);
-HG_SCHEMA(S2C_CalSpendOpen, (std::uint8_t, state));
+HG_MESSAGE(CS_Open, ClientToServer, 770);
+HG_MESSAGE(S2C_CalSpendGoodsList, ServerToClient, 771, (std::uint32_t, timecd), (std::uint8_t, curday),
+           (std::uint8_t, standday), (std::uint8_t, retdays), (std::uint32_t, needprice),
+           (std::uint8_t, getencstate));
+HG_MESSAGE(CS_Supflag, ClientToServer, 772);
+HG_MESSAGE(SC_Supflag, ServerToClient, 773, (std::uint8_t, state));
+HG_MESSAGE(CS_GetEnc, ClientToServer, 774);
+HG_MESSAGE(SC_GetEnc, ServerToClient, 775, (std::uint8_t, state));
+HG_MESSAGE(C2S_Openflag, ClientToServer, 776);
+HG_MESSAGE(S2C_CalSpendOpen, ServerToClient, 777, (std::uint8_t, state));
 
 // Every schema of the module, in declaration order.
 using CommonPacketRuinsSchemas = SchemaList<

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/Message.h"
 #include "app/public/SchemaList.h"
 
 #include <cstdint>
@@ -9,11 +10,12 @@
 // The stamina meals of the activity centre.
 namespace pkt {
 
-HG_SCHEMA(C2S_GetCBPData);
-HG_SCHEMA(C2S_GetCBPReward, (std::uint32_t, DefineID));
+HG_MESSAGE(C2S_GetCBPData, ClientToServer, 1516);
+HG_MESSAGE(C2S_GetCBPReward, ClientToServer, 1517, (std::uint32_t, DefineID));
 HG_SCHEMA(CBPRecordItem, (std::uint32_t, DefineID), (std::uint32_t, GetState));
-HG_SCHEMA(S2C_GetCBPData, (std::uint32_t, ResetTime), (std::vector<CBPRecordItem>, Record));
-HG_SCHEMA(S2C_GetCBPReward, (std::uint32_t, DefineID), (std::uint32_t, Ret));
+HG_MESSAGE(S2C_GetCBPData, ServerToClient, 1518, (std::uint32_t, ResetTime),
+           (std::vector<CBPRecordItem>, Record));
+HG_MESSAGE(S2C_GetCBPReward, ServerToClient, 1519, (std::uint32_t, DefineID), (std::uint32_t, Ret));
 
 // Every schema of the module, in declaration order.
 using CopperBirdPavilionPacketSchemas =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/Message.h"
 #include "app/public/SchemaList.h"
 
 #include <cstdint>
@@ -10,39 +11,41 @@
 // friendly battles and the player card.
 namespace pkt {
 
-HG_SCHEMA(CS_SuggistRequest);
+HG_MESSAGE(CS_SuggistRequest, ClientToServer, 1365);
 HG_SCHEMA(SuggistOne, (std::string, name), (std::uint32_t, icon), (std::uint8_t, vip), (std::uint32_t, level),
           (double, battlevar), (std::string, faction), (std::uint32_t, offlinetime), (std::uint8_t, color),
           (std::string, playerid), (std::uint32_t, title), (std::uint32_t, avatarbox));
-HG_SCHEMA(SC_SuggistRequest, (std::vector<SuggistOne>, suggistlist));
-HG_SCHEMA(CS_AddFriendRequest, (std::string, guid));
-HG_SCHEMA(CS_AddFriendRequestByName, (std::string, name));
-HG_SCHEMA(SC_AddFriendNotify);
+HG_MESSAGE(SC_SuggistRequest, ServerToClient, 1366, (std::vector<SuggistOne>, suggistlist));
+HG_MESSAGE(CS_AddFriendRequest, ClientToServer, 1367, (std::string, guid));
+HG_MESSAGE(CS_AddFriendRequestByName, ClientToServer, 1368, (std::string, name));
+HG_MESSAGE(SC_AddFriendNotify, ServerToClient, 1369);
 HG_SCHEMA(FriendOne, (std::string, name), (std::uint32_t, icon), (std::uint8_t, vip), (std::uint32_t, level),
           (double, battlevar), (std::string, factionname), (std::int32_t, offlinetime), (std::uint8_t, color),
           (std::uint8_t, typeid_), (std::string, playerid), (std::uint8_t, sendgift),
           (std::uint8_t, recvgift), (std::uint32_t, avatarbox));
-HG_SCHEMA(SC_FriendList, (std::vector<FriendOne>, friendlist), (std::uint8_t, left), (std::uint8_t, total));
-HG_SCHEMA(SC_FriendAdd, (std::vector<FriendOne>, friendlist));
-HG_SCHEMA(SC_FriendRemove, (std::string, playerid));
-HG_SCHEMA(SC_FriendSync, (std::vector<FriendOne>, friendlist));
-HG_SCHEMA(CS_FriendList);
-HG_SCHEMA(CS_ChangeFriendType, (std::string, playerid), (std::uint8_t, friendtype));
-HG_SCHEMA(SC_ChangeFriendType, (std::string, playerid), (std::uint8_t, friendtype), (std::uint8_t, ret));
-HG_SCHEMA(CS_FriendAgree, (std::string, playerid), (std::uint8_t, op));
-HG_SCHEMA(CS_RequestApplyList);
-HG_SCHEMA(SC_RequestApplyList, (std::vector<FriendOne>, applylist));
-HG_SCHEMA(CS_JingLiGift, (std::string, playerid));
-HG_SCHEMA(SC_JingLiGift, (std::string, playerid));
-HG_SCHEMA(SC_JingLiGiftFrom, (std::string, playerid));
-HG_SCHEMA(CS_GetJingLiGift, (std::string, playerid));
-HG_SCHEMA(SC_GetJingLiGift, (std::vector<std::string>, list));
-HG_SCHEMA(CS_BattleWithOtherPlayer, (std::string, PlayerID));
+HG_MESSAGE(SC_FriendList, ServerToClient, 1370, (std::vector<FriendOne>, friendlist), (std::uint8_t, left),
+           (std::uint8_t, total));
+HG_MESSAGE(SC_FriendAdd, ServerToClient, 1371, (std::vector<FriendOne>, friendlist));
+HG_MESSAGE(SC_FriendRemove, ServerToClient, 1372, (std::string, playerid));
+HG_MESSAGE(SC_FriendSync, ServerToClient, 1373, (std::vector<FriendOne>, friendlist));
+HG_MESSAGE(CS_FriendList, ClientToServer, 1374);
+HG_MESSAGE(CS_ChangeFriendType, ClientToServer, 1375, (std::string, playerid), (std::uint8_t, friendtype));
+HG_MESSAGE(SC_ChangeFriendType, ServerToClient, 1376, (std::string, playerid), (std::uint8_t, friendtype),
+           (std::uint8_t, ret));
+HG_MESSAGE(CS_FriendAgree, ClientToServer, 1377, (std::string, playerid), (std::uint8_t, op));
+HG_MESSAGE(CS_RequestApplyList, ClientToServer, 1378);
+HG_MESSAGE(SC_RequestApplyList, ServerToClient, 1379, (std::vector<FriendOne>, applylist));
+HG_MESSAGE(CS_JingLiGift, ClientToServer, 1380, (std::string, playerid));
+HG_MESSAGE(SC_JingLiGift, ServerToClient, 1381, (std::string, playerid));
+HG_MESSAGE(SC_JingLiGiftFrom, ServerToClient, 1382, (std::string, playerid));
+HG_MESSAGE(CS_GetJingLiGift, ClientToServer, 1383, (std::string, playerid));
+HG_MESSAGE(SC_GetJingLiGift, ServerToClient, 1384, (std::vector<std::string>, list));
+HG_MESSAGE(CS_BattleWithOtherPlayer, ClientToServer, 1385, (std::string, PlayerID));
 // "Sucess" (sic): the server's field name.
-HG_SCHEMA(SC_BattleWithOtherPlayer, (std::string, PlayerID), (bool, Sucess));
-HG_SCHEMA(CS_RequestChatPlayerInfo, (std::string, playerid));
-HG_SCHEMA(SC_ReplyChatPlayerInfo, (SuggistOne, info));
-HG_SCHEMA(SC_FriendMax, (std::string, playerid));
+HG_MESSAGE(SC_BattleWithOtherPlayer, ServerToClient, 1386, (std::string, PlayerID), (bool, Sucess));
+HG_MESSAGE(CS_RequestChatPlayerInfo, ClientToServer, 1387, (std::string, playerid));
+HG_MESSAGE(SC_ReplyChatPlayerInfo, ServerToClient, 1388, (SuggistOne, info));
+HG_MESSAGE(SC_FriendMax, ServerToClient, 1389, (std::string, playerid));
 
 // Every schema of the module, in declaration order.
 using FriendPacketSchemas =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/Message.h"
 #include "app/public/SchemaList.h"
 
 #include <cstdint>
@@ -9,21 +10,21 @@
 // Hall of fame: the famous players, worship and hall messages.
 namespace pkt {
 
-HG_SCHEMA(C2S_GetHallOfFameData);
-HG_SCHEMA(C2S_HallOfFameWorship, (std::string, TargetID));
-HG_SCHEMA(C2S_HallOfFameLeaveMessage, (std::string, Message));
+HG_MESSAGE(C2S_GetHallOfFameData, ClientToServer, 1504);
+HG_MESSAGE(C2S_HallOfFameWorship, ClientToServer, 1505, (std::string, TargetID));
+HG_MESSAGE(C2S_HallOfFameLeaveMessage, ClientToServer, 1506, (std::string, Message));
 HG_SCHEMA(HallOfFamePlayerInfo, (std::string, PlayerID), (std::string, Name), (std::string, Job),
           (std::uint32_t, Level), (double, Power), (std::uint32_t, BeWorshipedTime), (std::string, Message),
           (std::string, FactionName), (std::uint32_t, Icon), (std::uint32_t, Color), (std::uint32_t, Model),
           (std::uint32_t, wing));
-HG_SCHEMA(S2C_GetHallOfFameData, (bool, AutoSend), (std::uint32_t, WorshipTime),
-          (std::vector<HallOfFamePlayerInfo>, PowerList), (std::vector<HallOfFamePlayerInfo>, LevelList));
+HG_MESSAGE(S2C_GetHallOfFameData, ServerToClient, 1507, (bool, AutoSend), (std::uint32_t, WorshipTime),
+           (std::vector<HallOfFamePlayerInfo>, PowerList), (std::vector<HallOfFamePlayerInfo>, LevelList));
 HG_SCHEMA(HallOfFameRewardItem, (std::uint32_t, RewardType), (std::uint32_t, DefineID),
           (std::uint32_t, Count));
 // "Sucess" (sic): the server's field name.
-HG_SCHEMA(S2C_HallOfFameWorship, (std::string, TargetID), (bool, Sucess),
-          (std::vector<HallOfFameRewardItem>, Reward));
-HG_SCHEMA(S2C_HallOfFameLeaveMessage, (bool, Sucess), (std::string, Message));
+HG_MESSAGE(S2C_HallOfFameWorship, ServerToClient, 1508, (std::string, TargetID), (bool, Sucess),
+           (std::vector<HallOfFameRewardItem>, Reward));
+HG_MESSAGE(S2C_HallOfFameLeaveMessage, ServerToClient, 1509, (bool, Sucess), (std::string, Message));
 
 // Every schema of the module, in declaration order.
 using HallOfFamePacketSchemas =

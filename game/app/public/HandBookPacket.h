@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/Message.h"
 #include "app/public/SchemaList.h"
 
 #include <cstdint>
@@ -9,16 +10,18 @@
 // Collection records of the hero and hidden-weapon atlases and the atlas rewards.
 namespace pkt {
 
-HG_SCHEMA(C2S_GetHandBookData, (std::uint32_t, Type));
-HG_SCHEMA(S2C_GetHandBookData, (std::uint32_t, Type), (std::vector<std::uint32_t>, Record));
+HG_MESSAGE(C2S_GetHandBookData, ClientToServer, 1520, (std::uint32_t, Type));
+HG_MESSAGE(S2C_GetHandBookData, ServerToClient, 1521, (std::uint32_t, Type),
+           (std::vector<std::uint32_t>, Record));
 HG_SCHEMA(HandBookPartnerRewardRecord, (std::uint32_t, Faction), (std::uint32_t, Color),
           (std::uint32_t, Count), (bool, Receive));
-HG_SCHEMA(S2C_HandBookPartnerRewardData, (std::vector<HandBookPartnerRewardRecord>, Record));
-HG_SCHEMA(C2S_GetHandBookPartnerReward, (std::uint32_t, Faction), (std::uint32_t, Color),
-          (std::uint32_t, Count));
+HG_MESSAGE(S2C_HandBookPartnerRewardData, ServerToClient, 1522,
+           (std::vector<HandBookPartnerRewardRecord>, Record));
+HG_MESSAGE(C2S_GetHandBookPartnerReward, ClientToServer, 1523, (std::uint32_t, Faction),
+           (std::uint32_t, Color), (std::uint32_t, Count));
 // "Sucess" (sic): the server's field name.
-HG_SCHEMA(S2C_GetHandBookPartnerReward, (bool, Sucess), (std::uint32_t, Faction), (std::uint32_t, Color),
-          (std::uint32_t, Count));
+HG_MESSAGE(S2C_GetHandBookPartnerReward, ServerToClient, 1524, (bool, Sucess), (std::uint32_t, Faction),
+           (std::uint32_t, Color), (std::uint32_t, Count));
 
 // Every schema of the module, in declaration order.
 using HandBookPacketSchemas =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/public/CommonPacketCore.h"
+#include "app/public/Message.h"
 #include "app/public/SchemaList.h"
 
 #include <cstdint>
@@ -40,169 +41,201 @@ HG_SCHEMA(InventoryFabao, (std::uint32_t, defineid), (std::string, uuid), (std::
           (std::uint32_t, dclevel));
 // The five lists below arrive under the S2C_ ids of the same names.
 HG_SCHEMA(SC_InventoryList, (std::string, operate), (std::vector<InventoryItem>, items));
+HG_ROUTES(SC_InventoryList, (ServerToClient, S2C_InventoryList, 1067));
 HG_SCHEMA(SC_InventoryPartnerList, (std::string, operate), (std::vector<InventoryPartner>, items));
+HG_ROUTES(SC_InventoryPartnerList, (ServerToClient, S2C_InventoryPartnerList, 1068));
 HG_SCHEMA(SC_InventoryEquipmentList, (std::string, operate), (std::vector<InventoryEquipment>, items));
+HG_ROUTES(SC_InventoryEquipmentList, (ServerToClient, S2C_InventoryEquipmentList, 1069));
 HG_SCHEMA(SC_InventoryFabaoList, (std::string, operate), (std::vector<InventoryFabao>, items));
+HG_ROUTES(SC_InventoryFabaoList, (ServerToClient, S2C_InventoryFabaoList, 1070));
 HG_SCHEMA(WingExData, (std::uint8_t, upstarlevel), (std::uint32_t, upstarexp));
 HG_SCHEMA(InventoryWing, (std::uint32_t, defineid), (std::string, uuid), (std::uint32_t, level),
           (std::uint32_t, tplevel), (std::uint32_t, jllevel), (std::vector<WingExData>, exdata),
           (std::vector<std::uint32_t>, gem), (std::uint32_t, jlexp));
 HG_SCHEMA(SC_InventoryWingList, (std::string, operate), (std::vector<InventoryWing>, items));
+HG_ROUTES(SC_InventoryWingList, (ServerToClient, S2C_InventoryWingList, 1071));
 
 // Wing development.
-HG_SCHEMA(CS_WingQianghua, (std::string, uuid));
-HG_SCHEMA(CS_WingQianghuaTen, (std::string, uuid));
-HG_SCHEMA(SC_WingQianghuaRet, (std::string, uuid), (std::uint32_t, level), (std::uint32_t, tplevel),
-          (std::uint8_t, err));
-HG_SCHEMA(CS_WingJinjie, (std::string, uuid));
-HG_SCHEMA(SC_WingJinjieRet, (std::string, uuid), (std::uint32_t, defineid));
-HG_SCHEMA(CS_WingJinglian, (std::string, uuid), (std::uint16_t, jls1), (std::uint16_t, jls2),
-          (std::uint16_t, jls3), (std::uint16_t, jls4));
-HG_SCHEMA(SC_WingJinglianRet, (std::string, uuid), (std::uint32_t, jllevel), (std::uint32_t, jlexp));
-HG_SCHEMA(CS_WingUpdateStar, (std::string, uuid));
-HG_SCHEMA(SC_WingUpdateStar, (std::string, uuid), (std::uint8_t, err), (std::uint8_t, isdou),
-          (std::uint32_t, addexp), (std::uint32_t, curexp), (std::uint32_t, star));
-HG_SCHEMA(CS_WingInlay, (std::string, uuid), (std::uint8_t, index), (std::uint32_t, defineid));
-HG_SCHEMA(SC_WingInlay, (std::string, uuid), (std::uint8_t, index), (std::uint32_t, defineid));
+HG_MESSAGE(CS_WingQianghua, ClientToServer, 1072, (std::string, uuid));
+HG_MESSAGE(CS_WingQianghuaTen, ClientToServer, 1073, (std::string, uuid));
+HG_MESSAGE(SC_WingQianghuaRet, ServerToClient, 1074, (std::string, uuid), (std::uint32_t, level),
+           (std::uint32_t, tplevel), (std::uint8_t, err));
+HG_MESSAGE(CS_WingJinjie, ClientToServer, 1075, (std::string, uuid));
+HG_MESSAGE(SC_WingJinjieRet, ServerToClient, 1076, (std::string, uuid), (std::uint32_t, defineid));
+HG_MESSAGE(CS_WingJinglian, ClientToServer, 1077, (std::string, uuid), (std::uint16_t, jls1),
+           (std::uint16_t, jls2), (std::uint16_t, jls3), (std::uint16_t, jls4));
+HG_MESSAGE(SC_WingJinglianRet, ServerToClient, 1078, (std::string, uuid), (std::uint32_t, jllevel),
+           (std::uint32_t, jlexp));
+HG_MESSAGE(CS_WingUpdateStar, ClientToServer, 1079, (std::string, uuid));
+HG_MESSAGE(SC_WingUpdateStar, ServerToClient, 1080, (std::string, uuid), (std::uint8_t, err),
+           (std::uint8_t, isdou), (std::uint32_t, addexp), (std::uint32_t, curexp), (std::uint32_t, star));
+HG_MESSAGE(CS_WingInlay, ClientToServer, 1081, (std::string, uuid), (std::uint8_t, index),
+           (std::uint32_t, defineid));
+HG_MESSAGE(SC_WingInlay, ServerToClient, 1082, (std::string, uuid), (std::uint8_t, index),
+           (std::uint32_t, defineid));
 
 // Removal of a unique item.
-HG_SCHEMA(SC_InvertoryItemDel, (std::uint32_t, bagtype), (std::string, itemuuid));
+HG_MESSAGE(SC_InvertoryItemDel, ServerToClient, 1083, (std::uint32_t, bagtype), (std::string, itemuuid));
 
 // Item use and compose.
 // Use and its reply travel under C2S_InventoryUseItem and S2C_InventoryUseItemRet.
 HG_SCHEMA(CS_InventoryUseItem, (std::uint32_t, defineid), (std::uint32_t, selectpos),
           (std::uint32_t, usecount), (std::uint8_t, useflag));
+HG_ROUTES(CS_InventoryUseItem, (ClientToServer, C2S_InventoryUseItem, 1084));
 HG_SCHEMA(OneInvReward, (std::uint32_t, type), (std::uint32_t, defineid), (std::uint32_t, count));
 // A record, despite its prefix.
 HG_SCHEMA(SC_InventoryUseItemRet_One, (std::uint8_t, errorcode), (std::vector<OneInvReward>, getlist));
 HG_SCHEMA(SC_InventoryUseItemRet, (std::vector<SC_InventoryUseItemRet_One>, uselist), (std::uint8_t, useflag),
           (std::uint32_t, defineid));
-HG_SCHEMA(CS_CommodityCompose, (std::uint16_t, defineid), (std::uint8_t, count));
-HG_SCHEMA(SC_CommodityCompose, (std::uint8_t, err), (std::vector<OneReward>, Rewards));
-HG_SCHEMA(CS_InventoryItemSPCompose, (std::uint32_t, defineid), (std::uint8_t, count));
-HG_SCHEMA(SC_InventoryItemSPCompose, (std::uint32_t, defineid), (std::uint8_t, count));
-HG_SCHEMA(CS_JxItemCOmpose, (std::uint32_t, defineid));
-HG_SCHEMA(SC_JxItemCOmposeRet, (std::uint32_t, defineid));
-HG_SCHEMA(CS_JxItemDepose, (std::uint32_t, defineid), (std::uint32_t, count));
-HG_SCHEMA(SC_JxItemDeposeRet, (std::uint32_t, defineid), (std::uint32_t, shadd));
+HG_ROUTES(SC_InventoryUseItemRet, (ServerToClient, S2C_InventoryUseItemRet, 1085));
+HG_MESSAGE(CS_CommodityCompose, ClientToServer, 1086, (std::uint16_t, defineid), (std::uint8_t, count));
+HG_MESSAGE(SC_CommodityCompose, ServerToClient, 1087, (std::uint8_t, err), (std::vector<OneReward>, Rewards));
+HG_MESSAGE(CS_InventoryItemSPCompose, ClientToServer, 1088, (std::uint32_t, defineid), (std::uint8_t, count));
+HG_MESSAGE(SC_InventoryItemSPCompose, ServerToClient, 1089, (std::uint32_t, defineid), (std::uint8_t, count));
+HG_MESSAGE(CS_JxItemCOmpose, ClientToServer, 1090, (std::uint32_t, defineid));
+HG_MESSAGE(SC_JxItemCOmposeRet, ServerToClient, 1091, (std::uint32_t, defineid));
+HG_MESSAGE(CS_JxItemDepose, ClientToServer, 1092, (std::uint32_t, defineid), (std::uint32_t, count));
+HG_MESSAGE(SC_JxItemDeposeRet, ServerToClient, 1093, (std::uint32_t, defineid), (std::uint32_t, shadd));
 
 // Equipment development.
 // Strengthen and refine go out under C2S_EquipQianghua and C2S_EquipJinglian.
 HG_SCHEMA(CS_EquipQianghua, (std::string, uuid), (std::uint32_t, times));
-HG_SCHEMA(SC_EquipQianghuaRet, (std::string, uuid), (std::uint8_t, uptimes), (std::uint8_t, uplevel),
-          (std::uint8_t, bjtimes));
+HG_ROUTES(CS_EquipQianghua, (ClientToServer, C2S_EquipQianghua, 1094));
+HG_MESSAGE(SC_EquipQianghuaRet, ServerToClient, 1095, (std::string, uuid), (std::uint8_t, uptimes),
+           (std::uint8_t, uplevel), (std::uint8_t, bjtimes));
 HG_SCHEMA(CS_EquipJinglian, (std::string, uuid), (std::uint16_t, jls1), (std::uint16_t, jls2),
           (std::uint16_t, jls3), (std::uint16_t, jls4));
-HG_SCHEMA(CS_EquipUpStar, (std::string, uuid), (std::uint8_t, usetype));
-HG_SCHEMA(SC_EquipUpStarRet, (std::string, uuid), (std::uint8_t, usetype), (std::uint8_t, err),
-          (std::uint8_t, issuc), (std::uint8_t, isdou), (std::uint32_t, addexp), (std::uint32_t, addvalue),
-          (std::uint32_t, addsucratio), (std::uint32_t, addlucky));
-HG_SCHEMA(C2S_EquipJewelImprove, (std::string, uuid), (std::uint32_t, times));
-HG_SCHEMA(S2C_EquipJewelImprove, (std::string, uuid), (std::uint32_t, times), (std::uint32_t, retcode),
-          (EquipJewelData, jewel));
+HG_ROUTES(CS_EquipJinglian, (ClientToServer, C2S_EquipJinglian, 1096));
+HG_MESSAGE(CS_EquipUpStar, ClientToServer, 1097, (std::string, uuid), (std::uint8_t, usetype));
+HG_MESSAGE(SC_EquipUpStarRet, ServerToClient, 1098, (std::string, uuid), (std::uint8_t, usetype),
+           (std::uint8_t, err), (std::uint8_t, issuc), (std::uint8_t, isdou), (std::uint32_t, addexp),
+           (std::uint32_t, addvalue), (std::uint32_t, addsucratio), (std::uint32_t, addlucky));
+HG_MESSAGE(C2S_EquipJewelImprove, ClientToServer, 1099, (std::string, uuid), (std::uint32_t, times));
+HG_MESSAGE(S2C_EquipJewelImprove, ServerToClient, 1100, (std::string, uuid), (std::uint32_t, times),
+           (std::uint32_t, retcode), (EquipJewelData, jewel));
 
 // Treasure strengthen, refine and fuling.
 // Treasure strengthen and refine go out under C2S_FabaoQianghua and C2S_FabaoJinglian.
 HG_SCHEMA(CS_FabaoQianghua, (std::string, uuid), (std::vector<std::string>, costuuidlist));
+HG_ROUTES(CS_FabaoQianghua, (ClientToServer, C2S_FabaoQianghua, 1101));
 HG_SCHEMA(CS_FabaoJinglian, (std::string, uuid));
-HG_SCHEMA(CS_FabaoFuLing, (std::string, uuid));
+HG_ROUTES(CS_FabaoJinglian, (ClientToServer, C2S_FabaoJinglian, 1102));
+HG_MESSAGE(CS_FabaoFuLing, ClientToServer, 1103, (std::string, uuid));
 
 // Hero development.
 // Level-up, breakthrough, cultivation, destiny and awakening requests go out under C2S_ ids; the level-up and
 // breakthrough replies come in under S2C_ ids.
 HG_SCHEMA(CS_PartnerUpgrade, (std::string, uuid), (std::vector<std::string>, costuuidlist));
+HG_ROUTES(CS_PartnerUpgrade, (ClientToServer, C2S_PartnerUpgrade, 1104));
 HG_SCHEMA(SC_PartnerUpgrade, (std::string, uuid), (std::uint32_t, level), (std::uint32_t, exp));
+HG_ROUTES(SC_PartnerUpgrade, (ServerToClient, S2C_PartnerUpgrade, 1105));
 HG_SCHEMA(CS_PartnerTupo, (std::string, uuid));
-HG_SCHEMA(CS_PartnerFengShen, (std::string, uuid));
+HG_ROUTES(CS_PartnerTupo, (ClientToServer, C2S_PartnerTupo, 1106));
+HG_MESSAGE(CS_PartnerFengShen, ClientToServer, 1107, (std::string, uuid));
 HG_SCHEMA(SC_PartnerTupo, (std::string, uuid), (std::uint32_t, level));
-HG_SCHEMA(SC_PartnerFengShen, (std::string, uuid), (std::uint32_t, level));
-HG_SCHEMA(CS_FengShenInit, (std::string, uuid));
-HG_SCHEMA(SC_FengShenInit, (std::uint8_t, errorcode), (std::string, uuid),
-          (std::vector<OneInvReward>, itemlist));
+HG_ROUTES(SC_PartnerTupo, (ServerToClient, S2C_PartnerTupo, 1108));
+HG_MESSAGE(SC_PartnerFengShen, ServerToClient, 1109, (std::string, uuid), (std::uint32_t, level));
+HG_MESSAGE(CS_FengShenInit, ClientToServer, 1110, (std::string, uuid));
+HG_MESSAGE(SC_FengShenInit, ServerToClient, 1111, (std::uint8_t, errorcode), (std::string, uuid),
+           (std::vector<OneInvReward>, itemlist));
 
 // Equipment forging.
-HG_SCHEMA(CS_EquipDuanJin, (std::string, uuid));
+HG_MESSAGE(CS_EquipDuanJin, ClientToServer, 1112, (std::string, uuid));
 
 // Hero development.
 HG_SCHEMA(CS_PartnerPeiyangRandom, (std::string, uuid), (std::uint8_t, pytype), (std::uint32_t, pytimes));
-HG_SCHEMA(SC_PartnerPeiyangRandom, (std::string, uuid), (std::int32_t, hp), (std::int32_t, atk),
-          (std::int32_t, def), (std::int32_t, mdef));
+HG_ROUTES(CS_PartnerPeiyangRandom, (ClientToServer, C2S_PartnerPeiyangRandom, 1113));
+HG_MESSAGE(SC_PartnerPeiyangRandom, ServerToClient, 1114, (std::string, uuid), (std::int32_t, hp),
+           (std::int32_t, atk), (std::int32_t, def), (std::int32_t, mdef));
 HG_SCHEMA(CS_PartnerPeiyangMakesure, (std::string, uuid));
-HG_SCHEMA(SC_PartnerPeiyangMakesure, (std::string, uuid));
+HG_ROUTES(CS_PartnerPeiyangMakesure, (ClientToServer, C2S_PartnerPeiyangMakesure, 1115));
+HG_MESSAGE(SC_PartnerPeiyangMakesure, ServerToClient, 1116, (std::string, uuid));
 HG_SCHEMA(CS_PartnerTianming, (std::string, uuid), (std::string, count));
-HG_SCHEMA(SC_PartnerTianming, (std::string, uuid), (std::uint32_t, tmlevel), (std::uint32_t, tmexp),
-          (std::uint8_t, shengji), (std::uint32_t, tmday));
+HG_ROUTES(CS_PartnerTianming, (ClientToServer, C2S_PartnerTianming, 1117));
+HG_MESSAGE(SC_PartnerTianming, ServerToClient, 1118, (std::string, uuid), (std::uint32_t, tmlevel),
+           (std::uint32_t, tmexp), (std::uint8_t, shengji), (std::uint32_t, tmday));
 HG_SCHEMA(CS_PartnerAddJXItem, (std::string, uuid), (std::uint32_t, jxitem));
+HG_ROUTES(CS_PartnerAddJXItem, (ClientToServer, C2S_PartnerAddJXItem, 1119));
 HG_SCHEMA(CS_PartnerJuexing, (std::string, uuid));
+HG_ROUTES(CS_PartnerJuexing, (ClientToServer, C2S_PartnerJuexing, 1120));
 
 // Treasures, fragment snatching and wing gems.
-HG_SCHEMA(CS_FaBaoDuanCai, (std::string, uuid));
+HG_MESSAGE(CS_FaBaoDuanCai, ClientToServer, 1121, (std::string, uuid));
 // Declared for the server: the tempering result comes in the treasure list.
-HG_SCHEMA(SC_FaBaoDuanCai, (std::uint8_t, ret), (std::uint32_t, dclevel));
+HG_MESSAGE(SC_FaBaoDuanCai, ServerToClient, 1122, (std::uint8_t, ret), (std::uint32_t, dclevel));
 HG_SCHEMA(OneMulctStruct, (std::uint32_t, mtype), (std::string, mname), (std::uint32_t, mlevel),
           (std::vector<std::uint32_t>, mpartners), (float, mdroppercent), (std::uint32_t, micon));
-HG_SCHEMA(C2S_FabaoMulctRequestList, (std::uint32_t, fabaospid));
-HG_SCHEMA(S2C_FabaoMulctRequestList, (std::uint32_t, errorcode), (std::vector<OneMulctStruct>, mulctlist),
-          (std::uint32_t, fabaospid));
-HG_SCHEMA(C2S_FabaoMulctStartPk, (std::uint32_t, pos));
+HG_MESSAGE(C2S_FabaoMulctRequestList, ClientToServer, 1123, (std::uint32_t, fabaospid));
+HG_MESSAGE(S2C_FabaoMulctRequestList, ServerToClient, 1124, (std::uint32_t, errorcode),
+           (std::vector<OneMulctStruct>, mulctlist), (std::uint32_t, fabaospid));
+HG_MESSAGE(C2S_FabaoMulctStartPk, ClientToServer, 1125, (std::uint32_t, pos));
 HG_SCHEMA(CardReward, (std::uint32_t, defineid), (std::string, random), (std::uint32_t, rewardtype),
           (std::uint32_t, rewardid), (std::uint32_t, count));
-HG_SCHEMA(S2C_FabaoMulctPkResult, (std::uint32_t, errorcode), (std::vector<CardReward>, cardreward),
-          (std::uint32_t, getexp), (std::uint32_t, getbind), (std::uint32_t, success));
-HG_SCHEMA(C2S_FabaoMulctStartPk_Mult, (std::uint32_t, pos), (std::uint32_t, count));
-HG_SCHEMA(S2C_FabaoMulctPkResult_Mult, (std::vector<S2C_FabaoMulctPkResult>, resultlist));
-HG_SCHEMA(CS_FabaoMulctOnekey, (std::uint32_t, spid), (std::uint8_t, autouse));
-HG_SCHEMA(SC_FabaoMulctOnekeyRet, (std::uint32_t, err), (std::uint32_t, spid),
-          (std::vector<CardReward>, cardreward), (std::uint32_t, getexp), (std::uint32_t, getbind),
-          (std::string, robotname), (std::uint8_t, haduse));
-HG_SCHEMA(CS_FabaoExchange, (std::string, fabaouuid), (std::uint32_t, spid));
-HG_SCHEMA(SC_FabaoExchangeRet, (std::uint8_t, err), (std::string, fabaouuid), (std::uint32_t, spid));
-HG_SCHEMA(CS_FabaoUpColor, (std::string, fabaouuid));
-HG_SCHEMA(SC_FabaoUpColorRet, (std::uint8_t, err), (std::string, fabaouuid));
-HG_SCHEMA(CS_FabaoHuaHun, (std::string, uuid));
-HG_SCHEMA(SC_FabaoHuaHunRet, (std::string, uuid), (std::uint32_t, define));
+HG_MESSAGE(S2C_FabaoMulctPkResult, ServerToClient, 1126, (std::uint32_t, errorcode),
+           (std::vector<CardReward>, cardreward), (std::uint32_t, getexp), (std::uint32_t, getbind),
+           (std::uint32_t, success));
+HG_MESSAGE(C2S_FabaoMulctStartPk_Mult, ClientToServer, 1127, (std::uint32_t, pos), (std::uint32_t, count));
+HG_MESSAGE(S2C_FabaoMulctPkResult_Mult, ServerToClient, 1128,
+           (std::vector<S2C_FabaoMulctPkResult>, resultlist));
+HG_MESSAGE(CS_FabaoMulctOnekey, ClientToServer, 1129, (std::uint32_t, spid), (std::uint8_t, autouse));
+HG_MESSAGE(SC_FabaoMulctOnekeyRet, ServerToClient, 1130, (std::uint32_t, err), (std::uint32_t, spid),
+           (std::vector<CardReward>, cardreward), (std::uint32_t, getexp), (std::uint32_t, getbind),
+           (std::string, robotname), (std::uint8_t, haduse));
+HG_MESSAGE(CS_FabaoExchange, ClientToServer, 1131, (std::string, fabaouuid), (std::uint32_t, spid));
+HG_MESSAGE(SC_FabaoExchangeRet, ServerToClient, 1132, (std::uint8_t, err), (std::string, fabaouuid),
+           (std::uint32_t, spid));
+HG_MESSAGE(CS_FabaoUpColor, ClientToServer, 1133, (std::string, fabaouuid));
+HG_MESSAGE(SC_FabaoUpColorRet, ServerToClient, 1134, (std::uint8_t, err), (std::string, fabaouuid));
+HG_MESSAGE(CS_FabaoHuaHun, ClientToServer, 1135, (std::string, uuid));
+HG_MESSAGE(SC_FabaoHuaHunRet, ServerToClient, 1136, (std::string, uuid), (std::uint32_t, define));
 HG_SCHEMA(WingGemCompound, (std::uint32_t, defineid), (std::uint32_t, count));
-HG_SCHEMA(CS_WingGemCompound, (std::vector<WingGemCompound>, info), (std::uint8_t, index),
-          (std::string, uuid));
-HG_SCHEMA(SC_WingGemCompound, (std::uint32_t, defineid));
-HG_SCHEMA(CS_WingGemCompoundMore, (std::vector<WingGemCompound>, info));
+HG_MESSAGE(CS_WingGemCompound, ClientToServer, 1137, (std::vector<WingGemCompound>, info),
+           (std::uint8_t, index), (std::string, uuid));
+HG_MESSAGE(SC_WingGemCompound, ServerToClient, 1138, (std::uint32_t, defineid));
+HG_MESSAGE(CS_WingGemCompoundMore, ClientToServer, 1139, (std::vector<WingGemCompound>, info));
 
 // Soul-weapon forging.
-HG_SCHEMA(CS_SoulWpForgingOpenUI);
+HG_MESSAGE(CS_SoulWpForgingOpenUI, ClientToServer, 1140);
 HG_SCHEMA(OneCostItem, (std::uint8_t, no), (std::vector<OneInvReward>, cost));
-HG_SCHEMA(SC_SoulWpForgingOpenUIRet, (std::uint8_t, state), (std::vector<OneCostItem>, itemlist));
-HG_SCHEMA(CS_SoulWpForging, (std::uint8_t, type));
+HG_MESSAGE(SC_SoulWpForgingOpenUIRet, ServerToClient, 1141, (std::uint8_t, state),
+           (std::vector<OneCostItem>, itemlist));
+HG_MESSAGE(CS_SoulWpForging, ClientToServer, 1142, (std::uint8_t, type));
 HG_SCHEMA(ForgingRet, (std::uint8_t, state), (OneInvReward, item));
-HG_SCHEMA(SC_SoulWpForgingResult, (std::vector<ForgingRet>, resultlist));
+HG_MESSAGE(SC_SoulWpForgingResult, ServerToClient, 1143, (std::vector<ForgingRet>, resultlist));
 
 // Soul weapons.
 HG_SCHEMA(WashAttr, (std::uint8_t, color), (std::string, attrname), (double, attrvalue), (bool, bLock));
 HG_SCHEMA(InventorySoulWp, (std::uint32_t, defineid), (std::string, uuid), (std::uint16_t, qhlevel),
           (std::uint32_t, qhexp), (std::uint16_t, jjlevel), (std::uint16_t, upstarlevel),
           (std::vector<WashAttr>, washs), (std::vector<WashAttr>, preattr), (bool, isreplace));
-HG_SCHEMA(SC_InventorySoulWpList, (std::string, operate), (std::vector<InventorySoulWp>, items));
+HG_MESSAGE(SC_InventorySoulWpList, ServerToClient, 1144, (std::string, operate),
+           (std::vector<InventorySoulWp>, items));
 
 // Soul-weapon development.
 HG_SCHEMA(UseItemData, (std::string, itemid), (std::uint32_t, type));
-HG_SCHEMA(CS_SoulWpQianghua, (std::string, uuid), (std::uint8_t, qhtimes),
-          (std::vector<UseItemData>, useitemlist));
+HG_MESSAGE(CS_SoulWpQianghua, ClientToServer, 1145, (std::string, uuid), (std::uint8_t, qhtimes),
+           (std::vector<UseItemData>, useitemlist));
 HG_SCHEMA(FastUseItemData, (std::string, itemid), (std::uint32_t, type), (std::uint32_t, num));
-HG_SCHEMA(CS_SoulWpFastQianghua, (std::string, uuid), (std::vector<FastUseItemData>, useitemlist));
-HG_SCHEMA(CS_SoulWpLockAttr, (std::string, uuid), (std::uint8_t, lockindex));
-HG_SCHEMA(CS_SoulWpWash, (std::string, uuid), (std::uint8_t, type));
-HG_SCHEMA(SC_SoulWpStopWash, (std::string, uuid));
-HG_SCHEMA(CS_SoulWpCastSoul, (std::string, uuid), (std::uint8_t, index), (std::uint32_t, goodsdefineid));
-HG_SCHEMA(CS_SoulWpJinJie, (std::string, uuid));
-HG_SCHEMA(CS_SoulWpUpStar, (std::string, uuid));
-HG_SCHEMA(CS_SoulWpReplace, (std::string, uuid));
+HG_MESSAGE(CS_SoulWpFastQianghua, ClientToServer, 1146, (std::string, uuid),
+           (std::vector<FastUseItemData>, useitemlist));
+HG_MESSAGE(CS_SoulWpLockAttr, ClientToServer, 1147, (std::string, uuid), (std::uint8_t, lockindex));
+HG_MESSAGE(CS_SoulWpWash, ClientToServer, 1148, (std::string, uuid), (std::uint8_t, type));
+HG_MESSAGE(SC_SoulWpStopWash, ServerToClient, 1149, (std::string, uuid));
+HG_MESSAGE(CS_SoulWpCastSoul, ClientToServer, 1150, (std::string, uuid), (std::uint8_t, index),
+           (std::uint32_t, goodsdefineid));
+HG_MESSAGE(CS_SoulWpJinJie, ClientToServer, 1151, (std::string, uuid));
+HG_MESSAGE(CS_SoulWpUpStar, ClientToServer, 1152, (std::string, uuid));
+HG_MESSAGE(CS_SoulWpReplace, ClientToServer, 1153, (std::string, uuid));
 
 // Soul tools.
 HG_SCHEMA(SoulToolextraAttr, (std::string, attrname), (double, attrvalue));
 HG_SCHEMA(InventorySoulTool, (std::uint32_t, defineid), (std::string, uuid), (std::uint32_t, qhlevel),
           (std::uint32_t, qhexp), (std::vector<SoulToolextraAttr>, extraAttr));
-HG_SCHEMA(SC_InventorySoulToolList, (std::string, operate), (std::vector<InventorySoulTool>, items));
-HG_SCHEMA(CS_SoulToolQiangHua, (std::string, uuid), (std::vector<std::string>, useitemuuidlist));
-HG_SCHEMA(SC_SoulToolQiangHua, (std::uint8_t, ret));
+HG_MESSAGE(SC_InventorySoulToolList, ServerToClient, 1154, (std::string, operate),
+           (std::vector<InventorySoulTool>, items));
+HG_MESSAGE(CS_SoulToolQiangHua, ClientToServer, 1155, (std::string, uuid),
+           (std::vector<std::string>, useitemuuidlist));
+HG_MESSAGE(SC_SoulToolQiangHua, ServerToClient, 1156, (std::uint8_t, ret));
 
 // Every schema of the module, in declaration order.
 using InventoryPacketSchemas = SchemaList<

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/Message.h"
 #include "app/public/SchemaList.h"
 
 #include <cstdint>
@@ -40,43 +41,46 @@ HG_SCHEMA(KFSortPlayerData, (std::string, playerId), (std::string, facname), (st
 HG_SCHEMA(KFTargetItem, (KFPlayerItem, target), (std::uint8_t, dead));
 HG_SCHEMA(SortFirstItem, (std::uint8_t, camp), (std::string, name), (std::uint8_t, color),
           (std::string, servername));
-HG_SCHEMA(SC_OpenKFDlg, (std::int32_t, begintime), (std::int32_t, endtime), (std::int32_t, arenabegintime),
-          (std::int32_t, arenaendtime), (std::uint8_t, camp), (std::uint32_t, battletimes),
-          (std::uint32_t, arenatimes), (std::uint32_t, refreshtimes), (std::uint32_t, jifen),
-          (std::uint32_t, buytimes), (std::uint32_t, buyarenatimes), (std::uint32_t, sortno),
-          (std::uint8_t, wintimes), (std::vector<KFTargetItem>, playerlist),
-          (std::vector<SortFirstItem>, sortfirst));
-HG_SCHEMA(CS_OpenKFDlg);
-HG_SCHEMA(CS_KFRefreshTarget);
-HG_SCHEMA(CS_ChooseCamp, (std::uint8_t, camp));
-HG_SCHEMA(CS_KFBattle, (std::string, targetId));
-HG_SCHEMA(SC_KFBattle, (std::string, targetId), (std::uint8_t, win), (std::uint32_t, jifen));
-HG_SCHEMA(CS_GetKFSort, (std::uint8_t, camp));
-HG_SCHEMA(SC_GetKFSort, (std::uint8_t, camp), (std::vector<SortItem>, sortlist));
-HG_SCHEMA(CS_KFLookPlayer, (std::string, targetId), (std::uint32_t, gsid));
-HG_SCHEMA(CS_KFGetEnc, (std::uint8_t, onekey), (std::vector<std::uint8_t>, id));
-HG_SCHEMA(SC_KFGetEnc, (std::uint8_t, onekey), (std::vector<std::uint8_t>, id));
-HG_SCHEMA(CS_KFArenaSelectPlayer);
-HG_SCHEMA(SC_KFArenaSelectPlayer, (std::uint32_t, rank), (std::vector<KFArenaItem>, kfarenalist));
-HG_SCHEMA(CS_KFArenaBattle, (std::string, targetId));
-HG_SCHEMA(SC_KFArenaUpdateRank, (std::int8_t, ret), (std::string, playerId), (std::uint32_t, playerrank),
-          (std::string, targetId), (std::uint32_t, targetrank));
-HG_SCHEMA(CS_KFBuyTimes, (std::uint8_t, times));
-HG_SCHEMA(SC_KFBuyTimes, (std::uint8_t, times));
-HG_SCHEMA(CS_KFArenaBuyTimes, (std::uint8_t, times));
-HG_SCHEMA(SC_KFArenaBuyTimes, (std::uint8_t, times));
-HG_SCHEMA(CS_OpenWinTimesEnc);
-HG_SCHEMA(SC_OpenWinTimesEnc, (std::vector<std::uint8_t>, getlist));
-HG_SCHEMA(CS_GetArenaSort);
-HG_SCHEMA(SC_GetArenaSort, (std::vector<ArenaSortItem>, arenasortlist));
-HG_SCHEMA(CS_GetArenaSortEnc, (std::uint32_t, rank));
-HG_SCHEMA(SC_GetArenaSortEnc, (std::uint32_t, rank));
-HG_SCHEMA(CS_OpenArenaSortEnc);
-HG_SCHEMA(SC_OpenArenaSortEnc, (std::vector<std::uint32_t>, cangetlist),
-          (std::vector<std::uint32_t>, getenclist), (std::vector<ArenaSortItem>, arenasortlist));
-HG_SCHEMA(SC_WanFaSortData, (std::uint8_t, sorttype), (std::vector<KFSortPlayerData>, playerlist));
-HG_SCHEMA(SC_KFArenaInvite, (std::uint32_t, inviterank), (std::string, servername));
-HG_SCHEMA(CS_KFArenaInvite);
+HG_MESSAGE(SC_OpenKFDlg, ServerToClient, 1534, (std::int32_t, begintime), (std::int32_t, endtime),
+           (std::int32_t, arenabegintime), (std::int32_t, arenaendtime), (std::uint8_t, camp),
+           (std::uint32_t, battletimes), (std::uint32_t, arenatimes), (std::uint32_t, refreshtimes),
+           (std::uint32_t, jifen), (std::uint32_t, buytimes), (std::uint32_t, buyarenatimes),
+           (std::uint32_t, sortno), (std::uint8_t, wintimes), (std::vector<KFTargetItem>, playerlist),
+           (std::vector<SortFirstItem>, sortfirst));
+HG_MESSAGE(CS_OpenKFDlg, ClientToServer, 1535);
+HG_MESSAGE(CS_KFRefreshTarget, ClientToServer, 1536);
+HG_MESSAGE(CS_ChooseCamp, ClientToServer, 1537, (std::uint8_t, camp));
+HG_MESSAGE(CS_KFBattle, ClientToServer, 1538, (std::string, targetId));
+HG_MESSAGE(SC_KFBattle, ServerToClient, 1539, (std::string, targetId), (std::uint8_t, win),
+           (std::uint32_t, jifen));
+HG_MESSAGE(CS_GetKFSort, ClientToServer, 1540, (std::uint8_t, camp));
+HG_MESSAGE(SC_GetKFSort, ServerToClient, 1541, (std::uint8_t, camp), (std::vector<SortItem>, sortlist));
+HG_MESSAGE(CS_KFLookPlayer, ClientToServer, 1542, (std::string, targetId), (std::uint32_t, gsid));
+HG_MESSAGE(CS_KFGetEnc, ClientToServer, 1543, (std::uint8_t, onekey), (std::vector<std::uint8_t>, id));
+HG_MESSAGE(SC_KFGetEnc, ServerToClient, 1544, (std::uint8_t, onekey), (std::vector<std::uint8_t>, id));
+HG_MESSAGE(CS_KFArenaSelectPlayer, ClientToServer, 1545);
+HG_MESSAGE(SC_KFArenaSelectPlayer, ServerToClient, 1546, (std::uint32_t, rank),
+           (std::vector<KFArenaItem>, kfarenalist));
+HG_MESSAGE(CS_KFArenaBattle, ClientToServer, 1547, (std::string, targetId));
+HG_MESSAGE(SC_KFArenaUpdateRank, ServerToClient, 1548, (std::int8_t, ret), (std::string, playerId),
+           (std::uint32_t, playerrank), (std::string, targetId), (std::uint32_t, targetrank));
+HG_MESSAGE(CS_KFBuyTimes, ClientToServer, 1549, (std::uint8_t, times));
+HG_MESSAGE(SC_KFBuyTimes, ServerToClient, 1550, (std::uint8_t, times));
+HG_MESSAGE(CS_KFArenaBuyTimes, ClientToServer, 1551, (std::uint8_t, times));
+HG_MESSAGE(SC_KFArenaBuyTimes, ServerToClient, 1552, (std::uint8_t, times));
+HG_MESSAGE(CS_OpenWinTimesEnc, ClientToServer, 1553);
+HG_MESSAGE(SC_OpenWinTimesEnc, ServerToClient, 1554, (std::vector<std::uint8_t>, getlist));
+HG_MESSAGE(CS_GetArenaSort, ClientToServer, 1555);
+HG_MESSAGE(SC_GetArenaSort, ServerToClient, 1556, (std::vector<ArenaSortItem>, arenasortlist));
+HG_MESSAGE(CS_GetArenaSortEnc, ClientToServer, 1557, (std::uint32_t, rank));
+HG_MESSAGE(SC_GetArenaSortEnc, ServerToClient, 1558, (std::uint32_t, rank));
+HG_MESSAGE(CS_OpenArenaSortEnc, ClientToServer, 1559);
+HG_MESSAGE(SC_OpenArenaSortEnc, ServerToClient, 1560, (std::vector<std::uint32_t>, cangetlist),
+           (std::vector<std::uint32_t>, getenclist), (std::vector<ArenaSortItem>, arenasortlist));
+HG_MESSAGE(SC_WanFaSortData, ServerToClient, 1561, (std::uint8_t, sorttype),
+           (std::vector<KFSortPlayerData>, playerlist));
+HG_MESSAGE(SC_KFArenaInvite, ServerToClient, 1562, (std::uint32_t, inviterank), (std::string, servername));
+HG_MESSAGE(CS_KFArenaInvite, ClientToServer, 1563);
 
 // Every schema of the module, in declaration order.
 using KFPacketSchemas =

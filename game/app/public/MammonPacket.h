@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/Message.h"
 #include "app/public/SchemaList.h"
 
 #include <cstdint>
@@ -9,16 +10,17 @@
 // The money tree.
 namespace pkt {
 
-HG_SCHEMA(C2S_GetMammonData);
-HG_SCHEMA(C2S_MammonWorship);
-HG_SCHEMA(C2S_MammonGetAccumulateReward);
+HG_MESSAGE(C2S_GetMammonData, ClientToServer, 1510);
+HG_MESSAGE(C2S_MammonWorship, ClientToServer, 1511);
+HG_MESSAGE(C2S_MammonGetAccumulateReward, ClientToServer, 1512);
 HG_SCHEMA(MammonRewardItem, (std::uint32_t, RewardType), (std::uint32_t, DefineID), (std::uint32_t, Count));
-HG_SCHEMA(S2C_GetMammonData, (std::uint32_t, LastWorshipTime), (std::uint32_t, WorshipTimeCurDay),
-          (std::uint32_t, WorshipTimeTotal), (std::vector<MammonRewardItem>, AccumulateReward),
-          (bool, GetAccumulateReward));
-HG_SCHEMA(S2C_MammonWorship, (S2C_GetMammonData, MammonData), (std::vector<MammonRewardItem>, WorshipReward));
-HG_SCHEMA(S2C_MammonGetAccumulateReward, (std::vector<MammonRewardItem>, AccumulateReward),
-          (S2C_GetMammonData, MammonData));
+HG_MESSAGE(S2C_GetMammonData, ServerToClient, 1513, (std::uint32_t, LastWorshipTime),
+           (std::uint32_t, WorshipTimeCurDay), (std::uint32_t, WorshipTimeTotal),
+           (std::vector<MammonRewardItem>, AccumulateReward), (bool, GetAccumulateReward));
+HG_MESSAGE(S2C_MammonWorship, ServerToClient, 1514, (S2C_GetMammonData, MammonData),
+           (std::vector<MammonRewardItem>, WorshipReward));
+HG_MESSAGE(S2C_MammonGetAccumulateReward, ServerToClient, 1515,
+           (std::vector<MammonRewardItem>, AccumulateReward), (S2C_GetMammonData, MammonData));
 
 // Every schema of the module, in declaration order.
 using MammonPacketSchemas =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/Message.h"
 #include "app/public/SchemaList.h"
 
 #include <cstdint>
@@ -9,18 +10,18 @@
 // Daily tasks, point boxes and achievement lines.
 namespace pkt {
 
-HG_SCHEMA(C2S_GetMissionCDData);
-HG_SCHEMA(C2S_GetMissionCDReward, (std::uint32_t, Type), (std::uint32_t, DefineID));
-HG_SCHEMA(S2C_MissionCDDailyScore, (std::uint32_t, Score));
+HG_MESSAGE(C2S_GetMissionCDData, ClientToServer, 1214);
+HG_MESSAGE(C2S_GetMissionCDReward, ClientToServer, 1215, (std::uint32_t, Type), (std::uint32_t, DefineID));
+HG_MESSAGE(S2C_MissionCDDailyScore, ServerToClient, 1216, (std::uint32_t, Score));
 HG_SCHEMA(MissionCDRewardItem, (std::uint32_t, RewardType), (std::uint32_t, DefineID),
           (std::uint32_t, Count));
-HG_SCHEMA(S2C_MissionCDInfo, (std::uint32_t, Type), (std::uint32_t, DefineID), (std::uint8_t, State),
-          (std::vector<std::uint32_t>, Param));
+HG_MESSAGE(S2C_MissionCDInfo, ServerToClient, 1217, (std::uint32_t, Type), (std::uint32_t, DefineID),
+           (std::uint8_t, State), (std::vector<std::uint32_t>, Param));
 HG_SCHEMA(MissionCDGroupData, (std::uint32_t, Group), (std::vector<S2C_MissionCDInfo>, List));
-HG_SCHEMA(S2C_GetMissionCDData, (std::uint32_t, PlayerLevelWhenReset), (std::uint32_t, Score),
-          (std::vector<MissionCDGroupData>, Container));
-HG_SCHEMA(S2C_GetMissionCDReward, (std::uint32_t, Type), (std::uint32_t, DefineID),
-          (std::vector<MissionCDRewardItem>, Reward));
+HG_MESSAGE(S2C_GetMissionCDData, ServerToClient, 1218, (std::uint32_t, PlayerLevelWhenReset),
+           (std::uint32_t, Score), (std::vector<MissionCDGroupData>, Container));
+HG_MESSAGE(S2C_GetMissionCDReward, ServerToClient, 1219, (std::uint32_t, Type), (std::uint32_t, DefineID),
+           (std::vector<MissionCDRewardItem>, Reward));
 
 // Every schema of the module, in declaration order.
 using MissionCDPacketSchemas =

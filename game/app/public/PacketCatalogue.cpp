@@ -17,6 +17,7 @@ struct Catalogue {
         appendPYPacket(entries);
         appendArenaPacket(entries);
         appendCommonPacketCore(entries);
+        appendMailPacket(entries);
         appendCommonPacketActivity(entries);
         appendCommonPacketRecharge(entries);
         appendCommonPacketRuins(entries);

@@ -8,11 +8,16 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/MailPacket.h"
 
 namespace catalogue_detail {
 
 void appendCommonPacketCore(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::CommonPacketCoreSchemas>(entries, "CommonPacket");
+}
+
+void appendMailPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::MailPacketSchemas>(entries, "CommonPacket");
 }
 
 void appendCommonPacketActivity(std::vector<CatalogueEntry>& entries) {

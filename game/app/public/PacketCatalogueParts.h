@@ -13,13 +13,15 @@ namespace catalogue_detail {
 template <class List>
 void appendSchemas(std::vector<CatalogueEntry>& entries, std::string_view module) {
     pkt::forEachSchema<List>([&]<class S>() {
-        entries.push_back({module, &engine::net::schemaInfo<S>(), engine::net::findErasedCodec(typeid(S))});
+        entries.push_back({module, &engine::net::schemaInfo<S>(), engine::net::findErasedCodec(typeid(S)),
+                           &pkt::routesOf<S>, pkt::idAliasOf<S>});
     });
 }
 
 void appendPYPacket(std::vector<CatalogueEntry>& entries);
 void appendArenaPacket(std::vector<CatalogueEntry>& entries);
 void appendCommonPacketCore(std::vector<CatalogueEntry>& entries);
+void appendMailPacket(std::vector<CatalogueEntry>& entries);
 void appendCommonPacketActivity(std::vector<CatalogueEntry>& entries);
 void appendCommonPacketRecharge(std::vector<CatalogueEntry>& entries);
 void appendCommonPacketRuins(std::vector<CatalogueEntry>& entries);

@@ -1,26 +1,36 @@
 #include "app/public/PacketRoutes.h"
 
+#include "app/public/PacketCatalogue.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PacketRouteTable.h"
 
-#include <array>
 #include <map>
 #include <utility>
 
 namespace {
 
-using packetRouteTable::kPacketRoutes;
+const std::vector<PacketRoute>& routes() {
+    static const std::vector<PacketRoute> built = [] {
+        std::vector<PacketRoute> result;
+        for (const CatalogueEntry& entry : schemaCatalogue()) {
+            for (const pkt::MessageRoute& route : *entry.routes) {
+                result.push_back({entry.module, entry.schema->name, route.direction, packetId(route.id)});
+            }
+        }
+        return result;
+    }();
+    return built;
+}
 
 }  // namespace
 
 std::span<const PacketRoute> packetRoutes() {
-    return kPacketRoutes;
+    return routes();
 }
 
 const PacketRoute* findRoute(std::uint16_t id, PacketDirection direction) {
     static const auto byId = [] {
         std::map<std::pair<std::uint16_t, PacketDirection>, const PacketRoute*> result;
-        for (const PacketRoute& route : kPacketRoutes) {
+        for (const PacketRoute& route : routes()) {
             result.emplace(std::pair{route.id, route.direction}, &route);
         }
         return result;
@@ -31,7 +41,7 @@ const PacketRoute* findRoute(std::uint16_t id, PacketDirection direction) {
 
 std::vector<PacketRoute> routesOfSchema(std::string_view schema) {
     std::vector<PacketRoute> result;
-    for (const PacketRoute& route : kPacketRoutes) {
+    for (const PacketRoute& route : routes()) {
         if (route.schema == schema) {
             result.push_back(route);
         }

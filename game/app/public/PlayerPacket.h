@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/Message.h"
 #include "app/public/SchemaList.h"
 
 #include <cstdint>
@@ -15,16 +16,20 @@ HG_SCHEMA(AutoIncValue, (std::uint32_t, curcount), (std::uint32_t, recovertime),
 // Alone it is a change of one currency; inside SC_PlayerMoney a balance. Money and counters arrive under S2C_
 // ids.
 HG_SCHEMA(SC_PlayerMoneyModify, (std::uint32_t, mtype), (double, change));
+HG_ROUTES(SC_PlayerMoneyModify, (ServerToClient, S2C_PlayerMoneyModify, 1157));
 HG_SCHEMA(SC_PlayerMoney, (std::vector<SC_PlayerMoneyModify>, list));
+HG_ROUTES(SC_PlayerMoney, (ServerToClient, S2C_PlayerMoney, 1158));
 HG_SCHEMA(SC_PlayerAutoInc, (std::string, operate), (std::vector<AutoIncValue>, AutoIncList));
+HG_ROUTES(SC_PlayerAutoInc, (ServerToClient, S2C_PlayerAutoInc, 1159));
 // Declared for a request the client never sends.
-HG_SCHEMA(CS_PlayerAutoInc);
+HG_MESSAGE(CS_PlayerAutoInc, ClientToServer, 1160);
 HG_SCHEMA(OneComData, (std::uint32_t, dpos), (std::string, dstr), (std::uint32_t, dnumber));
-HG_SCHEMA(SC_PlayerComData, (std::string, operate), (std::vector<OneComData>, datalist));
-HG_SCHEMA(SC_PlayerComTable, (std::vector<std::uint32_t>, mu_gxget),
-          (std::vector<std::uint32_t>, pray_boxget), (std::vector<std::uint32_t>, fundbacklist),
-          (std::vector<std::uint32_t>, fundrewardlist), (std::vector<std::uint8_t>, mboss_ryrewards),
-          (std::vector<std::uint8_t>, mboss_jsrewards), (std::vector<std::uint8_t>, fac_tgjl));
+HG_MESSAGE(SC_PlayerComData, ServerToClient, 1161, (std::string, operate),
+           (std::vector<OneComData>, datalist));
+HG_MESSAGE(SC_PlayerComTable, ServerToClient, 1162, (std::vector<std::uint32_t>, mu_gxget),
+           (std::vector<std::uint32_t>, pray_boxget), (std::vector<std::uint32_t>, fundbacklist),
+           (std::vector<std::uint32_t>, fundrewardlist), (std::vector<std::uint8_t>, mboss_ryrewards),
+           (std::vector<std::uint8_t>, mboss_jsrewards), (std::vector<std::uint8_t>, fac_tgjl));
 
 // Every schema of the module, in declaration order.
 using PlayerPacketSchemas = SchemaList<AutoIncValue, SC_PlayerMoneyModify, SC_PlayerMoney, SC_PlayerAutoInc,

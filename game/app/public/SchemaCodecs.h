@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/public/PacketRouteTable.h"
+#include "app/public/Message.h"
 #include "app/public/SchemaList.h"
 
 #include "engine/net/ErasedCodecOf.h"
@@ -21,7 +21,7 @@ bool registerSchemaCodecs() {
 template <class... Lists>
 bool registerRoutedSchemaCodecs() {
     (forEachSchema<Lists>([]<class S>() {
-         if constexpr (packetRouteTable::hasRoute(S::hgSchemaName())) {
+         if constexpr (hasRoute<S>) {
              engine::net::registerErasedCodec<S>();
          }
      }),

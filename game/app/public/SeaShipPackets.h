@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/public/CommonPacketCore.h"
+#include "app/public/Message.h"
 #include "app/public/SchemaList.h"
 
 #include <cstdint>
@@ -10,19 +11,19 @@
 // The sea ship event.
 namespace pkt {
 
-HG_SCHEMA(CS_SeaShipOpen);
-HG_SCHEMA(SC_SeaShipOpen, (std::uint32_t, ret));
-HG_SCHEMA(CS_SeaShipQueryInfo);
+HG_MESSAGE(CS_SeaShipOpen, ClientToServer, 1662);
+HG_MESSAGE(SC_SeaShipOpen, ServerToClient, 1663, (std::uint32_t, ret));
+HG_MESSAGE(CS_SeaShipQueryInfo, ClientToServer, 1664);
 HG_SCHEMA(SeaShipItem, (std::uint32_t, sel_pos), (OneReward, reward), (std::uint32_t, xrate));
-HG_SCHEMA(SC_SeaShipQueryInfo, (std::uint32_t, errorcode), (std::uint32_t, flags), (std::uint32_t, xrate),
-          (std::vector<SeaShipItem>, tab));
-HG_SCHEMA(CS_SeaShipGiveup);
-HG_SCHEMA(SC_SeaShipGiveup, (bool, ret));
-HG_SCHEMA(CS_SeaShipSelectBox, (std::uint32_t, sel_idx));
-HG_SCHEMA(SC_SeaShipSelectBox, (std::uint32_t, errorcode), (bool, ret), (std::uint32_t, sel_idx),
-          (std::uint32_t, tab_idx), (std::uint32_t, xrate));
-HG_SCHEMA(CS_SeaShipOpenSwitch);
-HG_SCHEMA(SC_SeaShipOpenSwitch, (bool, act_open));
+HG_MESSAGE(SC_SeaShipQueryInfo, ServerToClient, 1665, (std::uint32_t, errorcode), (std::uint32_t, flags),
+           (std::uint32_t, xrate), (std::vector<SeaShipItem>, tab));
+HG_MESSAGE(CS_SeaShipGiveup, ClientToServer, 1666);
+HG_MESSAGE(SC_SeaShipGiveup, ServerToClient, 1667, (bool, ret));
+HG_MESSAGE(CS_SeaShipSelectBox, ClientToServer, 1668, (std::uint32_t, sel_idx));
+HG_MESSAGE(SC_SeaShipSelectBox, ServerToClient, 1669, (std::uint32_t, errorcode), (bool, ret),
+           (std::uint32_t, sel_idx), (std::uint32_t, tab_idx), (std::uint32_t, xrate));
+HG_MESSAGE(CS_SeaShipOpenSwitch, ClientToServer, 1670);
+HG_MESSAGE(SC_SeaShipOpenSwitch, ServerToClient, 1671, (bool, act_open));
 
 // Every schema of the module, in declaration order.
 using SeaShipPacketsSchemas =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/Message.h"
 #include "app/public/SchemaList.h"
 
 #include <cstdint>
@@ -15,26 +16,27 @@ HG_SCHEMA(TimeLimitPreferentialGood, (bool, BuyFlag), (std::uint32_t, DefineID),
           (std::vector<TimeLimitPreferentialItem>, Product), (std::vector<TimeLimitPreferentialItem>, Price),
           (std::uint32_t, DisCount), (std::uint32_t, Progress));
 HG_SCHEMA(TimeLimitPreferentialShop, (std::vector<TimeLimitPreferentialGood>, Goods));
-HG_SCHEMA(C2S_TimeLimitPreferentialBuyProduct, (std::uint32_t, DefineID));
+HG_MESSAGE(C2S_TimeLimitPreferentialBuyProduct, ClientToServer, 1564, (std::uint32_t, DefineID));
 // "Sucess" (sic): the server's field name.
-HG_SCHEMA(S2C_TimeLimitPreferentialBuyProduct, (bool, SucessFlag), (std::uint32_t, DefineID),
-          (std::uint32_t, BuyProgress), (std::uint32_t, ChargeEndTime));
+HG_MESSAGE(S2C_TimeLimitPreferentialBuyProduct, ServerToClient, 1565, (bool, SucessFlag),
+           (std::uint32_t, DefineID), (std::uint32_t, BuyProgress), (std::uint32_t, ChargeEndTime));
 HG_SCHEMA(TimeLimitPreferentialCharge, (std::uint32_t, ChargeEndTime), (std::uint32_t, ChargeValue),
           (std::uint32_t, ChargeLimit), (std::vector<TimeLimitPreferentialItem>, ExtraReward));
-HG_SCHEMA(S2C_TimeLimitPreferentialChargeValue, (std::uint32_t, ChargeValue));
-HG_SCHEMA(C2S_GetTimeLimitPreferentialChargeReward);
-HG_SCHEMA(S2C_GetTimeLimitPreferentialChargeReward, (bool, SucessFlag),
-          (TimeLimitPreferentialCharge, ChargeData));
+HG_MESSAGE(S2C_TimeLimitPreferentialChargeValue, ServerToClient, 1566, (std::uint32_t, ChargeValue));
+HG_MESSAGE(C2S_GetTimeLimitPreferentialChargeReward, ClientToServer, 1567);
+HG_MESSAGE(S2C_GetTimeLimitPreferentialChargeReward, ServerToClient, 1568, (bool, SucessFlag),
+           (TimeLimitPreferentialCharge, ChargeData));
 HG_SCHEMA(TLPRebate, (std::uint32_t, BuyTime), (bool, ReceiveFlag));
 HG_SCHEMA(TimeLimitPreferentialRebate, (std::vector<TLPRebate>, Rebates));
-HG_SCHEMA(C2S_GetTimeLimitPreferentialRebateReward, (std::uint32_t, BuyTime));
-HG_SCHEMA(S2C_GetTimeLimitPreferentialRebateReward, (bool, SucessFlag), (std::uint32_t, BuyTime));
-HG_SCHEMA(C2S_GetTimeLimitPreferentialTotalBuyTime);
-HG_SCHEMA(S2C_GetTimeLimitPreferentialTotalBuyTime, (std::uint32_t, TotalBuyTime));
-HG_SCHEMA(C2S_GetTimeLimitPreferentialData);
-HG_SCHEMA(S2C_GetTimeLimitPreferentialData, (std::uint32_t, TotalBuyTime), (std::uint32_t, BuyProgress),
-          (TimeLimitPreferentialShop, ShopData), (TimeLimitPreferentialCharge, ChargeData),
-          (TimeLimitPreferentialRebate, RebateData));
+HG_MESSAGE(C2S_GetTimeLimitPreferentialRebateReward, ClientToServer, 1569, (std::uint32_t, BuyTime));
+HG_MESSAGE(S2C_GetTimeLimitPreferentialRebateReward, ServerToClient, 1570, (bool, SucessFlag),
+           (std::uint32_t, BuyTime));
+HG_MESSAGE(C2S_GetTimeLimitPreferentialTotalBuyTime, ClientToServer, 1571);
+HG_MESSAGE(S2C_GetTimeLimitPreferentialTotalBuyTime, ServerToClient, 1572, (std::uint32_t, TotalBuyTime));
+HG_MESSAGE(C2S_GetTimeLimitPreferentialData, ClientToServer, 1573);
+HG_MESSAGE(S2C_GetTimeLimitPreferentialData, ServerToClient, 1574, (std::uint32_t, TotalBuyTime),
+           (std::uint32_t, BuyProgress), (TimeLimitPreferentialShop, ShopData),
+           (TimeLimitPreferentialCharge, ChargeData), (TimeLimitPreferentialRebate, RebateData));
 
 // Every schema of the module, in declaration order.
 using TimeLimitPreferentialPacketSchemas =

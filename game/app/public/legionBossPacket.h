@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/Message.h"
 #include "app/public/SchemaList.h"
 
 #include <cstdint>
@@ -10,25 +11,27 @@
 namespace pkt {
 
 // Guild boss.
-HG_SCHEMA(CS_LegionBoss_Main);
+HG_MESSAGE(CS_LegionBoss_Main, ClientToServer, 1715);
 HG_SCHEMA(LegionBossRankData, (std::string, name), (std::string, playerid), (std::uint32_t, icon),
           (std::uint32_t, color), (double, zdl), (double, hurt), (std::uint32_t, avatarbox),
           (std::uint32_t, level));
-HG_SCHEMA(SC_LegionBoss_Main, (std::uint32_t, monsterid), (std::uint8_t, FightTime),
-          (std::uint8_t, CanBuyTime), (std::uint8_t, errorcode));
-HG_SCHEMA(CS_LegionBoss_BuyFightTime, (std::uint8_t, buytimes));
-HG_SCHEMA(SC_LegionBoss_BuyFightTime, (std::uint8_t, errorcode), (std::uint8_t, buytimes));
-HG_SCHEMA(CS_LegionBoss_Fight);
-HG_SCHEMA(SC_LegionBoss_Fight, (double, dechp), (std::uint8_t, errorcode));
-HG_SCHEMA(CS_LegionBossSort);
-HG_SCHEMA(SC_LegionBossSort, (std::vector<LegionBossRankData>, ranklist));
+HG_MESSAGE(SC_LegionBoss_Main, ServerToClient, 1716, (std::uint32_t, monsterid), (std::uint8_t, FightTime),
+           (std::uint8_t, CanBuyTime), (std::uint8_t, errorcode));
+HG_MESSAGE(CS_LegionBoss_BuyFightTime, ClientToServer, 1717, (std::uint8_t, buytimes));
+HG_MESSAGE(SC_LegionBoss_BuyFightTime, ServerToClient, 1718, (std::uint8_t, errorcode),
+           (std::uint8_t, buytimes));
+HG_MESSAGE(CS_LegionBoss_Fight, ClientToServer, 1719);
+HG_MESSAGE(SC_LegionBoss_Fight, ServerToClient, 1720, (double, dechp), (std::uint8_t, errorcode));
+HG_MESSAGE(CS_LegionBossSort, ClientToServer, 1721);
+HG_MESSAGE(SC_LegionBossSort, ServerToClient, 1722, (std::vector<LegionBossRankData>, ranklist));
 
 // Guild rename.
-HG_SCHEMA(CS_getLegionChangeNameTime);
-HG_SCHEMA(SC_getLegionChangeNameTime, (std::uint32_t, changetime), (std::uint8_t, errorcode));
-HG_SCHEMA(CS_LegionChangeName, (std::string, changename));
-HG_SCHEMA(SC_LegionChangeName, (std::uint8_t, errorcode), (std::uint32_t, changetime),
-          (std::string, changename));
+HG_MESSAGE(CS_getLegionChangeNameTime, ClientToServer, 1723);
+HG_MESSAGE(SC_getLegionChangeNameTime, ServerToClient, 1724, (std::uint32_t, changetime),
+           (std::uint8_t, errorcode));
+HG_MESSAGE(CS_LegionChangeName, ClientToServer, 1725, (std::string, changename));
+HG_MESSAGE(SC_LegionChangeName, ServerToClient, 1726, (std::uint8_t, errorcode), (std::uint32_t, changetime),
+           (std::string, changename));
 
 // Every schema of the module, in declaration order.
 using legionBossPacketSchemas =

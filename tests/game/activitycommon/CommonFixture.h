@@ -170,7 +170,7 @@ class CommonTest : public ::testing::Test {
     static ActivityCommon& common() { return ActivityCommon::get(); }
 
     template <engine::net::Schema S>
-    void push(PktType type, const S& msg) {
+    void push(PacketId type, const S& msg) {
         client_->push(type, msg);
         client_->step();
     }

@@ -133,10 +133,10 @@ class ActivityPagesTest : public LoginRoadFixture {
         }
         return false;
     }
-    std::size_t received(PktType type) const {
+    std::size_t received(PacketId type) const {
         return static_cast<std::size_t>(server.countReceived(packetId(type)));
     }
-    bool answered(PktType type, std::size_t count) {
+    bool answered(PacketId type, std::size_t count) {
         const bool sent =
             waitFor([&] { return received(type) >= count && !client.isShown(eUI::UI_WAITINGLAYER); });
         waitFor([] { return false; }, 0.3);

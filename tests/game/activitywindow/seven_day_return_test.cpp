@@ -79,7 +79,7 @@ class SevenDayReturnTest : public ::testing::Test {
         return r;
     }
     template <class S>
-    void push(PktType type, const S& msg) {
+    void push(PacketId type, const S& msg) {
         client_->push(type, msg);
         client_->step();
     }

@@ -90,7 +90,7 @@ class ArenaFixture : public ::testing::Test {
         engine::Clock::setFixed(static_cast<double>(kMidnight + hour * 3600 + minute * 60));
     }
     template <engine::net::Schema S>
-    void push(PktType type, const S& msg) {
+    void push(PacketId type, const S& msg) {
         client_.push(type, msg);
         client_.step();
     }

@@ -73,7 +73,7 @@ class ArenaPoolTest : public ::testing::Test {
 
     ArenaDataPool& pool() { return ArenaDataPool::get(); }
     template <engine::net::Schema S>
-    void push(PktType type, const S& msg) {
+    void push(PacketId type, const S& msg) {
         client_.push(type, msg);
     }
     void pushList(std::vector<pkt::ArenaPlayerInfo> entries) {

@@ -54,7 +54,7 @@ class BarrageTest : public LoginRoadFixture {
         recordTextTips();
         server.clearReceived();
     }
-    int received(PktType type) const { return server.countReceived(packetId(type)); }
+    int received(PacketId type) const { return server.countReceived(packetId(type)); }
 
     std::shared_ptr<ChatBarrageUI> openOverlay(double scale = kCityScale) {
         client.open(eUI::UI_CHATBARRAGE, scale);

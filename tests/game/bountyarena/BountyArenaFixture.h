@@ -124,7 +124,7 @@ class BountyArenaTest : public ::testing::Test {
     static PeakRoadDataPool& pool() { return PeakRoadDataPool::get(); }
 
     template <engine::net::Schema S>
-    void push(PktType type, const S& msg) {
+    void push(PacketId type, const S& msg) {
         client_->push(type, msg);
         client_->step();
     }

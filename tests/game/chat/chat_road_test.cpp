@@ -45,7 +45,7 @@ class ChatRoadTest : public LoginRoadFixture {
         ASSERT_TRUE(client.isOpen(eUI::UI_CHAT)) << "the main city makes the chat window hidden";
         EXPECT_FALSE(client.isShown(eUI::UI_CHAT));
     }
-    int received(PktType type) const { return server.countReceived(packetId(type)); }
+    int received(PacketId type) const { return server.countReceived(packetId(type)); }
 
     std::shared_ptr<ChatUI> openChat() {
         sendChatIsOpen();

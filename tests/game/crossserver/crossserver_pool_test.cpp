@@ -322,7 +322,7 @@ TEST_F(CrossServerPoolTest, RequestsFillTheirFieldsAndWaitAsTheyShould) {
     struct Case {
         std::string what;
         std::function<void()> send;
-        std::optional<PktType> awaited;
+        std::optional<PacketId> awaited;
     };
     const std::vector<Case> cases{
         {"ladder without a wait", [] { reqCrossServerArenaPlayers(); }, std::nullopt},

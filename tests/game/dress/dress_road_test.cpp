@@ -52,7 +52,7 @@ class DressRoadTest : public LoginRoadFixture {
     bool owns(std::uint32_t id) {
         return waitFor([id] { return FormationTable::get().getDressHave(id) != nullptr; });
     }
-    std::size_t sentToServer(PktType type) {
+    std::size_t sentToServer(PacketId type) {
         return static_cast<std::size_t>(
             std::count_if(server.received().begin(), server.received().end(),
                           [type](const devserver::Received& r) { return r.frame.typeId == packetId(type); }));

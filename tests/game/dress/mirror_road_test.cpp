@@ -71,7 +71,7 @@ class MirrorRoadTest : public LoginRoadFixture {
         ASSERT_TRUE(waitFor(
             [id, count] { return InventoryData::get().GetItemCount(ItemShowType::nomalcom, id) >= count; }));
     }
-    std::size_t sentToServer(PktType type) {
+    std::size_t sentToServer(PacketId type) {
         return static_cast<std::size_t>(
             std::count_if(server.received().begin(), server.received().end(),
                           [type](const devserver::Received& r) { return r.frame.typeId == packetId(type); }));

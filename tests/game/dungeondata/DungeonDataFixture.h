@@ -109,7 +109,7 @@ class DungeonDataTest : public ::testing::Test {
     void forget() { sent_.clear(); }
 
     template <class S>
-    void push(PktType type, const S& msg) {
+    void push(PacketId type, const S& msg) {
         client_->push(type, msg);
     }
 

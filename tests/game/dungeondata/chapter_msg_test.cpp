@@ -188,7 +188,7 @@ TEST_F(ChapterMsgTest, EveryRequestGoesOutUnderItsOwnId) {
     struct Case {
         const char* name;
         std::function<void()> send;
-        PktType sent;
+        PacketId sent;
     };
     const std::vector<Case> cases = {
         {"star box", [] { ChapterMsg::repDupStarEnc(1, kChapter, 10); }, PktType::C2S_DupStarEnc},

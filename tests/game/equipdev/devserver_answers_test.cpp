@@ -6,6 +6,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/MissionCDPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "support/FixtureIds.h"
@@ -30,7 +31,7 @@ class EquipDevAnswersTest : public ::testing::Test {
         ASSERT_TRUE(enterFixtureAccount(server, game));
     }
     template <class Request>
-    std::vector<std::uint16_t> ask(PktType request, const Request& msg, std::uint16_t last) {
+    std::vector<std::uint16_t> ask(PacketId request, const Request& msg, std::uint16_t last) {
         game.clear();
         game.send(packetId(request), msg);
         EXPECT_TRUE(game.waitFor(last)) << "no answer to " << packetId(request);

@@ -37,7 +37,7 @@ class EquipPagesAnswersTest : public ::testing::Test {
 
     // Sends and waits for `reply`; the ids received meanwhile, in order.
     template <class Request>
-    std::vector<std::uint16_t> ask(PktType request, const Request& msg, std::uint16_t reply) {
+    std::vector<std::uint16_t> ask(PacketId request, const Request& msg, std::uint16_t reply) {
         game.clear();
         game.send(packetId(request), msg);
         EXPECT_TRUE(game.waitFor(reply)) << "no answer to " << packetId(request);

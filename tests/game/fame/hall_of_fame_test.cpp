@@ -48,7 +48,7 @@ class HallOfFameTest : public LoginRoadFixture {
         server.clearReceived();
     }
 
-    int received(PktType type) const { return server.countReceived(packetId(type)); }
+    int received(PacketId type) const { return server.countReceived(packetId(type)); }
     devserver::FameServerState& fame() { return devserver::fame::state(server); }
 
     std::shared_ptr<FamousPersonMainUI> openHall() {

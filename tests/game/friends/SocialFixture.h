@@ -44,7 +44,7 @@ class SocialTest : public LoginRoadFixture {
 
     void TearDown() override { EventManager::removeObjectAllFunc(EVT::UPDATE_MAIN_TOPBTN, this); }
 
-    int received(PktType type) const { return server.countReceived(packetId(type)); }
+    int received(PacketId type) const { return server.countReceived(packetId(type)); }
     const std::string& me() const { return role_->guid; }
 
     // A player of the devserver's world.

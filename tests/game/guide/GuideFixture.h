@@ -208,7 +208,7 @@ class GuideTest : public ::testing::Test {
         return positions;
     }
 
-    std::size_t sentOf(PktType type) {
+    std::size_t sentOf(PacketId type) {
         collect();
         return static_cast<std::size_t>(std::count_if(frames_.begin(), frames_.end(), [&](const auto& frame) {
             return frame.typeId == packetId(type);

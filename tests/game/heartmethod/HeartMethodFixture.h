@@ -71,7 +71,7 @@ class HeartMethodTest : public ::testing::Test {
         record.buytype = std::move(buytype);
         return record;
     }
-    void push(PktType type, const auto& msg) {
+    void push(PacketId type, const auto& msg) {
         client_->push(type, msg);
         client_->step();
     }

@@ -26,7 +26,7 @@ class GrowthAnswersTest : public ::testing::Test {
 
     // Sends and waits for the reply; the ids received meanwhile, in order.
     template <class Request>
-    std::vector<std::uint16_t> ask(PktType request, const Request& msg, PktType reply) {
+    std::vector<std::uint16_t> ask(PacketId request, const Request& msg, PacketId reply) {
         game.clear();
         game.send(packetId(request), msg);
         EXPECT_TRUE(game.waitFor(packetId(reply))) << "no answer to " << packetId(request);

@@ -23,7 +23,7 @@ class ItemStoreAnswersTest : public ::testing::Test {
         ASSERT_TRUE(enterFixtureAccount(server, game));
     }
     template <class Request>
-    std::vector<std::uint16_t> ask(PktType request, const Request& msg, std::uint16_t until) {
+    std::vector<std::uint16_t> ask(PacketId request, const Request& msg, std::uint16_t until) {
         game.clear();
         game.send(packetId(request), msg);
         EXPECT_TRUE(game.waitFor(until)) << "no answer to " << packetId(request);

@@ -123,7 +123,7 @@ class JinDiTest : public ::testing::Test {
     }
 
     template <engine::net::Schema S>
-    void reply(PktType type, const S& msg) {
+    void reply(PacketId type, const S& msg) {
         client_->push(type, msg);
         client_->step();
     }

@@ -337,7 +337,7 @@ TEST_F(JumpTableTest, RequestEntriesSendTheirRequest) {
                    eUI::UI_LegionMainUI, eUI::UI_LegionSearchUI});
     struct Request {
         std::int64_t index;
-        PktType sent;
+        PacketId sent;
         std::optional<eUI> window;
         std::int64_t gate;
     };

@@ -86,7 +86,7 @@ class LegionHallTest : public LoginRoadFixture {
         PlayerData::get().MoneyBag[RewardType::unbind] = amount;
     }
 
-    int received(PktType type) const { return server.countReceived(packetId(type)); }
+    int received(PacketId type) const { return server.countReceived(packetId(type)); }
 
     // Fetches the guild as the hub does, opens the hall and waits for its own base record and member list.
     std::shared_ptr<LegionHall> openHall() {

@@ -5,6 +5,7 @@
 
 #include "game/legionhall/LegionHallFixture.h"
 
+#include "app/public/CommonPacketNightFair.h"
 #include "app/ui/legion/ChangeManifesto.h"
 #include "app/ui/legion/CheckApply.h"
 #include "app/ui/legion/LegionBoss.h"

@@ -57,7 +57,7 @@ class LegionHubTest : public LoginRoadFixture {
         waitFor([] { return false; }, 0.2);
         return done;
     }
-    int received(PktType type) const { return server.countReceived(packetId(type)); }
+    int received(PacketId type) const { return server.countReceived(packetId(type)); }
     devserver::LegionServerState& world() { return devserver::legion::state(server); }
     devserver::LegionGuild* guild(std::uint32_t id) { return devserver::legion::guildById(server, id); }
     const devserver::Character& role() { return *server.accounts().byName("hero001")->roleOn(1); }

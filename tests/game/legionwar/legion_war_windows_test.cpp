@@ -104,7 +104,7 @@ class LegionWarWindowsTest : public ::testing::Test {
     }
     // The reply, then the waiting layer of what it asked on is dropped: nothing answers in these cases.
     template <engine::net::Schema S>
-    void push(PktType type, const S& msg) {
+    void push(PacketId type, const S& msg) {
         client_.push(type, msg);
         client_.step();
         client_.close(eUI::UI_WAITINGLAYER);

@@ -28,7 +28,7 @@ class LoginMessagesTest : public LoginFixture {
     }
 
     std::optional<nlohmann::json> lastText() {
-        const auto packet = client.lastSent<pkt::CS_LoginPacket>(static_cast<PktType>(kLogin));
+        const auto packet = client.lastSent<pkt::CS_LoginPacket>(static_cast<PacketId>(kLogin));
         if (!packet) {
             return std::nullopt;
         }
@@ -36,7 +36,7 @@ class LoginMessagesTest : public LoginFixture {
     }
     template <engine::net::Schema S>
     void answer(EScriptPacketType id, const S& msg) {
-        client.push(static_cast<PktType>(packetId(id)), msg);
+        client.push(static_cast<PacketId>(packetId(id)), msg);
     }
 
     // The game login sent, on the game connection: its answers are taken from here on.
@@ -92,7 +92,7 @@ TEST_F(LoginPhaseMessagesTest, OnlyTheLastLoginBeforeTheModulesLoadIsSent) {
     client.runFor(0.5);
     ASSERT_TRUE(lastText());
     EXPECT_EQ((*lastText())["dataJson"]["username"], "second");
-    EXPECT_EQ(client.sentCount(static_cast<PktType>(kLogin)), 1u);
+    EXPECT_EQ(client.sentCount(static_cast<PacketId>(kLogin)), 1u);
 }
 
 TEST_F(LoginMessagesTest, TheAccountQueryAnswerOrdersRolesAndStoresNoServerWithoutThem) {
@@ -247,7 +247,7 @@ TEST_F(LoginMessagesTest, TheGameLoginKeepsACopyOfItsTickets) {
     CSLoginGame(tickets);
     tickets.verifycode = "changed later";
     const auto sent = client.lastSent<pkt::CS_LoginGame>(
-        static_cast<PktType>(packetId(EScriptPacketType::EPacket_CS_LoginGame)));
+        static_cast<PacketId>(packetId(EScriptPacketType::EPacket_CS_LoginGame)));
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->gsid, 5u);
     EXPECT_EQ(sent->mainversion, 10101u);

@@ -4,6 +4,7 @@
 #include "app/network/LoginMgr.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/CommonPacketRuins.h"
 #include "app/public/PlayerPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginChoseServer.h"

@@ -11,6 +11,7 @@
 #include "app/ui/LoginModule/LoginPack.h"
 #include "config/Config.h"
 
+#include "app/public/CommonPacketNightFair.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/platform/Crypto.h"
@@ -171,7 +172,7 @@ TEST_F(LoginWindowsTest, CreateRoleOpensOnARandomSexAndSendsTheNameAsTyped) {
     // Role creation is the game server's part of the road: its no-role notice opens the window.
     client.connectGameServer();
     CSLoginGame(GameTickets{1, 7, "v1"});
-    client.push(static_cast<PktType>(packetId(EScriptPacketType::EPacket_CS_recvHaveRole)),
+    client.push(static_cast<PacketId>(packetId(EScriptPacketType::EPacket_CS_recvHaveRole)),
                 pkt::SC_EmptPacket{});
     auto window = client.window<LoginCreateRole>(eUI::UI_Login_CreateRole);
     ASSERT_TRUE(window);
@@ -182,18 +183,19 @@ TEST_F(LoginWindowsTest, CreateRoleOpensOnARandomSexAndSendsTheNameAsTyped) {
     ASSERT_TRUE(client.tap("//Button_create"));
     ASSERT_FALSE(tips.empty());
     EXPECT_EQ(tips.back(), "请输入角色名字");
-    EXPECT_EQ(client.sentCount(static_cast<PktType>(packetId(EScriptPacketType::EPacket_CS_CreateRole))), 0u);
+    EXPECT_EQ(client.sentCount(static_cast<PacketId>(packetId(EScriptPacketType::EPacket_CS_CreateRole))),
+              0u);
 
     ASSERT_TRUE(client.tap("//CheckBox_female"));
     EXPECT_EQ(window->sex(), 0);
     ASSERT_TRUE(client.tap("//Button_tuozi"));
     EXPECT_EQ(client
                   .lastSent<pkt::CS_RandNamePacket>(
-                      static_cast<PktType>(packetId(EScriptPacketType::EPacket_CS_RandomName)))
+                      static_cast<PacketId>(packetId(EScriptPacketType::EPacket_CS_RandomName)))
                   ->sex,
               0u);
     // The waiting layer covers the window until the name comes, as for a player.
-    const auto randomName = static_cast<PktType>(packetId(EScriptPacketType::EPacket_SC_RandomName));
+    const auto randomName = static_cast<PacketId>(packetId(EScriptPacketType::EPacket_SC_RandomName));
     client.push(randomName, pkt::SC_RandNamePacket{"星河"});
     EXPECT_FALSE(client.isShown(eUI::UI_WAITINGLAYER));
     ASSERT_TRUE(client.type("//Textview_name", "打字"));
@@ -207,14 +209,14 @@ TEST_F(LoginWindowsTest, CreateRoleOpensOnARandomSexAndSendsTheNameAsTyped) {
     name->setText("   ");
     ASSERT_TRUE(client.tap("//Button_create"));
     const auto sent = client.lastSent<pkt::CS_LoginCreateRole>(
-        static_cast<PktType>(packetId(EScriptPacketType::EPacket_CS_CreateRole)));
+        static_cast<PacketId>(packetId(EScriptPacketType::EPacket_CS_CreateRole)));
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->PlayerName, "   ") << "spaces are a name for the server to judge";
     EXPECT_EQ(sent->Sex, 1u);
     EXPECT_TRUE(isNewPlayer());
     pkt::SC_LoginCreateRole refused;
     refused.Result = static_cast<std::uint32_t>(ENewCharResult::ECreateRole_Ret_NameExists);
-    client.push(static_cast<PktType>(packetId(EScriptPacketType::EPacket_SC_CreateRole)), refused);
+    client.push(static_cast<PacketId>(packetId(EScriptPacketType::EPacket_SC_CreateRole)), refused);
     EXPECT_TRUE(isNewPlayer()) << "a refusal keeps the flag";
     EXPECT_TRUE(client.isOpen(eUI::UI_Login_CreateRole)) << "and the window, for another try";
 }
@@ -238,7 +240,7 @@ TEST_F(LoginWindowsTest, TheMigrationManagerRoutesConversionRepliesByTheWindowsS
         pkt::SC_Convert reply;
         reply.err = c.err;
         reply.msg = "服务器的话";
-        client.push(static_cast<PktType>(packetId(EScriptPacketType::ELoginPacket_Convert)), reply);
+        client.push(static_cast<PacketId>(packetId(EScriptPacketType::ELoginPacket_Convert)), reply);
         client.step();
         EXPECT_EQ(client.isOpen(eUI::UI_LOGINNEWWORLDCOMINGBACKUI), c.openAfter);
         EXPECT_EQ(!tips.empty(), c.tip);
@@ -251,7 +253,7 @@ TEST_F(LoginWindowsTest, TheComingBackWindowNeedsBothCodesAndWaitsTwentySeconds)
     auto window = client.window<LoginNewWorldComingBackUI>(eUI::UI_LOGINNEWWORLDCOMINGBACKUI);
     ASSERT_TRUE(window);
     const auto sends = [&] {
-        return client.sentCount(static_cast<PktType>(packetId(EScriptPacketType::EPacket_CS_Login)));
+        return client.sentCount(static_cast<PacketId>(packetId(EScriptPacketType::EPacket_CS_Login)));
     };
     window->onVerify();
     EXPECT_EQ(tips.back(), "请输入 秘纹1") << "both empty: only the first is asked for";
@@ -262,7 +264,7 @@ TEST_F(LoginWindowsTest, TheComingBackWindowNeedsBothCodesAndWaitsTwentySeconds)
     ASSERT_TRUE(client.type("//TextField_in_2", "BBB"));
     window->onVerify();
     const auto text = nlohmann::json::parse(client
-                                                .lastSent<pkt::CS_LoginPacket>(static_cast<PktType>(
+                                                .lastSent<pkt::CS_LoginPacket>(static_cast<PacketId>(
                                                     packetId(EScriptPacketType::EPacket_CS_Login)))
                                                 ->LoginStr);
     EXPECT_EQ(
@@ -375,7 +377,7 @@ TEST_F(LoginWindowsTest, TheLoginBoxChecksItsFieldsAndRegistersWithTheDefaultPas
     ASSERT_TRUE(client.type("//TextField_1", "newcomer"));
     ASSERT_TRUE(client.tap("//Button_1_0"));
     const auto sent = client.lastSent<pkt::CS_LoginPacket>(
-        static_cast<PktType>(packetId(EScriptPacketType::EPacket_CS_Login)));
+        static_cast<PacketId>(packetId(EScriptPacketType::EPacket_CS_Login)));
     ASSERT_TRUE(sent);
     const auto text = nlohmann::json::parse(sent->LoginStr);
     EXPECT_EQ(text["dataJson"]["username"], "newcomer");
@@ -387,7 +389,7 @@ TEST_F(LoginWindowsTest, TheLoginBoxChecksItsFieldsAndRegistersWithTheDefaultPas
     pkt::SC_RegResult refused;
     refused.errcode = 1;
     refused.errmsg = "用户名已存在";
-    client.push(static_cast<PktType>(packetId(EScriptPacketType::ELoginPacket_SC_RegResult)), refused);
+    client.push(static_cast<PacketId>(packetId(EScriptPacketType::ELoginPacket_SC_RegResult)), refused);
     EXPECT_FALSE(client.isShown(eUI::UI_WAITINGLAYER));
     EXPECT_EQ(tips.back(), "用户名已存在");
     EXPECT_EQ(GlobalFun::GetKey(Login_UserName), "kept") << "a refused name is not stored";
@@ -399,7 +401,7 @@ TEST_F(LoginWindowsTest, TheLoginBoxChecksItsFieldsAndRegistersWithTheDefaultPas
     client.step();
     pkt::SC_ReplyLoginServer answer;
     answer.userId = 3;
-    client.push(static_cast<PktType>(packetId(EScriptPacketType::EPacket_SC_ReplyLoginServer)), answer);
+    client.push(static_cast<PacketId>(packetId(EScriptPacketType::EPacket_SC_ReplyLoginServer)), answer);
     EXPECT_EQ(GlobalFun::GetKey(Login_UserName), "kept");
     EXPECT_EQ(GlobalFun::GetKey(Login_Pwd), "");
 }

@@ -4,6 +4,7 @@
 
 #include "game/friends/SocialFixture.h"
 
+#include "app/public/MailPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/mail/MailDataPool.h"
 #include "app/ui/mail/MailMsg.h"

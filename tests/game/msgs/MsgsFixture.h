@@ -79,7 +79,7 @@ class MsgsTest : public ::testing::Test {
         sentBefore_ = client_.sentIds().size();
     }
     template <engine::net::Schema S>
-    void push(PktType type, const S& msg) {
+    void push(PacketId type, const S& msg) {
         client_.push(type, msg);
     }
     // Ids sent since the case began, oldest first.

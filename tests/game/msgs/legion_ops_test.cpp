@@ -34,7 +34,7 @@ class LegionOpsTest : public MsgsTest {
         push(PktType::SC_FactionBaseInfo, info);
     }
     LegionActor& legion() { return g_getLegionActor(); }
-    std::size_t sent(PktType type) { return client_.sentCount(type); }
+    std::size_t sent(PacketId type) { return client_.sentCount(type); }
     bool confirmShown() { return client_.isOpen(eUI::UI_CommonNewMessage); }
 
     std::vector<std::string> tips_;

@@ -74,9 +74,9 @@ TEST_F(MessageSenders, EachRequestGoesUnderItsRouteAndAwaitsAHandledReply) {
     struct Case {
         const char* schema;
         std::function<void()> send;
-        PktType awaited;  // S2C_Ping (1) for none
+        PacketId awaited;  // S2C_Ping (1) for none
     };
-    constexpr PktType kNone = PktType::S2C_Ping;
+    constexpr PacketId kNone = PktType::S2C_Ping;
     const Case cases[] = {
         {"CS_FriendList", [] { FriendMsg::reqFriendList(); }, kNone},
         {"CS_RequestApplyList", [] { FriendMsg::reqApplyList(); }, kNone},

@@ -73,7 +73,7 @@ class MysteryGamesTest : public ::testing::Test {
     }
 
     template <engine::net::Schema S>
-    void push(PktType type, const S& msg) {
+    void push(PacketId type, const S& msg) {
         client_->push(type, msg);
         client_->step();
     }

@@ -37,7 +37,7 @@ class GameFrameTest : public MysteryGamesTest, public ::testing::WithParamInterf
 };
 
 template <class Info>
-void pushEnded(TestClient& client, PktType type) {
+void pushEnded(TestClient& client, PacketId type) {
     Info info;
     info.endtime = 0;
     info.encendtime = 7200;

@@ -233,7 +233,7 @@ TEST_F(OldTowerRulesTest, TheRequestsOfTheTowerWindows) {
     SJZDMsg::sendReset();
     SJZDMsg::sendYiJianSanXing();
     SJZDMsg::sendBuySecret();
-    for (const PktType type :
+    for (const PacketId type :
          {PktType::CS_SjzdReset, PktType::CS_SjzdYiJianSanXing, PktType::CS_SjzdBuySecret}) {
         EXPECT_EQ(client_.sentCount(type), 1u) << packetId(type);
     }

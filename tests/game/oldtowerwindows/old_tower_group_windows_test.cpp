@@ -51,7 +51,7 @@ class OldTowerGroupWindowsTest : public LoginRoadFixture {
         SendGamePacket(pkt::CS_OpenSjzd{});
         return waitFor([this] { return client.isShown(eUI::UI_SJZDMain); }) && idle();
     }
-    int received(PktType type) { return server.countReceived(packetId(type)); }
+    int received(PacketId type) { return server.countReceived(packetId(type)); }
     bool tipped(std::int64_t id) {
         return std::find(tips.begin(), tips.end(), gamedata::getConsStr(id)) != tips.end();
     }

@@ -36,7 +36,7 @@ class OnlineCheckTest : public LoginRoadFixture {
     void TearDown() override { SceneServices::get().isGuiding = nullptr; }
 
     devserver::FameServerState& fame() { return devserver::fame::state(server); }
-    int received(PktType type) const { return server.countReceived(packetId(type)); }
+    int received(PacketId type) const { return server.countReceived(packetId(type)); }
     std::optional<bool> lastAnswer() const {
         const auto answer =
             server.lastReceived<pkt::CS_OnlineCheckAnswer>(packetId(PktType::CS_OnlineCheckAnswer));

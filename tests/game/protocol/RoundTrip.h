@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/public/PacketRouteTable.h"
+#include "app/public/PacketRoutes.h"
 #include "app/public/SchemaList.h"
 #include "engine/net/Codec.h"
 #include "engine/net/ErasedCodec.h"
@@ -86,7 +86,7 @@ template <class S>
 Bytes encodeOrFail(const S& msg) {
     Bytes out;
     std::string error;
-    if constexpr (packetRouteTable::hasRoute(S::hgSchemaName())) {
+    if constexpr (hasRoute<S>) {
         EXPECT_TRUE(engine::net::encodeRegisteredPayload(msg, out, error)) << error;
     } else {
         EXPECT_TRUE(engine::net::encodePayload(msg, out, error)) << error;
@@ -100,7 +100,7 @@ bool decodeExact(const Bytes& bytes, S& out, std::string& error) {
     std::vector<std::uint8_t> block(bytes);
     block.shrink_to_fit();
     const std::span<const std::uint8_t> payload(block.data(), block.size());
-    if constexpr (packetRouteTable::hasRoute(S::hgSchemaName())) {
+    if constexpr (hasRoute<S>) {
         return engine::net::decodeRegistered(payload, out, error);
     } else {
         return engine::net::decodePayload(payload, out, error);

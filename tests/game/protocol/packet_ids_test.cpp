@@ -1,3 +1,6 @@
+#include "app/public/CommonPacketCore.h"
+#include "app/public/InventoryPacket.h"
+#include "app/public/KFPacket.h"
 #include "app/public/PacketEnum.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -80,6 +84,45 @@ TEST(PacketIds, TheReplayAwaitsTheIdReportsArriveUnder) {
     EXPECT_EQ(packetId(PktType::SC_BattleReply), packetId(PktType::S2C_BattleQueue));
     EXPECT_EQ(packetName(packetId(PktType::SC_BattleReply)), "S2C_BattleQueue");
     EXPECT_EQ(packetIdByName("SC_BattleReply"), packetId(PktType::S2C_BattleQueue));
+}
+
+TEST(PacketIds, TheGatheredTableKeepsTheRules) {
+    // The modules declare their ids apart; only the gathered table shows two of them given one number.
+    EXPECT_EQ(packetIdProblems(packetIdTable()), std::vector<std::string>{});
+    EXPECT_GT(packetIdTable().size(), 1000u);
+}
+
+TEST(PacketIds, EachBrokenRuleIsNamed) {
+    using enum PacketIdKind;
+    const PacketIdEntry ping{"S2C_Ping", 1, Game, false};
+    const PacketIdEntry login{"EPacket_CS_Login", 10, Login, false};
+    const PacketIdEntry open{"CS_Open", 600, Game, false};
+    struct Case {
+        std::vector<PacketIdEntry> table;
+        std::string problem;  // "" for none
+    };
+    const std::vector<Case> cases = {
+        {{ping, login, open}, ""},
+        {{ping, open, {"CS_Other", 600, Game, false}}, "CS_Other (600): the id is given to CS_Open too"},
+        {{ping, login, {"EPacket_Other", 10, Login, false}},
+         "EPacket_Other (10): the id is given to EPacket_CS_Login too"},
+        {{open, {"CS_Open", 601, Game, false}}, "CS_Open (601): the name is given twice"},
+        {{{"CS_Zero", 0, Game, false}}, "CS_Zero (0): 0 is no message id"},
+        {{{"CS_Early", 400, Game, false}}, "CS_Early (400): ids below 523 are for the messages sent once"},
+        {{{"EPacket_Late", 700, Login, false}},
+         "EPacket_Late (700): a message sent once has an id below 523"},
+        {{open, {"SC_Second", 600, Game, true}}, ""},
+        {{open, {"SC_Stray", 602, Game, true}}, "SC_Stray: an alias of 602, which no message has"},
+        {{login, {"SC_Across", 10, Game, true}}, "SC_Across: an alias across kinds"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> problems = packetIdProblems(c.table);
+        if (c.problem.empty()) {
+            EXPECT_EQ(problems, std::vector<std::string>{}) << c.table.back().name;
+        } else {
+            EXPECT_EQ(problems, std::vector<std::string>{c.problem});
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include "app/public/CommonPacketCore.h"
+#include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketCatalogue.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PacketRoutes.h"
+#include "app/public/WanFaPackets.h"
 
 #include <gtest/gtest.h>
 

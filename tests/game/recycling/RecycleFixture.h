@@ -147,7 +147,7 @@ class RecycleTest : public ::testing::Test {
 
     // Pushes a message as the server would and lets a frame pass.
     template <engine::net::Schema S>
-    void push(PktType type, const S& msg) {
+    void push(PacketId type, const S& msg) {
         client_->push(type, msg);
         client_->step();
     }

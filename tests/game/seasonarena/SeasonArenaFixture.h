@@ -81,7 +81,7 @@ class SeasonArenaTest : public ::testing::Test {
         return main;
     }
     template <engine::net::Schema S>
-    void push(PktType type, const S& msg) {
+    void push(PacketId type, const S& msg) {
         client_->push(type, msg);
         client_->step();
     }
@@ -90,7 +90,7 @@ class SeasonArenaTest : public ::testing::Test {
     bool tipShown(const std::string& text) const {
         return std::find(tips_.begin(), tips_.end(), text) != tips_.end();
     }
-    std::size_t sent(PktType type) { return client_->sentCount(type); }
+    std::size_t sent(PacketId type) { return client_->sentCount(type); }
 
     std::unique_ptr<TestClient> client_;
     std::vector<std::string> tips_;

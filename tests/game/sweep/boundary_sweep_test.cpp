@@ -15,7 +15,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/public/PacketCatalogue.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PacketRouteTable.h"
+#include "app/public/PacketRoutes.h"
 
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
@@ -88,7 +88,7 @@ struct Route {
 std::vector<Route> handledRoutes() {
     std::vector<Route> routes;
     const auto& registry = engine::net::NetManager::GetShareNetManager().registry();
-    for (const PacketRoute& route : packetRouteTable::kPacketRoutes) {
+    for (const PacketRoute& route : packetRoutes()) {
         if (route.direction != PacketDirection::ServerToClient) {
             continue;
         }

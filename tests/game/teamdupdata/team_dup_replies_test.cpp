@@ -54,7 +54,7 @@ class TeamDupRepliesTest : public LoginRoadFixture {
     }
     // Pushes the reply and waits until the base-info request it may cause has been answered.
     template <class Reply>
-    void deliver(PktType type, const Reply& reply) {
+    void deliver(PacketId type, const Reply& reply) {
         server.clearReceived();
         ASSERT_TRUE(server.push(packetId(type), reply));
         ASSERT_TRUE(waitFor([this] { return replyHandled_(); }));

@@ -43,7 +43,7 @@ class SecondPlayer {
     bool loggedIn() const { return loggedIn_; }
 
     template <engine::net::Schema S>
-    void send(PktType type, const S& msg) {
+    void send(PacketId type, const S& msg) {
         transport_->send(engine::net::encodeFrame(packetId(type), msg));
     }
 
@@ -66,7 +66,7 @@ class SecondPlayer {
         splitFrames();
     }
 
-    std::size_t count(PktType type) const {
+    std::size_t count(PacketId type) const {
         std::size_t n = 0;
         for (const engine::net::Frame& frame : frames_) {
             n += frame.typeId == packetId(type) ? 1 : 0;
@@ -74,7 +74,7 @@ class SecondPlayer {
         return n;
     }
     template <engine::net::Schema S>
-    std::optional<S> last(PktType type) const {
+    std::optional<S> last(PacketId type) const {
         for (auto it = frames_.rbegin(); it != frames_.rend(); ++it) {
             S msg;
             std::string error;

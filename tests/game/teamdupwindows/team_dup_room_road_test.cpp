@@ -9,6 +9,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/KFPacket.h"
 #include "app/public/config/ShopTables.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupInvitationUI.h"
@@ -67,7 +68,7 @@ class TeamDupRoomRoadTest : public LoginRoadFixture {
         return until([this, id] { return client.isShown(id); });
     }
     bool tipShown(const std::string& text) { return std::find(tips.begin(), tips.end(), text) != tips.end(); }
-    std::size_t sent(PktType type) { return static_cast<std::size_t>(server.countReceived(packetId(type))); }
+    std::size_t sent(PacketId type) { return static_cast<std::size_t>(server.countReceived(packetId(type))); }
     devserver::TeamDupRoom* serverRoom() {
         const std::string& room = devserver::teamdup::roleState(server, guid).room;
         return room.empty() ? nullptr : devserver::teamdup::roomOf(server, room);

@@ -45,7 +45,7 @@ class MineWindowTest : public TimedEventsTest {
             client_->find("//Panel_cell" + std::to_string(pos) + "/Image_item"));
         return image != nullptr && image->isVisible() ? image->getRenderFile() : "";
     }
-    std::size_t sent(PktType type) { return client_->sentCount(type); }
+    std::size_t sent(PacketId type) { return client_->sentCount(type); }
 };
 
 TEST_F(MineWindowTest, ABoxBesideAStandingMonsterOpensOnlyOnceTheMonsterIsBeaten) {

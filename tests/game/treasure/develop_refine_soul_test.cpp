@@ -61,7 +61,7 @@ class DevelopRefineSoulTest : public TreasureTest {
         client.step();
         return client.window<TreasureDevelopeUI>(eUI::UI_TREASUREDEVELOPE);
     }
-    std::size_t sent(PktType type) { return client.sentCount(type); }
+    std::size_t sent(PacketId type) { return client.sentCount(type); }
 };
 
 TEST_F(DevelopRefineSoulTest, PricesGrowWithTheCopiesRefiningConsumed) {

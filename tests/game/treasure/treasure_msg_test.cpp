@@ -55,7 +55,7 @@ TEST_F(TreasureMsgTest, AnOpponentsListOpensTheListWindowUnlessItIsRefreshing) {
 TEST_F(TreasureMsgTest, RefusedListsAndSnatchesShowTheirTipAndKeepTheLastResult) {
     FaBaoData::get().data = snatch(0, 0, 77);
     struct Case {
-        PktType type;
+        PacketId type;
         std::uint32_t code;
         const char* tip;
     };

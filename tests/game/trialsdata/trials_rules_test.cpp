@@ -69,7 +69,7 @@ class TrialsRulesTest : public ::testing::Test {
     }
     static TrainDataPool& pool() { return TrainDataPool::get(); }
     template <class Message>
-    void receive(PktType type, const Message& message) {
+    void receive(PacketId type, const Message& message) {
         client_->push(type, message);
         client_->step();
     }

@@ -80,7 +80,7 @@ class VelkarisTest : public ::testing::Test {
     VelkarisDataPool& pool() { return VelkarisDataPool::get(); }
 
     template <engine::net::Schema S>
-    void push(PktType type, const S& msg) {
+    void push(PacketId type, const S& msg) {
         client_->push(type, msg);
         client_->step();
     }
@@ -126,12 +126,12 @@ class VelkarisTest : public ::testing::Test {
         return found == reds_.end() ? std::nullopt : std::optional<bool>(found->second);
     }
     // The ids sent since the mark, in order, among the pass's requests.
-    std::vector<PktType> passRequestsSince(std::size_t mark) {
-        std::vector<PktType> sent;
+    std::vector<PacketId> passRequestsSince(std::size_t mark) {
+        std::vector<PacketId> sent;
         const std::vector<std::uint16_t> ids = client_->sentIds();
         for (std::size_t i = mark; i < ids.size(); ++i) {
-            for (const PktType type : {PktType::CS_VelkarMain, PktType::CS_VelkarTask, PktType::CS_VelkarShop,
-                                       PktType::CS_VelkarOpen}) {
+            for (const PacketId type : {PktType::CS_VelkarMain, PktType::CS_VelkarTask,
+                                        PktType::CS_VelkarShop, PktType::CS_VelkarOpen}) {
                 if (ids[i] == packetId(type)) {
                     sent.push_back(type);
                 }

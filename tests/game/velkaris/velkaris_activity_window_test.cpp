@@ -19,8 +19,8 @@ TEST_F(Announcement, ActivatingAsksForThePassInOrderAndTheReplyOpensIt) {
     clearCover();
     const std::size_t mark = client_->sentIds().size();
     ASSERT_TRUE(client_->tap("//Button_JiHuo"));
-    EXPECT_EQ(passRequestsSince(mark),
-              (std::vector<PktType>{PktType::CS_VelkarMain, PktType::CS_VelkarTask, PktType::CS_VelkarShop}));
+    EXPECT_EQ(passRequestsSince(mark), (std::vector<PacketId>{PktType::CS_VelkarMain, PktType::CS_VelkarTask,
+                                                              PktType::CS_VelkarShop}));
     EXPECT_TRUE(client_->isOpen(eUI::UI_VELKARIS_ACTIVITYUI)) << "the closing animation runs first";
     client_->runFor(1);
     EXPECT_FALSE(client_->isOpen(eUI::UI_VELKARIS_ACTIVITYUI));

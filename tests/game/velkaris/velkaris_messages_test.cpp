@@ -64,8 +64,8 @@ TEST_F(Messages, AnActivePassSendsThreeRequestsAndOnlyTheMainDataReplyOpensItsWi
     push(PktType::SC_VelkarOpen, openRecord(1));
     const std::size_t mark = client_->sentIds().size();
     EXPECT_TRUE(pool().clickMainUIBtn());
-    EXPECT_EQ(passRequestsSince(mark),
-              (std::vector<PktType>{PktType::CS_VelkarMain, PktType::CS_VelkarTask, PktType::CS_VelkarShop}));
+    EXPECT_EQ(passRequestsSince(mark), (std::vector<PacketId>{PktType::CS_VelkarMain, PktType::CS_VelkarTask,
+                                                              PktType::CS_VelkarShop}));
     push(PktType::SC_VelkarTask, pkt::SC_VelkarTask{});
     push(PktType::SC_VelkarShop, pkt::SC_VelkarShop{{{0, 1}}, 3, 0});
     EXPECT_FALSE(client_->isOpen(eUI::UI_VELKARIS_MAINUI));
@@ -102,8 +102,8 @@ TEST_F(Messages, AFailedMainDataReplyOpensNothingAndANewDayRefreshOpensNothingLa
 
     const std::size_t mark = client_->sentIds().size();
     EventManager::sendEvent(EVT::TIME_TO_NEW_DAY);
-    EXPECT_EQ(passRequestsSince(mark),
-              (std::vector<PktType>{PktType::CS_VelkarMain, PktType::CS_VelkarTask, PktType::CS_VelkarShop}));
+    EXPECT_EQ(passRequestsSince(mark), (std::vector<PacketId>{PktType::CS_VelkarMain, PktType::CS_VelkarTask,
+                                                              PktType::CS_VelkarShop}));
     push(PktType::SC_VelkarMain, mainData(1, 100));
     EXPECT_FALSE(client_->isOpen(eUI::UI_VELKARIS_MAINUI));
     EXPECT_TRUE(pool().getMainBaseData().has_value());

@@ -135,7 +135,7 @@ std::vector<std::uint16_t> WanFaTest::takeSent() {
     return taken;
 }
 
-std::size_t WanFaTest::sentSince(PktType type) {
+std::size_t WanFaTest::sentSince(PacketId type) {
     const std::vector<std::uint16_t> all = client_.sentIds();
     std::size_t count = 0;
     for (std::size_t i = std::min(sentMark_, all.size()); i < all.size(); ++i) {

@@ -54,7 +54,7 @@ class WanFaTest : public ::testing::Test {
     void TearDown() override;
 
     template <engine::net::Schema S>
-    void push(PktType type, const S& msg) {
+    void push(PacketId type, const S& msg) {
         client_.push(type, msg);
     }
     // The recording windows made since the last call, oldest first.
@@ -63,7 +63,7 @@ class WanFaTest : public ::testing::Test {
     // Ids sent since the last call, oldest first.
     std::vector<std::uint16_t> takeSent();
     // Sent since the last takeSent() and with this id.
-    std::size_t sentSince(PktType type);
+    std::size_t sentSince(PacketId type);
     // The floating tips' texts shown so far.
     std::vector<std::string> tips();
 

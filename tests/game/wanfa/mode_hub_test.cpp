@@ -149,7 +149,7 @@ TEST_F(ModeHubTest, EveryOpenModeRunsItsAction) {
     struct Case {
         std::size_t index;
         std::vector<eUI> opens;
-        std::vector<PktType> sends;
+        std::vector<PacketId> sends;
     };
     const std::vector<Case> cases{
         {1, {eUI::UI_ArenaUI}, {PktType::CS_LookDownService_Open}},
@@ -172,7 +172,7 @@ TEST_F(ModeHubTest, EveryOpenModeRunsItsAction) {
         takeOpened();
         tapMode(c.index);
         std::vector<std::uint16_t> wanted;
-        for (const PktType type : c.sends) {
+        for (const PacketId type : c.sends) {
             wanted.push_back(packetId(type));
         }
         EXPECT_EQ(takeSent(), wanted) << "mode " << c.index;

@@ -96,11 +96,11 @@ class WelfareServerTest : public LoginRoadFixture {
         client.step();
         return rewards;
     }
-    std::size_t received(PktType type) const {
+    std::size_t received(PacketId type) const {
         return static_cast<std::size_t>(server.countReceived(packetId(type)));
     }
     // Waits for the server to have answered the n-th request of that type.
-    bool answered(PktType type, std::size_t count) {
+    bool answered(PacketId type, std::size_t count) {
         const bool sent =
             waitFor([&] { return received(type) >= count && !client.isShown(eUI::UI_WAITINGLAYER); });
         // The answer of a request that is not awaited comes a moment later.

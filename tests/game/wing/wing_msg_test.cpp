@@ -48,7 +48,7 @@ TEST_F(WingMsgTest, StrengthenAndRefineSendWithoutWaitingTheOthersWait) {
     struct Case {
         const char* name;
         void (*send)();
-        PktType type;
+        PacketId type;
         bool waits;
     };
     const Case cases[] = {

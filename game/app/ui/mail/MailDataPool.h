@@ -4,7 +4,7 @@
 // unread count the main city screen's mail button shows. It lives for the run; another account's login
 // empties it.
 
-#include "app/public/CommonPacketCore.h"
+#include "app/public/MailPacket.h"
 #include "app/ui/mail/Mail.h"
 
 #include <cstdint>

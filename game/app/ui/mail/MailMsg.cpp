@@ -3,7 +3,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
-#include "app/public/CommonPacketCore.h"
+#include "app/public/MailPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/mail/MailDataPool.h"
