@@ -3,6 +3,7 @@
 // guards that keep a window from opening without its record.
 
 #include "ModeResultFixture.h"
+#include "support/ShownNodes.h"
 
 #include "app/global/GlobaVar.h"
 #include "app/global/PoolRegistry.h"
@@ -109,34 +110,24 @@ TEST_F(ArenaTest, TheResultShowsItsTextsOnAPanelOverTheFighters) {
         client().runFor(3);
         std::vector<engine::Rect> panels;
         std::size_t texts = 0;
-        std::vector<const engine::Node*> pending{window->frameNode.get()};
-        while (!pending.empty()) {
-            const engine::Node* node = pending.back();
-            pending.pop_back();
-            if (!node->isVisible()) {
-                continue;
-            }
-            const auto& children = node->getChildren();
-            for (auto it = children.rbegin(); it != children.rend(); ++it) {
-                pending.push_back(it->get());
-            }
-            const engine::Rect box = node->getWorldBoundingBox();
-            if (const auto* panel = dynamic_cast<const engine::ui::Layout*>(node);
+        forEachShownNode(*window->frameNode, [&](const engine::Node& node) {
+            const engine::Rect box = node.getWorldBoundingBox();
+            if (const auto* panel = dynamic_cast<const engine::ui::Layout*>(&node);
                 panel != nullptr &&
                 panel->getBackGroundColorType() != engine::ui::BackGroundColorType::None &&
                 panel->getBackGroundColorOpacity() >= 200) {
                 panels.push_back(box);
             }
-            const auto* text = dynamic_cast<const engine::ui::Text*>(node);
+            const auto* text = dynamic_cast<const engine::ui::Text*>(&node);
             if (text == nullptr || text->getString().empty()) {
-                continue;
+                return;
             }
             ++texts;
             const engine::Vec2 centre{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
             EXPECT_TRUE(std::any_of(panels.begin(), panels.end(),
                                     [&](const engine::Rect& under) { return under.containsPoint(centre); }))
                 << (win ? "win: " : "defeat: ") << "\"" << text->getString() << "\" lies on the bare shade";
-        }
+        });
         EXPECT_GT(texts, 3u) << win;
         nextCase(id);
     }

@@ -2,6 +2,7 @@
 // panel, auto-play, replacement and the guide's stop.
 
 #include "GuideFixture.h"
+#include "support/ShownNodes.h"
 
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/config/DungeonTables.h"
@@ -245,23 +246,14 @@ TEST_F(StoryTalkTest, ATalkStartedOverAnotherShowsOnlyItsOwnBubbles) {
         ASSERT_EQ(talk_->bubbles().size(), 1u) << "the first line of the new talk";
         // Every talk list on the screen, the replaced window's too while it may still be closing.
         std::size_t shown = 0;
-        std::vector<const engine::Node*> pending{engine::Director::get().getRunningScene()};
-        while (!pending.empty()) {
-            const engine::Node* node = pending.back();
-            pending.pop_back();
-            if (!node->isVisible()) {
-                continue;
-            }
-            for (const engine::Node::Ptr& child : node->getChildren()) {
-                pending.push_back(child.get());
-            }
-            if (const auto* list = dynamic_cast<const engine::ui::ScrollView*>(node);
+        forEachShownNode(*engine::Director::get().getRunningScene(), [&](const engine::Node& node) {
+            if (const auto* list = dynamic_cast<const engine::ui::ScrollView*>(&node);
                 list != nullptr && list->getName() == "ScrollView_1") {
                 for (const engine::Node::Ptr& child : list->getInnerContainer()->getChildren()) {
                     shown += child->isVisible() ? 1 : 0;
                 }
             }
-        }
+        });
         EXPECT_EQ(shown, 1u) << "no bubble of the replaced talk stays on the screen";
         EXPECT_TRUE(talk_->clicksEnabled());
         tap();
