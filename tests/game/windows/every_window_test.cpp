@@ -844,7 +844,6 @@ const std::set<std::string, std::less<>> kNumbersStillUncaptioned{
     "AQRebornUI",
     "ActivityGlazeBallUI",
     "AncientRuinsInfoUI",
-    "ArenaLookDownServiceUI",
     "ArenaUpCueUI",
     "BWRebornUI",
     "BattleUI",
