@@ -624,13 +624,14 @@ struct SceneRenderer::Impl {
                                 inherited.b * c.b / 255.0f, nodeAlpha * c.a / 255.0f},
                            gray);
         };
+        const std::optional<ui::Text::Edge> edge = text.drawnEdge();
         std::optional<SDL_Color> outlineColor;
-        if (text.isOutlineEnabled()) {
-            outlineColor = colour(text.getOutlineColor());
+        if (edge) {
+            outlineColor = colour(edge->color);
         }
         // A shadow is kept as a flag only (its colour and offset are the label's own); it is not drawn.
         lines(st, text.getLines(), fontSize, 0, top, size.width, text.getTextHorizontalAlignment(),
-              text.isOutlineEnabled() ? text.getOutlineSize() : 0, colour(text.getTextColor()), outlineColor);
+              edge ? edge->size : 0, colour(text.getTextColor()), outlineColor);
     }
 
     void drawRichText(const ui::RichText& rich, const State& st, const Tint& inherited) {

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace engine::ui {
 
 Text::Text() {
@@ -33,6 +35,19 @@ void Text::enableOutline(Color4B color, int size) {
     outlineEnabled_ = true;
     outlineColor_ = color;
     outlineSize_ = size;
+}
+
+std::optional<Text::Edge> Text::drawnEdge() const {
+    if (outlineEnabled_) {
+        return Edge{outlineColor_, outlineSize_};
+    }
+    // A colour is strong when its weakest channel lies far below its strongest: saturation of at least 0.6.
+    const int high = std::max({textColor_.r, textColor_.g, textColor_.b});
+    const int low = std::min({textColor_.r, textColor_.g, textColor_.b});
+    if (high == 0 || (high - low) * 5 < high * 3) {
+        return std::nullopt;
+    }
+    return Edge{{0, 0, 0, textColor_.a}, 1};
 }
 
 void Text::enableShadow(Color4B color, Size offset) {

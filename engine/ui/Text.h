@@ -3,6 +3,7 @@
 #include "engine/ui/TextMeasure.h"
 #include "engine/ui/Widget.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,14 @@ class Text : public Widget {
     Color4B getOutlineColor() const { return outlineColor_; }
     int getOutlineSize() const { return outlineSize_; }
     bool isShadowEnabled() const { return shadowEnabled_; }
+    // The edge its glyphs are drawn with: its own outline when it has one; else a text in a strong colour
+    // (the quality and state colours of names, costs and counts) gets a thin dark one, so that it reads on a
+    // light picture as on a dark one. None for a plain white, grey or brown text without an outline.
+    struct Edge {
+        Color4B color;
+        int size = 1;
+    };
+    std::optional<Edge> drawnEdge() const;
 
     // Width 0: no wrapping by area; height 0: as high as the text needs.
     void setTextAreaSize(Size size);

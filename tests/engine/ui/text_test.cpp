@@ -6,11 +6,13 @@
 #include "engine/ui/TextMeasure.h"
 #include "engine/ui/TextureSizes.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
+using engine::Color4B;
 using engine::Size;
 using namespace engine::ui;
 
@@ -140,6 +142,43 @@ TEST_F(TextTest, LabelsTakeTheirWrappedSizeAndKeepItWhenToldTo) {
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->getString(), "hello world again");
     EXPECT_EQ(copy->getContentSize(), Size(120, 50));
+}
+
+// Names and counts in the quality and state colours read on light pictures too: a strongly coloured text is
+// drawn with a thin dark edge; plain white, grey or brown texts are not, and an outline of the text's own
+// wins.
+TEST_F(TextTest, AStronglyColouredTextIsDrawnWithADarkEdge) {
+    struct Case {
+        Color4B colour;
+        bool edged;
+    };
+    for (const Case& c : std::vector<Case>{{{20, 161, 1, 255}, true},
+                                           {{0, 222, 255, 255}, true},
+                                           {{255, 69, 248, 200}, true},
+                                           {{215, 15, 15, 255}, true},
+                                           {{255, 255, 0, 255}, true},
+                                           {{255, 255, 255, 255}, false},
+                                           {{124, 124, 124, 255}, false},
+                                           {{146, 80, 80, 255}, false},
+                                           {{0, 0, 0, 255}, false}}) {
+        auto label = Text::create("玄铁剑", "", 20);
+        label->setTextColor(c.colour);
+        const std::optional<Text::Edge> edge = label->drawnEdge();
+        ASSERT_EQ(edge.has_value(), c.edged)
+            << int(c.colour.r) << "," << int(c.colour.g) << "," << int(c.colour.b);
+        if (edge) {
+            EXPECT_EQ(edge->color, (Color4B{0, 0, 0, c.colour.a})) << "dark, as see-through as the text";
+            EXPECT_EQ(edge->size, 1);
+        }
+    }
+    auto own = Text::create("玄铁剑", "", 20);
+    own->setTextColor({20, 161, 1, 255});
+    own->enableOutline({255, 255, 255, 255}, 2);
+    ASSERT_TRUE(own->drawnEdge().has_value());
+    EXPECT_EQ(own->drawnEdge()->color, (Color4B{255, 255, 255, 255}));
+    EXPECT_EQ(own->drawnEdge()->size, 2);
+    own->setTextColor({255, 255, 255, 255});
+    EXPECT_TRUE(own->drawnEdge().has_value()) << "an outline of its own edges a plain text too";
 }
 
 TEST_F(TextTest, RichTextMarkupBecomesRuns) {

@@ -3,6 +3,7 @@
 // guards that keep a window from opening without its record.
 
 #include "ModeResultFixture.h"
+#include "support/ShownNodes.h"
 
 #include "app/global/GlobaVar.h"
 #include "app/global/PoolRegistry.h"
@@ -23,7 +24,9 @@
 #include "app/ui/treasure/FaBaoData.h"
 
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace fightendtest {
@@ -92,6 +95,40 @@ TEST_F(ArenaTest, TheResultDimsTheFieldBehindIt) {
         EXPECT_EQ(backdrop->getBackGroundColorType(), engine::ui::BackGroundColorType::Solid) << win;
         EXPECT_GE(backdrop->getBackGroundColorOpacity(), 128) << "the texts stand out from the fighters";
         EXPECT_GE(backdrop->getContentSize().height, 960) << "over the whole field";
+        nextCase(id);
+    }
+}
+
+// The dim shade alone lets the fighters show through under the lines: every text the result shows stands on
+// a panel of its own, near opaque, drawn before it.
+TEST_F(ArenaTest, TheResultShowsItsTextsOnAPanelOverTheFighters) {
+    for (const bool win : {true, false}) {
+        storeArena(win ? 2 : 0, {reward(RewardType::bind, 3000), reward(RewardType::sw, 20)});
+        const eUI id = win ? eUI::UI_Arena_Win : eUI::UI_Arena_Lose;
+        auto window = finishBattle(of(eFightType::FT_Arena, win), id);
+        ASSERT_TRUE(window);
+        client().runFor(3);
+        std::vector<engine::Rect> panels;
+        std::size_t texts = 0;
+        forEachShownNode(*window->frameNode, [&](const engine::Node& node) {
+            const engine::Rect box = node.getWorldBoundingBox();
+            if (const auto* panel = dynamic_cast<const engine::ui::Layout*>(&node);
+                panel != nullptr &&
+                panel->getBackGroundColorType() != engine::ui::BackGroundColorType::None &&
+                panel->getBackGroundColorOpacity() >= 200) {
+                panels.push_back(box);
+            }
+            const auto* text = dynamic_cast<const engine::ui::Text*>(&node);
+            if (text == nullptr || text->getString().empty()) {
+                return;
+            }
+            ++texts;
+            const engine::Vec2 centre{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
+            EXPECT_TRUE(std::any_of(panels.begin(), panels.end(),
+                                    [&](const engine::Rect& under) { return under.containsPoint(centre); }))
+                << (win ? "win: " : "defeat: ") << "\"" << text->getString() << "\" lies on the bare shade";
+        });
+        EXPECT_GT(texts, 3u) << win;
         nextCase(id);
     }
 }

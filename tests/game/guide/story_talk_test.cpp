@@ -2,6 +2,7 @@
 // panel, auto-play, replacement and the guide's stop.
 
 #include "GuideFixture.h"
+#include "support/ShownNodes.h"
 
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/config/DungeonTables.h"
@@ -13,7 +14,12 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
 
+#include "engine/base/Director.h"
+#include "engine/base/Scene.h"
 #include "engine/ui/LayoutLoader.h"
+#include "engine/ui/ScrollView.h"
+
+#include <vector>
 
 namespace guidetest {
 namespace {
@@ -226,6 +232,38 @@ TEST_F(StoryTalkTest, ATalkOpenedOverAnotherReplacesItAndTheReplacedEndNeverRuns
     tap();
     client_.runFor(1);
     EXPECT_EQ(ended_, (std::vector<int>{2}));
+}
+
+// Two talks started close together, as a checkpoint's closing talk and the guide's next talk are: the list
+// holds the new talk's bubbles only, whether the first one's bubble was still sliding in or had settled.
+TEST_F(StoryTalkTest, ATalkStartedOverAnotherShowsOnlyItsOwnBubbles) {
+    for (const double before : {0.05, 0.25}) {
+        SCOPED_TRACE(before);
+        open(1);
+        client_.runFor(before);
+        open(2);
+        client_.runFor(0.5);
+        ASSERT_EQ(talk_->bubbles().size(), 1u) << "the first line of the new talk";
+        // Every talk list on the screen, the replaced window's too while it may still be closing.
+        std::size_t shown = 0;
+        forEachShownNode(*engine::Director::get().getRunningScene(), [&](const engine::Node& node) {
+            if (const auto* list = dynamic_cast<const engine::ui::ScrollView*>(&node);
+                list != nullptr && list->getName() == "ScrollView_1") {
+                for (const engine::Node::Ptr& child : list->getInnerContainer()->getChildren()) {
+                    shown += child->isVisible() ? 1 : 0;
+                }
+            }
+        });
+        EXPECT_EQ(shown, 1u) << "no bubble of the replaced talk stays on the screen";
+        EXPECT_TRUE(talk_->clicksEnabled());
+        tap();
+        client_.runFor(0.5);
+        EXPECT_EQ(talk_->bubbles().size(), 2u);
+        tap();
+        client_.runFor(0.5);
+        EXPECT_EQ(ended_.back(), 2) << "the new talk ends after its own two lines";
+        ended_.clear();
+    }
 }
 
 TEST_F(StoryTalkTest, TheGuideStopClosesTheTalkWithoutItsEnd) {

@@ -1,4 +1,5 @@
 #include "app/global/EventManager.h"
+#include "app/public/ArenaPacket.h"
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/bagsystem/InventoryData.h"
@@ -524,20 +525,12 @@ constexpr CoveredOnPurpose kCoveredOnPurpose[] = {
     {"MysteryMatchUI", "Button_1", kOnePlace},
 };
 
-// Buttons that the floating chat and gift buttons still rest on where they start (found when the rule came
-// in; the player can drag them away): each is to move in its layout, and then leaves this list. The screen's
-// edges hold these windows' buttons at every height the lineup's slots leave free.
+// Buttons that the floating chat, gift and voucher buttons may rest on where they start, and why it does no
+// harm there (the player can drag them away too). A way out or any other fixed button of a window is moved
+// off their places instead.
 constexpr CoveredOnPurpose kUnderTheFloatingButtons[] = {
-    {"DragonTeamUI", "Button_invitation", "the chat button's place"},
-    {"GroupDupRoomUI", "Button_formation", "the gift button's place"},
-    {"MirrorToKnightUI", "Button_back", "the chat button's place"},
-    {"SeaShipUI", "Button_help", "the chat button's place"},
-    {"WuJiangCZUI", "Button_add_", "the chat and gift buttons' places"},
-    {"energyTowerMainUI", "Button_left", "the gift button's place"},
-    {"GroupDupMainUI", "Button_next", "the voucher button's place"},
     // A row of a list, which the player scrolls from under the voucher button.
     {"HitEgg", "Button_egg_", "a row under the voucher button"},
-    {"ShenHeAltarUI", "Button_chart", "the voucher button's place"},
 };
 
 bool underTheFloatingButtons(std::string_view className, std::string_view button) {
@@ -845,78 +838,19 @@ std::vector<std::string> numbersWithoutCaption(const engine::Node& window) {
     return faults;
 }
 
-// Windows that still show a text too near the lightness of the picture under it, mostly names and counts in
-// the quality and state colours the code gives them (found when the rule came in): each is to get colours
-// or outlines that read, and then leaves this list.
-const std::set<std::string, std::less<>> kTextsStillFaint{
-    "ActivityKuangshiBuyUI",
-    "ArenaFightConfirmUI",
-    "BarrageSendUI",
-    "BaseInfoEqupiMainUI",
-    "ChapterCartonUI",
-    "CumulativeCharge",
-    "DropInfoJueXingUI",
-    "DropinfoAcquireUI",
-    "DropinfoComposeUI",
-    "DropinfoDropInfoUI",
-    "EliteChapterUI",
-    "EquipmentJewelTian",
-    "EquipmentSXSucShowUI",
-    "EquipmentYJJLUI",
-    "ExploreRoundRewardUI",
-    "FightEndTreasureWinUI",
-    "HandBookRewardUI",
-    "HandbookSelectUI",
-    "LegionHall",
-    "LevelupUI",
-    "NightFairCookingLayer",
-    "OnLineCheckUI",
-    "PeakArenaAwardPreviewUI",
-    "QuickComposeUI",
-    "QuickUseTypeOneUI",
-    "QuickUseTypeThreeUI",
-    "RecruitPreviewUI",
-    "SJZDJiXianFirstWinUI",
-    "ShenHeBattleBaseUI",
-    "ShenHeZTRankUI",
-    "ShopPurchaseUI",
-    "ShopUnbindPurchaseUI",
-    "SjzdSaoDangSetUp",
-    "StoryCheckpointFirstWinDropUI",
-    "StoryCheckpointUI",
-    "StorySpecialCheckpointInfoUI",
-    "TenResultUI",
-    "TrainInfoUI",
-    "VelkarisMainUI",
-    "VelkarisRewardPreviewUI",
-    "WJFengShenUI",
-    "WJHunGeUI",
-    "WJHunGeXiHunUI",
-    "WJJingShengTinfuUI",
-    "XingMingReward",
-    "ZhaoJiangResultUI",
-};
-
 // Windows that still show a number with no caption beside it (found when the rule came in): each is to get
 // its captions in its layout, and then leaves this list.
 const std::set<std::string, std::less<>> kNumbersStillUncaptioned{
     "AQRebornUI",
     "ActivityGlazeBallUI",
-    "AncientRuinsInfoUI",
-    "ArenaLookDownServiceUI",
     "ArenaUpCueUI",
     "BWRebornUI",
     "BattleUI",
     "BoxEquip_EquipmentDevelopeLayerUI",
     "BoxEquip_JinjieResultUI",
-    "ChargeUI",
-    "CheckApply",
-    "CheckpointUI",
     "CumulativeCharge",
-    "DayTaskUI",
     "DressInfoUI",
     "DressQHPreviewUI",
-    "DungeonLevel",
     "EquipmentDevelopUI",
     "EquipmentYJJLUI",
     "ExploreRoundRewardUI",
@@ -924,32 +858,23 @@ const std::set<std::string, std::less<>> kNumbersStillUncaptioned{
     "FightEndGenericArenaWinUI",
     "FightEndTrainWinUI",
     "GenericArenaDailyBenefits",
-    "GroupDupMainUI",
-    "GroupDupRoomUI",
     "GrouponMainUI",
     "HBReborn",
     "HQDevelopUI",
     "HandBookPartnerUI",
-    "HeroStoreUI",
     "HorsePourGoldUI",
     "HunBingYJJLUI",
-    "IndianaMainUI",
-    "JinDiChallengeUI",
     "JinDiXunLuoStateUI",
     "LegionBattleDisHero",
     "LegionBattleInfo",
     "LegionDrawCardRewardUI",
     "LegionHall",
     "LegionReward",
-    "LuckyHappyMainUI",
-    "MainUI",
     "MatchTenUI",
-    "MoShenLayer",
     "MysteryPubUI",
     "MysteryWellOtherUI",
     "MysteryWellUI",
     "PeakArenaPowerRecordUI",
-    "PeakRoadMainUI",
     "PeakRoadMyScoreUI",
     "RedPacketsOpenUI",
     "SJZDSelcectShuxing",
@@ -961,13 +886,9 @@ const std::set<std::string, std::less<>> kNumbersStillUncaptioned{
     "ShenHeZTAchievementUI",
     "ShenHeZTRankUI",
     "SjzdJieSuanUI",
-    "TeQuanCheckpointInfoUI",
     "TrainInfoUI",
     "TreasureLianHunOKUI",
     "TreasureShengJingOKUI",
-    "TreasureStoreUI",
-    "VelkarisShopUI",
-    "VipUi",
     "WJFengShenJiHuo",
     "WJFengShenOkUI",
     "WJHunGeUI",
@@ -979,7 +900,6 @@ const std::set<std::string, std::less<>> kNumbersStillUncaptioned{
     "WanFaUI",
     "WingAutoRefine",
     "WingRebornUI",
-    "WingStoreUI",
     "XingMingUI",
     "ZBRebornUI",
     "shareChargeMainLayer",
@@ -1053,7 +973,20 @@ std::vector<std::string> textsHardToRead(const engine::Node& window) {
             const engine::Color3B tint = node.getDisplayedColor();
             const double own =
                 luminance(c.r * tint.r / 65025.0, c.g * tint.g / 65025.0, c.b * tint.b / 65025.0);
-            if (found != pictures.rend() && contrast(own, found->luminance) < kLeast) {
+            // An edge of its own lies between the glyphs and the picture: the text reads when the edge stands
+            // out from both.
+            const auto edged = [&](double on) {
+                const std::optional<engine::ui::Text::Edge> edge = text->drawnEdge();
+                if (!edge) {
+                    return false;
+                }
+                const double line =
+                    luminance(edge->color.r * tint.r / 65025.0, edge->color.g * tint.g / 65025.0,
+                              edge->color.b * tint.b / 65025.0);
+                return contrast(line, on) >= kLeast && contrast(line, own) >= kLeast;
+            };
+            if (found != pictures.rend() && contrast(own, found->luminance) < kLeast &&
+                !edged(found->luminance)) {
                 faults.push_back("text " + pathOf(node, window) + " (\"" + text->getString() +
                                  "\") is hard to read on " + found->what + ": contrast " +
                                  std::to_string(contrast(own, found->luminance)).substr(0, 4) +
@@ -1206,6 +1139,23 @@ void stageAfterOpen(TestClient& client, std::string_view className) {
         PlayerData::get().AutoIncValue[RewardType::jingli].curcount = 20;
         EventManager::sendEvent(evt::ARENA_SETFIGHTINFO{foe, 5, false});
     }
+    // The arena shows its header (rank, rank rewards) and its bottom bar once the ladder that the server
+    // answers the opening with has come.
+    if (className == "ArenaUI") {
+        pkt::ArenaPlayerInfo own;
+        own.PlayerID = PlayerData::get().guid;
+        own.Name = "自己";
+        own.Level = 10;
+        own.Rank = 40;
+        pkt::ArenaPlayerInfo foe = own;
+        foe.PlayerID = "sample-foe";
+        foe.Robot = true;
+        foe.Name = "对手";
+        foe.Rank = 39;
+        ArenaDataPool::get().updateObjectList(pkt::S2C_ArenaPlayerList{{foe, own}}, own.PlayerID);
+        EventManager::sendEvent(EVT::ARENA_UPDATELIST);
+        client.runFor(1);
+    }
     if (className == "RedPacketsOpenUI") {
         EventManager::sendEvent(evt::REDPACKETS_OPEN{50});
     }
@@ -1289,12 +1239,7 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
                 }
                 if (client.isShown(id)) {
                     const std::vector<std::string> faint = textsHardToRead(*window->frameNode);
-                    if (!kTextsStillFaint.contains(className)) {
-                        faults.insert(faults.end(), faint.begin(), faint.end());
-                    } else if (faint.empty()) {
-                        faults.push_back(
-                            "every text it shows reads on its picture: take it off kTextsStillFaint");
-                    }
+                    faults.insert(faults.end(), faint.begin(), faint.end());
                     const std::vector<std::string> bare = numbersWithoutCaption(*window->frameNode);
                     if (!kNumbersStillUncaptioned.contains(className)) {
                         faults.insert(faults.end(), bare.begin(), bare.end());

@@ -970,6 +970,9 @@ void ChapterCartonUI::updatePageShow() {
         if (lit) {
             auto back = engine::ui::ImageView::create();
             back->loadTexture("fuben/di1.png");
+            // As wide as its number and half the gap on either side: it must not lie under the next numbers.
+            back->ignoreContentAdaptWithSize(false);
+            back->setContentSize({width + kBarGap, 2 * kBarLineHeight});
             back->setPosition({x, kBarLineHeight});
             bar->addChild(back);
         }
