@@ -560,7 +560,7 @@ void MainUI::showWeekTargets(const WeekTargetFaces& faces) {
         }
         const int index = kFirstWeekTarget + static_cast<int>(slot);
         EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{index, true});
-        if (auto* button = dynamic_cast<engine::ui::Button*>(shown.button)) {
+        if (auto* button = dynamic_cast<engine::ui::Button*>(shown.button.get())) {
             button->loadTextureNormal(face.title);
         }
         if (shown.picture != nullptr) {
@@ -863,7 +863,7 @@ void MainUI::createDesignEffect(Page& page, std::int64_t titleId) const {
         }
         created->setName("title");
         page.title->addChild(created);
-        page.titleEffect = created.get();
+        page.titleEffect = created;
     }
     engine::Armature* animation = page.titleEffect;
     const std::optional<DesignationRow> row = designation::titleRow(titleId);
