@@ -71,8 +71,6 @@ struct LoginRoadPort {
     // field-less `CS_ZrkDelOrder`; both schemas belong to the login and common message modules.
     HG_PORT(sendLoginPacket, void(const std::string& loginStr));
     HG_PORT(sendZrkDelOrder, void());
-    // `setMainUINode` of `Day7TargetDataPool` with nothing.
-    HG_PORT(clearDay7TargetMainNode, void());
 };
 
 struct PlayerStatePort {

@@ -31,7 +31,6 @@ enum class Step : int {
     TreasureData,          // FaBaoData
     RedPoints,             // unAllRegistRegPont
     LineupStore,           // clearFormationTable
-    Constellations,        // clear of XMData
     AttrTipsWidgets,       // removeUiWidget of AttrTips
     PromotionData,         // g_clearPromotionData
     WorldBoss,             // g_clearWorldBossActor

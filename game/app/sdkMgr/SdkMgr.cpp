@@ -708,7 +708,6 @@ void LoginSuccessCallback(const std::string& userId, const std::string& token) {
 
 void goToLogin() {
     SdkMgr::state().curSwitchUser = true;
-    CoreHooks::get().clearDay7TargetMainNode();
     Launcher::performWithDelayGlobal(
         [] {
             auto& hooks = CoreHooks::get();

@@ -12,11 +12,17 @@
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/bag/InventoryReactions.h"
+#include "support/ProbeWindow.h"
+#include "support/TestClient.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/SourceRoot.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <set>
 
 #include <cstdlib>
 #include <filesystem>
@@ -157,6 +163,51 @@ class BagTest : public ::testing::Test {
     bool onClient_ = false;
     std::filesystem::path folder_;
     engine::LogCapture log_;
+};
+
+// The windows a case opens on the client's main scene, as the scene stacks them. The other features' windows
+// the bag opens are probes, which keep what they were opened with; the windows of the scene's start are not
+// counted.
+class OpenedWindows {
+  public:
+    OpenedWindows(TestClient& client, std::initializer_list<eUI> probes) : client_(client) {
+        for (const eUI id : probes) {
+            probeWindow(id);
+        }
+        client_.enterMainScene();
+        client_.step();
+        const std::vector<eUI> start = client_.order();
+        start_.insert(start.begin(), start.end());
+    }
+
+    // The windows opened since the start, lowest first as the scene draws them (by layer, not by the order
+    // they opened in).
+    std::vector<int> ids() const {
+        const std::vector<eUI> order = client_.order();
+        std::vector<int> opened;
+        for (auto id = order.rbegin(); id != order.rend(); ++id) {
+            if (!start_.contains(*id)) {
+                opened.push_back(static_cast<int>(*id));
+            }
+        }
+        return opened;
+    }
+    // What probe `id` was opened with; empty when it is not open.
+    EventArgs args(eUI id) const {
+        const auto probe = client_.window<ProbeWindowUI>(id);
+        return probe ? probe->opened : EventArgs{};
+    }
+    // Closes what the case opened, so that the next step starts from the scene's start.
+    void closeAll() {
+        for (const int id : ids()) {
+            client_.close(static_cast<eUI>(id));
+        }
+        client_.step();
+    }
+
+  private:
+    TestClient& client_;
+    std::set<eUI> start_;
 };
 
 // Records built as the server sends them.

@@ -8,6 +8,9 @@
 #include "app/ui/common/baseInfo/BagFullUI.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,12 +40,6 @@ class InventoryTest : public BagTest {
                               "2": {"defineid": 2, "bagLimit_1": 150, "bagLimit_3": 2, "bagLimit_5": 2,
                                     "bagLimit_7": 1, "bagLimit_19": 1}})");
         table("vip", R"([{"defineid": 1}, {"defineid": 2}])");
-        BagServices::get().showUI = [this](int window, const EventArgs& args) {
-            windows_.push_back(window);
-            if (window == static_cast<int>(eUI::UI_BagFull)) {
-                bagFullButtons_ = args.get<BagFullUI::Args>(0).jumps;
-            }
-        };
         BagServices::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
         BagServices::get().closePopView = [this] { ++popViewsClosed_; };
     }
@@ -51,10 +48,27 @@ class InventoryTest : public BagTest {
         return {defineid, count, 0};
     }
 
-    std::vector<int> windows_;
     std::vector<std::string> tips_;
-    std::vector<BagFullButton> bagFullButtons_;
     int popViewsClosed_ = 0;
+};
+
+// The bag-full checks on a started client, whose main scene stacks the windows they open.
+class InventoryWindowsTest : public InventoryTest {
+  protected:
+    void SetUp() override {
+        client_ = std::make_unique<TestClient>();
+        onClient_ = true;
+        InventoryTest::SetUp();
+        windows_.emplace(*client_, std::initializer_list<eUI>{eUI::UI_BagFull});
+    }
+    void TearDown() override {
+        InventoryTest::TearDown();
+        windows_.reset();
+        client_.reset();
+    }
+
+    std::unique_ptr<TestClient> client_;
+    std::optional<OpenedWindows> windows_;
 };
 
 TEST_F(InventoryTest, FullStackListReplacesOnlyTheListsItNames) {
@@ -303,7 +317,7 @@ TEST_F(InventoryReactionsTest, AnAwakeningStoresTheSnapshotAndAsksForThePopupBef
     EXPECT_FALSE(log_.contains("asked for")) << "a talent change opens no popup";
 }
 
-TEST_F(InventoryTest, BagFullAtTheLimitNotAbove) {
+TEST_F(InventoryWindowsTest, BagFullAtTheLimitNotAbove) {
     InventoryData& inventory = InventoryData::get();
     std::vector<pkt::InventoryPartner> heroes;
     for (int i = 0; i < 99; ++i) {
@@ -318,21 +332,26 @@ TEST_F(InventoryTest, BagFullAtTheLimitNotAbove) {
         SCOPED_TRACE(c.adding);
         EXPECT_EQ(inventory.HeroIsEnough(false, c.adding), c.full);
     }
-    EXPECT_TRUE(windows_.empty()) << "a check without a dialog opened a window";
+    EXPECT_TRUE(windows_->ids().empty()) << "a check without a dialog opened a window";
     heroes.push_back(hero("last", 21001, 1));
     inventory.onRecvPartnerList("updateall", heroes);
     EXPECT_TRUE(inventory.HeroIsEnough(true));
-    EXPECT_EQ(windows_, std::vector<int>{static_cast<int>(eUI::UI_BagFull)});
+    EXPECT_EQ(windows_->ids(), std::vector<int>{static_cast<int>(eUI::UI_BagFull)});
     EXPECT_EQ(popViewsClosed_, 1);
-    ASSERT_EQ(bagFullButtons_.size(), 2u);
-    EXPECT_EQ(bagFullButtons_[0].btnimage, "chushouhunshi.png");
-    bagFullButtons_[0].callback();
-    EXPECT_EQ(windows_.back(), static_cast<int>(eUI::UI_BAGSELL));
+    const std::vector<BagFullButton> buttons =
+        windows_->args(eUI::UI_BagFull).getOr<BagFullUI::Args>(0, {}).jumps;
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0].btnimage, "chushouhunshi.png");
+    buttons[0].callback();
+    client_->step();
+    const std::vector<int> opened = windows_->ids();
+    EXPECT_NE(std::find(opened.begin(), opened.end(), static_cast<int>(eUI::UI_BAGSELL)), opened.end())
+        << "the first way out opens the sale window";
     EXPECT_TRUE(inventory.HeroStoreFull());
     EXPECT_EQ(popViewsClosed_, 1) << "the store check must leave the pop-up windows open";
 }
 
-TEST_F(InventoryTest, WingAndSoulWeaponBagsShowOnlyATip) {
+TEST_F(InventoryWindowsTest, WingAndSoulWeaponBagsShowOnlyATip) {
     table("wings", R"({"80001": {"defineid": 80001, "typeid": "wing", "color": 5}})");
     pkt::InventoryWing wing;
     wing.uuid = "w";
@@ -341,7 +360,7 @@ TEST_F(InventoryTest, WingAndSoulWeaponBagsShowOnlyATip) {
     EXPECT_TRUE(InventoryData::get().WingIsEnough(true));
     EXPECT_TRUE(InventoryData::get().SoulwpIsEnough(true, 1));
     EXPECT_EQ(tips_, (std::vector<std::string>{"神翼背包已满, 无法合成。", "魂兵背包已满, 无法合成。"}));
-    EXPECT_TRUE(windows_.empty());
+    EXPECT_TRUE(windows_->ids().empty());
 }
 
 TEST_F(InventoryTest, NextVipLevelSkipsEqualLimits) {

@@ -12,6 +12,11 @@
 #include "app/ui/bag/ItemUse.h"
 #include "app/ui/common/baseInfo/BagFullUI.h"
 
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace bagtest {
 namespace {
 
@@ -52,10 +57,6 @@ class MessageFlowTest : public BagTest {
         table("viptimes", R"({"0": {"defineid": 0, "bagLimit_1": 1, "bagLimit_3": 5, "bagLimit_5": 5,
                                     "bagLimit_7": 5, "bagLimit_19": 5}})");
         BagServices::Hooks& services = BagServices::get();
-        services.showUI = [this](int window, const EventArgs& args) {
-            windows_.push_back(window);
-            args_.push_back(args);
-        };
         services.showTips = [this](const std::string& text) { tips_.push_back(text); };
         services.stamina = [this] { return stamina_; };
         services.energy = [this] { return energy_; };
@@ -66,18 +67,22 @@ class MessageFlowTest : public BagTest {
             bag.items.push_back({id, 3, 0});
         }
         client_->push(PktType::S2C_InventoryList, bag);
+        windows_.emplace(*client_,
+                         std::initializer_list<eUI>{eUI::UI_XingMingReward, eUI::UI_QuickUseTypeOne,
+                                                    eUI::UI_QuickUseTypeTwo, eUI::UI_QuickUseTypeThree,
+                                                    eUI::UI_BagFull, eUI::UI_CommonAwardTips});
     }
 
     void TearDown() override {
         BagTest::TearDown();
+        windows_.reset();
         client_.reset();
     }
 
     std::size_t uses() { return client_->sentCount(PktType::C2S_InventoryUseItem); }
 
     std::unique_ptr<TestClient> client_;
-    std::vector<int> windows_;
-    std::vector<EventArgs> args_;
+    std::optional<OpenedWindows> windows_;
     std::vector<std::string> tips_;
     std::int64_t stamina_ = 0;
     std::int64_t energy_ = 0;
@@ -124,8 +129,9 @@ TEST_F(MessageFlowTest, SaleWorthNothingRemovesNothingAndAnyRealSaleRemovesTheIt
 
 TEST_F(MessageFlowTest, ChooseOneBoxOpensTheChooserAndSendsNothing) {
     ItemUse::useItemHandle(40200);
-    ASSERT_EQ(windows_, std::vector<int>{static_cast<int>(eUI::UI_XingMingReward)});
-    const auto* pick = args_[0].single<XingMingRewardArgs>();
+    ASSERT_EQ(windows_->ids(), std::vector<int>{static_cast<int>(eUI::UI_XingMingReward)});
+    const EventArgs opened = windows_->args(eUI::UI_XingMingReward);
+    const auto* pick = opened.single<XingMingRewardArgs>();
     ASSERT_NE(pick, nullptr) << "the chooser's declared arguments";
     EXPECT_EQ(pick->defineid, 40200);
     EXPECT_EQ(pick->rewards.size(), 2u) << "the box's two entries, in entry order";
@@ -135,7 +141,7 @@ TEST_F(MessageFlowTest, ChooseOneBoxOpensTheChooserAndSendsNothing) {
 
 TEST_F(MessageFlowTest, QuickUseTwoUsesOnceOrOpensTheBatchWindow) {
     ItemUse::useItemHandle(40201, true);
-    EXPECT_EQ(windows_, std::vector<int>{static_cast<int>(eUI::UI_QuickUseTypeTwo)});
+    EXPECT_EQ(windows_->ids(), std::vector<int>{static_cast<int>(eUI::UI_QuickUseTypeTwo)});
     EXPECT_EQ(uses(), 0u);
     ItemUse::useItemHandle(40201, false);
     const auto sent = client_->lastSent<pkt::CS_InventoryUseItem>(PktType::C2S_InventoryUseItem);
@@ -152,8 +158,8 @@ TEST_F(MessageFlowTest, HeroBoxWithAFullHeroBagOpensTheDialog) {
     heroes.items = {hero("a", 21001, 1)};
     client_->push(PktType::S2C_InventoryPartnerList, heroes);
     ItemUse::useItemHandle(40202);
-    EXPECT_EQ(windows_, std::vector<int>{static_cast<int>(eUI::UI_BagFull)});
-    EXPECT_EQ(args_[0].get<BagFullUI::Args>(0).title, "英雄背包已满");
+    EXPECT_EQ(windows_->ids(), std::vector<int>{static_cast<int>(eUI::UI_BagFull)});
+    EXPECT_EQ(windows_->args(eUI::UI_BagFull).getOr<BagFullUI::Args>(0, {}).title, "英雄背包已满");
     EXPECT_EQ(uses(), 0u);
 }
 
@@ -210,12 +216,12 @@ TEST_F(MessageFlowTest, UseRepliesShowWhatWasObtained) {
     reply.useflag = 1;
     reply.uselist = {{0, {{4, 40004, 10}}}, {0, {{4, 40004, 10}, {4, 40001, 1}}}};
     client_->push(PktType::S2C_InventoryUseItemRet, reply);
-    ASSERT_EQ(windows_, std::vector<int>{static_cast<int>(eUI::UI_CommonAwardTips)});
-    const auto rewards = args_[0].get<CommonAwardTips::Args>(0).rewards;
+    ASSERT_EQ(windows_->ids(), std::vector<int>{static_cast<int>(eUI::UI_CommonAwardTips)});
+    const auto rewards = windows_->args(eUI::UI_CommonAwardTips).getOr<CommonAwardTips::Args>(0, {}).rewards;
     ASSERT_EQ(rewards.size(), 2u);
     EXPECT_EQ(rewards[0], (RewardEntry{4, 40004, 20})) << "merged entries keep their first position";
 
-    windows_.clear();
+    windows_->closeAll();
     reply.defineid = 40004;
     reply.useflag = 0;
     reply.uselist = {{0, {{static_cast<std::uint32_t>(RewardType::vip), 0, 1}}}};
@@ -224,7 +230,7 @@ TEST_F(MessageFlowTest, UseRepliesShowWhatWasObtained) {
     spent.items = {{40004, 0, 0}};
     client_->push(PktType::S2C_InventoryList, spent);
     client_->push(PktType::S2C_InventoryUseItemRet, reply);
-    EXPECT_TRUE(windows_.empty()) << "a VIP-only reward opened the popup";
+    EXPECT_TRUE(windows_->ids().empty()) << "a VIP-only reward opened the popup";
     ASSERT_FALSE(changedCounts.empty());
     EXPECT_EQ(changedCounts.back(), 0u) << "using the last item announces count 0";
 }
@@ -256,8 +262,7 @@ TEST_F(MessageFlowTest, ARefusedUseSaysSoAndListsNothingItDidNotGet) {
     };
     for (const auto& c : cases) {
         tips_.clear();
-        windows_.clear();
-        args_.clear();
+        windows_->closeAll();
         pkt::SC_InventoryUseItemRet reply;
         reply.defineid = c.item;
         reply.useflag = c.flag;
@@ -265,9 +270,9 @@ TEST_F(MessageFlowTest, ARefusedUseSaysSoAndListsNothingItDidNotGet) {
         client_->push(PktType::S2C_InventoryUseItemRet, reply);
         EXPECT_EQ(tips_, c.tips) << c.name;
         std::vector<RewardEntry> shown;
-        if (!windows_.empty()) {
-            EXPECT_EQ(windows_, std::vector<int>{static_cast<int>(eUI::UI_CommonAwardTips)}) << c.name;
-            shown = args_[0].get<CommonAwardTips::Args>(0).rewards;
+        if (!windows_->ids().empty()) {
+            EXPECT_EQ(windows_->ids(), std::vector<int>{static_cast<int>(eUI::UI_CommonAwardTips)}) << c.name;
+            shown = windows_->args(eUI::UI_CommonAwardTips).getOr<CommonAwardTips::Args>(0, {}).rewards;
         }
         EXPECT_EQ(shown, c.rewards) << c.name;
     }

@@ -1298,6 +1298,121 @@ TEST(SourceTree, TheUiClassRulesCatchEachForm) {
     }
 }
 
+// A header a pool may not include: the engine's widgets, nodes, armatures and drawing, the window floor's
+// handles, binders and window base, and the widget extensions. A pool keeps records and says what changed
+// (its events); the windows and cells draw.
+bool isWidgetHeader(std::string_view header) {
+    for (const std::string_view floor :
+         {std::string_view("engine/ui/"), std::string_view("engine/armature/"),
+          std::string_view("engine/render/"), std::string_view("app/ui/extends/")}) {
+        if (header.starts_with(floor)) {
+            return true;
+        }
+    }
+    for (const std::string_view one :
+         {std::string_view("engine/base/Node.h"), std::string_view("app/ui/GameUI/WidgetRef.h"),
+          std::string_view("app/ui/GameUI/WidgetBinder.h"), std::string_view("app/ui/GameUI/GameUI.h"),
+          std::string_view("app/ui/GameUI/UIFactory.h")}) {
+        if (header == one) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The lines that include a widget header.
+std::vector<std::size_t> widgetIncludeLines(std::string_view text) {
+    std::vector<std::size_t> found;
+    std::size_t number = 0;
+    std::istringstream lines{std::string(text)};
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (isWidgetHeader(quotedInclude(line))) {
+            found.push_back(number);
+        }
+    }
+    return found;
+}
+
+// The file a source includes first: its own header.
+std::string firstInclude(std::string_view text) {
+    std::istringstream lines{std::string(text)};
+    for (std::string line; std::getline(lines, line);) {
+        if (const std::string_view header = quotedInclude(line); !header.empty()) {
+            return std::string(header);
+        }
+    }
+    return {};
+}
+
+// The files of the pools among `texts` (paths from game/): a file that registers a pool's reset
+// (HG_REGISTER_POOL) with the header of the same name, and each source whose own header that is, however the
+// pool's members are spread over files. A file of a UI class (a window, a cell, a widget kept in a class)
+// that keeps a reset of its own is no pool: its own rules read it.
+std::set<std::string> poolFiles(const std::map<std::string, std::string>& texts,
+                                const std::set<std::string>& windowFiles) {
+    const auto uiFile = [&](const std::string& path) {
+        const auto text = texts.find(path);
+        return windowFiles.contains(path) || (text != texts.end() && declaresUiClass(text->second));
+    };
+    std::set<std::string> pools;
+    for (const auto& [path, text] : texts) {
+        if (codeOf(text).find("HG_REGISTER_POOL(") == std::string::npos) {
+            continue;
+        }
+        const std::string stem = path.substr(0, path.rfind('.'));
+        std::vector<std::string> pair;
+        for (const char* extension : {".h", ".cpp"}) {
+            if (texts.contains(stem + extension)) {
+                pair.push_back(stem + extension);
+            }
+        }
+        if (std::none_of(pair.begin(), pair.end(), uiFile)) {
+            pools.insert(pair.begin(), pair.end());
+        }
+    }
+    for (const auto& [path, text] : texts) {
+        if (path.ends_with(".cpp") && !uiFile(path) && pools.contains(firstInclude(text))) {
+            pools.insert(path);
+        }
+    }
+    return pools;
+}
+
+TEST(SourceTree, APoolIncludesNoWidgetHeader) {
+    const UiSources& ui = uiSources();
+    const std::set<std::string> pools = poolFiles(ui.texts, ui.windowFiles);
+    ASSERT_GT(pools.size(), 100u) << "the pools were not found";
+    for (const std::string& path : pools) {
+        for (const std::size_t line : widgetIncludeLines(ui.texts.at(path))) {
+            ADD_FAILURE()
+                << "game/" << path << ":" << line
+                << ": a pool includes a widget header; let its window draw what the pool says changed";
+        }
+    }
+}
+
+TEST(SourceTree, ThePoolRuleFindsPoolsByTheirShapeAndReadsTheirIncludes) {
+    const std::map<std::string, std::string> texts{
+        // A pool by its registration, whatever its name, with its header and a second source of its members.
+        {"app/ui/a/Ledger.h", "#pragma once\n#include \"engine/ui/Button.h\"\nclass Ledger {};\n"},
+        {"app/ui/a/Ledger.cpp", "#include \"app/ui/a/Ledger.h\"\n\nHG_REGISTER_POOL(\"Ledger\", [] {});\n"},
+        {"app/ui/a/LedgerRanks.cpp", "#include \"app/ui/a/Ledger.h\"\n#include \"engine/base/Node.h\"\n"},
+        // Named like a pool but registering nothing, and a window keeping a reset of its own: no pools.
+        {"app/ui/a/ADataPool.cpp", "#include \"engine/ui/Text.h\"\n"},
+        {"app/ui/a/APage.cpp",
+         "#include \"app/ui/GameUI/WidgetBinder.h\"\nWidgetBinder b;\nHG_REGISTER_POOL(\"APage\", [] {});\n"},
+        // A registration in a comment does not make a pool.
+        {"app/ui/a/Note.cpp", "#include \"engine/ui/Text.h\"\n// HG_REGISTER_POOL(\"Note\", ...)\n"},
+    };
+    EXPECT_EQ(poolFiles(texts, {}), (std::set<std::string>{"app/ui/a/Ledger.cpp", "app/ui/a/Ledger.h",
+                                                           "app/ui/a/LedgerRanks.cpp"}));
+    EXPECT_EQ(widgetIncludeLines("#include \"engine/ui/Button.h\"\n#include \"engine/base/Scheduler.h\"\n"
+                                 "  #  include \"app/ui/GameUI/GameUI.h\"\n#include \"app/ui/GameUI/eUI.h\"\n"
+                                 "// #include \"engine/armature/Bone.h\", a commented include\n"),
+              (std::vector<std::size_t>{1, 3}));
+}
+
 // Modules register from their files in one form, HG_REGISTER_MODULE; the registry's own `add` serves the
 // start-up's table of built-in modules, which chooses its loaders as it runs.
 TEST(SourceTree, EveryModuleRegistersInTheRegistrationForm) {

@@ -14,6 +14,10 @@
 #include "app/ui/velkaris/VelkarisRewardPreviewUI.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -21,28 +25,23 @@ using dayevents::DayEventsTest;
 
 class WeekTargetTest : public DayEventsTest {
   protected:
-    void SetUp() override {
-        DayEventsTest::SetUp();
-        std::vector<WeekTargetButton> nodes;
-        for (int i = 0; i < 4; ++i) {
-            auto button = engine::ui::Button::create();
-            auto picture = engine::ui::ImageView::create();
-            button->addChild(picture);
-            buttons_.push_back(button);
-            pictures_.push_back(picture);
-            nodes.push_back({.button = button.get(), .picture = picture.get()});
-        }
-        Day7TargetDataPool::get().setMainUINode(nodes);
-    }
-    void TearDown() override {
-        Day7TargetDataPool::get().setMainUINode({});
-        DayEventsTest::TearDown();
-    }
     static int slotKey(int slot) {
         return RedPoint::key(eUI::UI_DAT7TARGET_MAINUI, RedPoint::kWeekTargetSlot + slot);
     }
-    std::vector<engine::ui::Button::Ptr> buttons_;
-    std::vector<engine::ui::ImageView::Ptr> pictures_;
+    // What the main city screen's week-target buttons wear: each one's title and the picture inside it.
+    std::vector<std::string> faces() {
+        std::vector<std::string> worn;
+        for (int slot = 1; slot <= 4; ++slot) {
+            auto* button = dynamic_cast<engine::ui::Button*>(
+                client_->find("//Button_Day7Target_" + std::to_string(slot)));
+            auto* picture = button == nullptr
+                                ? nullptr
+                                : dynamic_cast<engine::ui::ImageView*>(button->getChildByName("Image_1"));
+            worn.push_back(picture == nullptr ? "missing"
+                                              : button->getNormalFile() + " " + picture->getRenderFile());
+        }
+        return worn;
+    }
 };
 
 TEST_F(WeekTargetTest, OnlyRunningAndDisplayedEventsGetButtonsAndAtMostFour) {
@@ -55,11 +54,7 @@ TEST_F(WeekTargetTest, OnlyRunningAndDisplayedEventsGetButtonsAndAtMostFour) {
         EXPECT_EQ(button(slot), true) << "top button " << slot;
     }
     EXPECT_EQ(lit(slotKey(1)), true) << "marked from the start";
-    std::vector<std::string> faces;
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        faces.push_back(buttons_[i]->getNormalFile() + " " + pictures_[i]->getRenderFile());
-    }
-    EXPECT_EQ(faces,
+    EXPECT_EQ(faces(),
               (std::vector<std::string>{
                   "day7target/btn_1.png day7target/pic_1.png", "day7target/btn_3.png day7target/pic_3.png",
                   "day7target/btn_5.png day7target/pic_5.png", "day7target/btn_6.png day7target/pic_6.png"}))

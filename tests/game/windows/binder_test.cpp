@@ -212,6 +212,37 @@ static_assert(std::is_convertible_v<WidgetRef<engine::ui::Button>, WidgetRef<eng
 static_assert(!std::is_convertible_v<WidgetRef<engine::ui::Widget>, WidgetRef<engine::ui::Button>>);
 static_assert(std::is_copy_assignable_v<WidgetRef<engine::ui::Text>>, "a Widgets of them can be set again");
 
+// A made widget's handle is empty until made, and is made from the node or from a handle of one, never kept
+// as a pointer: it reads empty once the node has gone.
+using Made = MadeWidget<engine::ui::Text>;
+static_assert(std::is_default_constructible_v<Made> && EqualsNull<Made> && TestsAsBool<Made>);
+static_assert(std::is_convertible_v<engine::ui::Text::Ptr, Made> && std::is_convertible_v<Ref, Made>);
+static_assert(std::is_convertible_v<MadeWidget<engine::ui::Button>, MadeWidget<engine::ui::Widget>>);
+static_assert(!std::is_convertible_v<MadeWidget<engine::ui::Widget>, MadeWidget<engine::ui::Button>>);
+static_assert(!std::is_constructible_v<Made, engine::ui::Button::Ptr>, "only a node of its kind");
+
+TEST(MadeWidgetTest, SeesTheNodeWhileItsTreeHoldsItAndReadsEmptyOnceItIsGone) {
+    const auto parent = engine::ui::Layout::create();
+    Made made;
+    EXPECT_TRUE(made == nullptr);
+    EXPECT_FALSE(made) << "empty until made";
+    {
+        const auto label = engine::ui::Text::create();
+        label->setName("label");
+        parent->addChild(label);
+        made = label;
+    }
+    ASSERT_TRUE(made) << "the tree keeps the node, not the handle";
+    EXPECT_EQ(made->getName(), "label");
+    const Made found = dynamic_cast<engine::ui::Text*>(parent->getChildren().front().get());
+    EXPECT_TRUE(found == made) << "a node handed over as a pointer is the same node";
+
+    made->removeFromParent();
+    EXPECT_FALSE(made) << "the node went with its tree; the handle does not point at it";
+    EXPECT_EQ(found.get(), nullptr);
+    EXPECT_TRUE(Made(static_cast<engine::ui::Text*>(nullptr)) == nullptr);
+}
+
 TEST_F(BinderTest, HandlesBindTheFoundNodesInOrderAndMissLikeNeed) {
     struct Widgets {
         WidgetRef<engine::ui::Text> title;

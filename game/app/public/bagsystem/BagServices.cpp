@@ -41,9 +41,6 @@ void Hooks::defaults() {
     jumpToUI = [](std::int64_t getWay, const EventArgs&) {
         engine::log::info("get-way jump {} has no target yet", getWay);
     };
-    showUI = [](int windowId, const EventArgs&) {
-        engine::log::info("window {} requested before the window layer is there", windowId);
-    };
     showTips = [](const std::string& text) { engine::log::info("tip: {}", text); };
 }
 

@@ -134,7 +134,6 @@ struct FeatureRefreshPort {
 
 struct WindowPort {
     // Windows of the running scene.
-    HG_PORT(showUI, void(int windowId, const EventArgs& args));
     HG_PORT(closeUI, void(int windowId));
     HG_PORT(isUiVisible, bool(int windowId));
     HG_PORT(closePopView, void());
@@ -190,11 +189,5 @@ void showTips(const std::string& text);
 // The held hero at lineup position 1 (the main hero, `getMainPartner` of the lineup store), through the
 // lineup port; null while the position is empty.
 bag::HeroPtr mainHero();
-template <class... Values>
-void showUI(int windowId, Values&&... values) {
-    static_assert(sizeof...(Values) <= 1,
-                  "a window takes its arguments as one typed struct, not loose values");
-    get().showUI(windowId, EventArgs::of(std::forward<Values>(values)...));
-}
 
 }  // namespace BagServices

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -34,11 +35,52 @@ class WidgetRef {
 };
 
 // A widget that is not bound from a layout: one this code makes at run time and may replace (a figure
-// dressed anew, an effect added on first showing), or one a caller hands in. It may be null until made, so
-// unlike a WidgetRef it is checked before use; a part struct names such members with it, so that a raw
-// pointer there always means a widget that should have been bound.
+// dressed anew, an effect added on first showing), one found in a tree it made (an armature's bone), or one a
+// caller hands in. Like a bound one it is held by a handle, made from the node; the handle sees the node
+// without owning it: the tree it sits in does. So it may be empty until made, and once the node has gone
+// (taken from its parent, its window closed) it reads empty instead of pointing at freed memory; unlike a
+// WidgetRef it is checked before use. A part struct names such members with it, so that a raw pointer there
+// always means a widget that should have been bound.
 template <class T>
-using MadeWidget = T*;
+class MadeWidget {
+  public:
+    MadeWidget() = default;
+    MadeWidget(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+    // Implicit: the node a `create()` made fills a member directly.
+    template <class U>
+    requires std::is_convertible_v<U*, T*> MadeWidget(const std::shared_ptr<U>& node)  // NOLINT
+        : node_(node) {}
+    template <class U>
+    requires std::is_convertible_v<U*, T*> MadeWidget(const MadeWidget<U>& other)  // NOLINT
+        : node_(other.lock()) {}
+    // Implicit too: a node a lookup or a caller hands over (none for null). Every node lives in a shared
+    // pointer, which the handle joins, so it keeps no pointer of its own.
+    template <class U>
+    requires std::is_convertible_v<U*, T*> MadeWidget(U* node)  // NOLINT(google-explicit-constructor)
+        : node_(node == nullptr ? std::shared_ptr<T>() : std::shared_ptr<T>(node->sharedPtr(), node)) {}
+
+    // And a bound widget a caller hands in.
+    template <class U>
+    requires std::is_convertible_v<U*, T*> MadeWidget(const WidgetRef<U>& bound)  // NOLINT
+        : MadeWidget(bound.get()) {}
+
+    // The node, or null before it was made and once it has gone.
+    T* get() const { return node_.lock().get(); }
+    std::shared_ptr<T> lock() const { return node_.lock(); }
+    // Keeps the node alive through the call, even one that takes it from its tree.
+    std::shared_ptr<T> operator->() const { return node_.lock(); }
+    T& operator*() const { return *get(); }
+    operator T*() const { return get(); }  // NOLINT(google-explicit-constructor)
+    explicit operator bool() const { return !node_.expired(); }
+    friend bool operator==(const MadeWidget& made, std::nullptr_t) { return !made; }
+    friend bool operator==(const MadeWidget& a, const MadeWidget& b) { return a.get() == b.get(); }
+    template <class U>
+    requires std::is_convertible_v<U*, const T*>
+    friend bool operator==(const MadeWidget& made, U* node) { return made.get() == node; }
+
+  private:
+    std::weak_ptr<T> node_;
+};
 
 // An array of bound parts (a cell's reward slots, say): element i is `make(i)`, made in index order. The
 // parts hold handles, so the array cannot be default-made and filled later.

@@ -28,7 +28,7 @@ void LuckyDrawActivityActionUI::build() {
     };
     engine::Node* holder = binder.need<engine::Node>("//ArmatureNode_1");
     engine::Armature::Ptr animation = GlobalFun::createUiEffect(luckydraw::kDrawEffect, 0, {}, false);
-    animation_ = animation.get();
+    animation_ = animation;
     holder->addChild(animation);
     widgets_->back->setVisible(false);
     widgets_->tapToGoOn->setVisible(false);

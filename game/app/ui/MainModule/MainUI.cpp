@@ -47,6 +47,7 @@
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Sprite.h"
 
@@ -73,6 +74,8 @@ constexpr int kHeroStoreJump = 5;
 constexpr std::int64_t kChatFunction = 41;
 constexpr std::int64_t kChatLockedText = 110401;
 constexpr int kStatusBarStyle = 7;
+constexpr int kFirstWeekTarget = 41;
+constexpr int kWeekTargets = 4;
 
 // The building buttons' red-point images, which all carry the glow effect.
 constexpr const char* kBuildingRedPoints[] = {"Image_readPoint_treasure", "Image_readPoint_equipment",
@@ -195,17 +198,17 @@ void MainUI::build() {
     RedPacketsDataPool::initInfo();
 
     TopBtn::build(*this, screen, topBtns_);
-    std::vector<WeekTargetButton> weekTargets;
-    for (int index = 41; index <= 44; ++index) {
+    for (int index = kFirstWeekTarget; index < kFirstWeekTarget + kWeekTargets; ++index) {
         engine::ui::Widget* button = topBtns_.button(index);
-        weekTargets.push_back(
+        weekTargets_.push_back(
             {.button = button,
              .picture =
                  button == nullptr
                      ? nullptr
                      : binderFor(*button, "week target button").maybe<engine::ui::ImageView>("//Image_1")});
     }
-    day7target::setMainUINode(std::move(weekTargets));
+    registEvent(EventHandler([this](const evt::DAY7TARGET_SHOWUI& shown) { showWeekTargets(shown.faces); }),
+                this);
     MainCity::ports().showHorse();
 
     widgets_->groupDupInvitationBtn->setVisible(false);
@@ -271,10 +274,6 @@ void MainUI::onHide() {
     moreBtnAnim(false);
     stopHeroVoice();
     showBarrage(false);
-}
-
-void MainUI::teardown() {
-    day7target::setMainUINode({});
 }
 
 // --- Building the screen -----------------------------------------------------------------------------------
@@ -546,6 +545,32 @@ void MainUI::registerEvents() {
             TopBarUI::entrance(widgets_->proty, this, kStatusBarStyle, false);
         }
     });
+}
+
+void MainUI::showWeekTargets(const WeekTargetFaces& faces) {
+    // A slot whose button is missing stops the faces there; the slots after the last face are hidden.
+    std::size_t slot = 0;
+    for (const WeekTargetFace& face : faces) {
+        if (slot >= weekTargets_.size()) {
+            break;
+        }
+        const WeekTargetButton& shown = weekTargets_[slot];
+        if (shown.button == nullptr) {
+            continue;
+        }
+        const int index = kFirstWeekTarget + static_cast<int>(slot);
+        EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{index, true});
+        if (auto* button = dynamic_cast<engine::ui::Button*>(shown.button.get())) {
+            button->loadTextureNormal(face.title);
+        }
+        if (shown.picture != nullptr) {
+            shown.picture->loadTexture(face.picture);
+        }
+        ++slot;
+    }
+    for (; slot < weekTargets_.size(); ++slot) {
+        EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{kFirstWeekTarget + static_cast<int>(slot), false});
+    }
 }
 
 void MainUI::collectGuideTargets() {
@@ -838,7 +863,7 @@ void MainUI::createDesignEffect(Page& page, std::int64_t titleId) const {
         }
         created->setName("title");
         page.title->addChild(created);
-        page.titleEffect = created.get();
+        page.titleEffect = created;
     }
     engine::Armature* animation = page.titleEffect;
     const std::optional<DesignationRow> row = designation::titleRow(titleId);

@@ -9,6 +9,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/MainModule/ShopMenu.h"
 #include "app/ui/MainModule/TopBtn.h"
+#include "app/ui/day7target/Day7target.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"
@@ -104,7 +105,6 @@ class MainUI : public GameUI {
     };
 
     void build() override;
-    void teardown() override;
     void loadDayOrNight();
     void addBuildingEffects();
     void adaptScreen();
@@ -114,6 +114,7 @@ class MainUI : public GameUI {
     void bindSideMenuRedPoints();
     void registerEvents();
     void collectGuideTargets();
+    void showWeekTargets(const WeekTargetFaces& faces);
 
     engine::ui::Widget::Ptr makePage(std::size_t heroIndex);
     void fillPage(engine::ui::Widget& page, std::size_t heroIndex) const;
@@ -150,5 +151,12 @@ class MainUI : public GameUI {
     };
     std::array<GuideTarget, kGuideTargets> btnList_{};
     TopBtnStrip topBtns_;
+    // A week-target top button (41 to 44) with the picture inside it (its child `Image_1`); either may be
+    // missing.
+    struct WeekTargetButton {
+        MadeWidget<engine::ui::Widget> button = nullptr;
+        MadeWidget<engine::ui::ImageView> picture = nullptr;
+    };
+    std::vector<WeekTargetButton> weekTargets_;
     std::unique_ptr<ShopMenu> shopMenu_;
 };

@@ -357,12 +357,12 @@ void TopBtnStrip::updateTopBtnCD(int index, bool visible, const std::string& tex
 
 engine::ui::Widget* TopBtnStrip::button(int index) const {
     const auto found = buttons_.find(index);
-    return found == buttons_.end() ? nullptr : found->second.widget;
+    return found == buttons_.end() ? nullptr : found->second.widget.get();
 }
 
 engine::ui::Text* TopBtnStrip::countdown(int index) const {
     const auto found = buttons_.find(index);
-    return found == buttons_.end() ? nullptr : found->second.countdown;
+    return found == buttons_.end() ? nullptr : found->second.countdown.get();
 }
 
 std::vector<int> TopBtnStrip::visibleIndexes() const {

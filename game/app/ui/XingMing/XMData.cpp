@@ -10,12 +10,10 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
-#include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/XingMing/XingMingUI.h"
 #include "app/ui/common/FeatureServices.h"
-#include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/Knight.h"
 
 #include "engine/base/Log.h"
@@ -73,7 +71,6 @@ void RecvS2C_PlayerFormationSgzLevel(const pkt::FormationSGZUpdatePacket& msg) {
 void XMDataModuleLoad() {
     ScriptPacketManager::RegistScriptPacket(RecvSC_RewardShow);
     ScriptPacketManager::RegistScriptPacket(RecvS2C_PlayerFormationSgzLevel);
-    MainSceneExit::join(MainSceneExit::Step::Constellations, "XMData", [] { XMData::get().clear(); });
     // The inventory's constellation red point reads the levels from here.
     BagServices::FeatureRefreshPort& refresh = BagServices::featureRefresh();
     refresh.mainHeroConstellationLevel = [] { return XMData::getMainHeroSGZLevel(); };
@@ -88,22 +85,6 @@ HG_REGISTER_MODULE(XMData::kModule, XMDataModuleLoad);
 XMData& XMData::get() {
     static XMData data;
     return data;
-}
-
-void XMData::clear() {
-    pageModels_.clear();
-}
-
-engine::Node::Ptr XMData::getPageItemModel(std::int64_t n) {
-    const std::string path = getPageItemPath(n);
-    if (path.empty()) {
-        return nullptr;
-    }
-    engine::Node::Ptr& model = pageModels_[path];
-    if (!model) {
-        model = GlobalFun::loadUI(path);
-    }
-    return model;
 }
 
 void XMData::calcCnt() {

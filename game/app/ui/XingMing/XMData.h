@@ -7,11 +7,8 @@
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/XingMing/XingMing.h"
 
-#include "engine/base/Node.h"
-
 #include <array>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,16 +21,12 @@ class XMData {
 
     static XMData& get();
 
-    // Releases the page layouts; the row count stays.
-    void clear();
     void calcCnt();
     std::int64_t getXMCnt();
     std::string getXMPartNameByID(std::int64_t rowId) const;
     static std::string getXMPartNameByIdx(std::int64_t n);
     static std::string getPageIconPath(std::int64_t n);
     static std::string getPageItemPath(std::int64_t n);
-    // The loaded page layout of constellation n, one per layout kept until `clear`; the windows clone it.
-    engine::Node::Ptr getPageItemModel(std::int64_t n);
 
     std::string getNameByIdx(std::int64_t s) const;
     std::vector<XMReward> getItemInfo(std::int64_t s) const;
@@ -67,7 +60,6 @@ class XMData {
 
     std::int64_t rowCount_ = 0;
     bool selectShown_ = false;
-    std::map<std::string, engine::Node::Ptr> pageModels_;
 };
 
 // `getTabCnt`: the entries of a table.

@@ -85,7 +85,14 @@ void XingMingUI::addPageToPageView(std::int64_t n) {
     if (n < 1 || n > XMData::get().getXMCnt() || n != static_cast<std::int64_t>(pages_.size()) + 1) {
         return;
     }
-    engine::Node::Ptr model = XMData::get().getPageItemModel(n);
+    const std::string path = XMData::getPageItemPath(n);
+    if (path.empty()) {
+        return;
+    }
+    engine::Node::Ptr& model = pageModels_[path];
+    if (!model) {
+        model = GlobalFun::loadUI(path);
+    }
     if (!model) {
         return;
     }

@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The constellation window `UI_XingMingUI`: the strip of the sixteen constellations, one page of five stars
@@ -82,6 +84,8 @@ class XingMingUI : public GameUI {
     bool updating_ = false;
     int bottomState_ = 0;
     std::vector<Page> pages_;
+    // The loaded page layouts by name, one each, which the pages are cloned from.
+    std::map<std::string, engine::Node::Ptr> pageModels_;
     std::vector<StripEntry> strip_;
     std::optional<Widgets> widgets_;
 };

@@ -198,7 +198,7 @@ void ActivityOpenServer::drawCell(Cell& cell, const pkt::OpenserverUpgState& row
         light->setScaleX(1.6F);
         light->setScaleY(0.5F);
         cell.node->addChild(light);
-        cell.effect = light.get();
+        cell.effect = light;
     } else if (!reacts && cell.effect != nullptr) {
         cell.effect->removeFromParent();
         cell.effect = nullptr;

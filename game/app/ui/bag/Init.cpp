@@ -32,11 +32,6 @@ constexpr const char* kOwner = "app/ui/bag/Init";
 
 void installWindowHooks() {
     BagServices::Hooks& hooks = BagServices::get();
-    hooks.showUI = [](int windowId, const EventArgs& args) {
-        if (GameScene* scene = GameScene::current()) {
-            scene->showUIWithArgs(static_cast<eUI>(windowId), args);
-        }
-    };
     hooks.closeUI = [](int windowId) {
         if (GameScene* scene = GameScene::current()) {
             scene->closeUI(static_cast<eUI>(windowId));

@@ -12,6 +12,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/FieldParsers.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/bag/Bag.h"
@@ -129,7 +130,7 @@ void RecvSC_InventoryItemSPCompose(const pkt::SC_InventoryItemSPCompose& msg) {
     std::optional<int> rewardType;
     std::optional<std::int64_t> target;
     if (kind == "partnersp") {
-        BagServices::showUI(static_cast<int>(eUI::UI_ZhaoJiangResult));
+        openWindow(eUI::UI_ZhaoJiangResult);
         EventManager::sendEvent(evt::RECV_ZHAOJIANGRESULT{static_cast<std::int64_t>(msg.defineid), 1});
     } else if (kind == "fabaosp" || kind == "equipmentsp" || kind == "soulwpsp") {
         rewardType = kind == "fabaosp"       ? RewardType::fabao
@@ -149,8 +150,7 @@ void RecvSC_InventoryItemSPCompose(const pkt::SC_InventoryItemSPCompose& msg) {
     if (rewardType && target) {
         const std::vector<RewardEntry> rewards = {
             CommonAwardTips::make(*rewardType, static_cast<int>(*target), msg.count)};
-        BagServices::showUI(static_cast<int>(eUI::UI_CommonAwardTips),
-                            CommonAwardTips::Args{.rewards = rewards});
+        openWindow(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = rewards});
         std::string typeId;
         if (const auto* row = loader().row<gamedata::EquipmentBaseRow>(*target);
             row != nullptr && kind != "wingsp") {
@@ -200,8 +200,7 @@ void RecSc_PartnerFengShenCZ(const pkt::SC_FengShenInit& msg) {
                 rewards.push_back(CommonAwardTips::make(static_cast<int>(item.type),
                                                         static_cast<int>(item.defineid), item.count));
             }
-            BagServices::showUI(static_cast<int>(eUI::UI_CommonAwardTips),
-                                CommonAwardTips::Args{.rewards = rewards});
+            openWindow(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = rewards});
             EventManager::sendEvent(EVT::KNIGHT_FENGSHEN_SUCCESS_CZ);
             break;
         }

@@ -61,12 +61,6 @@ void onHeroAttributesChanged(const evt::HERO_ATTRIBUTES_CHANGED& changed) {
     }
 }
 
-// Through the bag's window port, as the bag's other window-side code opens windows.
-template <class... Values>
-void show(eUI window, Values&&... values) {
-    BagServices::showUI(static_cast<int>(window), std::forward<Values>(values)...);
-}
-
 // The bag-full dialog of a hero, equipment or treasure bag: two ways to make room.
 void openBagFull(std::int64_t showType) {
     const auto fullJump = [](int way) { EventManager::sendEvent(evt::INVENTORY_FULL_JUMP{way}); };
@@ -76,7 +70,7 @@ void openBagFull(std::int64_t showType) {
         title = gamedata::getConsStr(110120);
         buttons = {{"chushouhunshi.png",
                     [=] {
-                        show(eUI::UI_BAGSELL, SellWindow::Args{ItemShowType::partner});
+                        openWindow(eUI::UI_BAGSELL, SellWindow::Args{ItemShowType::partner});
                         fullJump(0);
                     }},
                    {"hunshishengji.png", [=] {
@@ -88,12 +82,12 @@ void openBagFull(std::int64_t showType) {
         buttons = {{"chushouzhuangbei.png",
                     [=] {
                         fullJump(2);
-                        show(eUI::UI_BAGSELL, SellWindow::Args{ItemShowType::equipment});
+                        openWindow(eUI::UI_BAGSELL, SellWindow::Args{ItemShowType::equipment});
                     }},
                    {"zhuangbeifeijie.png", [=] {
                         fullJump(3);
                         BagServices::windows().closeUI(static_cast<int>(eUI::UI_CHECKPOINT));
-                        show(eUI::UI_RecoverMain);
+                        openWindow(eUI::UI_RecoverMain);
                         EventManager::sendEvent(evt::HUISHOU_UPDATE_MAINPAGE{2});
                     }}};
     } else {
@@ -101,15 +95,15 @@ void openBagFull(std::int64_t showType) {
         buttons = {{"chushouhungu.png",
                     [=] {
                         fullJump(4);
-                        show(eUI::UI_BAGSELL, SellWindow::Args{ItemShowType::fabao});
+                        openWindow(eUI::UI_BAGSELL, SellWindow::Args{ItemShowType::fabao});
                     }},
                    {"hunguqiangh.png", [=] {
                         fullJump(5);
-                        show(eUI::UI_TREASURESTORE,
-                             StoreTabs{{"tab1", ItemShowType::fabao}, {"tab2", ItemShowType::fabao}});
+                        openWindow(eUI::UI_TREASURESTORE,
+                                   StoreTabs{{"tab1", ItemShowType::fabao}, {"tab2", ItemShowType::fabao}});
                     }}};
     }
-    show(eUI::UI_BagFull, BagFullUI::Args{.title = title, .jumps = buttons});
+    openWindow(eUI::UI_BagFull, BagFullUI::Args{.title = title, .jumps = buttons});
 }
 
 void onBagFull(const evt::INVENTORY_BAG_FULL& full) {
@@ -120,8 +114,8 @@ void onBagFull(const evt::INVENTORY_BAG_FULL& full) {
 }
 
 void onSourcesWanted(const evt::ITEM_SOURCES_WANTED& wanted) {
-    show(eUI::UI_DropinfoAcquire,
-         DropinfoAcquireUI::Args{.defineid = wanted.defineid, .showType = wanted.showType});
+    openWindow(eUI::UI_DropinfoAcquire,
+               DropinfoAcquireUI::Args{.defineid = wanted.defineid, .showType = wanted.showType});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/public/config/ItemTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/scene/GameScene.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
@@ -141,7 +142,7 @@ void useItemHandle(std::int64_t defineid, bool batch) {
                     pick.rewards.push_back({entry[0], entry[1], entry[2]});
                 }
             }
-            BagServices::showUI(static_cast<int>(eUI::UI_XingMingReward), pick);
+            openWindow(eUI::UI_XingMingReward, pick);
         } else {
             sendC2S_InventoryUseItem(defineid, 0, 1, batch);
         }
@@ -151,21 +152,18 @@ void useItemHandle(std::int64_t defineid, bool batch) {
             useOneNow();
             break;
         case 1:
-            BagServices::showUI(static_cast<int>(eUI::UI_QuickUseTypeOne),
-                                QuickUseTypeOneUI::Args{.defineid = defineid});
+            openWindow(eUI::UI_QuickUseTypeOne, QuickUseTypeOneUI::Args{.defineid = defineid});
             break;
         case 2:
         case 5:
             if (batch) {
-                BagServices::showUI(static_cast<int>(eUI::UI_QuickUseTypeTwo),
-                                    QuickUseTypeTwoUI::Args{.defineid = defineid});
+                openWindow(eUI::UI_QuickUseTypeTwo, QuickUseTypeTwoUI::Args{.defineid = defineid});
             } else {
                 useOneNow();
             }
             break;
         case 3:
-            BagServices::showUI(static_cast<int>(eUI::UI_QuickUseTypeThree),
-                                QuickUseTypeThreeUI::Args{.defineid = defineid});
+            openWindow(eUI::UI_QuickUseTypeThree, QuickUseTypeThreeUI::Args{.defineid = defineid});
             break;
         default:
             sendC2S_InventoryUseItem(defineid);
@@ -270,11 +268,10 @@ void RecvSC_InventoryUseItemRet(const pkt::SC_InventoryUseItemRet& msg) {
         if (quickuse == 5) {
             const int colour =
                 SceneServices::get().rewardDisplay(rewards.front().type, rewards.front().defineid).color;
-            BagServices::showUI(static_cast<int>(eUI::UI_CommonAwardTips),
-                                CommonAwardTips::Args{.rewards = rewards, .chestColour = colour});
+            openWindow(eUI::UI_CommonAwardTips,
+                       CommonAwardTips::Args{.rewards = rewards, .chestColour = colour});
         } else {
-            BagServices::showUI(static_cast<int>(eUI::UI_CommonAwardTips),
-                                CommonAwardTips::Args{.rewards = rewards});
+            openWindow(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = rewards});
         }
     }
 }

@@ -170,7 +170,7 @@ void ChatBarrageUI::tryLaunch() {
         runs.push_back({0, reply.msg});
         ChatMarkup::setRichString(*item, runs, {colour, kFontSize, std::string(GAME_FONT)});
         lanes_[lane].panel->addChild(item);
-        lanes_[lane].item = item.get();
+        lanes_[lane].item = item;
         const int d = engine::Random::intBetween(kLeastDuration, kMostDuration);
         lanes_[lane].duration = d;
         lanes_[lane].own = reply.ret == 1;

@@ -22,7 +22,7 @@ std::shared_ptr<CheckPageUI> CheckPageUI::create(CheckPageHost* hostUI, std::vec
     for (std::size_t index = 0; index < btnList.size(); ++index) {
         // The selected tab shows its button's disabled-state picture; without one it is drawn as a greyed,
         // disabled tab while the others stand bright.
-        const auto* button = dynamic_cast<const engine::ui::Button*>(btnList[index].btn);
+        const auto* button = dynamic_cast<const engine::ui::Button*>(btnList[index].btn.get());
         if (button != nullptr && !button->getNormalFile().empty() && button->getDisabledFile().empty()) {
             engine::log::error(
                 "tab {} ('{}') has no selected look: its button gives no disabled-state picture", index + 1,

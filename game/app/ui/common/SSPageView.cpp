@@ -291,6 +291,6 @@ void SSPageView::doLayout() {
         }
         pages_[i]->setContentSize(size);
     }
-    leftBoundaryChild_ = pages_.front().get();
-    rightBoundaryChild_ = pages_.back().get();
+    leftBoundaryChild_ = pages_.front();
+    rightBoundaryChild_ = pages_.back();
 }

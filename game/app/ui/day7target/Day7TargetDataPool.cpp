@@ -1,7 +1,6 @@
 #include "app/ui/day7target/Day7TargetDataPool.h"
 
 #include "app/ModuleRegistry.h"
-#include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
@@ -15,13 +14,9 @@
 #include "app/ui/day7target/Day7TargetEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/RedPointEvents.h"
-#include "app/ui/helper/TopButtonEvents.h"
-
-#include "engine/ui/Button.h"
-#include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutLoader.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -48,33 +43,15 @@ void Day7TargetDataPool::setShowUITypeList(const std::vector<pkt::WeekTargeState
         }
     }
     progress_.clear();
-    int slot = 1;
-    if (!mainUINodes.empty()) {
-        for (const WeekTargetEvent& event : events) {
-            if (slot > static_cast<int>(mainUINodes.size())) {
-                break;
-            }
-            const auto* row = gamedata::loader().row<gamedata::WeekTargetRow>(event.openintype);
-            const WeekTargetButton& shown = mainUINodes[static_cast<std::size_t>(slot) - 1];
-            engine::ui::Widget* button = shown.button;
-            if (button == nullptr || row == nullptr) {
-                continue;
-            }
-            EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{kFirstTopButton + slot, true});
-            if (auto* asButton = dynamic_cast<engine::ui::Button*>(button)) {
-                asButton->loadTextureNormal("day7target/" + row->Uititle + ".png");
-            }
-            if (shown.picture != nullptr) {
-                shown.picture->loadTexture("day7target/" + row->UIName + ".png");
-            }
-            ++slot;
-        }
-        for (; slot <= static_cast<int>(mainUINodes.size()); ++slot) {
-            EventManager::sendEvent(evt::UPDATE_MAIN_TOPBTN{kFirstTopButton + slot, false});
+    WeekTargetFaces faces;
+    for (const WeekTargetEvent& event : events) {
+        if (const auto* row = gamedata::loader().row<gamedata::WeekTargetRow>(event.openintype)) {
+            faces.push_back({"day7target/" + row->Uititle + ".png", "day7target/" + row->UIName + ".png"});
         }
     }
+    // The buttons are worn before the red points on them are sent.
+    EventManager::sendEvent(evt::DAY7TARGET_SHOWUI{std::move(faces)});
     showMainRedPoint();
-    EventManager::sendEvent(EVT::DAY7TARGET_SHOWUI);
 }
 
 const WeekTargetProgress* Day7TargetDataPool::progressOf(std::int64_t type) const {
@@ -191,7 +168,6 @@ void onWeekTargetModuleLoad() {
                                   sendCS_WeekTargetMain();
                               }),
                               &kWeekTargetListener);
-    CoreHooks::get().clearDay7TargetMainNode = [] { Day7TargetDataPool::get().setMainUINode({}); };
     EnterMainCall::replace("sendCS_WeekTargetMain", [] { sendCS_WeekTargetMain(); });
     MainSceneExit::keepForReconnect("Day7TargetDataPool", [] {
         // The marks last for the process, across logins; only the shown events and progress go.

@@ -86,13 +86,8 @@ struct WeekTargetProgress {
 
 class Day7TargetDataPool {
   public:
-    static constexpr int kSlots = 4;
-    static constexpr int kFirstTopButton = 40;
-
     static Day7TargetDataPool& get();
 
-    // The four week-target buttons of the main city screen, or none when the screen goes.
-    void setMainUINode(std::vector<WeekTargetButton> buttons) { mainUINodes = std::move(buttons); }
     void setShowUITypeList(const std::vector<pkt::WeekTargeState>& list);
     // The shown events in slot order.
     const std::vector<WeekTargetEvent>& getShowUITypeList() const { return events; }
@@ -108,7 +103,6 @@ class Day7TargetDataPool {
     // Requests the event's ranking (`CS_WeekTargetRank`).
     void sendCS_WeekTargetRank(std::int64_t type) const;
 
-    std::vector<WeekTargetButton> mainUINodes;
     std::vector<WeekTargetEvent> events;
 
     void clearShown() {

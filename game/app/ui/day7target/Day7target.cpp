@@ -2,8 +2,6 @@
 
 #include "app/ui/day7target/Day7TargetDataPool.h"
 
-#include <utility>
-
 namespace day7target {
 
 std::optional<std::int64_t> kindAt(std::size_t slot) {
@@ -18,10 +16,6 @@ void opened(std::int64_t kind) {
     Day7TargetDataPool& pool = Day7TargetDataPool::get();
     pool.openTypeUISetRedPoint(kind);
     pool.sendCS_WeekTargetRank(kind);
-}
-
-void setMainUINode(std::vector<WeekTargetButton> buttons) {
-    Day7TargetDataPool::get().setMainUINode(std::move(buttons));
 }
 
 }  // namespace day7target

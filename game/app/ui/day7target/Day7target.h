@@ -3,14 +3,12 @@
 // The week targets (the ranked events of the top buttons 41 to 44 and their window); this header is all the
 // rest of the client may use of it.
 
-#include "app/ui/GameUI/WidgetRef.h"
-
-#include "engine/ui/ImageView.h"
-#include "engine/ui/Widget.h"
+#include "app/global/EventPayload.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 // `UI_DAT7TARGET_MAINUI`: the target kind shown.
@@ -18,12 +16,16 @@ struct Day7TargetMainArgs {
     std::int64_t kind = 1;
 };
 
-// A week-target button of the main city screen with the picture inside it (its child `Image_1`), bound by the
-// screen; either may be missing.
-struct WeekTargetButton {
-    MadeWidget<engine::ui::Widget> button = nullptr;
-    MadeWidget<engine::ui::ImageView> picture = nullptr;
+// How a shown event looks on its top button: the button's title texture and the picture inside it.
+struct WeekTargetFace {
+    std::string title;
+    std::string picture;
 };
+using WeekTargetFaces = std::vector<WeekTargetFace>;
+
+// A new open list: the faces of its shown events in slot order (events without a table row are left out).
+// The main city screen wears them on its top buttons 41 to 44 and hides the slots left over.
+HG_EVENT(DAY7TARGET_SHOWUI, (WeekTargetFaces, faces));
 
 namespace day7target {
 
@@ -31,7 +33,5 @@ namespace day7target {
 std::optional<std::int64_t> kindAt(std::size_t slot);
 // Its window was opened: the event's new mark goes and its ranking is asked for.
 void opened(std::int64_t kind);
-// The main screen's top buttons 41 to 44 the events are shown on; empty when the screen goes.
-void setMainUINode(std::vector<WeekTargetButton> buttons);
 
 }  // namespace day7target

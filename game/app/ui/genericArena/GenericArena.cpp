@@ -1,6 +1,9 @@
 #include "app/ui/genericArena/GenericArena.h"
 
 #include "app/ui/genericArena/GenericArenaDataPool.h"
+#include "app/ui/genericArena/GenericArenaTables.h"
+
+#include "engine/ui/Text.h"
 
 namespace genericArena {
 
@@ -29,7 +32,7 @@ std::optional<std::string> getDuanWeiImgPath(std::int64_t gradid) {
 }
 
 void setGaridTextColor(engine::ui::Text& label, std::int64_t gradid) {
-    GenericArenaDataPool::get().setGaridTextColor(label, gradid);
+    label.setTextColor(gradeColour(gradid));
 }
 
 }  // namespace genericArena

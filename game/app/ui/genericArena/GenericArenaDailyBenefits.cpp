@@ -3,6 +3,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/extends/UIExtends.h"
+#include "app/ui/genericArena/GenericArena.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/genericArena/GenericArenaMsg.h"
 #include "app/ui/genericArena/GenericArenaRewardIcons.h"
@@ -70,7 +71,7 @@ void GenericArenaDailyBenefits::build() {
         RowParts& cell = *std::any_cast<std::shared_ptr<RowParts>>(made->getUserData());
         const gamedata::RTGDailyBenefitRow& benefit = *gamedata::dailyBenefitRows()[index];
         cell.name->setString(gradeName(benefit.gradid));
-        pool().setGaridTextColor(*cell.name, benefit.gradid);
+        genericArena::setGaridTextColor(*cell.name, benefit.gradid);
         UIExtends::setImage(cell.icon, pool().getDuanWeiImgPath(benefit.gradid).value_or(""), false);
         cell.tip->setString(kPointsPrefix + pool().getDuanWeiPointStr(benefit.gradid).value_or(""));
         GenericArenaRewardIcons::lay(*this, *cell.items, *itemTemplate_, benefit.reward,
@@ -93,7 +94,7 @@ void GenericArenaDailyBenefits::onShow(const UIArgs& args) {
 void GenericArenaDailyBenefits::setOwerInfoPanel() {
     const std::int64_t gradid = shownGrade();
     widgets_->grade->setString(gradeName(gradid));
-    pool().setGaridTextColor(*widgets_->grade, gradid);
+    genericArena::setGaridTextColor(*widgets_->grade, gradid);
     const auto& main = pool().getMainInfoData();
     widgets_->points->setString(std::to_string(main ? main->arenapoint : 0));
     widgets_->ownItems->removeAllChildren();

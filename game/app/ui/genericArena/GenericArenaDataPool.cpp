@@ -149,8 +149,4 @@ std::optional<std::string> GenericArenaDataPool::getDuanWeiPointStr(std::int64_t
     return gamedata::gradePointRange(*grade);
 }
 
-void GenericArenaDataPool::setGaridTextColor(engine::ui::Text& label, std::int64_t gradid) const {
-    label.setTextColor(gradeColour(gradid));
-}
-
 HG_REGISTER_POOL("GenericArenaDataPool", [] { GenericArenaDataPool::get().reset(); });

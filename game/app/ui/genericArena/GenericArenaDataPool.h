@@ -13,8 +13,6 @@
 #include "app/public/config/EventTables.h"
 #include "app/ui/genericArena/GenericArena.h"
 
-#include "engine/ui/Text.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -71,8 +69,6 @@ class GenericArenaDataPool {
     const gamedata::RTGGradRow* getDuanWeiData(std::int64_t gradid = 0) const;
     std::optional<std::string> getDuanWeiImgPath(std::int64_t gradid = 0) const;
     std::optional<std::string> getDuanWeiPointStr(std::int64_t gradid = 0) const;
-    // The grade colour: quality colour gradid + 1.
-    void setGaridTextColor(engine::ui::Text& label, std::int64_t gradid = 0) const;
 
     void reset() { *this = GenericArenaDataPool(); }
 

@@ -5,6 +5,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/common/LineupLookup.h"
 #include "app/ui/extends/UIExtends.h"
+#include "app/ui/genericArena/GenericArena.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/genericArena/GenericArenaMsg.h"
 #include "app/ui/genericArena/GenericArenaRewardIcons.h"
@@ -199,7 +200,7 @@ void GenericArenaRankBase::update(const evt::GENERICARENA_UPDATE_RANKUI& arrived
 
 void GenericArenaRankBase::setOwerInfoPanel() {
     widgets_->ownGrade->setString(gradeName(reply_.gradid));
-    GenericArenaDataPool::get().setGaridTextColor(*widgets_->ownGrade, reply_.gradid);
+    genericArena::setGaridTextColor(*widgets_->ownGrade, reply_.gradid);
     const double value = kind_.combatValue ? reply_.combatvalue : reply_.arenapoint;
     widgets_->ownValue->setString(GlobalFun::GetWan(value));
     const std::string& me = PlayerData::get().guid;

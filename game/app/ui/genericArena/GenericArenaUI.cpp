@@ -15,6 +15,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/extends/UIExtends.h"
+#include "app/ui/genericArena/GenericArena.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/genericArena/GenericArenaMsg.h"
 #include "app/ui/genericArena/GenericArenaShared.h"
@@ -241,7 +242,7 @@ void GenericArenaUI::updateBaseUI() {
     const auto& main = pool().getMainInfoData();
     const std::int64_t gradid = main ? main->gradid : 0;
     widgets_->gradeName->setString(gradeName(gradid));
-    pool().setGaridTextColor(*widgets_->gradeName, gradid);
+    genericArena::setGaridTextColor(*widgets_->gradeName, gradid);
     widgets_->played->setString(std::to_string(main ? main->partakecount : 0));
     widgets_->won->setString(std::to_string(main ? main->wincount : 0));
     widgets_->matchesLeft->setString(std::to_string(main ? main->matchcount : 0));
@@ -286,7 +287,7 @@ void GenericArenaUI::setProgressInfo() {
     widgets_->barText->setString(gamedata::gradeProgressText(*grade, points));
     UIExtends::setImage(widgets_->barIcon, pool().getDuanWeiImgPath(gradid).value_or(""), false);
     widgets_->barGrade->setString(grade->name);
-    pool().setGaridTextColor(*widgets_->barGrade, gradid);
+    genericArena::setGaridTextColor(*widgets_->barGrade, gradid);
 }
 
 void GenericArenaUI::updateModelPanel() {
@@ -343,7 +344,7 @@ void GenericArenaUI::setHeroModelPanel(const std::optional<pkt::SC_KFArenaMatch>
         panel.wing = nullptr;
     }
     panel.grade->setString(gradeName(record->gradid));
-    pool().setGaridTextColor(*panel.grade, record->gradid);
+    genericArena::setGaridTextColor(*panel.grade, record->gradid);
     panel.gradeIcon->setVisible(true);
     UIExtends::setImage(panel.gradeIcon, pool().getDuanWeiImgPath(record->gradid).value_or(""), false);
 }

@@ -48,10 +48,8 @@ LegionActor::LegionActor() {
 LegionActor::~LegionActor() {
     EventManager::removeObjectAllFunc(EVT::BATTLE_OVER, &dgn_);
     auto& scheduler = engine::Director::get().scheduler();
-    for (const auto& entry : {updateLegionBossSche_, updateEnty_}) {
-        if (entry) {
-            scheduler.unschedule(*entry);
-        }
+    if (updateLegionBossSche_) {
+        scheduler.unschedule(*updateLegionBossSche_);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "app/ui/legion/Legion.h"
 #include "app/ui/legion/LegionDungeon.h"
 
-#include "engine/base/Node.h"
 #include "engine/base/Scheduler.h"
 
 #include <cstdint>
@@ -170,13 +169,6 @@ class LegionActor {
     bool isSacrifice() const { return baseInfo_ && baseInfo_->hadpray > 0; }
     // Box 1 to 4's progress need at the guild's level is reached.
     bool isCanCollectSfcRwd(int box) const;
-
-    // --- Countdown labels (the time to the dungeon's reset) ---
-    // Held weakly: a label that went with its window is skipped.
-    void regCountdownLab(const engine::Node::Ptr& label);
-    void removeCountdownLab(const engine::Node::Ptr& label);
-    void startCountdown();
-    void update(double frameTime);
 
     // --- Rankings ---
     void initRank();
@@ -506,8 +498,6 @@ class LegionActor {
     std::vector<pkt::ItemSkill> factionSkillInfo_;
     bool isgetall_ = false;
     bool touchedShop_ = false;
-    std::vector<std::weak_ptr<engine::Node>> updateLabs_;
-    std::optional<engine::Scheduler::Handle> updateEnty_;
     std::optional<engine::Scheduler::Handle> updateLegionBossSche_;
     std::optional<pkt::SC_FactionGetRankRet> rankInfo_;
     std::optional<int> curNedRank_;

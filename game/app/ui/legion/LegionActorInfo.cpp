@@ -15,9 +15,6 @@
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/shopscore/Shopscore.h"
 
-#include "engine/base/Director.h"
-#include "engine/ui/Text.h"
-
 #include <algorithm>
 
 namespace {
@@ -150,40 +147,6 @@ void LegionActor::showRedPoint() const {
         EventManager::sendEvent(evt::UI_RED_POINT_OPEN{eUI::UI_LegionMainUI});
     } else {
         EventManager::sendEvent(evt::UI_RED_POINT_CLOSE{eUI::UI_LegionMainUI});
-    }
-}
-
-void LegionActor::regCountdownLab(const engine::Node::Ptr& label) {
-    std::erase_if(updateLabs_, [](const std::weak_ptr<engine::Node>& held) { return held.expired(); });
-    const bool held =
-        std::any_of(updateLabs_.begin(), updateLabs_.end(),
-                    [&](const std::weak_ptr<engine::Node>& one) { return one.lock() == label; });
-    if (!held && label) {
-        updateLabs_.push_back(label);
-    }
-}
-
-void LegionActor::removeCountdownLab(const engine::Node::Ptr& label) {
-    std::erase_if(updateLabs_, [&](const std::weak_ptr<engine::Node>& held) {
-        const auto node = held.lock();
-        return !node || node == label;
-    });
-}
-
-void LegionActor::startCountdown() {
-    auto& scheduler = engine::Director::get().scheduler();
-    if (updateEnty_) {
-        scheduler.unschedule(*updateEnty_);
-    }
-    updateEnty_ = scheduler.scheduleUpdate([this](double frameTime) { update(frameTime); });
-}
-
-void LegionActor::update(double) {
-    const std::string left = getDgnResetTimeStr().clock;
-    for (const std::weak_ptr<engine::Node>& held : updateLabs_) {
-        if (auto* text = dynamic_cast<engine::ui::Text*>(held.lock().get())) {
-            text->setString(left);
-        }
     }
 }
 

@@ -225,7 +225,7 @@ void LegionDrawCard::updateRewardBox(bool showPopup, std::int64_t defineid) {
 }
 
 // The glow of an openable box wears the box's own picture; it is made once and then only shown or hidden.
-engine::Armature* LegionDrawCard::createBoxEffect(std::size_t box, const std::string& image) {
+engine::Armature::Ptr LegionDrawCard::createBoxEffect(std::size_t box, const std::string& image) {
     engine::Armature::Ptr glow = GlobalFun::createUiEffect("effect_baoxiang_normal");
     if (!glow) {
         return nullptr;
@@ -237,7 +237,7 @@ engine::Armature* LegionDrawCard::createBoxEffect(std::size_t box, const std::st
         bone->changeDisplayWithIndex(0, true);
     }
     widgets_->boxImages[box]->addChild(glow);
-    return glow.get();
+    return glow;
 }
 
 void LegionDrawCard::touchBox(std::size_t box) {

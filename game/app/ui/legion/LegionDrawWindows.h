@@ -73,7 +73,7 @@ class LegionDrawCard : public GameUI {
     void showDealState();
     void showFace(std::size_t card, std::optional<bool> lucky);
     bool luckyCard(std::size_t card) const;
-    engine::Armature* createBoxEffect(std::size_t box, const std::string& image);
+    engine::Armature::Ptr createBoxEffect(std::size_t box, const std::string& image);
     // Where card n lies in the stack: the deal position, shifted sideways by (n - 3) x 5.
     engine::Vec2 stackPlace(std::size_t card, float lowered = 0) const;
     void drawEvent(std::size_t card);

@@ -228,7 +228,7 @@ void PeakRoadMainUI::updateItemInfo() {
             auto hero = engine::ui::ImageView::create();
             hero->setName("hero");
             card.heroPanel->addChild(hero);
-            card.hero = hero.get();
+            card.hero = hero;
             card.hero->setScale(kHeroScale);
             GlobalFun::breatheAni(card.hero, kHeroScale);
         }

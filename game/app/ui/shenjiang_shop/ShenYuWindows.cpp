@@ -123,7 +123,7 @@ void ShenYu::build() {
             },
             false);
         if (effect) {
-            prayerEffects_[index] = effect.get();
+            prayerEffects_[index] = effect;
             effects->addChild(effect);
         }
     }

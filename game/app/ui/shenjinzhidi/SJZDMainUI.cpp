@@ -358,7 +358,7 @@ void SJZDMainUI::drawSlots() {
             auto effect = GlobalFun::createUiEffect(kTargetEffect);
             effect->setPosition({slot.name->getContentSize().width / 2, kTargetHeight});
             slot.name->addChild(effect);
-            slot.target = effect.get();
+            slot.target = effect;
         }
         if (slot.target != nullptr) {
             slot.target->setVisible(state == SlotState::Current);

@@ -215,7 +215,7 @@ void TrainChapterUI::onChapterCleared() {
 
 engine::ui::Widget* TrainChapterUI::figurePicture(int place) const {
     const Figure* figure = stagemap::shownAt(figures_, place);
-    return figure != nullptr ? figure->picture : nullptr;
+    return figure != nullptr ? figure->picture.get() : nullptr;
 }
 
 int TrainChapterUI::litStars(int place) const {

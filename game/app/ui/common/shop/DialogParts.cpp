@@ -112,7 +112,7 @@ engine::Node::Ptr rewardHead(std::int64_t rewardType, std::int64_t defineid, dou
         view->setName(name);
         view->setPosition(centre);
         slot->addChild(view);
-        *part = view.get();
+        *part = view;
     }
     auto count = engine::ui::Text::create("", std::string(GAME_FONT), 18);
     count->setName("Label_num");

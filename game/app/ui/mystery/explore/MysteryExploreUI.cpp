@@ -265,7 +265,7 @@ void MysteryExploreUI::setMapInfo(MapNode& node, std::int64_t map) {
             engine::Node::Ptr clone = widgets_->stepModel->clone();
             node.node->addChild(clone, static_cast<int>(40 - j), "step_" + std::to_string(j + 1));
             StepCell& made = node.steps[j].emplace();
-            made.cell = dynamic_cast<engine::ui::Widget*>(clone.get());
+            made.cell = std::dynamic_pointer_cast<engine::ui::Widget>(clone);
             if (made.cell != nullptr) {
                 made.icon = binderFor(*made.cell, kMapCell).maybeRef<engine::ui::ImageView>("Image_icon");
             }
