@@ -30,7 +30,8 @@ class DataTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        // A case that ran frames leaves the thread counting repeated lines; the next one starts outside frames.
+        // A case that ran frames leaves the thread counting repeated lines; the next one starts outside
+        // frames.
         engine::log::flushRepeated();
         loader().reset();
         engine::Clock::resetUtcOffset();
