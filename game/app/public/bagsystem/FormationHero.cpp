@@ -232,7 +232,7 @@ void FormationRuntimeMgr::calcPartnerPeiyang(AttrSum& result, const bag::HeroRec
 }
 
 void FormationRuntimeMgr::calcPartnerJuexing(AttrSum& result, const bag::HeroRecord& hero) const {
-    const pkt::InventoryPartner& data = hero.data;
+    const bag::HeroData& data = hero.data;
     if (data.jxlevel > 0 && hero.row != nullptr) {
         static constexpr std::array<double, 8> kMultiplier = {0, 8, 10, 13, 18, 20, 23, 28};
         double k = hero.row->color >= 1 && hero.row->color <= 7
@@ -314,7 +314,7 @@ void FormationRuntimeMgr::calcPartnerHunLing(AttrSum& result, const bag::HeroRec
     if (position == 1) {
         return;
     }
-    const pkt::InventoryPartner& data = hero.data;
+    const bag::HeroData& data = hero.data;
     if (goldPromoted(hero)) {
         const AttrMap gold = itemloader::GetPartnerJinJiangAttr(data.defineid, data.tplevel, data.fslevel);
         for (const Attr key : kAllHeroKeys) {
@@ -511,7 +511,7 @@ void FormationRuntimeMgr::calcPartnerSkill(int position, bool skipShared) {
     if (position == 1) {
         return;
     }
-    const pkt::InventoryPartner& data = hero->data;
+    const bag::HeroData& data = hero->data;
     if (data.tplevel >= 10 && row.skill.size() >= 4) {
         skills[2] = row.skill[3];
     }
