@@ -19,7 +19,7 @@ constexpr int kHeroes = 500;
 
 struct Bag {
     std::deque<gamedata::PartnerBaseRow> rows;
-    std::map<std::string, bag::HeroPtr> heroes;
+    UuidIndex<bag::HeroPtr> heroes;
     std::set<std::string> battle;
     std::set<std::string> reinforcement;
 };
@@ -45,7 +45,7 @@ Bag makeBag() {
         hero->data.jxlevel = static_cast<std::uint8_t>(next(3));
         hero->data.tmlevel = static_cast<std::uint8_t>(next(3));
         hero->row = &row;
-        made.heroes[hero->data.uuid] = hero;
+        made.heroes.put(hero);
         if (i < 6) {
             made.battle.insert(hero->data.uuid);
         } else if (i < 12) {

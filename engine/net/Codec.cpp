@@ -225,6 +225,16 @@ void FrameParser::append(std::span<const std::uint8_t> bytes) {
 }
 
 FrameParser::Result FrameParser::next(Frame& frame, std::string& error) {
+    FrameView view;
+    const Result result = next(view, error);
+    if (result == Result::Frame) {
+        frame.typeId = view.typeId;
+        frame.payload.assign(view.payload.begin(), view.payload.end());
+    }
+    return result;
+}
+
+FrameParser::Result FrameParser::next(FrameView& frame, std::string& error) {
     if (broken_) {
         error = "the stream is past an oversize frame";
         return Result::Oversize;
@@ -252,7 +262,7 @@ FrameParser::Result FrameParser::next(Frame& frame, std::string& error) {
         return Result::Malformed;
     }
     frame.typeId = static_cast<std::uint16_t>(body[0] | (body[1] << 8));
-    frame.payload.assign(body + kTypeIdBytes, body + length);
+    frame.payload = std::span<const std::uint8_t>(body + kTypeIdBytes, length - kTypeIdBytes);
     return Result::Frame;
 }
 
@@ -261,6 +271,10 @@ FrameParser::Result FrameParser::needMore() {
     if (offset_ > 0) {
         buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(offset_));
         offset_ = 0;
+    }
+    // Room a burst of large frames grew to goes with it once they are read.
+    if (buffer_.empty() && buffer_.capacity() > kKeptRoom) {
+        buffer_ = std::vector<std::uint8_t>();
     }
     return Result::NeedMore;
 }

@@ -41,6 +41,13 @@ struct Frame {
     std::vector<std::uint8_t> payload;
 };
 
+// A frame read where it lies in the parser's buffer, without a copy of its payload (a bag's list frame is
+// a megabyte): good until the parser is next appended to or read from.
+struct FrameView {
+    std::uint16_t typeId = 0;
+    std::span<const std::uint8_t> payload;
+};
+
 bool isValidUtf8(std::string_view text);
 
 namespace detail {
@@ -1339,11 +1346,14 @@ class FrameParser {
 
     void append(std::span<const std::uint8_t> bytes);
     Result next(Frame& frame, std::string& error);
+    Result next(FrameView& frame, std::string& error);
     std::size_t buffered() const { return buffer_.size() - offset_; }
     void clear();
 
   private:
     Result needMore();
+
+    static constexpr std::size_t kKeptRoom = 64 * 1024;
 
     std::vector<std::uint8_t> buffer_;
     std::size_t offset_ = 0;

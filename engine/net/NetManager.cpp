@@ -108,7 +108,9 @@ void NetManager::failConnection(const std::string& reason) {
 NetManager::Drain NetManager::drainFrames(std::size_t& budget) {
     const unsigned generation = generation_;
     while (budget > 0) {
-        Frame frame;
+        // Read in place: dispatch decodes it before anything appends to the parser again (a handler that
+        // closes the connection clears the parser, which keeps its buffer until the next append).
+        FrameView frame;
         std::string error;
         switch (parser_.next(frame, error)) {
             case FrameParser::Result::NeedMore:

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/net/Codec.h"
 #include "engine/net/ErasedCodec.h"
+#include "engine/net/ListInTurn.h"
 #include "engine/net/Schema.h"
 
 #include <cstddef>
@@ -61,6 +62,12 @@ class PacketRegistry {
     // An empty handler is a programming error and throws.
     template <Schema S>
     void regist(std::uint16_t typeId, std::function<void(const S&)> handler, Lists lists = Lists::Cut);
+
+    // Binds `typeId` to S, whose last field is a list of E that the handler reads in turn (ListInTurn.h):
+    // for a list of what the player owns, which goes whole, so that it is not held decoded beside what
+    // the handler stores of it. The handler's S has that list empty.
+    template <Schema S, class E>
+    void registInTurn(std::uint16_t typeId, std::function<void(const S&, ListInTurn<E>&)> handler);
 
     void unregist(std::uint16_t typeId);
     void clear();
@@ -145,6 +152,27 @@ class PacketRegistry {
         mutable const ErasedCodec* codec_ = nullptr;
     };
 
+    template <Schema S, class E>
+    class InTurnBinding final : public Binding {
+      public:
+        explicit InTurnBinding(std::function<void(const S&, ListInTurn<E>&)> handler)
+            : handler_(std::move(handler)) {}
+        const SchemaInfo& schema() const override { return schemaInfo<S>(); }
+        bool decodeAndHandle(std::span<const std::uint8_t> payload, std::string& error,
+                             bool& handlerFailed) const override {
+            S head;
+            ListInTurn<E> items;
+            if (!decodeInTurn(payload, head, items, error)) {
+                return false;
+            }
+            handlerFailed = !engine::guardedCall("net message handler", [&] { handler_(head, items); });
+            return true;
+        }
+
+      private:
+        std::function<void(const S&, ListInTurn<E>&)> handler_;
+    };
+
     static void throwMissingHandler(std::uint16_t typeId);
 
     // Shared so that a handler which re-registers its own id while it runs keeps itself alive.
@@ -157,6 +185,15 @@ void PacketRegistry::regist(std::uint16_t typeId, std::function<void(const S&)> 
         throwMissingHandler(typeId);
     }
     bindings_[typeId] = std::make_shared<TypedBinding<S>>(std::move(handler), lists);
+}
+
+template <Schema S, class E>
+void PacketRegistry::registInTurn(std::uint16_t typeId,
+                                  std::function<void(const S&, ListInTurn<E>&)> handler) {
+    if (!handler) {
+        throwMissingHandler(typeId);
+    }
+    bindings_[typeId] = std::make_shared<InTurnBinding<S, E>>(std::move(handler));
 }
 
 }  // namespace engine::net

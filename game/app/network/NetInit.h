@@ -3,6 +3,7 @@
 #include "app/public/PacketRoutes.h"
 
 #include "engine/net/ErasedCodec.h"
+#include "engine/net/ListInTurn.h"
 #include "engine/net/NetManager.h"
 #include "engine/net/Schema.h"
 
@@ -122,6 +123,16 @@ template <class F, class S = typename NetDetail::HandlerParameter<std::decay_t<F
 requires RoutedSchema<S, PacketDirection::ServerToClient>
 void RegistScriptPacket(F&& handler, Lists lists = Lists::Cut) {
     RegistScriptPacket<S>(receiveIdOf<S>, std::function<void(const S&)>(std::forward<F>(handler)), lists);
+}
+
+// Registers a handler of a message whose last list it reads in turn, under the message's id:
+// `RegistScriptPacketInTurn(onList)` for `void onList(const pkt::SC_X& msg, ListInTurn<pkt::Item>& items)`.
+// For a list of what the player owns (it goes whole).
+template <class S, class E>
+requires RoutedSchema<S, PacketDirection::ServerToClient>
+void RegistScriptPacketInTurn(void (*handler)(const S&, engine::net::ListInTurn<E>&)) {
+    engine::net::NetManager::GetShareNetManager().registry().registInTurn<S, E>(
+        static_cast<std::uint16_t>(receiveIdOf<S>), handler);
 }
 
 // The schema bound to the id, or null.

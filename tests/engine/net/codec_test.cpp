@@ -849,13 +849,20 @@ TEST(FrameParser, SplitsAStreamCutAnywhere) {
             const std::size_t chunk = std::min<std::size_t>(1 + random() % 9, stream.size() - at);
             parser.append(std::span(stream.data() + at, chunk));
             at += chunk;
+            // Even rounds copy each payload out, odd ones read it where it lies.
+            const bool inPlace = round % 2 == 1;
             engine::net::Frame frame;
+            engine::net::FrameView view;
             std::string error;
-            while (parser.next(frame, error) == engine::net::FrameParser::Result::Frame) {
+            while ((inPlace ? parser.next(view, error) : parser.next(frame, error)) ==
+                   engine::net::FrameParser::Result::Frame) {
+                const std::uint16_t id = inPlace ? view.typeId : frame.typeId;
+                const std::span<const std::uint8_t> payload =
+                    inPlace ? view.payload : std::span<const std::uint8_t>(frame.payload);
                 OneReward reward;
-                ASSERT_TRUE(engine::net::decodePayload(frame.payload, reward, error)) << error;
-                EXPECT_EQ(reward.count, frame.typeId);
-                ids.push_back(frame.typeId);
+                ASSERT_TRUE(engine::net::decodePayload(payload, reward, error)) << error;
+                EXPECT_EQ(reward.count, id);
+                ids.push_back(id);
             }
         }
         EXPECT_EQ(ids, (std::vector<std::uint16_t>{1, 2, 3}));

@@ -166,6 +166,67 @@ TEST(PacketRegistry, LongListsAreCutToTheirFirstRowsUnlessTakenWhole) {
     }
 }
 
+TEST(PacketRegistry, AListReadInTurnIsTheWholeDecodesListAndABadPayloadReachesNoHandler) {
+    Day7_Task sent;
+    sent.id = 7;
+    // A long text takes the decoder's checked path, an empty one its shortest.
+    sent.items = {{1, "星辰"}, {0, ""}, {2, std::string(40, 'x')}, {1, "z"}};
+    std::vector<std::uint8_t> payload;
+    std::string error;
+    ASSERT_TRUE(engine::net::encodePayload(sent, payload, error)) << error;
+
+    engine::LogCapture log;
+    engine::net::PacketRegistry registry;
+    int calls = 0;
+    Day7_Task head;
+    std::size_t announced = 0;
+    std::vector<Day7_OneItem> read;
+    registry.registInTurn<Day7_Task, Day7_OneItem>(
+        40, [&](const Day7_Task& task, engine::net::ListInTurn<Day7_OneItem>& items) {
+            ++calls;
+            head = task;
+            announced = items.size();
+            Day7_OneItem item;
+            ASSERT_TRUE(items.next(item));
+            read.push_back(item);
+            for (const Day7_OneItem& rest : items.rest()) {
+                read.push_back(rest);
+            }
+            EXPECT_FALSE(items.next(item)) << "every element is read once";
+        });
+    ASSERT_EQ(registry.dispatch(40, payload), Outcome::Handled);
+    EXPECT_EQ(head.id, 7u);
+    EXPECT_TRUE(head.items.empty()) << "the list is read in turn, not decoded into the message";
+    EXPECT_EQ(announced, sent.items.size());
+    EXPECT_EQ(read, sent.items);
+    ASSERT_NE(registry.schemaOf(40), nullptr);
+    EXPECT_EQ(registry.schemaOf(40)->name, "Day7_Task");
+
+    // Cut anywhere, with a byte too many, or with a text that is no text in its last element: refused
+    // before the handler sees any element, as a whole decode refuses it.
+    std::vector<std::vector<std::uint8_t>> bad;
+    for (std::size_t cut = 0; cut < payload.size(); ++cut) {
+        bad.emplace_back(payload.begin(), payload.begin() + static_cast<std::ptrdiff_t>(cut));
+    }
+    bad.push_back(payload);
+    bad.back().push_back(0);
+    bad.push_back(payload);
+    bad.back()[bad.back().size() - 1] = 0xFF;
+    for (const auto& refused : bad) {
+        Day7_Task whole;
+        EXPECT_FALSE(engine::net::decodePayload(refused, whole, error));
+        EXPECT_EQ(registry.dispatch(40, refused), Outcome::Malformed) << refused.size() << " bytes";
+    }
+    EXPECT_EQ(calls, 1);
+    Day7_Task refusedHead;
+    refusedHead.id = 9;
+    engine::net::ListInTurn<Day7_OneItem> items;
+    EXPECT_FALSE(engine::net::decodeInTurn(bad.back(), refusedHead, items, error));
+    EXPECT_NE(error.find("Day7_Task: field items[3].desc"), std::string::npos) << error;
+    EXPECT_EQ(refusedHead.id, 0u) << "a refused message is left empty";
+    EXPECT_EQ(items.size(), 0u);
+}
+
 TEST(PacketRegistry, RegisteringWithoutAHandlerThrows) {
     engine::net::PacketRegistry registry;
     EXPECT_THROW(registry.regist<OneReward>(40, nullptr), engine::ScriptError);

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,9 +132,10 @@ TEST_F(InventoryTest, EachListMessageReportsWhatItChanged) {
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].showType, ItemShowType::partner);
     EXPECT_TRUE(changes[0].replacedAll);
-    EXPECT_EQ(changes[0].stored, (Keys{"a", "b"})) << "a dropped record is no change";
+    EXPECT_TRUE(changes[0].stored.empty()) << "a full list's keys are the list's, not repeated";
+    EXPECT_EQ(inventory.heroes().size(), 2u) << "a dropped record is no change";
     ASSERT_EQ(announced.size(), 1u) << "each change goes out as an event";
-    EXPECT_EQ(announced[0].stored, (Keys{"a", "b"}));
+    EXPECT_TRUE(announced[0].replacedAll);
 
     changes = inventory.onRecvPartnerList("updateone", {hero("b", 21001, 4)});
     ASSERT_EQ(changes.size(), 1u);
@@ -370,6 +373,54 @@ TEST_F(InventoryTest, NextVipLevelSkipsEqualLimits) {
     vip = 2;
     EXPECT_EQ(InventoryData::get().getNextVIPLevelUp(ItemShowType::partner), std::nullopt);
     EXPECT_THROW(InventoryData::get().getBagLimit(ItemShowType::nomalcom), engine::ScriptError);
+}
+
+// The index a unique list is kept in reads as a map of uuid to record would, however its records came: a
+// full list appended out of order with a uuid twice, then patches, removals and reads between them.
+TEST(UuidIndexTest, ReadsAsAMapOfTheLastRecordStoredUnderEachUuid) {
+    UuidIndex<bag::HeroPtr> index;
+    std::map<std::string, bag::HeroPtr> model;
+    int level = 0;
+    const auto put = [&](const std::string& uuid) {
+        auto record = std::make_shared<bag::HeroRecord>(bag::HeroRecord{hero(uuid, 20001, 1), nullptr});
+        record->data.level = static_cast<std::uint8_t>(++level);
+        index.put(record);
+        model[uuid] = record;
+    };
+    const auto same = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        ASSERT_EQ(index.size(), model.size());
+        auto expected = model.begin();
+        for (const auto& [uuid, record] : index) {
+            EXPECT_EQ(uuid, expected->first);
+            EXPECT_EQ(record, expected->second) << uuid;
+            ++expected;
+        }
+        for (const auto& [uuid, record] : model) {
+            ASSERT_TRUE(index.contains(uuid));
+            EXPECT_EQ(index.find(uuid)->second, record);
+        }
+    };
+    for (const char* uuid : {"m", "c", "x", "c", "a", "m", "b"}) {
+        put(uuid);
+    }
+    EXPECT_EQ(index.find("c")->second->data.level, 4) << "the later of two under one uuid stays";
+    same("a list out of order");
+    put("d");
+    put("zz");
+    put("a");
+    same("patches in and after the list");
+    EXPECT_EQ(index.erase("m"), 1u);
+    EXPECT_EQ(index.erase("m"), 0u);
+    model.erase("m");
+    put("0");
+    EXPECT_FALSE(index.contains("m"));
+    EXPECT_EQ(index.count("nothing"), 0u);
+    EXPECT_THROW(index.at("nothing"), std::out_of_range);
+    same("a removal between stores");
+    index.clear();
+    EXPECT_TRUE(index.empty());
+    EXPECT_EQ(index.begin(), index.end());
 }
 
 }  // namespace

@@ -12,6 +12,10 @@
 #include "app/ui/bag/ItemUse.h"
 #include "app/ui/common/baseInfo/BagFullUI.h"
 
+#include "engine/net/Codec.h"
+#include "engine/net/NetManager.h"
+
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -101,6 +105,31 @@ TEST_F(MessageFlowTest, ListMessagesFillAndPatchTheInventory) {
     client_->push(PktType::S2C_PartnerUpgrade, pkt::SC_PartnerUpgrade{"a", 6, 17});
     EXPECT_EQ(InventoryData::get().GetHeroDataWithUUID("a")->data.level, 6);
     EXPECT_EQ(InventoryData::get().GetHeroDataWithUUID("a")->data.curexp, 17u);
+}
+
+// A full list is stored as it is read from its frame: one that does not decode to its end must still leave
+// the bag as it was, not replaced by the records before the fault.
+TEST_F(MessageFlowTest, AFullHeroListThatDoesNotDecodeLeavesTheBagAsItWas) {
+    pkt::SC_InventoryPartnerList heroes;
+    heroes.operate = "updateall";
+    heroes.items = {hero("a", 20001, 5), hero("b", 21001, 1)};
+    client_->push(PktType::S2C_InventoryPartnerList, heroes);
+    heroes.items = {hero("c", 20001, 1), hero("d", 21001, 2), hero("e", 21001, 3)};
+    std::vector<std::uint8_t> payload;
+    std::string error;
+    ASSERT_TRUE(engine::net::encodePayload(heroes, payload, error)) << error;
+    payload.pop_back();
+    client_->peer().pushFrame(packetId(PktType::S2C_InventoryPartnerList), payload);
+    engine::net::NetManager::GetShareNetManager().poll();
+    EXPECT_TRUE(log_.containsError("SC_InventoryPartnerList: field items[2]"));
+    EXPECT_EQ(InventoryData::get().heroes().size(), 2u);
+    EXPECT_TRUE(InventoryData::get().GetHeroDataWithUUID("a"));
+    EXPECT_FALSE(InventoryData::get().GetHeroDataWithUUID("c"));
+
+    client_->push(PktType::S2C_InventoryPartnerList, heroes);
+    EXPECT_EQ(InventoryData::get().heroes().size(), 3u);
+    EXPECT_EQ(InventoryData::get().GetHeroDataWithUUID("e")->data.level, 3);
+    EXPECT_FALSE(InventoryData::get().GetHeroDataWithUUID("a"));
 }
 
 TEST_F(MessageFlowTest, SaleWorthNothingRemovesNothingAndAnyRealSaleRemovesTheItems) {

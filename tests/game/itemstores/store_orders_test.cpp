@@ -91,7 +91,7 @@ std::int64_t stackId(const bag::StackPtr& entry) {
 
 TEST(HeroStoreOrder, MainHeroFirstThenBattleReinforcementAndFreeEachInHeroOrder) {
     Rows rows;
-    std::map<std::string, bag::HeroPtr> heroes;
+    UuidIndex<bag::HeroPtr> heroes;
     for (const Hero& wanted : {
              Hero{.uuid = "main", .defineid = 20001, .color = 2, .level = 1},
              Hero{.uuid = "free-red", .defineid = 21010, .color = 6, .level = 60},
@@ -99,7 +99,7 @@ TEST(HeroStoreOrder, MainHeroFirstThenBattleReinforcementAndFreeEachInHeroOrder)
              Hero{.uuid = "reinforcing-purple", .defineid = 21003, .color = 4, .level = 10},
              Hero{.uuid = "battle-orange", .defineid = 21004, .color = 5, .level = 10},
          }) {
-        heroes[wanted.uuid] = hero(rows, wanted);
+        heroes.put(hero(rows, wanted));
     }
     const auto list = HeroStoreRules::buildHeroList(heroes, "main", {"battle-blue", "battle-orange"},
                                                     {"reinforcing-purple"});
@@ -221,7 +221,7 @@ std::string equipUuid(const EquipStoreRules::EquipEntry& entry) {
 
 TEST(EquipmentStoreOrder, WornFirstThenQualityForgingStrengthenRefineAndKind) {
     Rows rows;
-    std::map<std::string, bag::EquipPtr> equipment;
+    UuidIndex<bag::EquipPtr> equipment;
     for (const bag::EquipPtr& one : {
              piece(rows, "worn-green", 2, "body"),
              piece(rows, "red", 6, "head"),
@@ -233,7 +233,7 @@ TEST(EquipmentStoreOrder, WornFirstThenQualityForgingStrengthenRefineAndKind) {
              piece(rows, "purple-strong", 4, "gridle", 5, 0),
              piece(rows, "purple-refined", 4, "gridle", 0, 0, 3),
          }) {
-        equipment[one->data.uuid] = one;
+        equipment.put(one);
     }
     const auto list = EquipStoreRules::buildEquipList(
         equipment, [](const std::string& uuid) { return uuid == "worn-green" ? 2 : 0; });
@@ -281,7 +281,7 @@ std::string treasureUuid(const TreasureStoreRules::TreasureEntry& entry) {
 
 TEST(TreasureStoreOrder, WornThenOtherUnwornThenExperienceAndSpiritTreasures) {
     Rows rows;
-    std::map<std::string, bag::FabaoPtr> treasures;
+    UuidIndex<bag::FabaoPtr> treasures;
     for (const bag::FabaoPtr& one : {
              treasure(rows, "worn-green", 15010, 2, "atkfabao"),
              treasure(rows, "seven-colour", 15011, 8, "deffabao"),
@@ -291,7 +291,7 @@ TEST(TreasureStoreOrder, WornThenOtherUnwornThenExperienceAndSpiritTreasures) {
              treasure(rows, "twin-low-id", 15020, 5, "atkfabao", 3),
              treasure(rows, "stronger", 15030, 5, "deffabao", 4),
          }) {
-        treasures[one->data.uuid] = one;
+        treasures.put(one);
     }
     const auto list = TreasureStoreRules::buildTreasureList(treasures, [](const std::string& uuid) {
         return uuid == "worn-green" ? std::optional<std::string>("青云剑客") : std::nullopt;
@@ -309,7 +309,7 @@ std::string wingUuid(const WingStoreRules::WingEntry& entry) {
 
 TEST(WingStoreOrder, WornFirstThenColourLevelAndTheHigherDefinitionId) {
     Rows rows;
-    std::map<std::string, bag::WingPtr> wings;
+    UuidIndex<bag::WingPtr> wings;
     const auto add = [&](const std::string& uuid, std::uint32_t defineid, std::int64_t color,
                          std::uint32_t level) {
         bag::WingsRow row;
@@ -319,7 +319,7 @@ TEST(WingStoreOrder, WornFirstThenColourLevelAndTheHigherDefinitionId) {
         record->data.defineid = defineid;
         record->data.level = level;
         record->row = rows.add(row);
-        wings[uuid] = record;
+        wings.put(record);
     };
     add("worn-green", 80010, 2, 1);
     add("gold", 80020, 7, 1);

@@ -229,7 +229,7 @@ void FormationRuntimeMgr::calcPartnerPeiyang(AttrSum& result, const bag::HeroRec
 }
 
 void FormationRuntimeMgr::calcPartnerJuexing(AttrSum& result, const bag::HeroRecord& hero) const {
-    const pkt::InventoryPartner& data = hero.data;
+    const bag::HeroData& data = hero.data;
     if (data.jxlevel > 0 && hero.row != nullptr) {
         const gamedata::PartnerBaseRow& row = *hero.row;
         addAttributes(result,
@@ -287,7 +287,7 @@ void FormationRuntimeMgr::calcPartnerHunLing(AttrSum& result, const bag::HeroRec
     if (position == 1) {
         return;
     }
-    const pkt::InventoryPartner& data = hero.data;
+    const bag::HeroData& data = hero.data;
     if (goldPromoted(hero)) {
         const AttrMap gold = itemloader::GetPartnerJinJiangAttr(data.defineid, data.tplevel, data.fslevel);
         for (const Attr key : kAllHeroKeys) {

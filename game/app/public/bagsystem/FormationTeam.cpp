@@ -233,16 +233,16 @@ std::optional<GodLevelData> FormationRuntimeMgr::calcGodActLevel(std::int64_t go
     bool holds = false;
     switch (type) {
         case gamedata::GodCheck::HeroLevel:
-            holds = everyHero([&](const pkt::InventoryPartner& h) { return h.level >= threshold; });
+            holds = everyHero([&](const bag::HeroData& h) { return h.level >= threshold; });
             break;
         case gamedata::GodCheck::HeroBreakthrough:
-            holds = everyHero([&](const pkt::InventoryPartner& h) { return h.tplevel >= threshold; });
+            holds = everyHero([&](const bag::HeroData& h) { return h.tplevel >= threshold; });
             break;
         case gamedata::GodCheck::HeroDestiny:
-            holds = everyHero([&](const pkt::InventoryPartner& h) { return h.tmlevel >= threshold; });
+            holds = everyHero([&](const bag::HeroData& h) { return h.tmlevel >= threshold; });
             break;
         case gamedata::GodCheck::HeroAwakening:
-            holds = everyHero([&](const pkt::InventoryPartner& h) { return h.jxlevel >= threshold; });
+            holds = everyHero([&](const bag::HeroData& h) { return h.jxlevel >= threshold; });
             break;
         case gamedata::GodCheck::EquipStrengthen:
             holds = everyEquipment([&](const pkt::InventoryEquipment& e) { return e.level >= threshold; });
@@ -257,7 +257,7 @@ std::optional<GodLevelData> FormationRuntimeMgr::calcGodActLevel(std::int64_t go
             holds = everyTreasure([&](const pkt::InventoryFabao& t) { return t.jllevel >= threshold; });
             break;
         case gamedata::GodCheck::SoulGrid:
-            holds = everyHero([&](const pkt::InventoryPartner& h) {
+            holds = everyHero([&](const bag::HeroData& h) {
                 if (h.pylist.empty()) {
                     return false;
                 }
@@ -382,7 +382,7 @@ void FormationRuntimeMgr::calHeartSystemUp(AttrSum& result, const bag::HeroRecor
         }
     };
     // A level reached since the hero record came is kept by hero uuid and wins over `xinfalevel`.
-    const auto levelOf = [](const pkt::InventoryPartner& owner) {
+    const auto levelOf = [](const bag::HeroData& owner) {
         if (const auto kept = BagServices::get().heartMethodLevel(owner.uuid)) {
             return static_cast<double>(*kept);
         }

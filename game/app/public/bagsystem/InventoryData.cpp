@@ -131,17 +131,14 @@ InventoryChanges changesOf(std::int64_t showType, const std::string& operate,
 // The operates every unique list takes alike: "updateall" replaces the list with the message's records and
 // each of `plain` stores them. False for an operate the list handles itself.
 template <class Record, class Item, class Store>
-bool storePlain(KeyedStore<std::string, Record>& list, const std::string& operate,
-                const std::vector<Item>& items, std::initializer_list<std::string_view> plain,
-                const Store& store) {
+bool storePlain(KeyedStore<std::string, Record>& list, const std::string& operate, bag::ItemList<Item>& items,
+                std::initializer_list<std::string_view> plain, const Store& store) {
     if (operate == "updateall") {
-        list.replaceAll();
+        list.replaceAll(items.size());
     } else if (std::find(plain.begin(), plain.end(), operate) == plain.end()) {
         return false;
     }
-    for (const Item& item : items) {
-        store(item);
-    }
+    items.each(store);
     return true;
 }
 
@@ -153,7 +150,7 @@ InventoryChanges listDone(std::int64_t showType, const std::string& operate,
     return announced(changesOf(showType, operate, list));
 }
 
-bool untouchedHero(const pkt::InventoryPartner& hero) {
+bool untouchedHero(const bag::HeroData& hero) {
     return hero.level == 1 && hero.tplevel == 0 && hero.tmlevel == 1;
 }
 
@@ -353,15 +350,15 @@ InventoryChanges InventoryData::onRecvDataList(const std::string& operate,
 }
 
 InventoryChanges InventoryData::onRecvPartnerList(const std::string& operate,
-                                                  const std::vector<pkt::InventoryPartner>& items) {
+                                                  bag::ItemList<pkt::InventoryPartner> list) {
     if (operate == "updateone" || operate == "pystar" || operate == "pyhunge" || operate == "pyhungerandom") {
-        for (const auto& item : items) {
+        for (const auto& item : list.whole()) {
             if (const bag::HeroPtr stored = storeHero(item)) {
                 BagServices::lineup().handBookSyncHero(*stored->row);
             }
         }
     } else if (operate == "sgz") {
-        if (!items.empty()) {
+        if (const auto items = list.whole(); !items.empty()) {
             const std::string mainUuid = BagServices::lineup().lineupUuid(1, FormationPosType::partner);
             const bag::HeroPtr previous = GetHeroDataWithUUID(mainUuid);
             const bag::HeroPtr before = previous ? std::make_shared<bag::HeroRecord>(*previous) : nullptr;
@@ -385,6 +382,7 @@ InventoryChanges InventoryData::onRecvPartnerList(const std::string& operate,
     } else if (operate == "addjxitem" || operate == "jxlevelup" || operate == "talentup") {
         bag::HeroPtr firstStored;
         bag::HeroPtr firstReplaced;
+        const auto items = list.whole();
         for (std::size_t i = 0; i < items.size(); ++i) {
             const bag::HeroPtr replaced = GetHeroDataWithUUID(items[i].uuid);
             const bag::HeroPtr stored = storeHero(items[i]);
@@ -397,7 +395,7 @@ InventoryChanges InventoryData::onRecvPartnerList(const std::string& operate,
             partnerAttributeChange(operate, firstStored, firstReplaced);
         }
     } else {
-        storePlain(heroes_, operate, items, {"upday"},
+        storePlain(heroes_, operate, list, {"upday"},
                    [this](const pkt::InventoryPartner& item) { storeHero(item); });
     }
     BagServices::player().parseBaseInfo();
@@ -432,17 +430,17 @@ void InventoryData::partnerAttributeChange(const std::string& operate, const bag
 }
 
 InventoryChanges InventoryData::onRecvEquipmentList(const std::string& operate,
-                                                    const std::vector<pkt::InventoryEquipment>& items) {
+                                                    bag::ItemList<pkt::InventoryEquipment> list) {
     const auto store = [&](const pkt::InventoryEquipment& item) {
         return storeUnique<bag::EquipRecord>(equipment_, item, gamedata::EquipmentBaseRow::kTable);
     };
-    if (storePlain(equipment_, operate, items, {"updateone", "upday"}, store)) {
+    if (storePlain(equipment_, operate, list, {"updateone", "upday"}, store)) {
         if (operate == "updateone") {
             EventManager::sendEvent(EVT::KNIGHT_UI_UPDATE);
         }
     } else if (operate == "qianghua" || operate == "jinglian" || operate == "upstar" || operate == "jewel" ||
                operate == "duanjin") {
-        for (const auto& item : items) {
+        for (const auto& item : list.whole()) {
             const bag::EquipPtr stored = store(item);
             if (!stored) {
                 continue;
@@ -462,7 +460,7 @@ InventoryChanges InventoryData::onRecvEquipmentList(const std::string& operate,
 }
 
 InventoryChanges InventoryData::onRecvSoulwpList(const std::string& operate,
-                                                 const std::vector<pkt::InventorySoulWp>& items) {
+                                                 bag::ItemList<pkt::InventorySoulWp> list) {
     using Tell = void (*)(const std::string& uuid, const bag::SoulWpPtr& record);
     static const std::map<std::string, Tell, std::less<>> kDevelopEvents = {
         {"qianghua", developed<evt::HUNBING_QINGHUA_UPDATE>},
@@ -476,12 +474,12 @@ InventoryChanges InventoryData::onRecvSoulwpList(const std::string& operate,
     const auto store = [&](const pkt::InventorySoulWp& item) {
         return storeUnique<bag::SoulWpRecord>(soulWeapons_, item, gamedata::EquipmentBaseRow::kTable);
     };
-    if (storePlain(soulWeapons_, operate, items, {"updateone", "upday"}, store)) {
+    if (storePlain(soulWeapons_, operate, list, {"updateone", "upday"}, store)) {
         if (operate == "updateone") {
             EventManager::sendEvent(EVT::KNIGHT_UI_UPDATE);
         }
     } else if (const auto develop = kDevelopEvents.find(operate); develop != kDevelopEvents.end()) {
-        for (const auto& item : items) {
+        for (const auto& item : list.whole()) {
             if (const bag::SoulWpPtr stored = store(item)) {
                 develop->second(item.uuid, stored);
             }
@@ -493,7 +491,7 @@ InventoryChanges InventoryData::onRecvSoulwpList(const std::string& operate,
 }
 
 InventoryChanges InventoryData::onRecvFabaoList(const std::string& operate,
-                                                const std::vector<pkt::InventoryFabao>& items) {
+                                                bag::ItemList<pkt::InventoryFabao> list) {
     using Tell = void (*)(const bag::FabaoPtr& record);
     static const std::map<std::string, Tell, std::less<>> kDevelopEvents = {
         {"qianghua", developed<evt::UPDATE_FABAO_SC_QIANGHUA>},
@@ -504,10 +502,10 @@ InventoryChanges InventoryData::onRecvFabaoList(const std::string& operate,
     const auto store = [&](const pkt::InventoryFabao& item) {
         return storeUnique<bag::FabaoRecord>(treasures_, item, gamedata::EquipmentBaseRow::kTable);
     };
-    const bool plain = storePlain(treasures_, operate, items, {"updateone", "upcolor", "huahun"}, store);
+    const bool plain = storePlain(treasures_, operate, list, {"updateone", "upcolor", "huahun"}, store);
     const auto develop = plain ? kDevelopEvents.end() : kDevelopEvents.find(operate);
     // A development update carries one record; only the first is looked at.
-    if (develop != kDevelopEvents.end() && !items.empty()) {
+    if (const auto items = list.whole(); develop != kDevelopEvents.end() && !items.empty()) {
         if (const bag::FabaoPtr stored = store(items.front())) {
             develop->second(stored);
         }
@@ -516,29 +514,29 @@ InventoryChanges InventoryData::onRecvFabaoList(const std::string& operate,
 }
 
 InventoryChanges InventoryData::onRecvWingList(const std::string& operate,
-                                               const std::vector<pkt::InventoryWing>& items) {
+                                               bag::ItemList<pkt::InventoryWing> list) {
     const auto store = [&](const pkt::InventoryWing& item) {
         return storeUnique<bag::WingRecord>(wings_, item, bag::WingsRow::kTable);
     };
     // A development update carries one record.
-    if (!storePlain(wings_, operate, items, {"updateone"}, store) &&
-        (operate == "qianghua" || operate == "jinglian") && !items.empty()) {
-        store(items.front());
+    if (!storePlain(wings_, operate, list, {"updateone"}, store) &&
+        (operate == "qianghua" || operate == "jinglian") && !list.whole().empty()) {
+        store(list.whole().front());
     }
     return listDone(ItemShowType::wing, operate, wings_);
 }
 
 InventoryChanges InventoryData::onRecvSoultoolList(const std::string& operate,
-                                                   const std::vector<pkt::InventorySoulTool>& items) {
+                                                   bag::ItemList<pkt::InventorySoulTool> list) {
     const auto store = [&](const pkt::InventorySoulTool& item) {
         return storeUnique<bag::SoulToolRecord>(soulTools_, item, gamedata::HunqiBaseRow::kTable);
     };
-    if (storePlain(soulTools_, operate, items, {"updateone"}, store)) {
+    if (storePlain(soulTools_, operate, list, {"updateone"}, store)) {
         if (operate == "updateone") {
             EventManager::sendEvent(EVT::KNIGHT_UI_UPDATE);
         }
     } else if (operate == "qianghua") {
-        for (const auto& item : items) {
+        for (const auto& item : list.whole()) {
             bag::SoulToolPtr record = store(item);
             if (!record) {
                 record = std::make_shared<bag::SoulToolRecord>(bag::SoulToolRecord{item, nullptr});
@@ -682,7 +680,7 @@ std::vector<std::string> InventoryData::getSameGoodsCountOnDevelop(std::int64_t 
     std::vector<std::string> keys;
     if (showType == ItemShowType::partner) {
         for (const auto& [uuid, hero] : heroes_) {
-            const pkt::InventoryPartner& h = hero->data;
+            const bag::HeroData& h = hero->data;
             if (h.defineid == defineid && untouchedHero(h) && h.addatk == 0 && h.addhp == 0 &&
                 h.addmagicdef == 0 && h.addphydef == 0 && !BagServices::lineup().inTraining(uuid)) {
                 keys.push_back(uuid);
@@ -721,7 +719,7 @@ std::int64_t InventoryData::getAwakeMaterialCnt(std::int64_t defineid) const {
 }
 
 bool InventoryData::isHeroGrow(const bag::HeroRecord& hero) {
-    const pkt::InventoryPartner& h = hero.data;
+    const bag::HeroData& h = hero.data;
     const bool untouched = untouchedHero(h) && h.tmexp == 0 && h.jxlevel == 0 && h.atkjx == 0 &&
                            h.defjx == 0 && h.mdefjx == 0 && h.maxhpjx == 0;
     return !untouched;

@@ -9,6 +9,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/bagsystem/InventoryEvents.h"
+#include "app/public/bagsystem/ItemList.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/bagsystem/KeyedStore.h"
 #include "app/public/enum/RewardEnums.h"
@@ -45,29 +46,28 @@ class InventoryData {
 
     // Live lists.
     const std::map<std::int64_t, bag::StackPtr>& stacks(std::int64_t showType) const;
-    const std::map<std::string, bag::HeroPtr>& heroes() const { return heroes_.all(); }
-    const std::map<std::string, bag::EquipPtr>& equipment() const { return equipment_.all(); }
-    const std::map<std::string, bag::FabaoPtr>& treasures() const { return treasures_.all(); }
-    const std::map<std::string, bag::WingPtr>& wings() const { return wings_.all(); }
-    const std::map<std::string, bag::SoulWpPtr>& soulWeapons() const { return soulWeapons_.all(); }
-    const std::map<std::string, bag::SoulToolPtr>& soulTools() const { return soulTools_.all(); }
+    const UuidIndex<bag::HeroPtr>& heroes() const { return heroes_.all(); }
+    const UuidIndex<bag::EquipPtr>& equipment() const { return equipment_.all(); }
+    const UuidIndex<bag::FabaoPtr>& treasures() const { return treasures_.all(); }
+    const UuidIndex<bag::WingPtr>& wings() const { return wings_.all(); }
+    const UuidIndex<bag::SoulWpPtr>& soulWeapons() const { return soulWeapons_.all(); }
+    const UuidIndex<bag::SoulToolPtr>& soulTools() const { return soulTools_.all(); }
     // Records of a show type (the size of a bag).
     std::size_t listSize(std::int64_t showType) const;
 
     // List handlers (the inventory messages call them with the message's operate and items), each over the
     // keyed store of its list; they return what changed.
     InventoryChanges onRecvDataList(const std::string& operate, const std::vector<pkt::InventoryItem>& items);
-    InventoryChanges onRecvPartnerList(const std::string& operate,
-                                       const std::vector<pkt::InventoryPartner>& items);
+    // The unique lists' handlers take their items as the message's decoded list or read in turn from its
+    // frame (bag::ItemList), a full list stored as it is read.
+    InventoryChanges onRecvPartnerList(const std::string& operate, bag::ItemList<pkt::InventoryPartner> list);
     InventoryChanges onRecvEquipmentList(const std::string& operate,
-                                         const std::vector<pkt::InventoryEquipment>& items);
-    InventoryChanges onRecvFabaoList(const std::string& operate,
-                                     const std::vector<pkt::InventoryFabao>& items);
-    InventoryChanges onRecvWingList(const std::string& operate, const std::vector<pkt::InventoryWing>& items);
-    InventoryChanges onRecvSoulwpList(const std::string& operate,
-                                      const std::vector<pkt::InventorySoulWp>& items);
+                                         bag::ItemList<pkt::InventoryEquipment> list);
+    InventoryChanges onRecvFabaoList(const std::string& operate, bag::ItemList<pkt::InventoryFabao> list);
+    InventoryChanges onRecvWingList(const std::string& operate, bag::ItemList<pkt::InventoryWing> list);
+    InventoryChanges onRecvSoulwpList(const std::string& operate, bag::ItemList<pkt::InventorySoulWp> list);
     InventoryChanges onRecvSoultoolList(const std::string& operate,
-                                        const std::vector<pkt::InventorySoulTool>& items);
+                                        bag::ItemList<pkt::InventorySoulTool> list);
     InventoryChanges onRecvItemDel(std::int64_t bagType, const std::string& uuid);
     // The sell reply's list: stacks of `equipmentsp` and `anqisp` by numeric id, stacks of the other stack
     // kinds by definition id as well, unique items by uuid.

@@ -13,7 +13,8 @@
 #include <vector>
 
 // What one list message changed in one list: the keys stored and removed (uuids, or the definition ids of
-// stacks as text), and whether a full list replaced it. The list handlers return one per list they touched.
+// stacks as text), and whether a full list replaced it; a full list's records are the list itself, and its
+// keys are not repeated here. The list handlers return one per list they touched.
 struct InventoryChange {
     std::int64_t showType = 0;
     std::string operate;

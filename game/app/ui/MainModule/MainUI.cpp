@@ -810,7 +810,7 @@ void MainUI::updatePageViewItem(Page& page, const bag::HeroRecord& hero) const {
     title->setVisible(false);
     badge->setVisible(false);
 
-    const pkt::InventoryPartner& data = hero.data;
+    const bag::HeroData& data = hero.data;
     const gamedata::PartnerBaseRow* row = hero.row;
     std::int64_t model = 0;
     std::string heroName = row != nullptr ? row->name : std::string();

@@ -46,7 +46,7 @@ void QualityUp::showData(WidgetBinder& binder) {
     const std::array<bag::HeroPtr, 2> heroes = {args_.before, args_.after};
     const std::array<const char*, 2> sides = {"old", "new"};
     for (std::size_t s = 0; s < 2; ++s) {
-        const pkt::InventoryPartner& d = heroes[s]->data;
+        const bag::HeroData& d = heroes[s]->data;
         std::string name = GlobalFun::getNameByTpLevel(PlayerData::get().name, d.tplevel, mainHero);
         if (d.tplevel > 0) {
             name += "+" + std::to_string(d.tplevel);
@@ -66,7 +66,7 @@ void QualityUp::showData(WidgetBinder& binder) {
                 ->setString(values_[s][i]);
         }
     }
-    const pkt::InventoryPartner& after = args_.after->data;
+    const bag::HeroData& after = args_.after->data;
     if (const auto outfit =
             getCurDressID() > 0 ? GlobalFun::getFashionFaceMode(getCurDressID()) : std::nullopt) {
         model_ = outfit->model;

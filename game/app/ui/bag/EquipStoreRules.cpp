@@ -31,7 +31,7 @@ bool equipBefore(const bag::EquipRecord& a, const bag::EquipRecord& b) {
            kindRank(b.row != nullptr ? b.row->pos : std::string());
 }
 
-std::vector<EquipEntry> buildEquipList(const std::map<std::string, bag::EquipPtr>& equipment,
+std::vector<EquipEntry> buildEquipList(const UuidIndex<bag::EquipPtr>& equipment,
                                        const WornPosition& wornAt) {
     std::vector<EquipEntry> worn;
     std::vector<EquipEntry> rest;

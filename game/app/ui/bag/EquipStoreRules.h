@@ -4,6 +4,7 @@
 // fragment list.
 
 #include "app/public/bagsystem/ItemRecords.h"
+#include "app/public/bagsystem/KeyedStore.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,8 +28,7 @@ struct EquipEntry {
 };
 // The lineup position wearing the uuid, 0 for none.
 using WornPosition = std::function<int(const std::string& uuid)>;
-std::vector<EquipEntry> buildEquipList(const std::map<std::string, bag::EquipPtr>& equipment,
-                                       const WornPosition& wornAt);
+std::vector<EquipEntry> buildEquipList(const UuidIndex<bag::EquipPtr>& equipment, const WornPosition& wornAt);
 
 // The composable fragments, then the rest; within each of the two, quality (higher first), then fragments of
 // worn equipment first, then count (higher first) and definition id (lower first).

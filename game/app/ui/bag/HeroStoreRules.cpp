@@ -25,7 +25,7 @@ std::int64_t effectiveQuality(std::int64_t color, std::int64_t fslevel) {
 
 bool heroBefore(const bag::HeroRecord& a, const bag::HeroRecord& b) {
     const auto keys = [](const bag::HeroRecord& hero) {
-        const pkt::InventoryPartner& data = hero.data;
+        const bag::HeroData& data = hero.data;
         return std::make_tuple(effectiveQuality(bag::colorOf(hero), data.fslevel), data.tplevel, data.fslevel,
                                data.level, data.jxlevel, data.tmlevel);
     };
@@ -37,8 +37,8 @@ bool heroBefore(const bag::HeroRecord& a, const bag::HeroRecord& b) {
     return a.data.defineid < b.data.defineid;
 }
 
-std::vector<HeroEntry> buildHeroList(const std::map<std::string, bag::HeroPtr>& heroes,
-                                     const std::string& mainUuid, const std::set<std::string>& battle,
+std::vector<HeroEntry> buildHeroList(const UuidIndex<bag::HeroPtr>& heroes, const std::string& mainUuid,
+                                     const std::set<std::string>& battle,
                                      const std::set<std::string>& reinforcement) {
     std::vector<HeroEntry> main;
     std::vector<HeroEntry> fighting;

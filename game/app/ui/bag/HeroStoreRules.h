@@ -5,6 +5,7 @@
 // stores share in their own variants.
 
 #include "app/public/bagsystem/ItemRecords.h"
+#include "app/public/bagsystem/KeyedStore.h"
 
 #include <cstdint>
 #include <map>
@@ -26,8 +27,8 @@ struct HeroEntry {
 };
 // The main hero first, then the battle, reinforcement and free groups, each in hero order. The battle and
 // reinforcement sets hold the uuids of lineup positions 1-6 and 7-12.
-std::vector<HeroEntry> buildHeroList(const std::map<std::string, bag::HeroPtr>& heroes,
-                                     const std::string& mainUuid, const std::set<std::string>& battle,
+std::vector<HeroEntry> buildHeroList(const UuidIndex<bag::HeroPtr>& heroes, const std::string& mainUuid,
+                                     const std::set<std::string>& battle,
                                      const std::set<std::string>& reinforcement);
 
 // Fragments one hero (or piece of equipment) of the fragment's quality takes; 0 for a quality out of range.

@@ -372,7 +372,7 @@ void HeroStoreUI::drawHeroRow(HeroCell& cell, const HeroStoreRules::HeroEntry& e
     cell.heroPart->setVisible(true);
     cell.actionPart->setVisible(false);
     const bag::HeroRecord& hero = *entry.hero;
-    const pkt::InventoryPartner& data = hero.data;
+    const bag::HeroData& data = hero.data;
     const bool isMain = entry.mark == HeroStoreRules::LineupMark::main;
     cell.arrows.show(list_.actionRow == row);
     guide_.arrow(row, *cell.arrows.expand);
@@ -443,7 +443,7 @@ void HeroStoreUI::drawHeroRow(HeroCell& cell, const HeroStoreRules::HeroEntry& e
 }
 
 void HeroStoreUI::drawActionRow(HeroCell& cell, const bag::HeroRecord& hero) {
-    const pkt::InventoryPartner& data = hero.data;
+    const bag::HeroData& data = hero.data;
     const std::int64_t playerLevel = PlayerData::get().getLevel();
     const bag::HeroPtr main = getMainPartner();
     const bool isMain = main && main->data.uuid == data.uuid;

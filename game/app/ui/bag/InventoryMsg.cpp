@@ -20,6 +20,7 @@
 #include "app/ui/common/CommonEvents.h"
 
 #include "engine/base/Log.h"
+#include "engine/net/ListInTurn.h"
 
 namespace {
 
@@ -35,30 +36,34 @@ void onInventoryList(const pkt::SC_InventoryList& msg) {
     InventoryData::get().onRecvDataList(msg.operate, msg.items);
 }
 
-void onPartnerList(const pkt::SC_InventoryPartnerList& msg) {
-    InventoryData::get().onRecvPartnerList(msg.operate, msg.items);
+// The unique lists are read in turn from their frames (a full bag is stored as it is decoded).
+template <class Item>
+using InTurn = engine::net::ListInTurn<Item>;
+
+void onPartnerList(const pkt::SC_InventoryPartnerList& msg, InTurn<pkt::InventoryPartner>& items) {
+    InventoryData::get().onRecvPartnerList(msg.operate, bag::ItemList(items));
     recycleRedPoint();
 }
 
-void onEquipmentList(const pkt::SC_InventoryEquipmentList& msg) {
-    InventoryData::get().onRecvEquipmentList(msg.operate, msg.items);
+void onEquipmentList(const pkt::SC_InventoryEquipmentList& msg, InTurn<pkt::InventoryEquipment>& items) {
+    InventoryData::get().onRecvEquipmentList(msg.operate, bag::ItemList(items));
 }
 
-void onFabaoList(const pkt::SC_InventoryFabaoList& msg) {
-    InventoryData::get().onRecvFabaoList(msg.operate, msg.items);
+void onFabaoList(const pkt::SC_InventoryFabaoList& msg, InTurn<pkt::InventoryFabao>& items) {
+    InventoryData::get().onRecvFabaoList(msg.operate, bag::ItemList(items));
 }
 
-void onWingList(const pkt::SC_InventoryWingList& msg) {
-    InventoryData::get().onRecvWingList(msg.operate, msg.items);
+void onWingList(const pkt::SC_InventoryWingList& msg, InTurn<pkt::InventoryWing>& items) {
+    InventoryData::get().onRecvWingList(msg.operate, bag::ItemList(items));
 }
 
-void onRecvSoulwpList(const pkt::SC_InventorySoulWpList& msg) {
-    InventoryData::get().onRecvSoulwpList(msg.operate, msg.items);
+void onRecvSoulwpList(const pkt::SC_InventorySoulWpList& msg, InTurn<pkt::InventorySoulWp>& items) {
+    InventoryData::get().onRecvSoulwpList(msg.operate, bag::ItemList(items));
     recycleRedPoint();
 }
 
-void onSoultoolList(const pkt::SC_InventorySoulToolList& msg) {
-    InventoryData::get().onRecvSoultoolList(msg.operate, msg.items);
+void onSoultoolList(const pkt::SC_InventorySoulToolList& msg, InTurn<pkt::InventorySoulTool>& items) {
+    InventoryData::get().onRecvSoultoolList(msg.operate, bag::ItemList(items));
 }
 
 void onItemDel(const pkt::SC_InvertoryItemDel& msg) {
@@ -253,12 +258,12 @@ void registerHandlers() {
     // What the player owns, and what leaves the bag, goes whole however long.
     using ScriptPacketManager::Lists;
     ScriptPacketManager::RegistScriptPacket(onInventoryList, Lists::Whole);
-    ScriptPacketManager::RegistScriptPacket(onPartnerList, Lists::Whole);
-    ScriptPacketManager::RegistScriptPacket(onEquipmentList, Lists::Whole);
-    ScriptPacketManager::RegistScriptPacket(onFabaoList, Lists::Whole);
-    ScriptPacketManager::RegistScriptPacket(onWingList, Lists::Whole);
-    ScriptPacketManager::RegistScriptPacket(onRecvSoulwpList, Lists::Whole);
-    ScriptPacketManager::RegistScriptPacket(onSoultoolList, Lists::Whole);
+    ScriptPacketManager::RegistScriptPacketInTurn(onPartnerList);
+    ScriptPacketManager::RegistScriptPacketInTurn(onEquipmentList);
+    ScriptPacketManager::RegistScriptPacketInTurn(onFabaoList);
+    ScriptPacketManager::RegistScriptPacketInTurn(onWingList);
+    ScriptPacketManager::RegistScriptPacketInTurn(onRecvSoulwpList);
+    ScriptPacketManager::RegistScriptPacketInTurn(onSoultoolList);
     ScriptPacketManager::RegistScriptPacket(onItemDel, Lists::Whole);
     ScriptPacketManager::RegistScriptPacket(RecvSC_PartnerUpgrade);
     ScriptPacketManager::RegistScriptPacket(RecvSC_PartnerTupo);

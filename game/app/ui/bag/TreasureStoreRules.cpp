@@ -20,7 +20,7 @@ bool treasureBefore(const bag::FabaoRecord& a, const bag::FabaoRecord& b) {
     return a.data.defineid < b.data.defineid;
 }
 
-std::vector<TreasureEntry> buildTreasureList(const std::map<std::string, bag::FabaoPtr>& treasures,
+std::vector<TreasureEntry> buildTreasureList(const UuidIndex<bag::FabaoPtr>& treasures,
                                              const WearerOf& wearerOf) {
     std::vector<TreasureEntry> worn;
     std::vector<TreasureEntry> others;

@@ -4,6 +4,7 @@
 // experience and spirit-attachment treasures, each group in treasure order.
 
 #include "app/public/bagsystem/ItemRecords.h"
+#include "app/public/bagsystem/KeyedStore.h"
 
 #include <functional>
 #include <map>
@@ -24,7 +25,7 @@ struct TreasureEntry {
 };
 // The wearer's name of a worn treasure's uuid; nothing when it is not worn.
 using WearerOf = std::function<std::optional<std::string>(const std::string& uuid)>;
-std::vector<TreasureEntry> buildTreasureList(const std::map<std::string, bag::FabaoPtr>& treasures,
+std::vector<TreasureEntry> buildTreasureList(const UuidIndex<bag::FabaoPtr>& treasures,
                                              const WearerOf& wearerOf);
 
 }  // namespace TreasureStoreRules

@@ -44,8 +44,7 @@ std::int64_t fragmentNeed(const bag::StackRecord& fragment) {
     return need;
 }
 
-std::vector<WingEntry> buildWingList(const std::map<std::string, bag::WingPtr>& wings,
-                                     const WornPosition& wornAt) {
+std::vector<WingEntry> buildWingList(const UuidIndex<bag::WingPtr>& wings, const WornPosition& wornAt) {
     std::vector<WingEntry> list;
     for (const auto& [uuid, wing] : wings) {
         if (wing) {

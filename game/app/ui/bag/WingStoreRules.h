@@ -4,6 +4,7 @@
 // list and the composable-first fragment list.
 
 #include "app/public/bagsystem/ItemRecords.h"
+#include "app/public/bagsystem/KeyedStore.h"
 
 #include <array>
 #include <cstdint>
@@ -27,8 +28,7 @@ struct WingEntry {
 };
 using WornPosition = std::function<int(const std::string& uuid)>;
 // Worn first, then quality and strengthen level (higher first), then definition id (higher first).
-std::vector<WingEntry> buildWingList(const std::map<std::string, bag::WingPtr>& wings,
-                                     const WornPosition& wornAt);
+std::vector<WingEntry> buildWingList(const UuidIndex<bag::WingPtr>& wings, const WornPosition& wornAt);
 
 struct FragmentEntry {
     bag::StackPtr fragment;

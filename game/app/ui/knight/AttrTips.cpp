@@ -480,8 +480,8 @@ void AttrTips::branchHeroLevelUp() {
         engine::log::error("AttrTips: no hero {} after the level-up", uuid_);
         return;
     }
-    const pkt::InventoryPartner& now = hero->data;
-    const pkt::InventoryPartner& old = temp->hero.data;
+    const bag::HeroData& now = hero->data;
+    const bag::HeroData& old = temp->hero.data;
     if (now.level == old.level) {
         widgets_->lines[0]->setString(GlobalFun::getConsStr(
             kTextExpGained, static_cast<std::int64_t>(now.curexp) - static_cast<std::int64_t>(old.curexp)));

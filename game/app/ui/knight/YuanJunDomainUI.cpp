@@ -153,7 +153,7 @@ void KnightLingYu::drawHeroes() {
         if (!hero) {
             continue;
         }
-        const pkt::InventoryPartner& data = hero->data;
+        const bag::HeroData& data = hero->data;
         const std::int64_t model =
             data.jinjiang == 1 && hero->row != nullptr
                 ? hero->row->goldmodelID

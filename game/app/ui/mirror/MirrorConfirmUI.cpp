@@ -36,7 +36,7 @@ void MirrorConfirmUI::build() {
     if (!source || source->row == nullptr || target == nullptr) {
         return;
     }
-    const pkt::InventoryPartner& d = source->data;
+    const bag::HeroData& d = source->data;
     const auto card = [&](const std::string& panel, const gamedata::PartnerBaseRow& row) {
         const std::int64_t face = d.jinjiang == 1
                                       ? row.goldfaceID

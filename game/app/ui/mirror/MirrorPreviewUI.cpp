@@ -114,7 +114,7 @@ void MirrorPreviewUI::drawHeader(WidgetBinder& binder, const std::string& panel,
     if (!source_ || row == nullptr) {
         return;
     }
-    const pkt::InventoryPartner& d = source_->data;
+    const bag::HeroData& d = source_->data;
     const std::int64_t face = d.jinjiang == 1
                                   ? row->goldfaceID
                                   : GlobalFun::getTuPoFaceModel(row->defineid, d.tplevel, d.fslevel).face;
@@ -134,7 +134,7 @@ MirrorPreviewUI::SideView MirrorPreviewUI::viewFor(int tab, int side) const {
     if (!source_ || row == nullptr) {
         return view;
     }
-    const pkt::InventoryPartner& d = source_->data;
+    const bag::HeroData& d = source_->data;
     const gamedata::AttrMap attrs = itemloader::GetPartnerAttr(row->defineid, d.level, d.tplevel, d.fslevel);
     const auto plain = [&attrs, &view] {
         for (std::size_t a = 0; a < 4; ++a) {
@@ -261,7 +261,7 @@ void MirrorPreviewUI::showTab(int tab) {
 
 void MirrorPreviewUI::drawAwakeningItems(Side& side, int s) {
     const gamedata::PartnerBaseRow* row = sideRow(s);
-    const pkt::InventoryPartner& d = source_->data;
+    const bag::HeroData& d = source_->data;
     const auto* path =
         row != nullptr ? gamedata::loader().row<gamedata::PartnerJuexingRow>(row->juexingid) : nullptr;
     for (std::size_t k = 0; k < side.items.size(); ++k) {

@@ -33,7 +33,7 @@ std::vector<bag::HeroPtr> eligibleHeroes(std::int64_t playerLevel) {
         }
     }
     const auto key = [](const bag::HeroPtr& hero) {
-        const pkt::InventoryPartner& d = hero->data;
+        const bag::HeroData& d = hero->data;
         const std::int64_t colour =
             hero->row->color == 5 && d.fslevel >= kDeifiedAsRed ? 6 : hero->row->color;
         return std::make_tuple(colour, d.fslevel, d.level, d.tplevel, d.tmlevel, d.jxlevel, d.defineid);

@@ -28,7 +28,7 @@ void MirrorSelectFromKnightUI::build() {
 
 void MirrorSelectFromKnightUI::drawCell(engine::Node& node, const bag::HeroRecord& hero, std::size_t index) {
     WidgetBinder cell = binderFor(node, "hero " + std::to_string(index + 1));
-    const pkt::InventoryPartner& d = hero.data;
+    const bag::HeroData& d = hero.data;
     const gamedata::PartnerBaseRow& row = *hero.row;
     const std::int64_t face = d.jinjiang == 1
                                   ? row.goldmodelID

@@ -73,7 +73,7 @@ void MirrorToKnightUI::build() {
     if (!source || source->row == nullptr) {
         return;
     }
-    const pkt::InventoryPartner& d = source->data;
+    const bag::HeroData& d = source->data;
     GlobalFun::setHeroModle(
         w.picture, d.jinjiang == 1 ? source->row->goldfaceID
                                    : GlobalFun::getTuPoFaceModel(d.defineid, d.tplevel, d.fslevel).model);
@@ -144,7 +144,7 @@ engine::Node::Ptr MirrorToKnightUI::makeRow(std::size_t r) {
 void MirrorToKnightUI::drawCell(engine::Node& panel, const gamedata::PartnerBaseRow& candidate,
                                 const std::string& name) {
     const bag::HeroPtr source = mirrorToSource();
-    const pkt::InventoryPartner& d = source->data;
+    const bag::HeroData& d = source->data;
     WidgetBinder cell = binderFor(panel, name);
     const std::int64_t face =
         d.jinjiang == 1 ? candidate.goldfaceID

@@ -59,7 +59,7 @@ void WJHunLingOkUI::build() {
     if (!hero_ || hero_->row == nullptr) {
         return;
     }
-    const pkt::InventoryPartner& data = hero_->data;
+    const bag::HeroData& data = hero_->data;
     binder.need<engine::ui::Text>("//Text_before")->setString(hero_->row->name);
     binder.need<engine::ui::Text>("//Text_after")->setString(hero_->row->name);
     const auto before = itemloader::GetPartnerAllAttr(data.defineid, data.level, data.tplevel, data.fslevel);

@@ -102,7 +102,7 @@ std::array<double, 4> WJPeiYangUI::accept(const std::array<double, 4>& accepted,
 }
 
 std::array<double, 4> WJPeiYangUI::accepted() const {
-    const pkt::InventoryPartner& data = hero_->data;
+    const bag::HeroData& data = hero_->data;
     return {static_cast<double>(data.addhp), static_cast<double>(data.addatk),
             static_cast<double>(data.addphydef), static_cast<double>(data.addmagicdef)};
 }
@@ -158,7 +158,7 @@ void WJPeiYangUI::build() {
     registEvent([this](const evt::OPEN_WJPY_DATA& data) {
         hero_ = data.hero;
         if (hero_) {
-            const pkt::InventoryPartner& record = hero_->data;
+            const bag::HeroData& record = hero_->data;
             pending_ = {record.cacheAddhp, record.cacheAddatk, record.cacheAddphydef,
                         record.cacheAddmagicdef};
             redraw();
@@ -169,7 +169,7 @@ void WJPeiYangUI::build() {
             return;
         }
         pending_ = {ok.reply.hp, ok.reply.atk, ok.reply.def, ok.reply.mdef};
-        pkt::InventoryPartner& record = hero_->data;
+        bag::HeroData& record = hero_->data;
         record.cacheAddhp = narrowed(pending_[0], record.uuid);
         record.cacheAddatk = narrowed(pending_[1], record.uuid);
         record.cacheAddphydef = narrowed(pending_[2], record.uuid);
@@ -276,7 +276,7 @@ void WJPeiYangUI::onAccepted() {
     const auto limits = caps(hero_->data.defineid, hero_->data.level, hero_->row->color);
     const std::array<double, 4> values = accept(accepted(), pending_, limits);
     playAccepted(pending_);
-    pkt::InventoryPartner& record = hero_->data;
+    bag::HeroData& record = hero_->data;
     record.addhp = static_cast<std::uint32_t>(values[0]);
     record.addatk = static_cast<std::uint32_t>(values[1]);
     record.addphydef = static_cast<std::uint32_t>(values[2]);
