@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,10 +41,18 @@ class DayTaskrewardPreviousUI : public GameUI {
         WidgetRef<engine::Node> content;
         WidgetRef<engine::Node> rowTemplate;
     };
+    struct Row {
+        WidgetRef<engine::ui::ImageView> iconBg;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> color;
+        WidgetRef<engine::ui::Text> num;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> desc;
+    };
     void build() override;
 
     Args args_;
     std::optional<Widgets> widgets_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    std::shared_ptr<CellTable<Row>> rows_;
     engine::ui::TableView::Ptr table_;
 };
