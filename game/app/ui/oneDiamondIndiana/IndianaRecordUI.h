@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 
 #include <memory>
 #include <optional>
@@ -23,6 +26,15 @@ class IndianaRecordUI : public GameUI {
         WidgetRef<engine::Node> rowTemplate;
     };
     std::optional<Widgets> widgets_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    struct Row {
+        WidgetRef<engine::ui::ImageView> iconBg;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> color;
+        WidgetRef<engine::ui::Text> num;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> share;
+    };
+    std::shared_ptr<CellTable<Row>> cells_;
     engine::ui::TableView::Ptr table_;
 };
