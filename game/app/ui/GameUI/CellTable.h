@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 // A table cell that keeps the parts bound when it was made; a refill reaches them without a lookup.
 template <class Parts>
@@ -42,10 +43,10 @@ class CellTable final : public engine::ui::TableViewDelegate {
     struct Rows {
         std::function<std::size_t()> count;
         // Once per cell, when it is made: its parts, bound over the cell's copy of the template.
-        std::function<Parts(WidgetBinder&)> bind;
+        std::function<Parts(WidgetBinder&)> bind{};
         // On every showing of row `index`.
         std::function<void(Parts&, std::size_t)> fill;
-        // The size of row `index`; unset, the template's size (a built cell's: its content size).
+        // The size of row `index`; unset, the template's size (a built table gives it).
         std::function<engine::Size(std::size_t)> size{};
         std::function<void(Parts&, std::size_t)> touched{};
         std::function<void(Parts&, std::size_t)> highlight{};
@@ -54,35 +55,31 @@ class CellTable final : public engine::ui::TableViewDelegate {
         std::function<void()> scrolled{};
     };
 
-    // Rows drawn from copies of `model`, shown and placed at the cell's origin; `what` names the copies in
-    // the binder's miss lines. The table keeps the model alive.
+    // Rows drawn from copies of `model`, shown and placed at the cell's origin, bound by `rows.bind`; `what`
+    // names the copies in the binder's miss lines. The table keeps the model alive.
     static std::shared_ptr<CellTable> of(GameUI& window, std::string what, const engine::Node& model,
                                          Rows rows) {
         auto table = std::make_shared<CellTable>(std::move(rows));
         const auto kept = std::const_pointer_cast<engine::Node>(model.shared_from_this());
         table->model_ = kept;
-        table->make_ = [&window, what = std::move(what), kept](engine::ui::TableViewCell& cell) {
+        table->make_ = [&window, what = std::move(what), kept,
+                        raw = table.get()](engine::ui::TableViewCell& cell) {
             engine::Node::Ptr row = kept->clone();
             row->setPosition({0, 0});
             row->setVisible(true);
             cell.addChild(row);
             WidgetBinder binder(window, *row, what);
-            return binder;
+            return raw->rows_.bind(binder);
         };
         return table;
     }
 
-    // Rows whose cells `build` makes: it adds the cell's nodes (copies of several templates, say) and binds
-    // their parts, once per cell.
-    static std::shared_ptr<CellTable> built(GameUI& window, std::string what,
-                                            std::function<void(engine::ui::TableViewCell&)> build,
+    // Rows whose cells `build` makes: it adds a new cell's nodes (copies of several templates, say) and
+    // binds their parts, once per cell. `rows.bind` is not used.
+    static std::shared_ptr<CellTable> built(std::function<Parts(engine::ui::TableViewCell&)> build,
                                             Rows rows) {
         auto table = std::make_shared<CellTable>(std::move(rows));
-        table->make_ = [&window, what = std::move(what),
-                        build = std::move(build)](engine::ui::TableViewCell& cell) {
-            build(cell);
-            return WidgetBinder(window, cell, what);
-        };
+        table->make_ = std::move(build);
         return table;
     }
 
@@ -94,8 +91,7 @@ class CellTable final : public engine::ui::TableViewDelegate {
             std::dynamic_pointer_cast<PartsCell<Parts>>(table.dequeueCell());
         if (!cell) {
             cell = std::make_shared<PartsCell<Parts>>();
-            WidgetBinder binder = make_(*cell);
-            cell->parts_.emplace(rows_.bind(binder));
+            cell->parts_.emplace(make_(*cell));
             ++made_;
         }
         rows_.fill(*cell->parts_, index);
@@ -105,6 +101,16 @@ class CellTable final : public engine::ui::TableViewDelegate {
     // The kept parts of row `index` while it is in sight; null otherwise.
     static Parts* partsAt(const engine::ui::TableView& table, std::size_t index) {
         return PartsCell<Parts>::of(table.cellAtIndex(index));
+    }
+    // The kept parts of the rows in sight, by row.
+    static std::vector<Parts*> shown(const engine::ui::TableView& table) {
+        std::vector<Parts*> parts;
+        for (engine::ui::TableViewCell* cell : table.getUsedCells()) {
+            if (Parts* kept = PartsCell<Parts>::of(cell)) {
+                parts.push_back(kept);
+            }
+        }
+        return parts;
     }
     // The cells made so far: a long list scrolled end to end makes only what is in sight at once.
     std::size_t made() const { return made_; }
@@ -153,7 +159,7 @@ class CellTable final : public engine::ui::TableViewDelegate {
     }
 
     Rows rows_;
-    std::function<WidgetBinder(engine::ui::TableViewCell&)> make_;
+    std::function<Parts(engine::ui::TableViewCell&)> make_;
     engine::Node::Ptr model_;
     std::size_t made_ = 0;
 };
