@@ -36,10 +36,6 @@ constexpr std::int64_t kTextOver = 110317;
 constexpr std::int64_t kTextShopTab = 8138;
 constexpr float kSevenDayIconGap = 10;
 
-struct SevenDayCell {
-    std::size_t index = 0;
-};
-
 const SevenDayDataPool& sevenDayPool() {
     return SevenDayDataPool::get();
 }
@@ -186,38 +182,24 @@ void SevenDayUI::build() {
              }},
         static_cast<float>(kSevenDayRowSpacer));
 
-    shopDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    shopDelegate_->numberOfCells = [this](engine::ui::TableView*) {
-        return shopRows_.empty() ? 0 : shopRows_.size() + 1;
-    };
-    shopDelegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return w_->shopTemplate->getContentSize();
-    };
-    shopDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = w_->shopTemplate->clone();
-            row->setPosition({0, 0});
-            made->addChild(row);
-            auto held = std::make_shared<SevenDayCell>();
-            SevenDayCell* raw = held.get();
-            binderFor(*row, std::string(kLayout) + " shop row")
-                .need<engine::ui::Widget>("//Button_buy")
-                ->addClickEventListener([this, raw](engine::ui::Widget*) { pressShopBuy(raw->index); });
-            made->setUserData(held);
-        }
-        std::any_cast<std::shared_ptr<SevenDayCell>>(made->getUserData())->index = index;
-        engine::Node& row = *made->getChildren().front();
-        row.setVisible(index < shopRows_.size());
-        if (index < shopRows_.size()) {
-            sevendayshop::drawRow(*this, row, kLayout, *shopRows_[index],
-                                  sevenDayPool().getEndTime2().first == 0);
-        }
-        return made;
-    };
+    shopCells_ = CellTable<sevendayshop::ShopRow>::of(
+        *this, std::string(kLayout) + " shop row", *w_->shopTemplate,
+        {.count = [this] { return shopRows_.empty() ? 0 : shopRows_.size() + 1; },
+         .bind =
+             [this](WidgetBinder& parts) {
+                 return sevendayshop::bindRow(parts, [this](std::size_t index) { pressShopBuy(index); });
+             },
+         .fill =
+             [this](sevendayshop::ShopRow& row, std::size_t index) {
+                 row->index = index;
+                 row->root->setVisible(index < shopRows_.size());
+                 if (index < shopRows_.size()) {
+                     sevendayshop::drawRow(*this, *row, kLayout, *shopRows_[index],
+                                           sevenDayPool().getEndTime2().first == 0);
+                 }
+             }});
     shopTable_ = GlobalFun::addTableView(w_->shopPanel);
-    shopTable_->setDelegate(shopDelegate_);
+    shopTable_->setDelegate(shopCells_);
 
     registMember<&SevenDayUI::updateCellInfo>();
     registMember<&SevenDayUI::choiseResult>();
@@ -583,11 +565,9 @@ void SevenDayUI::updateCell(const evt::SEVEN_SHOPUPDATECELL& update) {
     }
     if (shopTabShown()) {
         sevendayshop::sortRows(shopRows_);
-        for (engine::ui::TableViewCell* cell : shopTable_->getUsedCells()) {
-            const std::size_t index =
-                std::any_cast<std::shared_ptr<SevenDayCell>>(cell->getUserData())->index;
-            if (index < shopRows_.size()) {
-                sevendayshop::drawRow(*this, *cell->getChildren().front(), kLayout, *shopRows_[index],
+        for (sevendayshop::ShopRow* row : CellTable<sevendayshop::ShopRow>::shown(*shopTable_)) {
+            if ((*row)->index < shopRows_.size()) {
+                sevendayshop::drawRow(*this, **row, kLayout, *shopRows_[(*row)->index],
                                       sevenDayPool().getEndTime2().first == 0);
             }
         }

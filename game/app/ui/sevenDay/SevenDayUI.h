@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/helper/ClonedRows.h"
@@ -124,7 +125,7 @@ class SevenDayUI : public GameUI, public PurchaseHost {
     std::vector<sevenday::TaskRow> rows_;
     std::vector<const gamedata::Day7HotRow*> shopRows_;
     sevendayshop::Buyer buyer_{eUI::UI_SevenDayUI};
-    std::shared_ptr<engine::ui::TableViewCallbacks> shopDelegate_;
+    std::shared_ptr<CellTable<sevendayshop::ShopRow>> shopCells_;
     ClonedRows<TaskCell> taskRows_;
     engine::ui::TableView::Ptr shopTable_;
 };
