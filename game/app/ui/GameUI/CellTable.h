@@ -55,8 +55,8 @@ class CellTable final : public engine::ui::TableViewDelegate {
         std::function<void()> scrolled{};
     };
 
-    // Rows drawn from copies of `model`, shown and placed at the origin of a cell of the model's size, bound
-    // by `rows.bind`; `what` names the copies in the binder's miss lines. The table keeps the model alive.
+    // Rows drawn from copies of `model`, shown and placed at the cell's origin, bound by `rows.bind`; `what`
+    // names the copies in the binder's miss lines. The table keeps the model alive.
     static std::shared_ptr<CellTable> of(GameUI& window, std::string what, const engine::Node& model,
                                          Rows rows) {
         auto table = std::make_shared<CellTable>(std::move(rows));
@@ -64,7 +64,6 @@ class CellTable final : public engine::ui::TableViewDelegate {
         table->model_ = kept;
         table->make_ = [&window, what = std::move(what), kept,
                         raw = table.get()](engine::ui::TableViewCell& cell) {
-            cell.setContentSize(kept->getContentSize());
             engine::Node::Ptr row = kept->clone();
             row->setPosition({0, 0});
             row->setVisible(true);
@@ -95,6 +94,8 @@ class CellTable final : public engine::ui::TableViewDelegate {
             cell->parts_.emplace(make_(*cell));
             ++made_;
         }
+        // A cell spans its row, so that a touch or a guide finds it where it is drawn.
+        cell->setContentSize(tableCellSizeForIndex(&table, index));
         rows_.fill(*cell->parts_, index);
         return cell;
     }
