@@ -64,11 +64,11 @@ WidgetBinder MidasListUI::buildList(const std::string& layout) {
     };
     binder.onClick("//Button_close", [this] { close(); });
     widgets_->model->setVisible(false);
-    cells_ = CellTable<std::any>::of(
+    cells_ = CellTable<Cell>::of(
         *this, layout_ + " cell", *widgets_->model,
         {.count = [] { return MidasDataPool::get().getRecord().size(); },
          .bind = [this](WidgetBinder& parts) { return bindCell(parts); },
-         .fill = [this](std::any& parts,
+         .fill = [this](Cell& parts,
                         std::size_t index) { drawCell(parts, MidasDataPool::get().getRecord()[index]); }});
     table_ = GlobalFun::addTableView(widgets_->panel);
     table_->setDelegate(cells_);
@@ -107,12 +107,12 @@ void MidasRecordUI::onShow(const UIArgs& args) {
     popIn();
 }
 
-std::any MidasRecordUI::bindCell(WidgetBinder& binder) {
+MidasListUI::Cell MidasRecordUI::bindCell(WidgetBinder& binder) {
     return LineCell{.panel = binder.ref<engine::Node>("//Panel_rich")};
 }
 
-void MidasRecordUI::drawCell(std::any& cell, const pkt::MidasTouchRecord& record) {
-    auto& parts = std::any_cast<LineCell&>(cell);
+void MidasRecordUI::drawCell(Cell& cell, const pkt::MidasTouchRecord& record) {
+    auto& parts = std::get<LineCell>(cell);
     if (parts.line != nullptr) {
         parts.line->removeFromParent();
     }
@@ -166,7 +166,7 @@ void MidasShortcutUI::redraw() {
     fillList();
 }
 
-std::any MidasShortcutUI::bindCell(WidgetBinder& binder) {
+MidasListUI::Cell MidasShortcutUI::bindCell(WidgetBinder& binder) {
     return UseCell{
         .unbind = binder.ref<engine::ui::Text>("//Text_unbind"),
         .bind = binder.ref<engine::ui::Text>("//Text_bind"),
@@ -174,8 +174,8 @@ std::any MidasShortcutUI::bindCell(WidgetBinder& binder) {
     };
 }
 
-void MidasShortcutUI::drawCell(std::any& cell, const pkt::MidasTouchRecord& record) {
-    const auto& parts = std::any_cast<const UseCell&>(cell);
+void MidasShortcutUI::drawCell(Cell& cell, const pkt::MidasTouchRecord& record) {
+    const auto& parts = std::get<UseCell>(cell);
     parts.unbind->setString(std::to_string(record.Unbind));
     parts.bind->setString(std::to_string(record.Bind));
     parts.up->setVisible(record.Mutiple > 1);

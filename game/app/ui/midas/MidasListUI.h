@@ -13,10 +13,10 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
-#include <any>
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
 class MidasListUI : public GameUI {
   public:
@@ -28,8 +28,20 @@ class MidasListUI : public GameUI {
     void fillList();
     void popIn();
     // A record's cell: its parts, bound once when the table makes the cell, and each showing's draw.
-    virtual std::any bindCell(WidgetBinder& binder) = 0;
-    virtual void drawCell(std::any& cell, const pkt::MidasTouchRecord& record) = 0;
+    // A record's cell in the record window; the line is replaced on each draw.
+    struct LineCell {
+        WidgetRef<engine::Node> panel;
+        engine::Node::Ptr line = nullptr;
+    };
+    // A record's cell in the shortcut window.
+    struct UseCell {
+        WidgetRef<engine::ui::Text> unbind;
+        WidgetRef<engine::ui::Text> bind;
+        WidgetRef<engine::ui::Text> up;
+    };
+    using Cell = std::variant<LineCell, UseCell>;
+    virtual Cell bindCell(WidgetBinder& binder) = 0;
+    virtual void drawCell(Cell& cell, const pkt::MidasTouchRecord& record) = 0;
 
     std::string layout_;
 
@@ -41,7 +53,7 @@ class MidasListUI : public GameUI {
     };
     std::optional<Widgets> widgets_;
     engine::ui::TableView::Ptr table_;
-    std::shared_ptr<CellTable<std::any>> cells_;
+    std::shared_ptr<CellTable<Cell>> cells_;
 };
 
 // The record window `MidasRecordUI` (`UI_MidasRecordUI`, no arguments): each use with its time, multiplier,
@@ -58,14 +70,10 @@ class MidasRecordUI : public MidasListUI {
 
   private:
     // A record's cell; the line is replaced on each draw.
-    struct LineCell {
-        WidgetRef<engine::Node> panel;
-        engine::Node::Ptr line = nullptr;
-    };
 
     void build() override;
-    std::any bindCell(WidgetBinder& binder) override;
-    void drawCell(std::any& cell, const pkt::MidasTouchRecord& record) override;
+    Cell bindCell(WidgetBinder& binder) override;
+    void drawCell(Cell& cell, const pkt::MidasTouchRecord& record) override;
 };
 
 // The shortcut window `MidasShortcutUI` (`UI_MidasShortcutUI`, no arguments): the gold touch in a dialog for
@@ -84,16 +92,11 @@ class MidasShortcutUI : public MidasListUI {
         WidgetRef<engine::ui::Text> cost;
         WidgetRef<engine::ui::Text> get;
     };
-    struct UseCell {
-        WidgetRef<engine::ui::Text> unbind;
-        WidgetRef<engine::ui::Text> bind;
-        WidgetRef<engine::ui::Text> up;
-    };
 
     void build() override;
     void redraw();
-    std::any bindCell(WidgetBinder& binder) override;
-    void drawCell(std::any& cell, const pkt::MidasTouchRecord& record) override;
+    Cell bindCell(WidgetBinder& binder) override;
+    void drawCell(Cell& cell, const pkt::MidasTouchRecord& record) override;
 
     std::optional<Widgets> top_;
 };

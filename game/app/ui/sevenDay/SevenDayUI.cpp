@@ -40,11 +40,8 @@ const SevenDayDataPool& sevenDayPool() {
     return SevenDayDataPool::get();
 }
 
-void drawSevenDayRewards(GameUI& host, engine::Node& row, const std::string& source,
-                         const std::vector<sevenday::Reward>& rewards) {
-    WidgetBinder parts(host, row, source + " rewards");
-    auto* strip = parts.need<engine::ui::ScrollView>("//ScrollView_rewards");
-    engine::Node* iconTemplate = parts.need<engine::Node>("//Panel_item");
+void drawSevenDayRewards(GameUI& host, engine::ui::ScrollView* strip, engine::Node* iconTemplate,
+                         const std::string& source, const std::vector<sevenday::Reward>& rewards) {
     iconTemplate->setVisible(false);
     strip->removeAllChildren();
     strip->setTouchEnabled(false);
@@ -167,18 +164,26 @@ void SevenDayUI::build() {
         {.count = [this] { return rows_.size(); },
          .bind =
              [this](WidgetBinder& parts) {
-                 auto held = std::make_shared<TaskCell>(TaskCell{.row = parts.root()});
+                 auto held = std::make_shared<TaskCell>(TaskCell{
+                     .row = parts.root(),
+                     .text = parts.ref<engine::ui::Text>("//Label_text"),
+                     .strip = parts.ref<engine::ui::ScrollView>("//ScrollView_rewards"),
+                     .iconTemplate = parts.ref<engine::Node>("//Panel_item"),
+                     .goLabel = parts.ref<engine::ui::ImageView>("//Image_goLabel"),
+                     .get = parts.ref<engine::ui::Widget>("//Button_get"),
+                     .go = parts.ref<engine::ui::Widget>("//Button_go"),
+                     .got = parts.ref<engine::Node>("//Image_got"),
+                     .expired = parts.ref<engine::Node>("//Image_expired"),
+                 });
                  TaskCell* raw = held.get();
-                 parts.need<engine::ui::Widget>("//Button_get")
-                     ->addClickEventListener([this, raw](engine::ui::Widget*) { pressGet(raw->index); });
-                 parts.need<engine::ui::Widget>("//Button_go")
-                     ->addClickEventListener([this, raw](engine::ui::Widget*) { pressGo(raw->index); });
+                 held->get->addClickEventListener([this, raw](engine::ui::Widget*) { pressGet(raw->index); });
+                 held->go->addClickEventListener([this, raw](engine::ui::Widget*) { pressGo(raw->index); });
                  return held;
              },
          .draw =
              [this](TaskCell& cell, std::size_t index) {
                  cell.index = index;
-                 drawRow(*cell.row, index);
+                 drawRow(cell, index);
              }},
         static_cast<float>(kSevenDayRowSpacer));
 
@@ -318,25 +323,24 @@ std::string SevenDayUI::rowState(std::size_t index) const {
     }
 }
 
-void SevenDayUI::drawRow(engine::Node& cell, std::size_t index) {
+void SevenDayUI::drawRow(TaskCell& cell, std::size_t index) {
     const sevenday::TaskRow& row = rows_[index];
-    WidgetBinder parts = binderFor(cell, std::string(kLayout) + " task row");
     std::string text = row.string;
     if (row.maxCount > 0) {
         const std::int64_t count = row.state == EncTabShowType::Already ? row.maxCount : row.curCount;
         text += "(" + countText(count) + "/" + countText(row.maxCount) + ")";
     }
-    parts.need<engine::ui::Text>("//Label_text")->setString(text);
-    drawSevenDayRewards(*this, cell, kLayout, row.rewards);
-    UIExtends::setImage(parts.need<engine::ui::ImageView>("//Image_goLabel"),
+    cell.text->setString(text);
+    drawSevenDayRewards(*this, cell.strip, cell.iconTemplate, kLayout, row.rewards);
+    UIExtends::setImage(cell.goLabel,
                         row.jump == static_cast<std::int64_t>(eUI::UI_CHARGE)
                             ? "text/txt-small-btn/quchongzhi.png"
                             : "text/txt-small-btn/qianwang.png",
                         false);
-    auto* get = parts.need<engine::ui::Widget>("//Button_get");
-    auto* go = parts.need<engine::ui::Widget>("//Button_go");
-    auto* got = parts.need<engine::Node>("//Image_got");
-    auto* expired = parts.need<engine::Node>("//Image_expired");
+    engine::ui::Widget* get = cell.get;
+    engine::ui::Widget* go = cell.go;
+    engine::Node* got = cell.got;
+    engine::Node* expired = cell.expired;
     const std::string state = rowState(index);
     get->setVisible(state == "get" || state == "grey");
     get->setEnabled(state == "get");

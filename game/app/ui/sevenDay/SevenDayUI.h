@@ -10,6 +10,7 @@
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
@@ -67,6 +68,14 @@ class SevenDayUI : public GameUI, public PurchaseHost {
     // A task row clone and the row it shows.
     struct TaskCell {
         WidgetRef<engine::Node> row;
+        WidgetRef<engine::ui::Text> text;
+        WidgetRef<engine::ui::ScrollView> strip;
+        WidgetRef<engine::Node> iconTemplate;
+        WidgetRef<engine::ui::ImageView> goLabel;
+        WidgetRef<engine::ui::Widget> get;
+        WidgetRef<engine::ui::Widget> go;
+        WidgetRef<engine::Node> got;
+        WidgetRef<engine::Node> expired;
         std::size_t index = 0;
     };
     struct Widgets {
@@ -105,7 +114,7 @@ class SevenDayUI : public GameUI, public PurchaseHost {
     int offerPageTab() const { return sevenday::offerTab(day_); }
     // The page shown by a tab: tab 4 of the second week is page 3, its tab 3 (the shop) none.
     std::optional<int> pageOfTab(int tab) const;
-    void drawRow(engine::Node& cell, std::size_t index);
+    void drawRow(TaskCell& cell, std::size_t index);
     void updatePurchase();
     void updateEndTime();
     void checkDayReward();
