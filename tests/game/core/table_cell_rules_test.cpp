@@ -17,6 +17,11 @@
 
 namespace {
 
+using sourcetree::codeOf;
+using sourcetree::isWordChar;
+using sourcetree::lineAt;
+using sourcetree::sourceTexts;
+
 // The one file that makes and reuses cells.
 constexpr std::string_view kCellTable = "app/ui/GameUI/CellTable.h";
 

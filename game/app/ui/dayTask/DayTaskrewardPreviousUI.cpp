@@ -44,21 +44,18 @@ void DayTaskrewardPreviousUI::build() {
          .bind =
              [](WidgetBinder& parts) {
                  return Row{
-                     .iconBg = parts.ref<engine::ui::ImageView>("//Image_iconbg"),
-                     .icon = parts.ref<engine::ui::ImageView>("//Image_icon"),
-                     .color = parts.ref<engine::ui::ImageView>("//Image_color"),
-                     .num = parts.ref<engine::ui::Text>("//Label_num"),
-                     .name = parts.ref<engine::ui::Text>("//Label_name"),
+                     .slot = DialogParts::bindRewardSlot(parts),
                      .desc = parts.ref<engine::ui::Text>("//Label_desc"),
                  };
              },
          .fill =
              [this](Row& row, std::size_t index) {
                  const Entry& entry = args_.entries[index];
-                 DialogParts::paintReward({row.iconBg, row.icon, row.color}, row.num, entry.rewardType,
-                                          entry.defineid, static_cast<double>(entry.count), false);
+                 DialogParts::paintReward({row.slot.background, row.slot.icon, row.slot.frame}, row.slot.num,
+                                          entry.rewardType, entry.defineid, static_cast<double>(entry.count),
+                                          false);
                  const DialogParts::ItemLook look = DialogParts::lookOf(entry.rewardType, entry.defineid);
-                 DialogParts::paintName(row.name, look.name, look.color);
+                 DialogParts::paintName(row.slot.name, look.name, look.color);
                  row.desc->setString(describeOf(entry));
              }});
     table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_list"));

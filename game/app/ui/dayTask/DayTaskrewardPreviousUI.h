@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/common/shop/DialogParts.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
@@ -42,11 +43,7 @@ class DayTaskrewardPreviousUI : public GameUI {
         WidgetRef<engine::Node> rowTemplate;
     };
     struct Row {
-        WidgetRef<engine::ui::ImageView> iconBg;
-        WidgetRef<engine::ui::ImageView> icon;
-        WidgetRef<engine::ui::ImageView> color;
-        WidgetRef<engine::ui::Text> num;
-        WidgetRef<engine::ui::Text> name;
+        DialogParts::RewardSlot slot;
         WidgetRef<engine::ui::Text> desc;
     };
     void build() override;

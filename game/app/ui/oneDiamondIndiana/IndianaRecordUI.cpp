@@ -25,11 +25,7 @@ void IndianaRecordUI::build() {
          .bind =
              [](WidgetBinder& parts) {
                  return Row{
-                     .iconBg = parts.ref<engine::ui::ImageView>("//Image_iconbg"),
-                     .icon = parts.ref<engine::ui::ImageView>("//Image_icon"),
-                     .color = parts.ref<engine::ui::ImageView>("//Image_color"),
-                     .num = parts.ref<engine::ui::Text>("//Label_num"),
-                     .name = parts.ref<engine::ui::Text>("//Label_name"),
+                     .slot = DialogParts::bindRewardSlot(parts),
                      .count = parts.ref<engine::ui::Text>("//Label_count"),
                      .share = parts.ref<engine::ui::Text>("//Label_share"),
                  };
@@ -37,13 +33,13 @@ void IndianaRecordUI::build() {
          .fill =
              [](Row& row, std::size_t index) {
                  const indiana::BuyRecord& record = IndianaDataPool::get().records()[index];
-                 DialogParts::paintReward({row.iconBg, row.icon, row.color}, nullptr, record.goods.RewardType,
-                                          record.goods.DefineID, static_cast<double>(record.goods.Count),
-                                          false);
-                 row.num->setString("x" + std::to_string(record.goods.Count));
+                 DialogParts::paintReward({row.slot.background, row.slot.icon, row.slot.frame}, nullptr,
+                                          record.goods.RewardType, record.goods.DefineID,
+                                          static_cast<double>(record.goods.Count), false);
+                 row.slot.num->setString("x" + std::to_string(record.goods.Count));
                  const DialogParts::ItemLook look =
                      DialogParts::lookOf(record.goods.RewardType, record.goods.DefineID);
-                 DialogParts::paintName(row.name, look.name, look.color);
+                 DialogParts::paintName(row.slot.name, look.name, look.color);
                  row.count->setString(std::to_string(record.buyCount));
                  row.share->setString(indiana::sharePercent(record.buyCount, record.totalCount));
              }});
