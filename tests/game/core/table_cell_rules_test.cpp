@@ -30,7 +30,6 @@ constexpr std::string_view kCellTable = "app/ui/GameUI/CellTable.h";
 const std::map<std::string, std::string, std::less<>> kHandMadeCells = {
     {"app/ui/bag/ComposeWindows.cpp", "answers the store table wrapper's delegate"},
     {"app/ui/bag/InventoryUI.cpp", "answers the store table wrapper's delegate"},
-    {"app/ui/bag/SellWindows.cpp", "answers the store table wrapper's delegate"},
     {"app/ui/bag/WingStoreUI.cpp", "answers the store table wrapper's delegate"},
     {"app/ui/common/StoreTable.h", "the store lists' own cell maker, typed per call"},
 };

@@ -41,7 +41,8 @@ template <class Parts>
 class CellTable final : public engine::ui::TableViewDelegate {
   public:
     struct Rows {
-        std::function<std::size_t()> count;
+        // Unset for a table whose wrapper answers the count (see cellAt).
+        std::function<std::size_t()> count{};
         // Once per cell, when it is made: its parts, bound over the cell's copy of the template.
         std::function<Parts(WidgetBinder&)> bind{};
         // On every showing of row `index`.
