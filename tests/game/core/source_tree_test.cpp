@@ -232,14 +232,6 @@ std::vector<std::size_t> widgetPointerLinesInStructs(std::string_view text, cons
     });
 }
 
-// A struct named for a table or list cell (a name ending in Cell, Parts, Row or Rows): a cell is built with
-// its widgets bound, so its handles are `WidgetRef`s (an optional one for a part some uses lack).
-std::vector<std::size_t> widgetPointerLinesInCells(std::string_view text) {
-    static const std::regex kCellStruct(
-        R"(\bstruct\s+(\w+::)*\w*(Cell|Parts|Row|Rows)\s*(final\s*)?(:[^{;]*)?\{)");
-    return widgetPointerLinesInStructs(text, kCellStruct);
-}
-
 // Any struct but `Widgets`, which its own rule reads.
 std::vector<std::size_t> widgetPointerLinesInAnyStruct(std::string_view text) {
     static const std::regex kAnyStruct(R"(\bstruct\s+(?!Widgets\b)(\w+::)*\w+\s*(final\s*)?(:[^{;]*)?\{)");
@@ -543,43 +535,10 @@ TEST(SourceTree, ThePointerRuleReadsOnlyInsideWidgets) {
     }
 }
 
-TEST(SourceTree, ACellsWidgetsAreHandles) {
-    // A table cell, row or slot group binds its widgets once, as a window does: no raw widget pointer in it.
-    failOnUiLines(widgetPointerLinesInCells,
-                  "a raw widget pointer in a cell; bind a WidgetRef where the cell is made");
-}
-
-TEST(SourceTree, TheCellRuleReadsCellMembersOnly) {
-    struct Case {
-        const char* text;
-        std::vector<std::size_t> lines;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {"struct Cell {\n    engine::ui::Text* name = nullptr;\n};\n", {2}},
-        {"struct RewardCell {\n    WidgetRef<engine::ui::Text> name;\n    std::size_t index = 0;\n};\n", {}},
-        {"struct TaskParts {\n    std::array<engine::Node*, 2> tabs{};\n    // a Text* in a comment\n};\n", {2}},
-        {"struct MaLaSong::Row {\n    Widget* get;\n};\n", {2}},
-        {"struct ChapterRows {\n    ImageView *picture;\n};\n", {2}},
-        {"struct Row {\n    const gamedata::MarathonRow* data = nullptr;\n};\n", {}},
-        {"struct Slot {\n    engine::ui::Text* t;\n};\nstruct Widgets {\n    engine::Node* n;\n};\n", {}},
-        {"struct Cell {\n    struct Slot {\n        engine::Node* n;\n    };\n    engine::Node* m;\n};\n", {5}},
-        {"struct Cell {\n    void draw(engine::ui::Text* t);\n    bool shown() const {\n"
-         "        engine::Node* n = root;\n        return n;\n    }\n};\n", {}},
-        {"struct Row;\nengine::Node* loose = nullptr;\n", {}},
-        {"struct Cell { engine::Node* inlined; };\n", {1}},
-        {"struct FragmentCell : StoreListParts::FragmentCell {\n    engine::Node* content = nullptr;\n};\n", {2}},
-    };
-    // clang-format on
-    for (const Case& item : cases) {
-        EXPECT_EQ(widgetPointerLinesInCells(item.text), item.lines) << item.text;
-    }
-}
-
 TEST(SourceTree, APartStructsWidgetsAreHandles) {
-    // Any part of a window (a page, a head, a slot, a side) binds its widgets as a cell does. A widget made
-    // at run time or handed in is a `MadeWidget`. The extensions floor is left out: its event structs carry
-    // the engine's widget that fired, below the window floor that declares the handles.
+    // Any part of a window (a page, a head, a slot, a side, a table's cell) binds its widgets once. A widget
+    // made at run time or handed in is a `MadeWidget`. The extensions floor is left out: its event structs
+    // carry the engine's widget that fired, below the window floor that declares the handles.
     failOnUiLines(widgetPointerLinesInAnyStruct,
                   "a raw widget pointer in a struct; bind a WidgetRef, or name a widget made at run time "
                   "a MadeWidget",
@@ -603,6 +562,19 @@ TEST(SourceTree, TheStructRuleReadsEveryStructButWidgets) {
         {"struct Outer {\n    struct Widgets {\n        engine::Node* n;\n    };\n    ImageView* m;\n};\n", {5}},
         {"struct Registry {\n    std::map<const engine::Node*, Bound> widgets;\n    const Text* shown = nullptr;\n"
          "    std::vector<engine::Node*> loose;\n};\n", {4}},
+        // Table cells, rows and slot groups, whatever they are named.
+        {"struct Cell {\n    engine::ui::Text* name = nullptr;\n};\n", {2}},
+        {"struct RewardCell {\n    WidgetRef<engine::ui::Text> name;\n    std::size_t index = 0;\n};\n", {}},
+        {"struct TaskParts {\n    std::array<engine::Node*, 2> tabs{};\n    // a Text* in a comment\n};\n", {2}},
+        {"struct MaLaSong::Row {\n    Widget* get;\n};\n", {2}},
+        {"struct ChapterRows {\n    ImageView *picture;\n};\n", {2}},
+        {"struct Row {\n    const gamedata::MarathonRow* data = nullptr;\n};\n", {}},
+        {"struct Cell {\n    struct Slot {\n        engine::Node* n;\n    };\n    engine::Node* m;\n};\n", {3, 5}},
+        {"struct Cell {\n    void draw(engine::ui::Text* t);\n    bool shown() const {\n"
+         "        engine::Node* n = root;\n        return n;\n    }\n};\n", {}},
+        {"struct Row;\nengine::Node* loose = nullptr;\n", {}},
+        {"struct Cell { engine::Node* inlined; };\n", {1}},
+        {"struct FragmentCell : StoreListParts::FragmentCell {\n    engine::Node* content = nullptr;\n};\n", {2}},
     };
     // clang-format on
     for (const Case& item : cases) {

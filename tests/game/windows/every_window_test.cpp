@@ -88,6 +88,7 @@ constexpr Omitted kOmitted[] = {
     {"ProbeUI", kTestWindow},
     {"OtherProbeUI", kTestWindow},
     {"BinderProbeUI", kTestWindow},
+    {"CellTableProbeUI", kTestWindow},
     {"SettingKeFuUI", "registered for the customer-service page, which has no window id yet"},
     {"LoginUI", "fetches the server list when it is made; the login tests open it against the local server"},
     {"ItemsComposeMain", "the sample recipes name items that the sample commodity table leaves out"},

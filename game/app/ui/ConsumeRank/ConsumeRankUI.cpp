@@ -179,37 +179,28 @@ void ConsumeRankUI::build() {
     for (const char* hidden : {"//Arm_openBack", "//Arm_OpenFront", "//Arm_Close", "//Image_Back"}) {
         binder.need<engine::Node>(hidden)->setVisible(false);
     }
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return rows_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return rowModel_->getContentSize(); };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-        if (!cell) {
-            cell = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = rowModel_->clone();
-            row->setPosition({0, 0});
-            cell->addChild(row);
-            WidgetBinder rowBinder(*this, *row, className() + " row");
-            auto parts = std::make_shared<Cell>(Cell{
-                .rewards = rowBinder.ref<engine::ui::ScrollView>("//ScrollView_reward"),
-                .rankBg = rowBinder.ref<engine::ui::ImageView>("//Image_rankbg"),
-                .rank = rowBinder.ref<engine::ui::Text>("//Label_Rank"),
-                .vip = rowBinder.ref<engine::ui::Text>("//Label_vip"),
-                .name = rowBinder.ref<engine::ui::Text>("//Label_name"),
-                .server = rowBinder.ref<engine::ui::Text>("//Text_fuwu"),
-                .score = rowBinder.ref<engine::ui::Text>("//Text_score"),
-                .avatarFrame = rowBinder.ref<engine::ui::ImageView>("//Image_vipframe"),
-                .head = rowBinder.ref<engine::ui::ImageView>("//Image_head"),
-                .headFrame = rowBinder.ref<engine::ui::ImageView>("//Image_headFrame"),
-                .info = rowBinder.ref<engine::Node>("//Panel_info"),
-            });
-            cell->setUserData(parts);
-        }
-        drawCell(*std::any_cast<std::shared_ptr<Cell>>(cell->getUserData()), rows_[index]);
-        return cell;
-    };
+    cells_ = CellTable<Cell>::of(
+        *this, className() + " row", *rowModel_,
+        {.count = [this] { return rows_.size(); },
+         .bind =
+             [](WidgetBinder& rowBinder) {
+                 return Cell{
+                     .rewards = rowBinder.ref<engine::ui::ScrollView>("//ScrollView_reward"),
+                     .rankBg = rowBinder.ref<engine::ui::ImageView>("//Image_rankbg"),
+                     .rank = rowBinder.ref<engine::ui::Text>("//Label_Rank"),
+                     .vip = rowBinder.ref<engine::ui::Text>("//Label_vip"),
+                     .name = rowBinder.ref<engine::ui::Text>("//Label_name"),
+                     .server = rowBinder.ref<engine::ui::Text>("//Text_fuwu"),
+                     .score = rowBinder.ref<engine::ui::Text>("//Text_score"),
+                     .avatarFrame = rowBinder.ref<engine::ui::ImageView>("//Image_vipframe"),
+                     .head = rowBinder.ref<engine::ui::ImageView>("//Image_head"),
+                     .headFrame = rowBinder.ref<engine::ui::ImageView>("//Image_headFrame"),
+                     .info = rowBinder.ref<engine::Node>("//Panel_info"),
+                 };
+             },
+         .fill = [this](Cell& cell, std::size_t index) { drawCell(cell, rows_[index]); }});
     table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_listview"));
-    table_->setDelegate(delegate_);
+    table_->setDelegate(cells_);
     registEvent([this](const evt::CONSUMERANK_REFRESH& refresh) { draw(refresh.state); });
     registHearbeat();
 }

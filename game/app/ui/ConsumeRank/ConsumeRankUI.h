@@ -9,6 +9,7 @@
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/ConsumeRank/ConsumeRank.h"
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Layout.h"
@@ -106,6 +107,6 @@ class ConsumeRankUI : public GameUI {
     std::optional<Widgets> widgets_;
     engine::Node::Ptr rowModel_;
     engine::Node::Ptr rewardModel_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    std::shared_ptr<CellTable<Cell>> cells_;
     engine::ui::TableView::Ptr table_;
 };

@@ -75,42 +75,30 @@ void LoginChoseServer::build() {
     engine::Node* rowModel = binder.need<engine::Node>("//Panel_datalist//Panel_35");
     rowModel_ = rowModel->clone();
     rowModel->removeFromParent();
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return rows_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return rowModel_->getContentSize(); };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        return makeCell(*table, index);
-    };
+    // A cell keeps its row's widgets and is refilled, not rebuilt.
+    cells_ = CellTable<Row>::of(*this, std::string(kLayout) + " row", *rowModel_,
+                                {.count = [this] { return rows_.size(); },
+                                 .bind = [](WidgetBinder& parts) { return bindRow(parts); },
+                                 .fill =
+                                     [this](Row& halves, std::size_t index) {
+                                         const auto [left, right] = rows_[index];
+                                         fillCell(halves.left, &tabList_[left - 1]);
+                                         fillCell(halves.right, right == 0 ? nullptr : &tabList_[right - 1]);
+                                     }});
     table_ = GlobalFun::addTableView(panel);
-    table_->setDelegate(delegate_);
+    table_->setDelegate(cells_);
     openChooseServer();
 }
 
-engine::ui::TableViewCell::Ptr LoginChoseServer::makeCell(engine::ui::TableView& table, std::size_t index) {
-    // A cell keeps its row's widgets in its user data and is refilled, not rebuilt.
-    engine::ui::TableViewCell::Ptr cell = table.dequeueCell();
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-        auto row = rowModel_->clone();
-        row->setPosition(0, 0);
-        WidgetBinder binder = binderFor(*row, std::string(kLayout) + " row");
-        const auto half = [&binder](const std::string& name) {
-            return ServerButton{
-                .button = binder.ref<engine::ui::Button>(name),
-                .name = binder.ref<engine::ui::Text>(name + "/Label_name"),
-                .icon = binder.ref<engine::ui::ImageView>(name + "/Image_icon"),
-            };
+LoginChoseServer::Row LoginChoseServer::bindRow(WidgetBinder& binder) {
+    const auto half = [&binder](const std::string& name) {
+        return ServerButton{
+            .button = binder.ref<engine::ui::Button>(name),
+            .name = binder.ref<engine::ui::Text>(name + "/Label_name"),
+            .icon = binder.ref<engine::ui::ImageView>(name + "/Image_icon"),
         };
-        cell->setUserData(Row{.left = half("Button_bg"), .right = half("Button_bg2")});
-        cell->addChild(row);
-    }
-    if (index < rows_.size()) {
-        const auto& halves = std::any_cast<const Row&>(cell->getUserData());
-        const auto [left, right] = rows_[index];
-        fillCell(halves.left, &tabList_[left - 1]);
-        fillCell(halves.right, right == 0 ? nullptr : &tabList_[right - 1]);
-    }
-    return cell;
+    };
+    return Row{.left = half("Button_bg"), .right = half("Button_bg2")};
 }
 
 void LoginChoseServer::teardown() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/LoginModule/LoginState.h"
 
@@ -80,13 +81,13 @@ class LoginChoseServer : public GameUI {
     void fillRecent();
     void drawTabs();
     void fillCell(const ServerButton& cell, const ServerEntry* entry);
-    engine::ui::TableViewCell::Ptr makeCell(engine::ui::TableView& table, std::size_t index);
+    static Row bindRow(WidgetBinder& binder);
 
     std::optional<Widgets> widgets_;
     engine::Node::Ptr titleModel_;
     engine::Node::Ptr rowModel_;
     engine::ui::TableView::Ptr table_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    std::shared_ptr<CellTable<Row>> cells_;
 
     int tab_ = 1;
     std::size_t pageCount_ = 0;

@@ -210,20 +210,13 @@ void NightFairCookingLayer::build() {
         .model = binder.ref<engine::ui::Widget>("//Panel_item"),
     };
     widgets_->model->setVisible(false);
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return recipes_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return widgets_->model->getContentSize();
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*widgets_->model);
-        if (!cell->getChildren().empty()) {
-            drawCell(*cell->getChildren().front(), index);
-        }
-        return cell;
-    };
+    cells_ =
+        CellTable<Recipe>::of(*this, std::string(kLayout) + " recipe", *widgets_->model,
+                              {.count = [this] { return recipes_.size(); },
+                               .bind = [this](WidgetBinder& parts) { return bindRecipe(parts); },
+                               .fill = [this](Recipe& cell, std::size_t index) { drawCell(*cell, index); }});
     table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_listview"));
-    table_->setDelegate(delegate_);
+    table_->setDelegate(cells_);
     registEvent([this](const evt::NIGHTFAIR_MIXBACK& cooked) {
         CommonAwardTips::Args popup;
         for (const pkt::OneReward& reward : cooked.rewards) {
@@ -245,7 +238,39 @@ void NightFairCookingLayer::onShow(const UIArgs& args) {
     table_->reloadData();
 }
 
-void NightFairCookingLayer::drawCell(engine::Node& cell, std::size_t index) {
+NightFairCookingLayer::Recipe NightFairCookingLayer::bindRecipe(WidgetBinder& binder) {
+    const auto slot = [&binder](const std::string& path, bool counted) {
+        return Slot{
+            .bg = binder.ref<engine::ui::ImageView>(path + "/Image_bg"),
+            .icon = binder.ref<engine::ui::ImageView>(path + "/Image_icon"),
+            .color = binder.ref<engine::ui::ImageView>(path + "/Image_color"),
+            .name = binder.ref<engine::ui::Text>(path + "/Text_name"),
+            .count = counted ? std::optional<WidgetRef<engine::ui::Text>>(
+                                   binder.ref<engine::ui::Text>(path + "/Text_num"))
+                             : std::nullopt,
+        };
+    };
+    auto cell = std::make_shared<RecipeCell>(RecipeCell{
+        .slots = {slot("//Image_material1", true), slot("//Image_material2", true),
+                  slot("//Image_food", false)},
+        .state = binder.ref<engine::ui::Text>("//hecheng_num"),
+    });
+    RecipeCell* kept = cell.get();
+    for (Slot& item : cell->slots) {
+        const DialogParts::ItemLook* look = &item.look;
+        DialogParts::onClick(item.icon, [look] { GlobalFun::showInfo(look->defineid, look->showType); });
+    }
+    binder.onClick("//Button_compose", [this, kept] {
+        if (!kept->enough) {
+            GlobalFun::showErroTips(kShort);
+            return;
+        }
+        showUI(eUI::UI_ITEMS_COMPOSE, ItemsComposeArgs{.recipeId = kept->recipeId, .mode = 1});
+    });
+    return cell;
+}
+
+void NightFairCookingLayer::drawCell(RecipeCell& cell, std::size_t index) {
     if (index >= recipes_.size()) {
         return;
     }
@@ -257,43 +282,29 @@ void NightFairCookingLayer::drawCell(engine::Node& cell, std::size_t index) {
     const gamedata::CookingCounts counts = gamedata::cookingCounts(*recipe, [](std::int64_t id) {
         return InventoryData::get().GetItemCount(ItemShowType::nomalcom, id);
     });
-    WidgetBinder binder = binderFor(cell, std::string(kLayout) + " recipe");
-    const auto paint = [&binder](const std::string& slot, const gamedata::RewardRecord& item,
-                                 std::optional<std::int64_t> held) {
-        const DialogParts::ItemLook look = DialogParts::lookOf(item.enctype, item.id);
-        DialogParts::paintHead({binder.need<engine::ui::ImageView>(slot + "/Image_bg"),
-                                binder.need<engine::ui::ImageView>(slot + "/Image_icon"),
-                                binder.need<engine::ui::ImageView>(slot + "/Image_color")},
-                               look, item.enctype, item.id);
-        DialogParts::paintName(binder.need<engine::ui::Text>(slot + "/Text_name"), look.name, look.color);
-        if (held) {
-            auto* count = binder.need<engine::ui::Text>(slot + "/Text_num");
-            count->setString(std::to_string(*held) + "/" + std::to_string(item.num));
-            count->setTextColor(*held < item.num ? engine::Color4B{255, 0, 0, 255}
-                                                 : engine::Color4B{255, 255, 255, 255});
+    const auto paint = [](Slot& slot, const gamedata::RewardRecord& item, std::optional<std::int64_t> held) {
+        slot.look = DialogParts::lookOf(item.enctype, item.id);
+        DialogParts::paintHead({slot.bg, slot.icon, slot.color}, slot.look, item.enctype, item.id);
+        DialogParts::paintName(slot.name, slot.look.name, slot.look.color);
+        if (held && slot.count) {
+            engine::ui::Text& count = **slot.count;
+            count.setString(std::to_string(*held) + "/" + std::to_string(item.num));
+            count.setTextColor(*held < item.num ? engine::Color4B{255, 0, 0, 255}
+                                                : engine::Color4B{255, 255, 255, 255});
         }
-        DialogParts::onClick(binder.need<engine::ui::Widget>(slot + "/Image_icon"),
-                             [look] { GlobalFun::showInfo(look.defineid, look.showType); });
     };
-    paint("//Image_material1", recipe->commodity1, counts.shownFirst);
-    paint("//Image_material2", recipe->commodity2, counts.shownSecond);
-    paint("//Image_food", recipe->target, std::nullopt);
-    const bool enough = counts.dishes > 0;
-    auto* state = binder.need<engine::ui::Text>("//hecheng_num");
-    if (enough) {
-        state->setString("可合成:" + std::to_string(counts.dishes));
-        state->setTextColor({255, 165, 0, 255});
-        state->enableOutline({39, 1, 1, 255});
+    paint(cell.slots[0], recipe->commodity1, counts.shownFirst);
+    paint(cell.slots[1], recipe->commodity2, counts.shownSecond);
+    paint(cell.slots[2], recipe->target, std::nullopt);
+    cell.enough = counts.dishes > 0;
+    cell.recipeId = recipeId;
+    if (cell.enough) {
+        cell.state->setString("可合成:" + std::to_string(counts.dishes));
+        cell.state->setTextColor({255, 165, 0, 255});
+        cell.state->enableOutline({39, 1, 1, 255});
     } else {
-        state->setString(kShort);
-        state->setTextColor({255, 0, 0, 255});
-        state->enableOutline({70, 4, 4, 255});
+        cell.state->setString(kShort);
+        cell.state->setTextColor({255, 0, 0, 255});
+        cell.state->enableOutline({70, 4, 4, 255});
     }
-    binder.onClick("//Button_compose", [this, enough, recipeId] {
-        if (!enough) {
-            GlobalFun::showErroTips(kShort);
-            return;
-        }
-        showUI(eUI::UI_ITEMS_COMPOSE, ItemsComposeArgs{.recipeId = recipeId, .mode = 1});
-    });
 }

@@ -4,13 +4,16 @@
 // (`NightFairMainLayer`, `UI_NIGHTFAIR_MAINUI`), a stall's six goods (`NightFairShopLayer`,
 // `UI_NIGHTFAIR_SHOPING`) and the recipes (`NightFairCookingLayer`, `UI_NIGHTFAIR_COOKING`).
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/NightMarket/NightFairTables.h"
+#include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 
 #include <array>
 #include <cstdint>
@@ -90,8 +93,26 @@ class NightFairCookingLayer : public GameUI {
     engine::ui::TableView* table() const { return table_.get(); }
 
   private:
+    struct Slot {
+        WidgetRef<engine::ui::ImageView> bg;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> color;
+        WidgetRef<engine::ui::Text> name;
+        std::optional<WidgetRef<engine::ui::Text>> count;
+        DialogParts::ItemLook look{};
+    };
+    struct RecipeCell {
+        std::array<Slot, 3> slots;
+        WidgetRef<engine::ui::Text> state;
+        std::int64_t recipeId = 0;
+        bool enough = false;
+    };
+    // Held behind a pointer: the buttons' handlers keep the cell's address.
+    using Recipe = std::shared_ptr<RecipeCell>;
+
     void build() override;
-    void drawCell(engine::Node& cell, std::size_t index);
+    Recipe bindRecipe(WidgetBinder& binder);
+    void drawCell(RecipeCell& cell, std::size_t index);
 
     struct Widgets {
         WidgetRef<engine::Node> topBar;
@@ -100,5 +121,5 @@ class NightFairCookingLayer : public GameUI {
     std::optional<Widgets> widgets_;
     std::vector<std::int64_t> recipes_;
     engine::ui::TableView::Ptr table_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    std::shared_ptr<CellTable<Recipe>> cells_;
 };

@@ -150,26 +150,27 @@ void PeakArenaMainUI::build() {
     for (WidgetBinder* page : {&audition, &matches}) {
         page->onClick("//Button_schedule", [this] { showUI(eUI::UI_PEAKARENA_SCHEDULE_PREVIEWUI); });
     }
-    auditionDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    auditionDelegate_->numberOfCells = [this](engine::ui::TableView*) { return auditionRows(); };
-    auditionDelegate_->cellSize = [](engine::ui::TableView*, std::size_t) {
-        return engine::Size{kRowWidth, kRowHeight};
-    };
-    auditionDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        return auditionCell(table, index);
-    };
+    // The row models are taken out of the layout below; a cell is made only once the table fills.
+    auditionCells_ = CellTable<std::shared_ptr<Cell>>::built(
+        [this](engine::ui::TableViewCell& made) { return makeAuditionCell(made); },
+        {.count = [this] { return auditionRows(); },
+         .fill = [this](std::shared_ptr<Cell>& cell, std::size_t index) { fillAuditionCell(*cell, index); },
+         .size =
+             [](std::size_t) {
+                 return engine::Size{kRowWidth, kRowHeight};
+             }});
     auditionTable_ = GlobalFun::addTableView(audition.need<engine::Node>("//Panel_list"));
-    auditionTable_->setDelegate(auditionDelegate_);
-    matchDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    matchDelegate_->numberOfCells = [this](engine::ui::TableView*) { return pairs_.size(); };
-    matchDelegate_->cellSize = [](engine::ui::TableView*, std::size_t) {
-        return engine::Size{kRowWidth, kRowHeight};
-    };
-    matchDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        return matchCell(table, index);
-    };
+    auditionTable_->setDelegate(auditionCells_);
+    matchCells_ = CellTable<std::shared_ptr<Cell>>::built(
+        [this](engine::ui::TableViewCell& made) { return makeMatchCell(made); },
+        {.count = [this] { return pairs_.size(); },
+         .fill = [this](std::shared_ptr<Cell>& cell, std::size_t index) { fillMatchCell(*cell, index); },
+         .size =
+             [](std::size_t) {
+                 return engine::Size{kRowWidth, kRowHeight};
+             }});
     matchTable_ = GlobalFun::addTableView(matches.need<engine::Node>("//Panel_list"));
-    matchTable_->setDelegate(matchDelegate_);
+    matchTable_->setDelegate(matchCells_);
     bindBracket(bracket);
     auditionModel_ = takeOut(binder.need<engine::Node>("//Panel_auditionRow"));
     matchModel_ = takeOut(binder.need<engine::Node>("//Panel_matchRow"));
@@ -342,25 +343,18 @@ PeakArenaMainUI::Side PeakArenaMainUI::bindSide(engine::Node& node, const std::s
     };
 }
 
-PeakArenaMainUI::Cell& PeakArenaMainUI::partsOf(engine::ui::TableViewCell& cell) {
-    return *std::any_cast<std::shared_ptr<Cell>>(cell.getUserData());
+std::shared_ptr<PeakArenaMainUI::Cell> PeakArenaMainUI::makeAuditionCell(engine::Node& made) {
+    const engine::Node::Ptr row = auditionModel_->clone();
+    row->setPosition({0, 0});
+    made.addChild(row);
+    WidgetBinder binder = binderFor(*row, std::string(kLayout) + " audition row");
+    return std::make_shared<Cell>(Cell{
+        .sides = {bindSide(binder.ref<engine::Node>("//Panel_side1"), "audition side"),
+                  bindSide(binder.ref<engine::Node>("//Panel_side2"), "audition side")},
+    });
 }
 
-engine::ui::TableViewCell::Ptr PeakArenaMainUI::auditionCell(engine::ui::TableView* table,
-                                                             std::size_t index) {
-    engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-    if (!made) {
-        made = engine::ui::TableViewCell::create();
-        const engine::Node::Ptr row = auditionModel_->clone();
-        row->setPosition({0, 0});
-        made->addChild(row);
-        WidgetBinder binder = binderFor(*row, std::string(kLayout) + " audition row");
-        made->setUserData(std::make_shared<Cell>(Cell{
-            .sides = {bindSide(binder.ref<engine::Node>("//Panel_side1"), "audition side"),
-                      bindSide(binder.ref<engine::Node>("//Panel_side2"), "audition side")},
-        }));
-    }
-    Cell& cell = partsOf(*made);
+void PeakArenaMainUI::fillAuditionCell(Cell& cell, std::size_t index) {
     for (std::size_t s = 0; s < 2; ++s) {
         Side& side = cell.sides[s];
         const std::size_t at = index * 2 + s;
@@ -376,34 +370,31 @@ engine::ui::TableViewCell::Ptr PeakArenaMainUI::auditionCell(engine::ui::TableVi
             (*side.point)->setString("积分：" + std::to_string(player.point));
         }
     }
-    return made;
 }
 
-engine::ui::TableViewCell::Ptr PeakArenaMainUI::matchCell(engine::ui::TableView* table, std::size_t index) {
-    engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-    if (!made) {
-        made = engine::ui::TableViewCell::create();
-        const engine::Node::Ptr row = matchModel_->clone();
-        row->setPosition({0, 0});
-        made->addChild(row);
-        WidgetBinder binder = binderFor(*row, std::string(kLayout) + " match row");
-        auto parts = std::make_shared<Cell>(Cell{
-            .sides = {bindSide(binder.ref<engine::Node>("//Panel_side1"), "match side"),
-                      bindSide(binder.ref<engine::Node>("//Panel_side2"), "match side")},
-            .group = binder.ref<engine::ui::Text>("//Text_group"),
-        });
-        Cell* cell = parts.get();
-        binder.onClick("//Button_find", [this, cell] {
-            if (cell->row < pairs_.size()) {
-                openPower(pairs_[cell->row].first, pairs_[cell->row].second);
-            }
-        });
-        made->setUserData(parts);
-    }
-    Cell& cell = partsOf(*made);
+std::shared_ptr<PeakArenaMainUI::Cell> PeakArenaMainUI::makeMatchCell(engine::Node& made) {
+    const engine::Node::Ptr row = matchModel_->clone();
+    row->setPosition({0, 0});
+    made.addChild(row);
+    WidgetBinder binder = binderFor(*row, std::string(kLayout) + " match row");
+    auto parts = std::make_shared<Cell>(Cell{
+        .sides = {bindSide(binder.ref<engine::Node>("//Panel_side1"), "match side"),
+                  bindSide(binder.ref<engine::Node>("//Panel_side2"), "match side")},
+        .group = binder.ref<engine::ui::Text>("//Text_group"),
+    });
+    Cell* cell = parts.get();
+    binder.onClick("//Button_find", [this, cell] {
+        if (cell->row < pairs_.size()) {
+            openPower(pairs_[cell->row].first, pairs_[cell->row].second);
+        }
+    });
+    return parts;
+}
+
+void PeakArenaMainUI::fillMatchCell(Cell& cell, std::size_t index) {
     cell.row = index;
     if (index >= pairs_.size()) {
-        return made;
+        return;
     }
     const Pair& pair = pairs_[index];
     (*cell.group)->setString(index < groupNames_.size() ? groupNames_[index] : std::string());
@@ -424,7 +415,6 @@ engine::ui::TableViewCell::Ptr PeakArenaMainUI::matchCell(engine::ui::TableView*
             (*side.bet)->setVisible(player.mybet == 1);
         }
     }
-    return made;
 }
 
 void PeakArenaMainUI::drawSlot(Slot& slot, const std::optional<Player>& player) {

@@ -6,6 +6,7 @@
 // redraws the page of its phase and restarts the phase's countdown, whose end asks again. A fight's end
 // (`BATTLE_OVER`, a replay) asks again too.
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/PeakArena/PeakArenaEvents.h"
 #include "app/ui/PeakArena/PeakArenaRounds.h"
@@ -136,9 +137,10 @@ class PeakArenaMainUI : public GameUI {
     void onLikeButton(int k);
     void onChampionTouched();
 
-    engine::ui::TableViewCell::Ptr auditionCell(engine::ui::TableView* table, std::size_t index);
-    engine::ui::TableViewCell::Ptr matchCell(engine::ui::TableView* table, std::size_t index);
-    Cell& partsOf(engine::ui::TableViewCell& cell);
+    std::shared_ptr<Cell> makeAuditionCell(engine::Node& made);
+    void fillAuditionCell(Cell& cell, std::size_t index);
+    std::shared_ptr<Cell> makeMatchCell(engine::Node& made);
+    void fillMatchCell(Cell& cell, std::size_t index);
 
     std::optional<Widgets> widgets_;
     int pageIndex_ = 0;
@@ -150,12 +152,12 @@ class PeakArenaMainUI : public GameUI {
     // Sign-up page.
     // Audition page.
     engine::ui::TableView::Ptr auditionTable_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> auditionDelegate_;
+    std::shared_ptr<CellTable<std::shared_ptr<Cell>>> auditionCells_;
     std::vector<PeakArenaRounds::Player> audition_;
     engine::Node::Ptr auditionModel_;
     // Match list page.
     engine::ui::TableView::Ptr matchTable_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> matchDelegate_;
+    std::shared_ptr<CellTable<std::shared_ptr<Cell>>> matchCells_;
     std::vector<PeakArenaRounds::Pair> pairs_;
     std::vector<std::string> groupNames_;
     engine::Node::Ptr matchModel_;

@@ -1,4 +1,5 @@
 #include "app/ui/activity/ActivityCommon.h"
+#include "app/ui/GameUI/CellTable.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
@@ -257,7 +258,7 @@ struct ActivityCommon::Panel {
     std::variant<std::monostate, List, Desc, FirstCharge> parts;
     // The list panel's, made on its first fill.
     engine::ui::TableView::Ptr table;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate;
+    std::shared_ptr<CellTable<std::shared_ptr<RowParts>>> delegate;
 };
 
 namespace {
@@ -439,29 +440,33 @@ void ActivityCommon::fillList(Panel& panel, const Record& record) {
     const Panel::List& list = std::get<Panel::List>(panel.parts);
     list.listBg->setTouchEnabled(true);
     if (!panel.table) {
-        panel.delegate = std::make_shared<engine::ui::TableViewCallbacks>();
         // By id, not by panel: the window may still hold the page a moment after the panels are forgotten.
         const std::int64_t id = panel.id;
         const int style = panel.style;
-        panel.delegate->numberOfCells = [id](engine::ui::TableView*) -> std::size_t {
-            const std::vector<Row>* rows = pool().getCommonActItemList(id);
-            return rows == nullptr || rows->empty() ? 0 : rows->size() + 1;
-        };
-        panel.delegate->cellSize = [this, id, style](engine::ui::TableView*, std::size_t index) {
-            const auto model = rowTemplates_.find(style);
-            if (model == rowTemplates_.end()) {
-                return engine::Size{};
-            }
-            const engine::Size size = model->second->getContentSize();
-            const std::vector<Row>* rows = pool().getCommonActItemList(id);
-            const bool spacer = rows == nullptr || index >= rows->size();
-            return spacer ? engine::Size{size.width, kSpacerHeight} : size;
-        };
-        panel.delegate->cellAtIndex = [this, id](engine::ui::TableView* table, std::size_t index) {
-            const auto built = panels_.find(id);
-            return built != panels_.end() ? cellAt(*built->second, *table, index)
-                                          : engine::ui::TableViewCell::create();
-        };
+        panel.delegate = CellTable<std::shared_ptr<RowParts>>::built(
+            [this, id, style](engine::ui::TableViewCell& cell) {
+                engine::Node::Ptr row = rowTemplates_.at(style)->clone();
+                row->setPosition({0, 0});
+                cell.addChild(row);
+                return bindRow(*row, id, style);
+            },
+            {.count =
+                 [id] {
+                     const std::vector<Row>* rows = pool().getCommonActItemList(id);
+                     return rows == nullptr || rows->empty() ? 0 : rows->size() + 1;
+                 },
+             .fill = [this](std::shared_ptr<RowParts>& parts, std::size_t index) { drawRow(*parts, index); },
+             .size =
+                 [this, id, style](std::size_t index) {
+                     const auto model = rowTemplates_.find(style);
+                     if (model == rowTemplates_.end()) {
+                         return engine::Size{};
+                     }
+                     const engine::Size size = model->second->getContentSize();
+                     const std::vector<Row>* rows = pool().getCommonActItemList(id);
+                     const bool spacer = rows == nullptr || index >= rows->size();
+                     return spacer ? engine::Size{size.width, kSpacerHeight} : size;
+                 }});
         panel.table = GlobalFun::addTableView(list.listArea);
         panel.table->setTag(static_cast<int>(panel.id));
         panel.table->setDelegate(panel.delegate);
@@ -523,21 +528,6 @@ void ActivityCommon::fillFirstCharge(Panel& panel, const Record& record) {
         first.rewardTime->setString(dateOf(record.encendtime, false));
         first.rewardTime->enableOutline(black);
     }
-}
-
-engine::ui::TableViewCell::Ptr ActivityCommon::cellAt(Panel& panel, engine::ui::TableView& table,
-                                                      std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table.dequeueCell();
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-        engine::Node::Ptr row = rowTemplates_.at(panel.style)->clone();
-        row->setPosition({0, 0});
-        cell->addChild(row);
-        cell->setUserData(bindRow(*row, panel.id, panel.style));
-    }
-    const auto parts = std::any_cast<std::shared_ptr<RowParts>>(cell->getUserData());
-    drawRow(*parts, index);
-    return cell;
 }
 
 std::shared_ptr<ActivityCommon::RowParts> ActivityCommon::bindRow(engine::Node& row, std::int64_t activity,
@@ -1129,8 +1119,9 @@ void ActivityCommon::updatePreviewData(const pkt::SC_LianChongYuLanResult& reply
         return;
     }
     const TierData data{reply.no, reply.reward, reply.param, reply.rate, 0, row->left, row->total, 0};
-    for (engine::ui::TableViewCell* cell : built->second->table->getUsedCells()) {
-        const auto parts = std::any_cast<std::shared_ptr<RowParts>>(cell->getUserData());
+    for (const std::shared_ptr<RowParts>* shown :
+         CellTable<std::shared_ptr<RowParts>>::shown(*built->second->table)) {
+        const std::shared_ptr<RowParts>& parts = *shown;
         if (!parts->spacer && parts->no == reply.no) {
             fillBack(*parts, data, true);
             if (std::get<RowParts::TierCard>(parts->kind).front.root->getNumberOfRunningActions() == 0) {
@@ -1148,8 +1139,8 @@ void ActivityCommon::redrawCells(Panel& panel) {
         return;
     }
     endTurnOf(panel.id);
-    for (engine::ui::TableViewCell* cell : panel.table->getUsedCells()) {
-        const auto parts = std::any_cast<std::shared_ptr<RowParts>>(cell->getUserData());
+    for (const std::shared_ptr<RowParts>* shown : CellTable<std::shared_ptr<RowParts>>::shown(*panel.table)) {
+        const std::shared_ptr<RowParts>& parts = *shown;
         if (!parts->spacer) {
             drawRow(*parts, parts->index);
         }

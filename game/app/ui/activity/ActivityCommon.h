@@ -104,7 +104,6 @@ class ActivityCommon {
     void fillList(Panel& panel, const pkt::ActivityOneItem& record);
     void fillDesc(Panel& panel, const pkt::ActivityOneItem& record);
     void fillFirstCharge(Panel& panel, const pkt::ActivityOneItem& record);
-    engine::ui::TableViewCell::Ptr cellAt(Panel& panel, engine::ui::TableView& table, std::size_t index);
     std::shared_ptr<RowParts> bindRow(engine::Node& row, std::int64_t activity, int style);
     void drawRow(RowParts& parts, std::size_t index);
     void drawRewardRow(RowParts& parts, const pkt::ActivityOneItem& record, const pkt::ActivityListItem& row);

@@ -47,16 +47,15 @@ void AncientRuinsRankUI::build() {
         .model = binder.ref<engine::ui::Widget>("//Panel_model"),
     };
     widgets_->model->setVisible(false);
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return list_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return widgets_->model->getContentSize();
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        return cellAt(table, index);
-    };
+    cells_ = CellTable<Row>::of(*this, std::string(kLayout) + " row", *widgets_->model,
+                                {.count = [this] { return list_.size(); },
+                                 .bind = [](WidgetBinder& parts) { return bindRow(parts); },
+                                 .fill =
+                                     [this](Row& row, std::size_t index) {
+                                         fillCell(row, list_[index], static_cast<std::int64_t>(index) + 1);
+                                     }});
     table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_listview"));
-    table_->setDelegate(delegate_);
+    table_->setDelegate(cells_);
     table_->reloadData();
 
     const std::optional<std::int64_t> place = ownPlace(list_, PlayerData::get().getPalyerId());
@@ -67,31 +66,24 @@ void AncientRuinsRankUI::build() {
     binder.need<engine::ui::Text>("//Text_current")->setString(std::to_string(state ? state->CurScore : 0));
 }
 
-engine::ui::TableViewCell::Ptr AncientRuinsRankUI::cellAt(engine::ui::TableView* table, std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-    }
-    cell->removeAllChildren();
-    if (index >= list_.size()) {
-        return cell;
-    }
-    engine::Node::Ptr row = widgets_->model->clone();
-    row->setVisible(true);
-    row->setPosition(0, 0);
-    cell->addChild(row);
-    fillCell(*row, list_[index], static_cast<std::int64_t>(index) + 1);
-    return cell;
+AncientRuinsRankUI::Row AncientRuinsRankUI::bindRow(WidgetBinder& binder) {
+    return Row{
+        .head = binder.ref<engine::ui::ImageView>("//Image_head"),
+        .headFrame = binder.ref<engine::ui::ImageView>("//Image_headFrame"),
+        .rank = binder.ref<engine::ui::Text>("//Text_rank"),
+        .crown = binder.ref<engine::ui::ImageView>("//Image_crown"),
+        .power = binder.ref<engine::ui::Text>("//Text_power"),
+        .value = binder.ref<engine::ui::Text>("//Text_value"),
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .frame = binder.ref<engine::ui::ImageView>("//Image_vipframe"),
+    };
 }
 
-void AncientRuinsRankUI::fillCell(engine::Node& cell, const pkt::SortData& entry, std::int64_t place) {
-    WidgetBinder binder = binderFor(cell, std::string(kLayout) + " row");
-    binder.need<engine::ui::ImageView>("//Image_head")
-        ->loadTexture("icon/knight/" + std::to_string(entry.icon) + ".png");
-    binder.need<engine::ui::ImageView>("//Image_headFrame")
-        ->loadTexture(std::string(GlobaVar::hero_color[colourIndex(entry.color)]));
-    auto* rank = binder.need<engine::ui::Text>("//Text_rank");
-    auto* crown = binder.need<engine::ui::ImageView>("//Image_crown");
+void AncientRuinsRankUI::fillCell(Row& row, const pkt::SortData& entry, std::int64_t place) {
+    row.head->loadTexture("icon/knight/" + std::to_string(entry.icon) + ".png");
+    row.headFrame->loadTexture(std::string(GlobaVar::hero_color[colourIndex(entry.color)]));
+    engine::ui::Text* rank = row.rank;
+    engine::ui::ImageView* crown = row.crown;
     const bool crowned = place >= 1 && place <= 3;
     rank->setVisible(!crowned);
     crown->setVisible(crowned);
@@ -100,13 +92,13 @@ void AncientRuinsRankUI::fillCell(engine::Node& cell, const pkt::SortData& entry
     } else {
         rank->setString(std::to_string(place));
     }
-    binder.need<engine::ui::Text>("//Text_power")->setString(GlobalFun::GetWan(entry.power, 100000));
-    binder.need<engine::ui::Text>("//Text_value")->setString(fmt::format("{}", entry.value));
-    auto* name = binder.need<engine::ui::Text>("//Text_name");
+    row.power->setString(GlobalFun::GetWan(entry.power, 100000));
+    row.value->setString(fmt::format("{}", entry.value));
+    engine::ui::Text* name = row.name;
     name->setString(entry.name);
     name->setTextColor(GlobalFun::qualityTextColour(entry.color));
     name->enableOutline({0, 0, 0, 255});
-    auto* frame = binder.need<engine::ui::ImageView>("//Image_vipframe");
+    engine::ui::ImageView* frame = row.frame;
     frame->setVisible(entry.avatarbox > 0);
     if (entry.avatarbox > 0) {
         frame->loadTexture("vipframe/vip" + std::to_string(entry.avatarbox) + ".png");

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "app/public/CommonPacketCore.h"
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,11 +33,21 @@ class AncientRuinsRankUI : public GameUI {
         WidgetRef<engine::ui::Widget> model;
     };
     void build() override;
-    engine::ui::TableViewCell::Ptr cellAt(engine::ui::TableView* table, std::size_t index);
-    void fillCell(engine::Node& cell, const pkt::SortData& entry, std::int64_t place);
+    struct Row {
+        WidgetRef<engine::ui::ImageView> head;
+        WidgetRef<engine::ui::ImageView> headFrame;
+        WidgetRef<engine::ui::Text> rank;
+        WidgetRef<engine::ui::ImageView> crown;
+        WidgetRef<engine::ui::Text> power;
+        WidgetRef<engine::ui::Text> value;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ImageView> frame;
+    };
+    static Row bindRow(WidgetBinder& binder);
+    void fillCell(Row& row, const pkt::SortData& entry, std::int64_t place);
 
     std::vector<pkt::SortData> list_;
     std::optional<Widgets> widgets_;
     engine::ui::TableView::Ptr table_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    std::shared_ptr<CellTable<Row>> cells_;
 };

@@ -81,36 +81,48 @@ void AnswerRankUI::build() {
 
 engine::ui::TableView::Ptr AnswerRankUI::makeTable(engine::Node* panel, engine::ui::Widget* model,
                                                    bool ranking) {
-    auto delegate = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate->numberOfCells = [ranking](engine::ui::TableView*) -> std::size_t {
-        if (!ranking) {
-            return rewardRows().size();
-        }
-        const auto& list = AnswerDataPool::get().getRankData();
-        return list ? list->size() : 0;
-    };
-    delegate->cellSize = [model](engine::ui::TableView*, std::size_t) { return model->getContentSize(); };
-    delegate->cellAtIndex = [this, model, ranking](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-        if (!cell) {
-            cell = engine::ui::TableViewCell::create();
-        }
-        cell->removeAllChildren();
-        engine::Node::Ptr row = model->clone();
-        row->setVisible(true);
-        row->setPosition(0, 0);
-        cell->addChild(row);
-        if (ranking) {
-            drawRankRow(*row, index);
-        } else {
-            drawRewardRow(*row, index);
-        }
-        return cell;
-    };
-    delegates_.push_back(delegate);
     engine::ui::TableView::Ptr table = GlobalFun::addTableView(panel);
-    table->setDelegate(delegate);
+    if (ranking) {
+        table->setDelegate(CellTable<RankRow>::of(
+            *this, std::string(kLayout) + " rank row", *model,
+            {.count =
+                 [] {
+                     const auto& list = AnswerDataPool::get().getRankData();
+                     return list ? list->size() : 0;
+                 },
+             .bind = [](WidgetBinder& parts) { return bindRankRow(parts); },
+             .fill = [this](RankRow& row, std::size_t index) { drawRankRow(row, index); }}));
+    } else {
+        table->setDelegate(CellTable<RewardRow>::of(
+            *this, std::string(kLayout) + " reward row", *model,
+            {.count = [] { return rewardRows().size(); },
+             .bind = [](WidgetBinder& parts) { return bindRewardRow(parts); },
+             .fill = [this](RewardRow& row, std::size_t index) { drawRewardRow(row, index); }}));
+    }
     return table;
+}
+
+AnswerRankUI::RankRow AnswerRankUI::bindRankRow(WidgetBinder& binder) {
+    return RankRow{
+        .knight = binder.ref<engine::ui::ImageView>("//ImageView_knight"),
+        .color = binder.ref<engine::ui::ImageView>("//Image_color"),
+        .level = binder.ref<engine::ui::Text>("//Label_knightlevel"),
+        .rank = binder.ref<engine::ui::Text>("//LabelBMFont_rank"),
+        .bg = binder.ref<engine::Node>("//Image_bg"),
+        .vipFrame = binder.ref<engine::Node>("//Image_vipframe"),
+        .name = binder.ref<engine::ui::Text>("//Label_name"),
+        .server = binder.ref<engine::ui::Text>("//Text_fuwu"),
+        .score = binder.ref<engine::ui::Text>("//Text_score"),
+        .strip = binder.ref<engine::ui::ScrollView>("//ScrollView_reward"),
+    };
+}
+
+AnswerRankUI::RewardRow AnswerRankUI::bindRewardRow(WidgetBinder& binder) {
+    return RewardRow{
+        .range = binder.ref<engine::ui::Text>("//Text_Sort"),
+        .crown = binder.ref<engine::ui::ImageView>("//Image_rank_35"),
+        .strip = binder.ref<engine::ui::ScrollView>("//ScrollView_scroll"),
+    };
 }
 
 void AnswerRankUI::onFuncEvent(int tab) {
@@ -132,47 +144,41 @@ void AnswerRankUI::refreshUI(std::int64_t place, bool initial) {
     }
 }
 
-void AnswerRankUI::drawRankRow(engine::Node& row, std::size_t index) {
+void AnswerRankUI::drawRankRow(RankRow& row, std::size_t index) {
     const auto& list = AnswerDataPool::get().getRankData();
     if (!list || index >= list->size()) {
         return;
     }
     const pkt::RankData& entry = (*list)[index];
-    WidgetBinder binder = binderFor(row, std::string(kLayout) + " rank row");
-    binder.need<engine::ui::ImageView>("//ImageView_knight")
-        ->loadTexture("icon/knight/" + std::to_string(entry.icon) + ".png");
-    binder.need<engine::ui::ImageView>("//Image_color")
-        ->loadTexture(std::string(GlobaVar::hero_color[quizColour(entry.color)]));
-    binder.need<engine::ui::Text>("//Label_knightlevel")
-        ->setString(gamedata::getConsStr(kLevelText, {entry.level}));
-    binder.need<engine::ui::Text>("//LabelBMFont_rank")->setString(std::to_string(entry.rank));
-    binder.need<engine::Node>("//Image_bg")->setVisible(index < 3);
-    binder.need<engine::Node>("//Image_vipframe")->setVisible(false);
-    auto* name = binder.need<engine::ui::Text>("//Label_name");
+    row.knight->loadTexture("icon/knight/" + std::to_string(entry.icon) + ".png");
+    row.color->loadTexture(std::string(GlobaVar::hero_color[quizColour(entry.color)]));
+    row.level->setString(gamedata::getConsStr(kLevelText, {entry.level}));
+    row.rank->setString(std::to_string(entry.rank));
+    row.bg->setVisible(index < 3);
+    row.vipFrame->setVisible(false);
+    engine::ui::Text* name = row.name;
     name->setString(entry.playername);
     name->setTextColor(rankNameColour(entry.color));
     name->enableOutline({0, 0, 0, 255});
-    auto* server = binder.need<engine::ui::Text>("//Text_fuwu");
+    engine::ui::Text* server = row.server;
     server->setVisible(!entry.gsname.empty());
     server->setString(entry.gsname);
-    auto* score = binder.need<engine::ui::Text>("//Text_score");
+    engine::ui::Text* score = row.score;
     score->setString(fmt::format("积分:{}", entry.score));
     score->enableOutline({0, 0, 0, 255}, 2);
     // The place is the row's, not the entry's `rank`.
     const auto rewards = AnswerDataPool::get().getRankRewardData(static_cast<std::int64_t>(index) + 1);
-    fillStrip(*binder.need<engine::ui::ScrollView>("//ScrollView_reward"),
-              rewards.value_or(std::vector<QuweiReward>{}), kRankStripScale, kRankStripGap);
+    fillStrip(*row.strip, rewards.value_or(std::vector<QuweiReward>{}), kRankStripScale, kRankStripGap);
 }
 
-void AnswerRankUI::drawRewardRow(engine::Node& row, std::size_t index) {
+void AnswerRankUI::drawRewardRow(RewardRow& row, std::size_t index) {
     const std::vector<const QuweiJiangliRow*> rows = rewardRows();
     if (index >= rows.size()) {
         return;
     }
     const QuweiJiangliRow& reward = *rows[index];
-    WidgetBinder binder = binderFor(row, std::string(kLayout) + " reward row");
-    auto* range = binder.need<engine::ui::Text>("//Text_Sort");
-    auto* crown = binder.need<engine::ui::ImageView>("//Image_rank_35");
+    engine::ui::Text* range = row.range;
+    engine::ui::ImageView* crown = row.crown;
     range->setVisible(false);
     crown->setVisible(false);
     if (reward.StartRank == reward.EndRank) {
@@ -187,8 +193,7 @@ void AnswerRankUI::drawRewardRow(engine::Node& row, std::size_t index) {
         range->setString(gamedata::getConsStr(kRangeText, {reward.StartRank, reward.EndRank}));
         range->setVisible(true);
     }
-    fillStrip(*binder.need<engine::ui::ScrollView>("//ScrollView_scroll"), reward.Reward1, 1,
-              kRewardStripGap);
+    fillStrip(*row.strip, reward.Reward1, 1, kRewardStripGap);
 }
 
 void AnswerRankUI::fillStrip(engine::ui::ScrollView& strip, const std::vector<QuweiReward>& rewards,

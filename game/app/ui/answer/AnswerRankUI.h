@@ -4,12 +4,15 @@
 // rewards of each place, tab 2 the reward rows by rank range. It opens with the request, shows the list
 // the pool held before and redraws the ranking once for the reply.
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/answer/AnswerTables.h"
 #include "app/ui/common/CheckPageUI.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,8 +52,27 @@ class AnswerRankUI : public GameUI, public CheckPageHost {
     };
     void build() override;
     engine::ui::TableView::Ptr makeTable(engine::Node* panel, engine::ui::Widget* model, bool ranking);
-    void drawRankRow(engine::Node& row, std::size_t index);
-    void drawRewardRow(engine::Node& row, std::size_t index);
+    struct RankRow {
+        WidgetRef<engine::ui::ImageView> knight;
+        WidgetRef<engine::ui::ImageView> color;
+        WidgetRef<engine::ui::Text> level;
+        WidgetRef<engine::ui::Text> rank;
+        WidgetRef<engine::Node> bg;
+        WidgetRef<engine::Node> vipFrame;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> server;
+        WidgetRef<engine::ui::Text> score;
+        WidgetRef<engine::ui::ScrollView> strip;
+    };
+    struct RewardRow {
+        WidgetRef<engine::ui::Text> range;
+        WidgetRef<engine::ui::ImageView> crown;
+        WidgetRef<engine::ui::ScrollView> strip;
+    };
+    static RankRow bindRankRow(WidgetBinder& binder);
+    static RewardRow bindRewardRow(WidgetBinder& binder);
+    void drawRankRow(RankRow& row, std::size_t index);
+    void drawRewardRow(RewardRow& row, std::size_t index);
     void fillStrip(engine::ui::ScrollView& strip, const std::vector<QuweiReward>& rewards, float scale,
                    float gap);
 
@@ -59,6 +81,5 @@ class AnswerRankUI : public GameUI, public CheckPageHost {
     std::optional<Widgets> widgets_;
     engine::ui::TableView::Ptr rankTable_;
     engine::ui::TableView::Ptr rewardTable_;
-    std::vector<std::shared_ptr<engine::ui::TableViewCallbacks>> delegates_;
     std::shared_ptr<CheckPageUI> tabs_;
 };

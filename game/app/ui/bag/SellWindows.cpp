@@ -159,38 +159,46 @@ std::optional<engine::Size> SellWindow::cellSizeForTable(engine::ui::TableView*,
 }
 
 engine::ui::TableViewCell::Ptr SellWindow::tableCellAtIndex(engine::ui::TableView* table, std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-    if (!cell) {
-        // The template's copy is bound once, when the cell is made; refills go through its handles.
-        cell = engine::ui::TableViewCell::create();
-        const engine::Node::Ptr content = cellTemplate_->clone();
-        content->setPosition({0, 0});
-        WidgetBinder binder = binderFor(*content, layout() + " cell");
-        content->setUserData(Cell{
-            .name = binder.ref<engine::ui::Text>("//Label_name"),
-            .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
-            .frame = binder.ref<engine::ui::ImageView>("//Image_frame"),
-            .info1 = binder.ref<engine::ui::Text>("//Label_info1"),
-            .info2 = binder.ref<engine::ui::Text>("//Label_info2"),
-            .price = binder.ref<engine::ui::Text>("//Label_price"),
-            .select = binder.ref<engine::ui::CheckBox>("//CheckBox_select"),
-        });
-        if (auto* widget = dynamic_cast<engine::ui::Widget*>(content.get())) {
-            widget->setTouchEnabled(true);
-            widget->setSwallowTouches(false);
-        }
-        cell->addChild(content);
+    if (!cells_) {
+        cells_ =
+            CellTable<Cell>::built([this](engine::ui::TableViewCell& made) { return makeCell(made); },
+                                   {.fill = [this](Cell& cell, std::size_t row) { drawCell(cell, row); }});
     }
-    engine::Node* content = cell->getChildren().front().get();
+    return cells_->cellAt(*table, index);
+}
+
+SellWindow::Cell SellWindow::makeCell(engine::Node& made) {
+    // The template's copy is bound once, when the cell is made; refills go through its handles.
+    const engine::Node::Ptr content = cellTemplate_->clone();
+    content->setPosition({0, 0});
+    WidgetBinder binder = binderFor(*content, layout() + " cell");
+    if (auto* widget = dynamic_cast<engine::ui::Widget*>(content.get())) {
+        widget->setTouchEnabled(true);
+        widget->setSwallowTouches(false);
+    }
+    made.addChild(content);
+    return Cell{
+        .content = *content,
+        .name = binder.ref<engine::ui::Text>("//Label_name"),
+        .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
+        .frame = binder.ref<engine::ui::ImageView>("//Image_frame"),
+        .info1 = binder.ref<engine::ui::Text>("//Label_info1"),
+        .info2 = binder.ref<engine::ui::Text>("//Label_info2"),
+        .price = binder.ref<engine::ui::Text>("//Label_price"),
+        .select = binder.ref<engine::ui::CheckBox>("//CheckBox_select"),
+    };
+}
+
+void SellWindow::drawCell(const Cell& cell, std::size_t index) {
+    engine::Node* content = cell.content;
     content->setVisible(index < entries_.size());
     if (index >= entries_.size()) {
-        return cell;
+        return;
     }
-    fillCell(std::any_cast<const Cell&>(content->getUserData()), entries_[index]);
+    fillCell(cell, entries_[index]);
     if (auto* widget = dynamic_cast<engine::ui::Widget*>(content)) {
         GlobalFun::minMoveClick(widget, [this, index](engine::ui::Widget*) { toggle(index); });
     }
-    return cell;
 }
 
 void SellWindow::fillCell(const Cell& cell, const BagViewRules::SellEntry& entry) const {

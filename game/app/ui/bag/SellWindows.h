@@ -7,6 +7,7 @@
 // fires UPDATE_SELECTCOLOR, on which an open sell window rebuilds.
 
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/bag/BagViewRules.h"
@@ -58,8 +59,9 @@ class SellWindow : public GameUI, public UITableViewExDelegate {
     WidgetBinder& binder() { return *binder_; }
 
   private:
-    // Kept in each cell's user data.
+    // A cell's parts, bound once when it is made.
     struct Cell {
+        WidgetRef<engine::Node> content;
         WidgetRef<engine::ui::Text> name;
         WidgetRef<engine::ui::ImageView> icon;
         WidgetRef<engine::ui::ImageView> frame;
@@ -75,6 +77,8 @@ class SellWindow : public GameUI, public UITableViewExDelegate {
 
     void rebuild(std::map<std::int64_t, bool> flags);
     void redrawTotals();
+    Cell makeCell(engine::Node& made);
+    void drawCell(const Cell& cell, std::size_t index);
     void fillCell(const Cell& cell, const BagViewRules::SellEntry& entry) const;
 
     std::int64_t showType_ = 0;
@@ -85,6 +89,8 @@ class SellWindow : public GameUI, public UITableViewExDelegate {
     std::optional<WidgetBinder> binder_;
     engine::Node::Ptr cellTemplate_;
     std::unique_ptr<UITableViewEx> table_;
+    // Makes the cells the wrapper's table asks for.
+    std::shared_ptr<CellTable<Cell>> cells_;
 };
 
 class BagSellUI : public SellWindow {

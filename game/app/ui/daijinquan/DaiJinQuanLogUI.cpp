@@ -29,29 +29,25 @@ void DaiJinQuanLogUI::build() {
     engine::Node* model = binder.need<engine::Node>("//Panel_item");
     model->setVisible(false);
     model_ = model->clone();
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return records_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return model_->getContentSize(); };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*model_);
-        if (!cell->getUserData().has_value()) {
-            WidgetBinder part = binderFor(*cell->getChildren().front(), std::string(kLayout) + " record");
-            cell->setUserData(std::make_shared<Cell>(Cell{
-                .amount = part.ref<engine::ui::Text>("//Text_1_0_0"),
-                .time = part.ref<engine::ui::Text>("//Text_1_0_0_0"),
-            }));
-        }
-        if (index < records_.size()) {
-            const auto parts = std::any_cast<std::shared_ptr<Cell>>(cell->getUserData());
-            parts->amount->setString(std::to_string(records_[index].djq) + DaiJinQuan::kYuan);
-            parts->amount->enableOutline({0, 0, 0, 255});
-            parts->time->setString(logTime(records_[index].ostime));
-            parts->time->enableOutline({0, 0, 0, 255});
-        }
-        return cell;
-    };
+    cells_ = CellTable<Cell>::of(
+        *this, std::string(kLayout) + " record", *model_,
+        {.count = [this] { return records_.size(); },
+         .bind =
+             [](WidgetBinder& part) {
+                 return Cell{
+                     .amount = part.ref<engine::ui::Text>("//Text_1_0_0"),
+                     .time = part.ref<engine::ui::Text>("//Text_1_0_0_0"),
+                 };
+             },
+         .fill =
+             [this](Cell& cell, std::size_t index) {
+                 cell.amount->setString(std::to_string(records_[index].djq) + DaiJinQuan::kYuan);
+                 cell.amount->enableOutline({0, 0, 0, 255});
+                 cell.time->setString(logTime(records_[index].ostime));
+                 cell.time->enableOutline({0, 0, 0, 255});
+             }});
     table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_data"));
-    table_->setDelegate(delegate_);
+    table_->setDelegate(cells_);
     table_->reloadData();
     registEvent([this](const evt::DAIJINQUAN_CHARGE_LIST& log) {
         records_ = log.reply.list;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/public/CommonPacketRecharge.h"
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/SignInViews.h"
 
@@ -33,7 +34,7 @@ class DaiJinQuanLogUI : public GameUI {
 
     std::optional<Widgets> widgets_;
     engine::Node::Ptr model_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    std::shared_ptr<CellTable<Cell>> cells_;
     engine::ui::TableView::Ptr table_;
     std::vector<pkt::OneDJQLog> records_;
 };

@@ -363,7 +363,7 @@ void Day7TargetMainUI::drawRank(RankCell& cell, std::size_t index) {
 std::vector<Day7TargetMainUI::ShownRank> Day7TargetMainUI::shownRanks() const {
     std::vector<std::pair<std::size_t, ShownRank>> rows;
     for (engine::ui::TableViewCell* used : ranks_.view()->getUsedCells()) {
-        const RankCell& cell = *std::any_cast<std::shared_ptr<RankCell>>(used->getUserData());
+        const RankCell& cell = *ranks_.rowOf(used);
         rows.emplace_back(
             static_cast<std::size_t>(used->getIdx()),
             ShownRank{cell.place->getString(), cell.name->getString(), cell.caption->getString(),
@@ -380,7 +380,7 @@ std::vector<Day7TargetMainUI::ShownRank> Day7TargetMainUI::shownRanks() const {
 std::vector<Day7TargetMainUI::ShownBand> Day7TargetMainUI::shownBands() const {
     std::vector<std::pair<std::size_t, ShownBand>> rows;
     for (engine::ui::TableViewCell* used : bands_.view()->getUsedCells()) {
-        const BandCell& cell = *std::any_cast<std::shared_ptr<BandCell>>(used->getUserData());
+        const BandCell& cell = *bands_.rowOf(used);
         rows.emplace_back(
             static_cast<std::size_t>(used->getIdx()),
             ShownBand{cell.text->getString(), cell.icons, cell.strip->getInnerContainerSize().width});

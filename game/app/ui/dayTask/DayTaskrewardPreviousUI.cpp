@@ -10,8 +10,6 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
-#include <any>
-
 HG_REGISTER_WINDOW(DayTaskrewardPreviousUI);
 
 std::string DayTaskrewardPreviousUI::describeOf(const Entry& entry) {
@@ -40,27 +38,28 @@ void DayTaskrewardPreviousUI::build() {
     };
     widgets_->rowTemplate->setVisible(false);
     binder.onClick("//Button_close", [this] { GlobalFun::closeMsgBoxAni(this, widgets_->content); });
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return args_.entries.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return widgets_->rowTemplate->getContentSize();
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCellFrom(*widgets_->rowTemplate);
-        const Entry& entry = args_.entries[index];
-        WidgetBinder parts = binderFor(*made->getChildren().front(), std::string(kLayout) + " row");
-        DialogParts::paintReward({parts.need<engine::ui::ImageView>("//Image_iconbg"),
-                                  parts.need<engine::ui::ImageView>("//Image_icon"),
-                                  parts.need<engine::ui::ImageView>("//Image_color")},
-                                 parts.need<engine::ui::Text>("//Label_num"), entry.rewardType,
-                                 entry.defineid, static_cast<double>(entry.count), false);
-        const DialogParts::ItemLook look = DialogParts::lookOf(entry.rewardType, entry.defineid);
-        DialogParts::paintName(parts.need<engine::ui::Text>("//Label_name"), look.name, look.color);
-        parts.need<engine::ui::Text>("//Label_desc")->setString(describeOf(entry));
-        return made;
-    };
+    rows_ = CellTable<Row>::of(
+        *this, std::string(kLayout) + " row", *widgets_->rowTemplate,
+        {.count = [this] { return args_.entries.size(); },
+         .bind =
+             [](WidgetBinder& parts) {
+                 return Row{
+                     .slot = DialogParts::bindRewardSlot(parts),
+                     .desc = parts.ref<engine::ui::Text>("//Label_desc"),
+                 };
+             },
+         .fill =
+             [this](Row& row, std::size_t index) {
+                 const Entry& entry = args_.entries[index];
+                 DialogParts::paintReward({row.slot.background, row.slot.icon, row.slot.frame}, row.slot.num,
+                                          entry.rewardType, entry.defineid, static_cast<double>(entry.count),
+                                          false);
+                 const DialogParts::ItemLook look = DialogParts::lookOf(entry.rewardType, entry.defineid);
+                 DialogParts::paintName(row.slot.name, look.name, look.color);
+                 row.desc->setString(describeOf(entry));
+             }});
     table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_list"));
-    table_->setDelegate(delegate_);
+    table_->setDelegate(rows_);
 }
 
 void DayTaskrewardPreviousUI::onShow(const UIArgs& args) {

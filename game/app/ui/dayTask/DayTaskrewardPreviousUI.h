@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/common/shop/DialogParts.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,10 +42,14 @@ class DayTaskrewardPreviousUI : public GameUI {
         WidgetRef<engine::Node> content;
         WidgetRef<engine::Node> rowTemplate;
     };
+    struct Row {
+        DialogParts::RewardSlot slot;
+        WidgetRef<engine::ui::Text> desc;
+    };
     void build() override;
 
     Args args_;
     std::optional<Widgets> widgets_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    std::shared_ptr<CellTable<Row>> rows_;
     engine::ui::TableView::Ptr table_;
 };

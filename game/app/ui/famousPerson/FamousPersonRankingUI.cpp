@@ -49,26 +49,22 @@ void FamousPersonRankingUI::build() {
     }
     tabs_ = CheckPageUI::create(this, std::move(buttons));
 
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return rowCount(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return widgets_->cellModel->getContentSize();
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = engine::ui::TableViewCell::create();
-            const std::shared_ptr<Row> row = makeRow();
-            made->addChild(row->node);
-            made->setUserData(row);
-        }
-        if (index < rows().size()) {
-            fillRow(*std::any_cast<std::shared_ptr<Row>>(made->getUserData()), index + 1, rows()[index]);
-        }
-        return made;
-    };
+    cells_ = CellTable<std::shared_ptr<Row>>::built(
+        [this](engine::ui::TableViewCell& cell) {
+            std::shared_ptr<Row> row = makeRow();
+            cell.addChild(row->node);
+            return row;
+        },
+        {.count = [this] { return rowCount(); },
+         .fill =
+             [this](std::shared_ptr<Row>& row, std::size_t index) {
+                 if (index < rows().size()) {
+                     fillRow(*row, index + 1, rows()[index]);
+                 }
+             },
+         .size = [this](std::size_t) { return widgets_->cellModel->getContentSize(); }});
     table_ = GlobalFun::addTableView(binder.need<engine::ui::Widget>("//Panel_table_size"));
-    table_->setDelegate(delegate_);
+    table_->setDelegate(cells_);
 }
 
 void FamousPersonRankingUI::onShow(const UIArgs& args) {

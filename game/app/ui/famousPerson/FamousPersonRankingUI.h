@@ -5,6 +5,7 @@
 // empties both rankings, so the next pair of replies opens the window again.
 
 #include "app/public/CommonPacketCore.h"
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CheckPageUI.h"
 
@@ -65,7 +66,7 @@ class FamousPersonRankingUI : public GameUI, public CheckPageHost {
 
     std::optional<Widgets> widgets_;
     std::shared_ptr<CheckPageUI> tabs_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    std::shared_ptr<CellTable<std::shared_ptr<Row>>> cells_;
     engine::ui::TableView::Ptr table_;
     int page_ = 1;
 };

@@ -4,6 +4,7 @@
 // of it. The lucky draw shows its rows with the row views below.
 
 #include "app/public/CommonPacketActivity.h"
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/GameUI/eUI.h"
@@ -259,7 +260,8 @@ class RowListView {
         std::size_t index = 0;
     };
 
-    engine::ui::TableViewCell::Ptr makeCell();
+    // A new cell's two rows, one of each template, bound once.
+    std::shared_ptr<Cell> makeCell(engine::Node& made);
     void drawCell(Cell& cell);
     void drawTask(TaskParts& parts, const Row& row);
     const Cell* cellOf(std::size_t index) const;
@@ -270,7 +272,7 @@ class RowListView {
     std::optional<Templates> templates_;
     Source source_;
     Claimer* claimer_ = nullptr;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    std::shared_ptr<CellTable<std::shared_ptr<Cell>>> cells_;
     engine::ui::TableView::Ptr table_;
 };
 

@@ -67,34 +67,25 @@ void FestivalActivityExchangeUI::build() {
         widgets_->owned[i]->setVisible(false);
     }
 
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [](engine::ui::TableView*) { return festivalExchangeRows().size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return widgets_->rowModel->getContentSize();
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = widgets_->rowModel->clone();
-            row->setPosition({0, 0});
-            row->setVisible(true);
-            made->addChild(row);
-            WidgetBinder parts = binderFor(*row, std::string(kLayout) + " row");
-            auto cell = std::make_shared<Cell>(
-                Cell{festival::bindExchangeCell(*this, parts, widgets_->iconModel, false)});
-            Cell* raw = cell.get();
-            cell->parts.button->addClickEventListener(
-                [this, raw](engine::ui::Widget*) { pressRow(raw->parts.index); });
-            made->setUserData(cell);
-        }
-        Cell& cell = *std::any_cast<std::shared_ptr<Cell>>(made->getUserData());
-        cell.parts.index = index;
-        drawCell(cell.parts);
-        return made;
-    };
+    cells_ = CellTable<std::shared_ptr<Cell>>::of(
+        *this, std::string(kLayout) + " row", *widgets_->rowModel,
+        {.count = [] { return festivalExchangeRows().size(); },
+         .bind =
+             [this](WidgetBinder& parts) {
+                 auto cell = std::make_shared<Cell>(
+                     Cell{festival::bindExchangeCell(*this, parts, widgets_->iconModel, false)});
+                 Cell* raw = cell.get();
+                 cell->parts.button->addClickEventListener(
+                     [this, raw](engine::ui::Widget*) { pressRow(raw->parts.index); });
+                 return cell;
+             },
+         .fill =
+             [this](std::shared_ptr<Cell>& cell, std::size_t index) {
+                 cell->parts.index = index;
+                 drawCell(cell->parts);
+             }});
     table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_tablePanel"));
-    table_->setDelegate(delegate_);
+    table_->setDelegate(cells_);
     table_->reloadData();
 
     registEvent([this](const evt::FESTIVALACTIVITY_UPDATEEXCHANGECELL& update) { updateCell(update.reply); },
@@ -154,8 +145,8 @@ void FestivalActivityExchangeUI::choiseResult(const evt::SEVEN_CHOISERESULT& res
 }
 
 void FestivalActivityExchangeUI::updateCell(const pkt::SC_ActivityGetEncRet& reply) {
-    for (engine::ui::TableViewCell* used : table_->getUsedCells()) {
-        drawCell(std::any_cast<std::shared_ptr<Cell>>(used->getUserData())->parts);
+    for (std::shared_ptr<Cell>* used : CellTable<std::shared_ptr<Cell>>::shown(*table_)) {
+        drawCell((*used)->parts);
     }
     const festival::RowList& rows = festivalExchangeRows();
     const auto row = std::find_if(rows.begin(), rows.end(), [&](const festival::Row& one) {
@@ -181,8 +172,8 @@ std::vector<std::string> FestivalActivityExchangeUI::ownedLabels() const {
 }
 
 std::optional<festival::ShownExchange> FestivalActivityExchangeUI::shownRow(std::size_t index) const {
-    for (engine::ui::TableViewCell* used : table_->getUsedCells()) {
-        const Cell& cell = *std::any_cast<std::shared_ptr<Cell>>(used->getUserData());
+    for (const std::shared_ptr<Cell>* used : CellTable<std::shared_ptr<Cell>>::shown(*table_)) {
+        const Cell& cell = **used;
         if (cell.parts.index == index) {
             return festival::readExchangeCell(cell.parts);
         }

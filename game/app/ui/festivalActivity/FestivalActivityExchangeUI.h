@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/public/CommonPacketActivity.h"
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/festivalActivity/FestivalActivity.h"
@@ -60,6 +61,6 @@ class FestivalActivityExchangeUI : public GameUI, public PurchaseHost {
 
     std::optional<Widgets> widgets_;
     festival::Claimer claimer_{eUI::UI_FestivalActivityExchange};
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    std::shared_ptr<CellTable<std::shared_ptr<Cell>>> cells_;
     engine::ui::TableView::Ptr table_;
 };

@@ -382,27 +382,25 @@ void RowListView::build(GameUI& host, const std::string& layout, const Templates
     for (engine::Node* model : {templates_->task.get(), templates_->exchange.get(), templates_->icon.get()}) {
         model->setVisible(false);
     }
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) {
-        const std::size_t rows = source_.page().size();
-        return rows == 0 ? 0 : rows + 1;
-    };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t index) {
-        const engine::Size row = templates_->task->getContentSize();
-        return index < source_.page().size() ? row : engine::Size{row.width, kSpacerHeight};
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = makeCell();
-        }
-        Cell& cell = *std::any_cast<std::shared_ptr<Cell>>(made->getUserData());
-        cell.index = index;
-        drawCell(cell);
-        return made;
-    };
+    cells_ = CellTable<std::shared_ptr<Cell>>::built(
+        [this](engine::ui::TableViewCell& made) { return makeCell(made); },
+        {.count =
+             [this] {
+                 const std::size_t rows = source_.page().size();
+                 return rows == 0 ? 0 : rows + 1;
+             },
+         .fill =
+             [this](std::shared_ptr<Cell>& cell, std::size_t index) {
+                 cell->index = index;
+                 drawCell(*cell);
+             },
+         .size =
+             [this](std::size_t index) {
+                 const engine::Size row = templates_->task->getContentSize();
+                 return index < source_.page().size() ? row : engine::Size{row.width, kSpacerHeight};
+             }});
     table_ = GlobalFun::addTableView(templates_->panel);
-    table_->setDelegate(delegate_);
+    table_->setDelegate(cells_);
 }
 
 void RowListView::reload() {
@@ -413,13 +411,12 @@ PurchaseHost::Ptr RowListView::purchaseHost() const {
     return std::dynamic_pointer_cast<PurchaseHost>(host_->shared_from_this());
 }
 
-engine::ui::TableViewCell::Ptr RowListView::makeCell() {
-    engine::ui::TableViewCell::Ptr made = engine::ui::TableViewCell::create();
+std::shared_ptr<RowListView::Cell> RowListView::makeCell(engine::Node& made) {
     engine::Node::Ptr task = templates_->task->clone();
     engine::Node::Ptr exchange = templates_->exchange->clone();
     for (const engine::Node::Ptr& node : {task, exchange}) {
         node->setPosition({0, 0});
-        made->addChild(node);
+        made.addChild(node);
     }
     WidgetBinder taskBinder(*host_, *task, layout_ + " task row");
     WidgetBinder exchangeBinder(*host_, *exchange, layout_ + " exchange row");
@@ -446,8 +443,7 @@ engine::ui::TableViewCell::Ptr RowListView::makeCell() {
     DialogParts::onClick(cell->taskParts.go, [this, raw] { pressGo(raw->index); });
     cell->exchangeParts.button->addClickEventListener(
         [this, raw](engine::ui::Widget*) { pressRow(raw->index); });
-    made->setUserData(cell);
-    return made;
+    return cell;
 }
 
 void RowListView::drawCell(Cell& cell) {
@@ -494,7 +490,7 @@ void RowListView::drawTask(TaskParts& parts, const Row& row) {
 }
 
 std::size_t RowListView::cells() const {
-    return delegate_->numberOfCells(table_.get());
+    return cells_->numberOfCellsInTableView(table_.get());
 }
 
 void RowListView::pressRow(std::size_t index) {
@@ -529,8 +525,8 @@ void RowListView::pressGo(std::size_t index) {
 }
 
 void RowListView::updateCell(const pkt::SC_ActivityGetEncRet& reply) {
-    for (engine::ui::TableViewCell* used : table_->getUsedCells()) {
-        drawCell(*std::any_cast<std::shared_ptr<Cell>>(used->getUserData()));
+    for (std::shared_ptr<Cell>* used : CellTable<std::shared_ptr<Cell>>::shown(*table_)) {
+        drawCell(**used);
     }
     const RowList& page = source_.page();
     const auto row = std::find_if(page.begin(), page.end(), [&](const Row& one) {
@@ -546,8 +542,8 @@ void RowListView::updateCell(const pkt::SC_ActivityGetEncRet& reply) {
 }
 
 const RowListView::Cell* RowListView::cellOf(std::size_t index) const {
-    for (engine::ui::TableViewCell* used : table_->getUsedCells()) {
-        const Cell& cell = *std::any_cast<std::shared_ptr<Cell>>(used->getUserData());
+    for (const std::shared_ptr<Cell>* used : CellTable<std::shared_ptr<Cell>>::shown(*table_)) {
+        const Cell& cell = **used;
         if (cell.index == index) {
             return &cell;
         }

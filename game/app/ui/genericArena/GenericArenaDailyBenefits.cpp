@@ -48,38 +48,30 @@ void GenericArenaDailyBenefits::build() {
     rowTemplate_ = takeOut(binder.need<engine::Node>("//Panel_model"));
     awardTemplate_ = takeOut(binder.need<engine::Node>("//Panel_award"));
 
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [](engine::ui::TableView*) { return gamedata::dailyBenefitRows().size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return rowTemplate_->getContentSize();
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = rowTemplate_->clone();
-            row->setPosition({0, 0});
-            made->addChild(row);
-            WidgetBinder parts = binderFor(*row, std::string(kLayout) + " benefit row");
-            made->setUserData(std::make_shared<RowParts>(RowParts{
-                .name = parts.ref<engine::ui::Text>("//Text_Name"),
-                .icon = parts.ref<engine::ui::ImageView>("//ImageView_item"),
-                .tip = parts.ref<engine::ui::Text>("//Label_tip"),
-                .items = parts.ref<engine::ui::ScrollView>("//Panel_itembg"),
-            }));
-        }
-        RowParts& cell = *std::any_cast<std::shared_ptr<RowParts>>(made->getUserData());
-        const gamedata::RTGDailyBenefitRow& benefit = *gamedata::dailyBenefitRows()[index];
-        cell.name->setString(gradeName(benefit.gradid));
-        genericArena::setGaridTextColor(*cell.name, benefit.gradid);
-        UIExtends::setImage(cell.icon, pool().getDuanWeiImgPath(benefit.gradid).value_or(""), false);
-        cell.tip->setString(kPointsPrefix + pool().getDuanWeiPointStr(benefit.gradid).value_or(""));
-        GenericArenaRewardIcons::lay(*this, *cell.items, *itemTemplate_, benefit.reward,
-                                     GenericArenaRewardIcons::kBenefitThreshold);
-        return made;
-    };
+    cells_ = CellTable<RowParts>::of(
+        *this, std::string(kLayout) + " benefit row", *rowTemplate_,
+        {.count = [] { return gamedata::dailyBenefitRows().size(); },
+         .bind =
+             [](WidgetBinder& parts) {
+                 return RowParts{
+                     .name = parts.ref<engine::ui::Text>("//Text_Name"),
+                     .icon = parts.ref<engine::ui::ImageView>("//ImageView_item"),
+                     .tip = parts.ref<engine::ui::Text>("//Label_tip"),
+                     .items = parts.ref<engine::ui::ScrollView>("//Panel_itembg"),
+                 };
+             },
+         .fill =
+             [this](RowParts& cell, std::size_t index) {
+                 const gamedata::RTGDailyBenefitRow& benefit = *gamedata::dailyBenefitRows()[index];
+                 cell.name->setString(gradeName(benefit.gradid));
+                 genericArena::setGaridTextColor(*cell.name, benefit.gradid);
+                 UIExtends::setImage(cell.icon, pool().getDuanWeiImgPath(benefit.gradid).value_or(""), false);
+                 cell.tip->setString(kPointsPrefix + pool().getDuanWeiPointStr(benefit.gradid).value_or(""));
+                 GenericArenaRewardIcons::lay(*this, *cell.items, *itemTemplate_, benefit.reward,
+                                              GenericArenaRewardIcons::kBenefitThreshold);
+             }});
     table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_list"));
-    table_->setDelegate(delegate_);
+    table_->setDelegate(cells_);
     registEvent(EVT::GENERICARENA_UPDATE_MAINUI,
                 EventHandler([this](const EventArgs&) { setOwerInfoPanel(); }), this);
 }

@@ -4,6 +4,7 @@
 // every grade, and today's benefit with its claim button. While a benefit is claimable the own panel shows
 // the grade it was earned in (rewardgradid), else the grade held. It follows the main info while open.
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Button.h"
@@ -50,5 +51,5 @@ class GenericArenaDailyBenefits : public GameUI {
     engine::Node::Ptr itemTemplate_;
     engine::Node::Ptr awardTemplate_;
     engine::ui::TableView::Ptr table_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    std::shared_ptr<CellTable<RowParts>> cells_;
 };

@@ -86,45 +86,35 @@ void GenericArenaRankBase::closeAnimated() {
 
 GenericArenaRankBase::List GenericArenaRankBase::makeRankList(engine::Node* panel, bool last) {
     List list;
-    list.delegate = std::make_shared<engine::ui::TableViewCallbacks>();
-    list.delegate->numberOfCells = [this, last](engine::ui::TableView*) { return rows(last).size(); };
-    list.delegate->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return rowTemplate_->getContentSize();
-    };
-    list.delegate->cellAtIndex = [this, last](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = rowTemplate_->clone();
-            row->setPosition({0, 0});
-            made->addChild(row);
-            WidgetBinder parts = binderFor(*row, std::string(kind_.layout) + " ranking row");
-            auto cell = std::make_shared<RowParts>(RowParts{
-                .head = parts.ref<engine::ui::ImageView>("//Image_head"),
-                .headFrame = parts.ref<engine::ui::ImageView>("//Image_headFrame"),
-                .vipFrame = parts.ref<engine::ui::ImageView>("//Image_vipFrame"),
-                .level = parts.ref<engine::ui::Text>("//Label_headLevel"),
-                .crown = parts.ref<engine::ui::ImageView>("//Image_crown"),
-                .rank = parts.ref<engine::ui::Text>("//Label_rank"),
-                .name = parts.ref<engine::ui::Text>("//Label_playerName"),
-                .server = parts.ref<engine::ui::Text>("//Label_serverName"),
-                .value = parts.ref<engine::ui::Text>("//Label_value"),
-                .grade = parts.ref<engine::ui::ImageView>("//Image_grade"),
-            });
-            RowParts* kept = cell.get();
-            parts.onClick("//Button_checkLineup", [this, kept, last] {
-                const auto& shown = rows(last);
-                if (kept->position >= 1 && kept->position <= shown.size()) {
-                    const pkt::KFArenaRankData& player = shown[kept->position - 1];
-                    reqLookPlayer(player.playerid, player.gsid);
-                }
-            });
-            made->setUserData(cell);
-        }
-        RowParts& cell = *std::any_cast<std::shared_ptr<RowParts>>(made->getUserData());
-        setModel(cell, index + 1, rows(last)[index]);
-        return made;
-    };
+    list.delegate = CellTable<std::shared_ptr<RowParts>>::of(
+        *this, std::string(kind_.layout) + " ranking row", *rowTemplate_,
+        {.count = [this, last] { return rows(last).size(); },
+         .bind =
+             [this, last](WidgetBinder& parts) {
+                 auto cell = std::make_shared<RowParts>(RowParts{
+                     .head = parts.ref<engine::ui::ImageView>("//Image_head"),
+                     .headFrame = parts.ref<engine::ui::ImageView>("//Image_headFrame"),
+                     .vipFrame = parts.ref<engine::ui::ImageView>("//Image_vipFrame"),
+                     .level = parts.ref<engine::ui::Text>("//Label_headLevel"),
+                     .crown = parts.ref<engine::ui::ImageView>("//Image_crown"),
+                     .rank = parts.ref<engine::ui::Text>("//Label_rank"),
+                     .name = parts.ref<engine::ui::Text>("//Label_playerName"),
+                     .server = parts.ref<engine::ui::Text>("//Label_serverName"),
+                     .value = parts.ref<engine::ui::Text>("//Label_value"),
+                     .grade = parts.ref<engine::ui::ImageView>("//Image_grade"),
+                 });
+                 RowParts* kept = cell.get();
+                 parts.onClick("//Button_checkLineup", [this, kept, last] {
+                     const auto& shown = rows(last);
+                     if (kept->position >= 1 && kept->position <= shown.size()) {
+                         const pkt::KFArenaRankData& player = shown[kept->position - 1];
+                         reqLookPlayer(player.playerid, player.gsid);
+                     }
+                 });
+                 return cell;
+             },
+         .fill = [this, last](std::shared_ptr<RowParts>& cell,
+                              std::size_t index) { setModel(*cell, index + 1, rows(last)[index]); }});
     list.table = GlobalFun::addTableView(panel);
     list.table->setDelegate(list.delegate);
     return list;
@@ -132,27 +122,17 @@ GenericArenaRankBase::List GenericArenaRankBase::makeRankList(engine::Node* pane
 
 GenericArenaRankBase::List GenericArenaRankBase::makeRewardList(engine::Node* panel) {
     List list;
-    list.delegate = std::make_shared<engine::ui::TableViewCallbacks>();
-    list.delegate->numberOfCells = [this](engine::ui::TableView*) { return bands_.size(); };
-    list.delegate->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return bandTemplate_->getContentSize();
-    };
-    list.delegate->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = bandTemplate_->clone();
-            row->setPosition({0, 0});
-            made->addChild(row);
-            WidgetBinder parts = binderFor(*row, std::string(kind_.layout) + " band row");
-            made->setUserData(std::make_shared<BandParts>(BandParts{
-                .band = parts.ref<engine::ui::Text>("//Label_band"),
-                .items = parts.ref<engine::ui::ScrollView>("//Panel_itembg"),
-            }));
-        }
-        setModelInfo(*std::any_cast<std::shared_ptr<BandParts>>(made->getUserData()), bands_[index]);
-        return made;
-    };
+    list.delegate = CellTable<BandParts>::of(
+        *this, std::string(kind_.layout) + " band row", *bandTemplate_,
+        {.count = [this] { return bands_.size(); },
+         .bind =
+             [](WidgetBinder& parts) {
+                 return BandParts{
+                     .band = parts.ref<engine::ui::Text>("//Label_band"),
+                     .items = parts.ref<engine::ui::ScrollView>("//Panel_itembg"),
+                 };
+             },
+         .fill = [this](BandParts& cell, std::size_t index) { setModelInfo(cell, bands_[index]); }});
     list.table = GlobalFun::addTableView(panel);
     list.table->setDelegate(list.delegate);
     return list;

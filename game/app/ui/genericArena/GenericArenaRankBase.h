@@ -6,6 +6,7 @@
 // in an order of its own. The own line names the player's grade, value and place in the current ranking.
 
 #include "app/public/KFArenaPacket.h"
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/genericArena/GenericArenaEvents.h"
 #include "app/ui/genericArena/GenericArenaTables.h"
@@ -86,7 +87,7 @@ class GenericArenaRankBase : public GameUI {
     // One list of the window: its table and what it lists.
     struct List {
         engine::ui::TableView::Ptr table;
-        std::shared_ptr<engine::ui::TableViewCallbacks> delegate;
+        std::shared_ptr<engine::ui::TableViewDelegate> delegate;
     };
 
     void build() override;

@@ -4,13 +4,14 @@
 // none is free to reuse, and every cell shown is drawn afresh. An optional spacer cell after the rows keeps
 // the last row clear of the panel's lower edge (no cell at all while there are no rows).
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/TableView.h"
 
-#include <any>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -32,46 +33,41 @@ class ClonedRows {
         model_ = std::move(model);
         hooks_ = std::move(hooks);
         spacerHeight_ = spacerHeight;
-        delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-        delegate_->numberOfCells = [this](engine::ui::TableView*) {
-            const std::size_t rows = hooks_.count();
-            return rows != 0 && spacerHeight_ > 0.0F ? rows + 1 : rows;
-        };
-        delegate_->cellSize = [this](engine::ui::TableView*, std::size_t index) {
-            const engine::Size size = model_->getContentSize();
-            return index < hooks_.count() ? size : engine::Size{size.width, spacerHeight_};
-        };
-        delegate_->cellAtIndex = [this, &host](engine::ui::TableView* table, std::size_t index) {
-            engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-            if (!cell) {
-                cell = engine::ui::TableViewCell::create();
-                cell->setContentSize(model_->getContentSize());
-                engine::Node::Ptr row = model_->clone();
-                row->setPosition({0, 0});
-                cell->addChild(row);
-                WidgetBinder binder(host, *row, host.className() + " row");
-                cell->setUserData(hooks_.bind(binder));
-                ++clones_;
-            }
-            const bool spacer = index >= hooks_.count();
-            for (const auto& child : cell->getChildren()) {
-                child->setVisible(!spacer);
-            }
-            if (!spacer) {
-                hooks_.draw(*std::any_cast<std::shared_ptr<Row>>(cell->getUserData()), index);
-            }
-            return cell;
+        typename Cells::Rows rows{
+            .count =
+                [this] {
+                    const std::size_t count = hooks_.count();
+                    return count != 0 && spacerHeight_ > 0.0F ? count + 1 : count;
+                },
+            .bind =
+                [this](WidgetBinder& binder) {
+                    ++clones_;
+                    return Kept{.row = hooks_.bind(binder), .copy = binder.root()};
+                },
+            .fill =
+                [this](Kept& kept, std::size_t index) {
+                    const bool spacer = index >= hooks_.count();
+                    kept.copy->setVisible(!spacer);
+                    if (!spacer) {
+                        hooks_.draw(*kept.row, index);
+                    }
+                },
+            .size =
+                [this](std::size_t index) {
+                    const engine::Size size = model_->getContentSize();
+                    return index < hooks_.count() ? size : engine::Size{size.width, spacerHeight_};
+                },
         };
         if (hooks_.touched) {
-            delegate_->cellTouched = [this](engine::ui::TableView*, engine::ui::TableViewCell* cell) {
-                if (cell != nullptr && cell->getIdx() >= 0 &&
-                    static_cast<std::size_t>(cell->getIdx()) < hooks_.count()) {
-                    hooks_.touched(static_cast<std::size_t>(cell->getIdx()));
+            rows.touched = [this](Kept&, std::size_t index) {
+                if (index < hooks_.count()) {
+                    hooks_.touched(index);
                 }
             };
         }
+        cells_ = Cells::of(host, host.className() + " row", *model_, std::move(rows));
         view_ = GlobalFun::addTableView(&panel);
-        view_->setDelegate(delegate_);
+        view_->setDelegate(cells_);
         view_->reloadData();
     }
     void reload() {
@@ -87,12 +83,23 @@ class ClonedRows {
     }
     const engine::ui::TableView::Ptr& view() const { return view_; }
     std::size_t clones() const { return clones_; }
+    // The row a cell of this table keeps; null for any other cell.
+    Row* rowOf(engine::ui::TableViewCell* cell) const {
+        const Kept* kept = PartsCell<Kept>::of(cell);
+        return kept != nullptr ? kept->row.get() : nullptr;
+    }
 
   private:
+    struct Kept {
+        std::shared_ptr<Row> row;
+        WidgetRef<engine::Node> copy;
+    };
+    using Cells = CellTable<Kept>;
+
     engine::Node::Ptr model_;
     Hooks hooks_;
     float spacerHeight_ = 0.0F;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    std::shared_ptr<Cells> cells_;
     engine::ui::TableView::Ptr view_;
     std::size_t clones_ = 0;
 };

@@ -62,38 +62,24 @@ void HunBingQiangHuaSelectUI::build() {
     cell->setVisible(false);
     cellTemplate_ = cell->clone();
     cellTemplate_->setVisible(true);
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return offers_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return cellTemplate_->getContentSize();
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = cellTemplate_->clone();
-            row->setPosition({0, 0});
-            made->addChild(row);
-            WidgetBinder parts = binderFor(*row, std::string(kLayout) + " cell");
-            made->setUserData(std::make_shared<CellParts>(CellParts{
-                .bg = parts.ref<engine::ui::ImageView>("//Image_bg"),
-                .icon = parts.ref<engine::ui::ImageView>("//Image_icon"),
-                .frame = parts.ref<engine::ui::ImageView>("//Image_frame"),
-                .name = parts.ref<engine::ui::Text>("//Label_name"),
-                .level = parts.ref<engine::ui::Text>("//Label_level"),
-                .check = parts.ref<engine::Node>("//Image_check"),
-            }));
-        }
-        drawCell(*std::any_cast<std::shared_ptr<CellParts>>(made->getUserData()), offers_[index]);
-        return made;
-    };
-    delegate_->cellTouched = [this](engine::ui::TableView*, engine::ui::TableViewCell* touched) {
-        if (touched != nullptr && touched->getIdx() >= 0) {
-            tapOffer(static_cast<std::size_t>(touched->getIdx()));
-        }
-    };
+    cells_ = CellTable<CellParts>::of(
+        *this, std::string(kLayout) + " cell", *cellTemplate_,
+        {.count = [this] { return offers_.size(); },
+         .bind =
+             [](WidgetBinder& parts) {
+                 return CellParts{
+                     .bg = parts.ref<engine::ui::ImageView>("//Image_bg"),
+                     .icon = parts.ref<engine::ui::ImageView>("//Image_icon"),
+                     .frame = parts.ref<engine::ui::ImageView>("//Image_frame"),
+                     .name = parts.ref<engine::ui::Text>("//Label_name"),
+                     .level = parts.ref<engine::ui::Text>("//Label_level"),
+                     .check = parts.ref<engine::Node>("//Image_check"),
+                 };
+             },
+         .fill = [this](CellParts& parts, std::size_t index) { drawCell(parts, offers_[index]); },
+         .touched = [this](CellParts&, std::size_t index) { tapOffer(index); }});
     table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_list"));
-    table_->setDelegate(delegate_);
+    table_->setDelegate(cells_);
     table_->reloadData();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/hunbing/HunBingDataPool.h"
 
@@ -58,5 +59,5 @@ class HunBingQiangHuaSelectUI : public GameUI {
     std::vector<Offer> offers_;
     engine::Node::Ptr cellTemplate_;
     engine::ui::TableView::Ptr table_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    std::shared_ptr<CellTable<CellParts>> cells_;
 };

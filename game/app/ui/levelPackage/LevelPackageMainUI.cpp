@@ -144,17 +144,18 @@ void LevelPackage::build() {
         auto* bottom = binder.need<engine::Node>("//Panel_bottom");
         bottom->setPositionY(bottom->getPositionY() + 50);
     }
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) {
-        return offers_.empty() ? std::size_t{0} : offers_.size() + 1;
-    };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t index) {
-        const engine::Size size = offerModel_->getContentSize();
-        return index < offers_.size() ? size : engine::Size{size.width, kLevelSpacer};
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView*, std::size_t index) { return offerCell(index); };
+    cells_ = CellTable<OfferRow>::of(
+        ActivityPages::host(), std::string(kLayout) + " offer", *offerModel_,
+        {.count = [this] { return offers_.empty() ? std::size_t{0} : offers_.size() + 1; },
+         .bind = [](WidgetBinder& parts) { return bindOffer(parts); },
+         .fill = [this](OfferRow& row, std::size_t index) { fillOffer(row, index); },
+         .size =
+             [this](std::size_t index) {
+                 const engine::Size size = offerModel_->getContentSize();
+                 return index < offers_.size() ? size : engine::Size{size.width, kLevelSpacer};
+             }});
     table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_page2//Panel_offerList"));
-    table_->setDelegate(delegate_);
+    table_->setDelegate(cells_);
     setInfoList();
     selectEvent(1);
 }
@@ -294,26 +295,37 @@ void LevelPackage::updateOffers(bool sort) {
     table_->reloadData();
 }
 
-engine::ui::TableViewCell::Ptr LevelPackage::offerCell(std::size_t index) {
-    auto cell = engine::ui::TableViewCell::create();
+LevelPackage::OfferRow LevelPackage::bindOffer(WidgetBinder& parts) {
+    auto& strip = parts.ref<engine::ui::ScrollView>("//ScrollView_items");
+    return OfferRow{
+        .root = parts.root(),
+        .discount = parts.ref<engine::ui::ImageView>("//Image_discount"),
+        .button = parts.ref<engine::ui::Button>("//Button_buy"),
+        .soldout = parts.ref<engine::Node>("//Image_soldout"),
+        .remain = parts.ref<engine::ui::Text>("//Label_remain"),
+        .strip = strip,
+        .stripInner = strip.getInnerContainerSize(),
+    };
+}
+
+void LevelPackage::fillOffer(OfferRow& row, std::size_t index) {
     pkt::LevelGiftItem* pack = levelPool().getCurInfo();
     const std::optional<LevelGiftRow> gift = pack ? LevelPackageRules::row(pack->Level) : std::nullopt;
-    if (index >= offers_.size() || pack == nullptr || !gift ||
-        static_cast<std::size_t>(offers_[index]) > gift->Exchange.size()) {
-        return cell;
+    // The spacer after the offers, or an offer the table lacks, shows nothing.
+    const bool shown = index < offers_.size() && pack != nullptr && gift &&
+                       static_cast<std::size_t>(offers_[index]) <= gift->Exchange.size();
+    row.root->setVisible(shown);
+    if (!shown) {
+        row.root->setName("");
+        return;
     }
     const int number = offers_[index];
     const LevelGiftOffer& offer = gift->Exchange[static_cast<std::size_t>(number - 1)];
-    engine::Node::Ptr node = offerModel_->clone();
-    node->setPosition({0, 0});
-    node->setName("Offer_" + std::to_string(number));
-    cell->addChild(node);
-    WidgetBinder parts(ActivityPages::host(), *node, std::string(kLayout) + " offer");
-    parts.need<engine::ui::ImageView>("//Image_discount")
-        ->loadTexture("activity/" + std::to_string(std::lround(offer.DisCount * 100)) + ".png");
-    auto* button = parts.need<engine::ui::Button>("//Button_buy");
-    auto* soldout = parts.need<engine::Node>("//Image_soldout");
-    auto* remain = parts.need<engine::ui::Text>("//Label_remain");
+    row.root->setName("Offer_" + std::to_string(number));
+    row.discount->loadTexture("activity/" + std::to_string(std::lround(offer.DisCount * 100)) + ".png");
+    engine::ui::Button* button = row.button;
+    engine::Node* soldout = row.soldout;
+    engine::ui::Text* remain = row.remain;
     const std::int64_t left = offer.Count - LevelPackageRules::bought(*pack, number);
     if (levelPool().isPassTime()) {
         button->setVisible(true);
@@ -331,7 +343,8 @@ engine::ui::TableViewCell::Ptr LevelPackage::offerCell(std::size_t index) {
         }
     }
     button->addClickEventListener([this, number](engine::ui::Widget*) { buy(number); });
-    auto* strip = parts.need<engine::ui::ScrollView>("//ScrollView_items");
+    engine::ui::ScrollView* strip = row.strip;
+    strip->setInnerContainerSize(row.stripInner);
     strip->removeAllChildren();
     strip->setTouchEnabled(false);
     const float w = DialogParts::kRewardHeadSize.width;
@@ -356,7 +369,6 @@ engine::ui::TableViewCell::Ptr LevelPackage::offerCell(std::size_t index) {
     if (inner > strip->getContentSize().width) {
         strip->setInnerContainerSize({inner, strip->getContentSize().height});
     }
-    return cell;
 }
 
 void LevelPackage::buy(int offer) {

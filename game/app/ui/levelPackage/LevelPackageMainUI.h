@@ -5,6 +5,7 @@
 // that vanished from the list draws nothing.
 
 #include "app/public/WanFaPackets.h"
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/WidgetRef.h"
 
 #include "engine/ui/Button.h"
@@ -62,7 +63,18 @@ class LevelPackage : public engine::ui::Layout {
         WidgetRef<engine::Node> chargeGot;
         WidgetRef<engine::ui::Text> time;
     };
-    engine::ui::TableViewCell::Ptr offerCell(std::size_t index);
+    struct OfferRow {
+        WidgetRef<engine::Node> root;
+        WidgetRef<engine::ui::ImageView> discount;
+        WidgetRef<engine::ui::Button> button;
+        WidgetRef<engine::Node> soldout;
+        WidgetRef<engine::ui::Text> remain;
+        WidgetRef<engine::ui::ScrollView> strip;
+        // The strip's inner size in the template, which each fill starts from.
+        engine::Size stripInner;
+    };
+    static OfferRow bindOffer(WidgetBinder& parts);
+    void fillOffer(OfferRow& row, std::size_t index);
 
     int tab_ = 1;
     LevelChargeState chargeState_ = LevelChargeState::Recharge;
@@ -74,7 +86,7 @@ class LevelPackage : public engine::ui::Layout {
     std::vector<WidgetRef<engine::Node>> packMarks_;
     engine::Node::Ptr offerModel_;
     std::optional<Widgets> widgets_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    std::shared_ptr<CellTable<OfferRow>> cells_;
     engine::ui::TableView::Ptr table_;
 };
 

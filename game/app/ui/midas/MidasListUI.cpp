@@ -64,21 +64,14 @@ WidgetBinder MidasListUI::buildList(const std::string& layout) {
     };
     binder.onClick("//Button_close", [this] { close(); });
     widgets_->model->setVisible(false);
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [](engine::ui::TableView*) { return MidasDataPool::get().getRecord().size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return widgets_->model->getContentSize();
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*widgets_->model);
-        const auto& records = MidasDataPool::get().getRecord();
-        if (index < records.size() && !cell->getChildren().empty()) {
-            drawCell(*cell->getChildren().front(), records[index]);
-        }
-        return cell;
-    };
+    cells_ = CellTable<Cell>::of(
+        *this, layout_ + " cell", *widgets_->model,
+        {.count = [] { return MidasDataPool::get().getRecord().size(); },
+         .bind = [this](WidgetBinder& parts) { return bindCell(parts); },
+         .fill = [this](Cell& parts,
+                        std::size_t index) { drawCell(parts, MidasDataPool::get().getRecord()[index]); }});
     table_ = GlobalFun::addTableView(widgets_->panel);
-    table_->setDelegate(delegate_);
+    table_->setDelegate(cells_);
     registEvent(EVT::MIDAS_UPDATERECORD, EventHandler([this](const EventArgs&) { fillList(); }), this);
     return binder;
 }
@@ -114,10 +107,12 @@ void MidasRecordUI::onShow(const UIArgs& args) {
     popIn();
 }
 
-void MidasRecordUI::drawCell(engine::Node& cell, const pkt::MidasTouchRecord& record) {
-    LineCell& parts = cellParts<LineCell>(cell, [&] {
-        return LineCell{.panel = binderFor(cell, layout_ + " cell").ref<engine::Node>("//Panel_rich")};
-    });
+MidasListUI::Cell MidasRecordUI::bindCell(WidgetBinder& binder) {
+    return LineCell{.panel = binder.ref<engine::Node>("//Panel_rich")};
+}
+
+void MidasRecordUI::drawCell(Cell& cell, const pkt::MidasTouchRecord& record) {
+    auto& parts = std::get<LineCell>(cell);
     if (parts.line != nullptr) {
         parts.line->removeFromParent();
     }
@@ -171,15 +166,16 @@ void MidasShortcutUI::redraw() {
     fillList();
 }
 
-void MidasShortcutUI::drawCell(engine::Node& cell, const pkt::MidasTouchRecord& record) {
-    const UseCell& parts = cellParts<UseCell>(cell, [&] {
-        WidgetBinder binder = binderFor(cell, layout_ + " cell");
-        return UseCell{
-            .unbind = binder.ref<engine::ui::Text>("//Text_unbind"),
-            .bind = binder.ref<engine::ui::Text>("//Text_bind"),
-            .up = binder.ref<engine::ui::Text>("//Text_up"),
-        };
-    });
+MidasListUI::Cell MidasShortcutUI::bindCell(WidgetBinder& binder) {
+    return UseCell{
+        .unbind = binder.ref<engine::ui::Text>("//Text_unbind"),
+        .bind = binder.ref<engine::ui::Text>("//Text_bind"),
+        .up = binder.ref<engine::ui::Text>("//Text_up"),
+    };
+}
+
+void MidasShortcutUI::drawCell(Cell& cell, const pkt::MidasTouchRecord& record) {
+    const auto& parts = std::get<UseCell>(cell);
     parts.unbind->setString(std::to_string(record.Unbind));
     parts.bind->setString(std::to_string(record.Bind));
     parts.up->setVisible(record.Mutiple > 1);

@@ -5,6 +5,7 @@
 // dialog's pop-in.
 
 #include "app/public/WanFaPackets.h"
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/GameUI/WidgetRef.h"
@@ -12,10 +13,10 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
-#include <any>
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
 class MidasListUI : public GameUI {
   public:
@@ -26,17 +27,21 @@ class MidasListUI : public GameUI {
     WidgetBinder buildList(const std::string& layout);
     void fillList();
     void popIn();
-    virtual void drawCell(engine::Node& cell, const pkt::MidasTouchRecord& record) = 0;
-    // A reused cell's parts: bound by `bind` the first time the table hands the cell out, kept on it.
-    template <class Parts, class Bind>
-    static Parts& cellParts(engine::Node& cell, Bind&& bind) {
-        if (const auto* kept = std::any_cast<std::shared_ptr<Parts>>(&cell.getUserData())) {
-            return **kept;
-        }
-        auto made = std::make_shared<Parts>(bind());
-        cell.setUserData(made);
-        return *made;
-    }
+    // A record's cell: its parts, bound once when the table makes the cell, and each showing's draw.
+    // A record's cell in the record window; the line is replaced on each draw.
+    struct LineCell {
+        WidgetRef<engine::Node> panel;
+        engine::Node::Ptr line = nullptr;
+    };
+    // A record's cell in the shortcut window.
+    struct UseCell {
+        WidgetRef<engine::ui::Text> unbind;
+        WidgetRef<engine::ui::Text> bind;
+        WidgetRef<engine::ui::Text> up;
+    };
+    using Cell = std::variant<LineCell, UseCell>;
+    virtual Cell bindCell(WidgetBinder& binder) = 0;
+    virtual void drawCell(Cell& cell, const pkt::MidasTouchRecord& record) = 0;
 
     std::string layout_;
 
@@ -48,7 +53,7 @@ class MidasListUI : public GameUI {
     };
     std::optional<Widgets> widgets_;
     engine::ui::TableView::Ptr table_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    std::shared_ptr<CellTable<Cell>> cells_;
 };
 
 // The record window `MidasRecordUI` (`UI_MidasRecordUI`, no arguments): each use with its time, multiplier,
@@ -64,14 +69,11 @@ class MidasRecordUI : public MidasListUI {
     void onShow(const UIArgs& args) override;
 
   private:
-    // A record's cell, bound when the table first hands it out; the line is replaced on each draw.
-    struct LineCell {
-        WidgetRef<engine::Node> panel;
-        engine::Node::Ptr line = nullptr;
-    };
+    // A record's cell; the line is replaced on each draw.
 
     void build() override;
-    void drawCell(engine::Node& cell, const pkt::MidasTouchRecord& record) override;
+    Cell bindCell(WidgetBinder& binder) override;
+    void drawCell(Cell& cell, const pkt::MidasTouchRecord& record) override;
 };
 
 // The shortcut window `MidasShortcutUI` (`UI_MidasShortcutUI`, no arguments): the gold touch in a dialog for
@@ -90,16 +92,11 @@ class MidasShortcutUI : public MidasListUI {
         WidgetRef<engine::ui::Text> cost;
         WidgetRef<engine::ui::Text> get;
     };
-    // A record's cell, bound when the table first hands it out.
-    struct UseCell {
-        WidgetRef<engine::ui::Text> unbind;
-        WidgetRef<engine::ui::Text> bind;
-        WidgetRef<engine::ui::Text> up;
-    };
 
     void build() override;
     void redraw();
-    void drawCell(engine::Node& cell, const pkt::MidasTouchRecord& record) override;
+    Cell bindCell(WidgetBinder& binder) override;
+    void drawCell(Cell& cell, const pkt::MidasTouchRecord& record) override;
 
     std::optional<Widgets> top_;
 };

@@ -19,31 +19,32 @@ void IndianaRecordUI::build() {
     };
     widgets_->rowTemplate->setVisible(false);
     binder.onClick("//Button_close", [this] { close(); });
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [](engine::ui::TableView*) { return IndianaDataPool::get().records().size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return widgets_->rowTemplate->getContentSize();
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCellFrom(*widgets_->rowTemplate);
-        const indiana::BuyRecord& record = IndianaDataPool::get().records()[index];
-        WidgetBinder parts = binderFor(*made->getChildren().front(), std::string(kLayout) + " row");
-        DialogParts::paintReward({parts.need<engine::ui::ImageView>("//Image_iconbg"),
-                                  parts.need<engine::ui::ImageView>("//Image_icon"),
-                                  parts.need<engine::ui::ImageView>("//Image_color")},
-                                 nullptr, record.goods.RewardType, record.goods.DefineID,
-                                 static_cast<double>(record.goods.Count), false);
-        parts.need<engine::ui::Text>("//Label_num")->setString("x" + std::to_string(record.goods.Count));
-        const DialogParts::ItemLook look =
-            DialogParts::lookOf(record.goods.RewardType, record.goods.DefineID);
-        DialogParts::paintName(parts.need<engine::ui::Text>("//Label_name"), look.name, look.color);
-        parts.need<engine::ui::Text>("//Label_count")->setString(std::to_string(record.buyCount));
-        parts.need<engine::ui::Text>("//Label_share")
-            ->setString(indiana::sharePercent(record.buyCount, record.totalCount));
-        return made;
-    };
+    cells_ = CellTable<Row>::of(
+        *this, std::string(kLayout) + " row", *widgets_->rowTemplate,
+        {.count = [] { return IndianaDataPool::get().records().size(); },
+         .bind =
+             [](WidgetBinder& parts) {
+                 return Row{
+                     .slot = DialogParts::bindRewardSlot(parts),
+                     .count = parts.ref<engine::ui::Text>("//Label_count"),
+                     .share = parts.ref<engine::ui::Text>("//Label_share"),
+                 };
+             },
+         .fill =
+             [](Row& row, std::size_t index) {
+                 const indiana::BuyRecord& record = IndianaDataPool::get().records()[index];
+                 DialogParts::paintReward({row.slot.background, row.slot.icon, row.slot.frame}, nullptr,
+                                          record.goods.RewardType, record.goods.DefineID,
+                                          static_cast<double>(record.goods.Count), false);
+                 row.slot.num->setString("x" + std::to_string(record.goods.Count));
+                 const DialogParts::ItemLook look =
+                     DialogParts::lookOf(record.goods.RewardType, record.goods.DefineID);
+                 DialogParts::paintName(row.slot.name, look.name, look.color);
+                 row.count->setString(std::to_string(record.buyCount));
+                 row.share->setString(indiana::sharePercent(record.buyCount, record.totalCount));
+             }});
     table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_list"));
-    table_->setDelegate(delegate_);
+    table_->setDelegate(cells_);
 }
 
 void IndianaRecordUI::onShow(const UIArgs& args) {

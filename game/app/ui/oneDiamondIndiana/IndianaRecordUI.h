@@ -1,8 +1,12 @@
 #pragma once
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/common/shop/DialogParts.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 
 #include <memory>
 #include <optional>
@@ -23,6 +27,11 @@ class IndianaRecordUI : public GameUI {
         WidgetRef<engine::Node> rowTemplate;
     };
     std::optional<Widgets> widgets_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    struct Row {
+        DialogParts::RewardSlot slot;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> share;
+    };
+    std::shared_ptr<CellTable<Row>> cells_;
     engine::ui::TableView::Ptr table_;
 };

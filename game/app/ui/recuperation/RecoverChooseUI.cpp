@@ -30,20 +30,6 @@ namespace {
 
 constexpr std::size_t kMaxPicks = 5;
 
-struct CellWidgets {
-    WidgetRef<engine::Node> row;
-    WidgetRef<engine::ui::ImageView> bg;
-    WidgetRef<engine::ui::ImageView> icon;
-    WidgetRef<engine::ui::ImageView> frame;
-    WidgetRef<engine::ui::Text> name;
-    WidgetRef<engine::ui::Text> info1;
-    WidgetRef<engine::ui::Text> info2;
-    WidgetRef<engine::ui::Text> info3;
-    WidgetRef<engine::ui::Button> check;
-    WidgetRef<engine::Node> tick;
-    WidgetRef<engine::ui::Button> get;
-};
-
 using RecycleView::num;
 
 // The facts a cell shows besides its name, one line each.
@@ -176,19 +162,21 @@ void RecoverChooseUI::build() {
     model->removeFromParent();
 
     table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_list"));
-    cells_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    cells_->numberOfCells = [this](engine::ui::TableView*) { return data_.size(); };
-    cells_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return cellTemplate_->getContentSize();
-    };
-    cells_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        return makeCell(table, index);
-    };
-    cells_->cellTouched = [this](engine::ui::TableView*, engine::ui::TableViewCell* cell) {
-        if (ticks(args_.kind) && cell->getIdx() >= 0) {
-            toggle(static_cast<std::size_t>(cell->getIdx()));
-        }
-    };
+    cells_ = CellTable<std::shared_ptr<CellWidgets>>::of(
+        *this, std::string(kLayout) + " cell", *cellTemplate_,
+        {.count = [this] { return data_.size(); },
+         .bind = [this](WidgetBinder& parts) { return bindCell(parts); },
+         .fill =
+             [this](std::shared_ptr<CellWidgets>& widgets, std::size_t index) {
+                 widgets->index = index;
+                 fillCell(*widgets, index);
+             },
+         .touched =
+             [this](std::shared_ptr<CellWidgets>&, std::size_t index) {
+                 if (ticks(args_.kind)) {
+                     toggle(index);
+                 }
+             }});
     table_->setDelegate(cells_);
     table_->reloadData();
     drawCount();
@@ -200,42 +188,28 @@ void RecoverChooseUI::teardown() {
     }
 }
 
-engine::ui::TableViewCell::Ptr RecoverChooseUI::makeCell(engine::ui::TableView* table, std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-        engine::Node::Ptr row = cellTemplate_->clone();
-        row->setPosition(0, 0);
-        row->setAnchorPoint({0, 0});
-        WidgetBinder binder = binderFor(*row, std::string(kLayout) + " cell");
-        engine::ui::TableViewCell* raw = cell.get();
-        const auto indexOf = [raw] { return static_cast<std::size_t>(std::max<long>(raw->getIdx(), 0)); };
-        CellWidgets widgets{
-            .row = *row,
-            .bg = binder.ref<engine::ui::ImageView>("//Image_bg"),
-            .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
-            .frame = binder.ref<engine::ui::ImageView>("//Image_frame"),
-            .name = binder.ref<engine::ui::Text>("//Text_name"),
-            .info1 = binder.ref<engine::ui::Text>("//Text_info1"),
-            .info2 = binder.ref<engine::ui::Text>("//Text_info2"),
-            .info3 = binder.ref<engine::ui::Text>("//Text_info3"),
-            .check = binder.onClickRef<engine::ui::Button>("//Button_check",
-                                                           [this, indexOf] { toggle(indexOf()); }),
-            .tick = binder.ref<engine::Node>("//Image_tick"),
-            .get =
-                binder.onClickRef<engine::ui::Button>("//Button_get", [this, indexOf] { take(indexOf()); }),
-        };
-        cell->setUserData(widgets);
-        cell->addChild(row);
-    }
-    cell->setContentSize(cellTemplate_->getContentSize());
-    cell->setIdx(static_cast<long>(index));
-    fillCell(*cell, index);
-    return cell;
+std::shared_ptr<RecoverChooseUI::CellWidgets> RecoverChooseUI::bindCell(WidgetBinder& binder) {
+    binder.root().setAnchorPoint({0, 0});
+    auto widgets = std::make_shared<CellWidgets>(CellWidgets{
+        .row = binder.root(),
+        .bg = binder.ref<engine::ui::ImageView>("//Image_bg"),
+        .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
+        .frame = binder.ref<engine::ui::ImageView>("//Image_frame"),
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .info1 = binder.ref<engine::ui::Text>("//Text_info1"),
+        .info2 = binder.ref<engine::ui::Text>("//Text_info2"),
+        .info3 = binder.ref<engine::ui::Text>("//Text_info3"),
+        .check = binder.ref<engine::ui::Button>("//Button_check"),
+        .tick = binder.ref<engine::Node>("//Image_tick"),
+        .get = binder.ref<engine::ui::Button>("//Button_get"),
+    });
+    const CellWidgets* kept = widgets.get();
+    binder.onClick("//Button_check", [this, kept] { toggle(kept->index); });
+    binder.onClick("//Button_get", [this, kept] { take(kept->index); });
+    return widgets;
 }
 
-void RecoverChooseUI::fillCell(engine::Node& cell, std::size_t index) {
-    const auto& widgets = std::any_cast<const CellWidgets&>(cell.getUserData());
+void RecoverChooseUI::fillCell(const CellWidgets& widgets, std::size_t index) {
     const RecycleEntry& entry = data_[index];
     widgets.row->setName("Cell_" + std::to_string(index + 1));
     const RecycleView::Look look = RecycleView::lookOf(entry);
@@ -324,9 +298,7 @@ engine::Node* RecoverChooseUI::getCheckBtn(int n) const {
     if (!table_ || n < 1) {
         return nullptr;
     }
-    engine::ui::TableViewCell* cell = table_->cellAtIndex(static_cast<std::size_t>(n - 1));
-    if (cell == nullptr) {
-        return nullptr;
-    }
-    return std::any_cast<const CellWidgets&>(cell->getUserData()).check;
+    const auto* shown =
+        CellTable<std::shared_ptr<CellWidgets>>::partsAt(*table_, static_cast<std::size_t>(n - 1));
+    return shown == nullptr ? nullptr : (*shown)->check.get();
 }

@@ -5,10 +5,12 @@
 // one with the cell's own button. The result goes out as `HUISHOU_UPDATE_CHECKBOXLIST` with the kind; the
 // back button closes without a result.
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/recuperation/RecycleData.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
@@ -54,8 +56,23 @@ class RecoverChooseUI : public GameUI {
 
     void build() override;
     void teardown() override;
-    engine::ui::TableViewCell::Ptr makeCell(engine::ui::TableView* table, std::size_t index);
-    void fillCell(engine::Node& cell, std::size_t index);
+    // A cell's widgets, bound once; held behind a pointer, as its buttons' handlers keep its address.
+    struct CellWidgets {
+        WidgetRef<engine::Node> row;
+        WidgetRef<engine::ui::ImageView> bg;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> info1;
+        WidgetRef<engine::ui::Text> info2;
+        WidgetRef<engine::ui::Text> info3;
+        WidgetRef<engine::ui::Button> check;
+        WidgetRef<engine::Node> tick;
+        WidgetRef<engine::ui::Button> get;
+        std::size_t index = 0;
+    };
+    std::shared_ptr<CellWidgets> bindCell(WidgetBinder& binder);
+    void fillCell(const CellWidgets& widgets, std::size_t index);
     bool isTicked(const RecycleEntry& entry) const;
     void drawCount();
 
@@ -65,5 +82,5 @@ class RecoverChooseUI : public GameUI {
     std::optional<Widgets> widgets_;
     engine::Node::Ptr cellTemplate_;
     engine::ui::TableView::Ptr table_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> cells_;
+    std::shared_ptr<CellTable<std::shared_ptr<CellWidgets>>> cells_;
 };

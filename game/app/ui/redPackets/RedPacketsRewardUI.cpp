@@ -55,26 +55,22 @@ void RedPacketsRewardUI::build() {
     engine::Node* item = binder.need<engine::Node>("//Panel_item");
     item->setVisible(false);
     item_ = item->clone();
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return rows_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return model_->getContentSize(); };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*model_);
-        if (!cell->getUserData().has_value()) {
-            WidgetBinder part = binderFor(*cell->getChildren().front(), std::string(kLayout) + " row");
-            cell->setUserData(std::make_shared<Cell>(Cell{
-                .strip = part.ref<engine::ui::ScrollView>("//ScrollView_item"),
-                .title = part.ref<engine::ui::Text>("//Text_title"),
-                .progress = part.ref<engine::ui::Text>("//Text_progress/Text_progress_value"),
-                .get = part.ref<engine::ui::Button>("//Button_get"),
-                .got = part.ref<engine::Node>("//Image_got"),
-            }));
-        }
-        drawCell(*std::any_cast<std::shared_ptr<Cell>>(cell->getUserData()), index);
-        return cell;
-    };
+    cells_ = CellTable<Cell>::of(
+        *this, std::string(kLayout) + " row", *model_,
+        {.count = [this] { return rows_.size(); },
+         .bind =
+             [](WidgetBinder& part) {
+                 return Cell{
+                     .strip = part.ref<engine::ui::ScrollView>("//ScrollView_item"),
+                     .title = part.ref<engine::ui::Text>("//Text_title"),
+                     .progress = part.ref<engine::ui::Text>("//Text_progress/Text_progress_value"),
+                     .get = part.ref<engine::ui::Button>("//Button_get"),
+                     .got = part.ref<engine::Node>("//Image_got"),
+                 };
+             },
+         .fill = [this](Cell& cell, std::size_t index) { drawCell(cell, index); }});
     table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_table"));
-    table_->setDelegate(delegate_);
+    table_->setDelegate(cells_);
     table_->reloadData();
     registEvent(EVT::REDPACKETS_UPDATECELL, EventHandler([this](const EventArgs&) { onClaimed(); }), this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/redPackets/RedPacketsDataPool.h"
 
@@ -49,7 +50,7 @@ class RedPacketsRewardUI : public GameUI {
     std::optional<Widgets> widgets_;
     engine::Node::Ptr model_;
     engine::Node::Ptr item_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    std::shared_ptr<CellTable<Cell>> cells_;
     engine::ui::TableView::Ptr table_;
     std::optional<std::size_t> claimed_;
 };

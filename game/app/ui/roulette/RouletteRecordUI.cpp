@@ -64,29 +64,24 @@ void RouletteRecordUI::build() {
         const int tab = static_cast<int>(i) + 1;
         widgets_->tabs[i]->addClickEventListener([this, tab](engine::ui::Widget*) { selectTab(tab); });
     }
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) {
-        return RouletteDataPool::getRecordList(tab_).size();
-    };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return widgets_->rowTemplate->getContentSize();
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCellFrom(*widgets_->rowTemplate);
-        WidgetBinder parts = binderFor(*made->getChildren().front(), std::string(kLayout) + " row");
-        engine::Node* panel = parts.need<engine::Node>("//Panel_text");
-        panel->removeAllChildren();
-        auto text = engine::ui::RichText::create();
-        text->ignoreContentAdaptWithSize(false);
-        text->setContentSize({panel->getContentSize().width, 0});
-        SafeMarkup::setString(*text, recordMarkup(RouletteDataPool::getRecordList(tab_)[index]));
-        text->setAnchorPoint({0, 1});
-        text->setPosition({0, panel->getContentSize().height});
-        panel->addChild(text);
-        return made;
-    };
+    cells_ = CellTable<Row>::of(
+        *this, std::string(kLayout) + " row", *widgets_->rowTemplate,
+        {.count = [this] { return RouletteDataPool::getRecordList(tab_).size(); },
+         .bind = [](WidgetBinder& parts) { return Row{.text = parts.ref<engine::Node>("//Panel_text")}; },
+         .fill =
+             [this](Row& row, std::size_t index) {
+                 engine::Node& panel = row.text;
+                 panel.removeAllChildren();
+                 auto text = engine::ui::RichText::create();
+                 text->ignoreContentAdaptWithSize(false);
+                 text->setContentSize({panel.getContentSize().width, 0});
+                 SafeMarkup::setString(*text, recordMarkup(RouletteDataPool::getRecordList(tab_)[index]));
+                 text->setAnchorPoint({0, 1});
+                 text->setPosition({0, panel.getContentSize().height});
+                 panel.addChild(text);
+             }});
     table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_list"));
-    table_->setDelegate(delegate_);
+    table_->setDelegate(cells_);
     selectTab(1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/public/CommonPacketRecharge.h"
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Controls.h"
@@ -33,6 +34,9 @@ class RouletteRecordUI : public GameUI {
     };
     std::optional<Widgets> widgets_;
     int tab_ = 1;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    struct Row {
+        WidgetRef<engine::Node> text;
+    };
+    std::shared_ptr<CellTable<Row>> cells_;
     engine::ui::TableView::Ptr table_;
 };

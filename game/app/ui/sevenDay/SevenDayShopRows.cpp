@@ -106,21 +106,36 @@ bool buyEnabled(const gamedata::Day7HotRow& row) {
     return remaining(row) > 0 && (!paidInItems(row) || costsHeld(row));
 }
 
-void drawRow(GameUI& host, engine::Node& cell, const std::string& source, const gamedata::Day7HotRow& row,
+ShopRow bindRow(WidgetBinder& parts, std::function<void(std::size_t)> press) {
+    auto cell = std::make_shared<ShopCell>(ShopCell{
+        .root = parts.root(),
+        .countCaption = parts.ref<engine::ui::Text>("//Label_countCaption"),
+        .count = parts.ref<engine::ui::Text>("//Label_count"),
+        .sale = parts.ref<engine::ui::ImageView>("//Image_sale"),
+        .strip = parts.ref<engine::ui::ScrollView>("//ScrollView_strip"),
+        .iconTemplate = parts.ref<engine::Node>("//Panel_item"),
+        .arrowTemplate = parts.ref<engine::Node>("//Image_arrow"),
+        .buy = parts.ref<engine::ui::Widget>("//Button_buy"),
+    });
+    ShopCell* kept = cell.get();
+    cell->buy->addClickEventListener(
+        [kept, press = std::move(press)](engine::ui::Widget*) { press(kept->index); });
+    return cell;
+}
+
+void drawRow(GameUI& host, ShopCell& cell, const std::string& source, const gamedata::Day7HotRow& row,
              bool closed) {
-    WidgetBinder parts(host, cell, source + " shop row");
-    parts.need<engine::ui::Text>("//Label_countCaption")->setString(gamedata::getConsStr(kTextRemaining));
-    parts.need<engine::ui::Text>("//Label_count")
-        ->setString(GlobalFun::numberChange(static_cast<double>(remaining(row))) + "/" +
-                    GlobalFun::numberChange(static_cast<double>(row.maxcount)));
-    auto* sale = parts.need<engine::ui::ImageView>("//Image_sale");
+    cell.countCaption->setString(gamedata::getConsStr(kTextRemaining));
+    cell.count->setString(GlobalFun::numberChange(static_cast<double>(remaining(row))) + "/" +
+                          GlobalFun::numberChange(static_cast<double>(row.maxcount)));
+    engine::ui::ImageView* sale = cell.sale;
     sale->setVisible(row.sale != 0);
     if (row.sale != 0) {
         UIExtends::setImage(sale, "activity/" + std::to_string(row.sale * 10) + ".png", false);
     }
-    auto* strip = parts.need<engine::ui::ScrollView>("//ScrollView_strip");
-    engine::Node* iconTemplate = parts.need<engine::Node>("//Panel_item");
-    engine::Node* arrowTemplate = parts.need<engine::Node>("//Image_arrow");
+    engine::ui::ScrollView* strip = cell.strip;
+    engine::Node* iconTemplate = cell.iconTemplate;
+    engine::Node* arrowTemplate = cell.arrowTemplate;
     iconTemplate->setVisible(false);
     arrowTemplate->setVisible(false);
     strip->removeAllChildren();
@@ -163,7 +178,7 @@ void drawRow(GameUI& host, engine::Node& cell, const std::string& source, const 
     const float needed = (width + kShopIconGap) * entries + kShopIconGap;
     strip->setInnerContainerSize(
         {std::max(needed, strip->getContentSize().width), strip->getContentSize().height});
-    auto* buy = parts.need<engine::ui::Widget>("//Button_buy");
+    engine::ui::Widget* buy = cell.buy;
     const bool enabled = !closed && buyEnabled(row);
     buy->setEnabled(enabled);
     buy->setBright(enabled);

@@ -6,15 +6,23 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/sevenDay/SevenDayTypes.h"
 
 #include "engine/base/Node.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 
 #include <any>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,8 +47,24 @@ bool paidInItems(const gamedata::Day7HotRow& row);
 bool costsHeld(const gamedata::Day7HotRow& row);
 bool buyEnabled(const gamedata::Day7HotRow& row);
 
-// Draws a row cell cloned from the layout's model row; `closed` disables its buy button besides the rules.
-void drawRow(GameUI& host, engine::Node& cell, const std::string& source, const gamedata::Day7HotRow& row,
+// A row cell cloned from the layout's model row, bound once when the cell is made. Held behind a pointer:
+// the buy button's handler keeps its address.
+struct ShopCell {
+    WidgetRef<engine::Node> root;
+    WidgetRef<engine::ui::Text> countCaption;
+    WidgetRef<engine::ui::Text> count;
+    WidgetRef<engine::ui::ImageView> sale;
+    WidgetRef<engine::ui::ScrollView> strip;
+    WidgetRef<engine::Node> iconTemplate;
+    WidgetRef<engine::Node> arrowTemplate;
+    WidgetRef<engine::ui::Widget> buy;
+    std::size_t index = 0;
+};
+using ShopRow = std::shared_ptr<ShopCell>;
+// `press` gets the index of the row shown in the cell.
+ShopRow bindRow(WidgetBinder& parts, std::function<void(std::size_t)> press);
+// Draws a row; `closed` disables its buy button besides the rules.
+void drawRow(GameUI& host, ShopCell& cell, const std::string& source, const gamedata::Day7HotRow& row,
              bool closed);
 
 // The buy in hand of one window, from the press to the reply.

@@ -5,15 +5,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/sevenDay/SevenDayDataPool.h"
 
-#include <any>
-
 HG_REGISTER_WINDOW(SevenDayShopUI);
-
-namespace {
-struct SevenDayShopCell {
-    std::size_t index = 0;
-};
-}  // namespace
 
 void SevenDayShopUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
@@ -25,32 +17,20 @@ void SevenDayShopUI::build() {
     binder.onClick("//Button_close", [this] { close(); });
     rows_ = SevenDayDataPool::get().getCurShopList();
     sevendayshop::sortRows(rows_);
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return rows_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return widgets_->rowTemplate->getContentSize();
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = widgets_->rowTemplate->clone();
-            row->setPosition({0, 0});
-            row->setVisible(true);
-            made->addChild(row);
-            auto held = std::make_shared<SevenDayShopCell>();
-            SevenDayShopCell* raw = held.get();
-            binderFor(*row, std::string(kLayout) + " row")
-                .need<engine::ui::Widget>("//Button_buy")
-                ->addClickEventListener([this, raw](engine::ui::Widget*) { pressBuy(raw->index); });
-            made->setUserData(held);
-        }
-        std::any_cast<std::shared_ptr<SevenDayShopCell>>(made->getUserData())->index = index;
-        sevendayshop::drawRow(*this, *made->getChildren().front(), kLayout, *rows_[index], false);
-        return made;
-    };
+    cells_ = CellTable<sevendayshop::ShopRow>::of(
+        *this, std::string(kLayout) + " shop row", *widgets_->rowTemplate,
+        {.count = [this] { return rows_.size(); },
+         .bind =
+             [this](WidgetBinder& parts) {
+                 return sevendayshop::bindRow(parts, [this](std::size_t index) { pressBuy(index); });
+             },
+         .fill =
+             [this](sevendayshop::ShopRow& row, std::size_t index) {
+                 row->index = index;
+                 sevendayshop::drawRow(*this, *row, kLayout, *rows_[index], false);
+             }});
     table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_list"));
-    table_->setDelegate(delegate_);
+    table_->setDelegate(cells_);
     table_->reloadData();
     registMember<&SevenDayShopUI::choiseResult>();
     registMember<&SevenDayShopUI::updateCell>();
@@ -87,11 +67,9 @@ void SevenDayShopUI::updateCell(const evt::SEVEN_SHOPUPDATECELL& update) {
     if (!rewards) {
         return;
     }
-    for (engine::ui::TableViewCell* cell : table_->getUsedCells()) {
-        const std::size_t index =
-            std::any_cast<std::shared_ptr<SevenDayShopCell>>(cell->getUserData())->index;
-        if (index < rows_.size()) {
-            sevendayshop::drawRow(*this, *cell->getChildren().front(), kLayout, *rows_[index], false);
+    for (sevendayshop::ShopRow* row : CellTable<sevendayshop::ShopRow>::shown(*table_)) {
+        if ((*row)->index < rows_.size()) {
+            sevendayshop::drawRow(*this, **row, kLayout, *rows_[(*row)->index], false);
         }
     }
     if (!rewards->empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/sevenDay/SevenDay.h"
@@ -35,6 +36,6 @@ class SevenDayShopUI : public GameUI, public PurchaseHost {
         WidgetRef<engine::Node> rowTemplate;
     };
     std::optional<Widgets> widgets_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    std::shared_ptr<CellTable<sevendayshop::ShopRow>> cells_;
     engine::ui::TableView::Ptr table_;
 };

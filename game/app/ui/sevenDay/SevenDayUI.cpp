@@ -36,19 +36,12 @@ constexpr std::int64_t kTextOver = 110317;
 constexpr std::int64_t kTextShopTab = 8138;
 constexpr float kSevenDayIconGap = 10;
 
-struct SevenDayCell {
-    std::size_t index = 0;
-};
-
 const SevenDayDataPool& sevenDayPool() {
     return SevenDayDataPool::get();
 }
 
-void drawSevenDayRewards(GameUI& host, engine::Node& row, const std::string& source,
-                         const std::vector<sevenday::Reward>& rewards) {
-    WidgetBinder parts(host, row, source + " rewards");
-    auto* strip = parts.need<engine::ui::ScrollView>("//ScrollView_rewards");
-    engine::Node* iconTemplate = parts.need<engine::Node>("//Panel_item");
+void drawSevenDayRewards(GameUI& host, engine::ui::ScrollView* strip, engine::Node* iconTemplate,
+                         const std::string& source, const std::vector<sevenday::Reward>& rewards) {
     iconTemplate->setVisible(false);
     strip->removeAllChildren();
     strip->setTouchEnabled(false);
@@ -171,53 +164,47 @@ void SevenDayUI::build() {
         {.count = [this] { return rows_.size(); },
          .bind =
              [this](WidgetBinder& parts) {
-                 auto held = std::make_shared<TaskCell>(TaskCell{.row = parts.root()});
+                 auto held = std::make_shared<TaskCell>(TaskCell{
+                     .row = parts.root(),
+                     .text = parts.ref<engine::ui::Text>("//Label_text"),
+                     .strip = parts.ref<engine::ui::ScrollView>("//ScrollView_rewards"),
+                     .iconTemplate = parts.ref<engine::Node>("//Panel_item"),
+                     .goLabel = parts.ref<engine::ui::ImageView>("//Image_goLabel"),
+                     .get = parts.ref<engine::ui::Widget>("//Button_get"),
+                     .go = parts.ref<engine::ui::Widget>("//Button_go"),
+                     .got = parts.ref<engine::Node>("//Image_got"),
+                     .expired = parts.ref<engine::Node>("//Image_expired"),
+                 });
                  TaskCell* raw = held.get();
-                 parts.need<engine::ui::Widget>("//Button_get")
-                     ->addClickEventListener([this, raw](engine::ui::Widget*) { pressGet(raw->index); });
-                 parts.need<engine::ui::Widget>("//Button_go")
-                     ->addClickEventListener([this, raw](engine::ui::Widget*) { pressGo(raw->index); });
+                 held->get->addClickEventListener([this, raw](engine::ui::Widget*) { pressGet(raw->index); });
+                 held->go->addClickEventListener([this, raw](engine::ui::Widget*) { pressGo(raw->index); });
                  return held;
              },
          .draw =
              [this](TaskCell& cell, std::size_t index) {
                  cell.index = index;
-                 drawRow(*cell.row, index);
+                 drawRow(cell, index);
              }},
         static_cast<float>(kSevenDayRowSpacer));
 
-    shopDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    shopDelegate_->numberOfCells = [this](engine::ui::TableView*) {
-        return shopRows_.empty() ? 0 : shopRows_.size() + 1;
-    };
-    shopDelegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return w_->shopTemplate->getContentSize();
-    };
-    shopDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = w_->shopTemplate->clone();
-            row->setPosition({0, 0});
-            made->addChild(row);
-            auto held = std::make_shared<SevenDayCell>();
-            SevenDayCell* raw = held.get();
-            binderFor(*row, std::string(kLayout) + " shop row")
-                .need<engine::ui::Widget>("//Button_buy")
-                ->addClickEventListener([this, raw](engine::ui::Widget*) { pressShopBuy(raw->index); });
-            made->setUserData(held);
-        }
-        std::any_cast<std::shared_ptr<SevenDayCell>>(made->getUserData())->index = index;
-        engine::Node& row = *made->getChildren().front();
-        row.setVisible(index < shopRows_.size());
-        if (index < shopRows_.size()) {
-            sevendayshop::drawRow(*this, row, kLayout, *shopRows_[index],
-                                  sevenDayPool().getEndTime2().first == 0);
-        }
-        return made;
-    };
+    shopCells_ = CellTable<sevendayshop::ShopRow>::of(
+        *this, std::string(kLayout) + " shop row", *w_->shopTemplate,
+        {.count = [this] { return shopRows_.empty() ? 0 : shopRows_.size() + 1; },
+         .bind =
+             [this](WidgetBinder& parts) {
+                 return sevendayshop::bindRow(parts, [this](std::size_t index) { pressShopBuy(index); });
+             },
+         .fill =
+             [this](sevendayshop::ShopRow& row, std::size_t index) {
+                 row->index = index;
+                 row->root->setVisible(index < shopRows_.size());
+                 if (index < shopRows_.size()) {
+                     sevendayshop::drawRow(*this, *row, kLayout, *shopRows_[index],
+                                           sevenDayPool().getEndTime2().first == 0);
+                 }
+             }});
     shopTable_ = GlobalFun::addTableView(w_->shopPanel);
-    shopTable_->setDelegate(shopDelegate_);
+    shopTable_->setDelegate(shopCells_);
 
     registMember<&SevenDayUI::updateCellInfo>();
     registMember<&SevenDayUI::choiseResult>();
@@ -336,25 +323,24 @@ std::string SevenDayUI::rowState(std::size_t index) const {
     }
 }
 
-void SevenDayUI::drawRow(engine::Node& cell, std::size_t index) {
+void SevenDayUI::drawRow(TaskCell& cell, std::size_t index) {
     const sevenday::TaskRow& row = rows_[index];
-    WidgetBinder parts = binderFor(cell, std::string(kLayout) + " task row");
     std::string text = row.string;
     if (row.maxCount > 0) {
         const std::int64_t count = row.state == EncTabShowType::Already ? row.maxCount : row.curCount;
         text += "(" + countText(count) + "/" + countText(row.maxCount) + ")";
     }
-    parts.need<engine::ui::Text>("//Label_text")->setString(text);
-    drawSevenDayRewards(*this, cell, kLayout, row.rewards);
-    UIExtends::setImage(parts.need<engine::ui::ImageView>("//Image_goLabel"),
+    cell.text->setString(text);
+    drawSevenDayRewards(*this, cell.strip, cell.iconTemplate, kLayout, row.rewards);
+    UIExtends::setImage(cell.goLabel,
                         row.jump == static_cast<std::int64_t>(eUI::UI_CHARGE)
                             ? "text/txt-small-btn/quchongzhi.png"
                             : "text/txt-small-btn/qianwang.png",
                         false);
-    auto* get = parts.need<engine::ui::Widget>("//Button_get");
-    auto* go = parts.need<engine::ui::Widget>("//Button_go");
-    auto* got = parts.need<engine::Node>("//Image_got");
-    auto* expired = parts.need<engine::Node>("//Image_expired");
+    engine::ui::Widget* get = cell.get;
+    engine::ui::Widget* go = cell.go;
+    engine::Node* got = cell.got;
+    engine::Node* expired = cell.expired;
     const std::string state = rowState(index);
     get->setVisible(state == "get" || state == "grey");
     get->setEnabled(state == "get");
@@ -583,11 +569,9 @@ void SevenDayUI::updateCell(const evt::SEVEN_SHOPUPDATECELL& update) {
     }
     if (shopTabShown()) {
         sevendayshop::sortRows(shopRows_);
-        for (engine::ui::TableViewCell* cell : shopTable_->getUsedCells()) {
-            const std::size_t index =
-                std::any_cast<std::shared_ptr<SevenDayCell>>(cell->getUserData())->index;
-            if (index < shopRows_.size()) {
-                sevendayshop::drawRow(*this, *cell->getChildren().front(), kLayout, *shopRows_[index],
+        for (sevendayshop::ShopRow* row : CellTable<sevendayshop::ShopRow>::shown(*shopTable_)) {
+            if ((*row)->index < shopRows_.size()) {
+                sevendayshop::drawRow(*this, **row, kLayout, *shopRows_[(*row)->index],
                                       sevenDayPool().getEndTime2().first == 0);
             }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/helper/ClonedRows.h"
@@ -9,6 +10,7 @@
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
@@ -66,6 +68,14 @@ class SevenDayUI : public GameUI, public PurchaseHost {
     // A task row clone and the row it shows.
     struct TaskCell {
         WidgetRef<engine::Node> row;
+        WidgetRef<engine::ui::Text> text;
+        WidgetRef<engine::ui::ScrollView> strip;
+        WidgetRef<engine::Node> iconTemplate;
+        WidgetRef<engine::ui::ImageView> goLabel;
+        WidgetRef<engine::ui::Widget> get;
+        WidgetRef<engine::ui::Widget> go;
+        WidgetRef<engine::Node> got;
+        WidgetRef<engine::Node> expired;
         std::size_t index = 0;
     };
     struct Widgets {
@@ -104,7 +114,7 @@ class SevenDayUI : public GameUI, public PurchaseHost {
     int offerPageTab() const { return sevenday::offerTab(day_); }
     // The page shown by a tab: tab 4 of the second week is page 3, its tab 3 (the shop) none.
     std::optional<int> pageOfTab(int tab) const;
-    void drawRow(engine::Node& cell, std::size_t index);
+    void drawRow(TaskCell& cell, std::size_t index);
     void updatePurchase();
     void updateEndTime();
     void checkDayReward();
@@ -124,7 +134,7 @@ class SevenDayUI : public GameUI, public PurchaseHost {
     std::vector<sevenday::TaskRow> rows_;
     std::vector<const gamedata::Day7HotRow*> shopRows_;
     sevendayshop::Buyer buyer_{eUI::UI_SevenDayUI};
-    std::shared_ptr<engine::ui::TableViewCallbacks> shopDelegate_;
+    std::shared_ptr<CellTable<sevendayshop::ShopRow>> shopCells_;
     ClonedRows<TaskCell> taskRows_;
     engine::ui::TableView::Ptr shopTable_;
 };

@@ -19,6 +19,9 @@
 #include "engine/base/Log.h"
 #include "engine/ui/ScrollView.h"
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <string>
 
 HG_REGISTER_WINDOW(shareChargeMainLayer);
@@ -136,44 +139,58 @@ engine::ui::TableView::Ptr shareChargeMainLayer::makeTable(engine::Node* area, e
     engine::Node::Ptr copy = model->clone();
     copy->setVisible(true);
     models_.push_back(copy);
-    auto delegate = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate->numberOfCells = [kind](engine::ui::TableView*) -> std::size_t {
-        if (kind == kTierTable) {
-            return ShareChargeRules::tiers().size() / 2;
-        }
-        if (kind == kRankTable) {
-            return shareChargeDataPool::get().getRankInfo().size();
-        }
-        return ShareChargeRules::bands().size();
-    };
-    const engine::Size size = copy->getContentSize();
-    delegate->cellSize = [size](engine::ui::TableView*, std::size_t) { return size; };
-    delegate->cellAtIndex = [this, kind](engine::ui::TableView*, std::size_t index) {
-        return cellAt(kind, index);
-    };
-    delegates_.push_back(delegate);
     engine::ui::TableView::Ptr table = GlobalFun::addTableView(area);
-    table->setDelegate(delegate);
+    std::function<std::size_t()> count;
+    std::function<void(Cell&, std::size_t)> draw;
+    if (kind == kTierTable) {
+        count = [] { return ShareChargeRules::tiers().size() / 2; };
+        draw = [this](Cell& cell, std::size_t index) { drawTier(cell, static_cast<int>(index) + 1); };
+    } else if (kind == kRankTable) {
+        count = [] { return shareChargeDataPool::get().getRankInfo().size(); };
+        draw = [this](Cell& cell, std::size_t index) { drawRank(cell, index); };
+    } else {
+        count = [] { return ShareChargeRules::bands().size(); };
+        draw = [this](Cell& cell, std::size_t index) { drawBand(cell, index); };
+    }
+    static constexpr std::array<const char*, 3> kKinds = {" tier", " rank", " band"};
+    table->setDelegate(CellTable<Cell>::of(
+        *this, std::string(kLayout) + kKinds[static_cast<std::size_t>(std::clamp(kind, 0, 2))], *copy,
+        {.count = std::move(count),
+         .bind = [kind](WidgetBinder& parts) { return bindCell(parts, kind); },
+         .fill =
+             [draw = std::move(draw)](Cell& cell, std::size_t index) {
+                 cell.root->setName("Cell_" + std::to_string(index + 1));
+                 draw(cell, index);
+             }}));
     return table;
 }
 
-engine::ui::TableViewCell::Ptr shareChargeMainLayer::cellAt(int kind, std::size_t index) {
-    auto cell = engine::ui::TableViewCell::create();
-    engine::Node::Ptr node = models_[static_cast<std::size_t>(kind)]->clone();
-    node->setPosition({0, 0});
-    node->setName("Cell_" + std::to_string(index + 1));
-    cell->addChild(node);
+shareChargeMainLayer::Cell shareChargeMainLayer::bindCell(WidgetBinder& parts, int kind) {
+    Cell cell{.root = parts.root()};
+    if (kind != kRankTable) {
+        cell.strip = parts.ref<engine::ui::ScrollView>("//ScrollView_reward");
+        cell.stripInner = (*cell.strip)->getInnerContainerSize();
+    }
     if (kind == kTierTable) {
-        drawTier(*node, static_cast<int>(index) + 1);
+        cell.progress = parts.ref<engine::ui::Text>("//Label_progress");
+        cell.button = parts.ref<engine::ui::Button>("//Button_get");
+        cell.claimed = parts.ref<engine::Node>("//Image_claimed");
     } else if (kind == kRankTable) {
-        drawRank(*node, index);
+        cell.crown = parts.ref<engine::ui::ImageView>("//Image_crown");
+        cell.name = parts.ref<engine::ui::Text>("//Label_name");
+        cell.money = parts.ref<engine::ui::Text>("//Label_money");
+        cell.level = parts.ref<engine::ui::Text>("//Label_level");
+        cell.guild = parts.ref<engine::ui::Text>("//Label_guild");
+        cell.headBg = parts.ref<engine::ui::ImageView>("//Image_headBg");
+        cell.head = parts.ref<engine::ui::ImageView>("//Image_head");
+        cell.frame = parts.ref<engine::ui::ImageView>("//Image_frame");
     } else {
-        drawBand(*node, index);
+        cell.rankLabel = parts.ref<engine::ui::Text>("//Label_rank");
     }
     return cell;
 }
 
-void shareChargeMainLayer::drawTier(engine::Node& cell, int r) {
+void shareChargeMainLayer::drawTier(Cell& cell, int r) {
     const std::vector<ShareChargeTier> tiers = ShareChargeRules::tiers();
     const int row = rowOf(r);
     if (row < 1 || static_cast<std::size_t>(row) > tiers.size()) {
@@ -181,26 +198,23 @@ void shareChargeMainLayer::drawTier(engine::Node& cell, int r) {
         return;
     }
     const ShareChargeTier& tier = tiers[static_cast<std::size_t>(row - 1)];
-    WidgetBinder parts(*this, cell, std::string(kLayout) + " tier");
-    parts.need<engine::ui::Text>("//Label_progress")
-        ->setString(ShareChargeRules::progress(serverMoney_, tier.Money));
-    auto* button = parts.need<engine::ui::Button>("//Button_get");
+    (*cell.progress)->setString(ShareChargeRules::progress(serverMoney_, tier.Money));
+    engine::ui::Button* button = *cell.button;
     const bool reached = static_cast<std::int64_t>(serverMoney_) >= tier.Money;
     const bool claimed = shareChargeDataPool::get().getShareTotalList(static_cast<std::size_t>(row)) == 1;
     button->setBright(reached);
     button->setTouchEnabled(reached && !claimed);
     button->setVisible(!claimed);
-    parts.need<engine::Node>("//Image_claimed")->setVisible(claimed);
+    (*cell.claimed)->setVisible(claimed);
     button->addClickEventListener([this, r](engine::ui::Widget*) { claim(r); });
-    shareChargeStrip(parts.need<engine::ui::ScrollView>("//ScrollView_reward"), tier.Reward);
+    (*cell.strip)->setInnerContainerSize(cell.stripInner);
+    shareChargeStrip(*cell.strip, tier.Reward);
 }
 
-void shareChargeMainLayer::drawRank(engine::Node& cell, std::size_t index) {
+void shareChargeMainLayer::drawRank(Cell& cell, std::size_t index) {
     const auto& top = shareChargeDataPool::get().getRankInfo();
     const int rank = static_cast<int>(index) + 1;
-    WidgetBinder parts(*this, cell, std::string(kLayout) + " rank");
-    parts.need<engine::ui::ImageView>("//Image_crown")
-        ->loadTexture("ui/common/huangguan_" + std::to_string(rank) + ".png");
+    (*cell.crown)->loadTexture("ui/common/huangguan_" + std::to_string(rank) + ".png");
     const pkt::ShareChargeRankOne* entry = nullptr;
     for (const pkt::ShareChargeRankOne& one : top) {
         if (one.rank == rank) {
@@ -210,28 +224,27 @@ void shareChargeMainLayer::drawRank(engine::Node& cell, std::size_t index) {
     if (entry == nullptr) {
         return;
     }
-    parts.need<engine::ui::Text>("//Label_name")->setString(entry->name);
-    auto* money = parts.need<engine::ui::Text>("//Label_money");
+    (*cell.name)->setString(entry->name);
+    engine::ui::Text* money = *cell.money;
     money->setString(std::to_string(entry->money));
     GlobalFun::addOutLine(money, engine::Color4B{0, 0, 0, 255}, 2);
-    parts.need<engine::ui::Text>("//Label_level")->setString(std::to_string(entry->level));
-    parts.need<engine::ui::Text>("//Label_guild")->setString(entry->FacName);
-    parts.need<engine::ui::ImageView>("//Image_headBg")->loadTexture(DialogParts::qualityBackground(1));
-    parts.need<engine::ui::ImageView>("//Image_head")
-        ->loadTexture(GlobalFun::getKnightHead(std::to_string(entry->icon)));
-    GlobalFun::setFrameImg(parts.need<engine::ui::ImageView>("//Image_frame"), 1, ItemShowType::partner);
+    (*cell.level)->setString(std::to_string(entry->level));
+    (*cell.guild)->setString(entry->FacName);
+    (*cell.headBg)->loadTexture(DialogParts::qualityBackground(1));
+    (*cell.head)->loadTexture(GlobalFun::getKnightHead(std::to_string(entry->icon)));
+    GlobalFun::setFrameImg(*cell.frame, 1, ItemShowType::partner);
 }
 
-void shareChargeMainLayer::drawBand(engine::Node& cell, std::size_t index) {
+void shareChargeMainLayer::drawBand(Cell& cell, std::size_t index) {
     const std::vector<ShareChargeBand> bands = ShareChargeRules::bands();
     if (index >= bands.size()) {
         return;
     }
-    WidgetBinder parts(*this, cell, std::string(kLayout) + " band");
-    auto* label = parts.need<engine::ui::Text>("//Label_rank");
+    engine::ui::Text* label = *cell.rankLabel;
     label->setString(ShareChargeRules::bandLabel(bands[index].StartRank, bands[index].EndRank));
     label->setScale(bands[index].StartRank == bands[index].EndRank ? 1.0f : 0.7f);
-    shareChargeStrip(parts.need<engine::ui::ScrollView>("//ScrollView_reward"), bands[index].Reward);
+    (*cell.strip)->setInnerContainerSize(cell.stripInner);
+    shareChargeStrip(*cell.strip, bands[index].Reward);
 }
 
 void shareChargeMainLayer::copyState() {

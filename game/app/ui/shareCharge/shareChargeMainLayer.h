@@ -4,12 +4,14 @@
 // privilege tiers with the privilege's purchase, tab 3 the day's ranking and the rank rewards. A claim waits
 // for its reply behind the claim lock, which any reply opens again.
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/shareCharge/shareChargeEvents.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
@@ -72,10 +74,29 @@ class shareChargeMainLayer : public GameUI, public CheckPageHost {
         std::vector<WidgetRef<engine::ui::Button>> tabs;
     };
     engine::ui::TableView::Ptr makeTable(engine::Node* area, engine::Node* model, int kind);
-    engine::ui::TableViewCell::Ptr cellAt(int kind, std::size_t index);
-    void drawTier(engine::Node& cell, int r);
-    void drawRank(engine::Node& cell, std::size_t index);
-    void drawBand(engine::Node& cell, std::size_t index);
+    // A row of one of the three tables, bound once: the parts of its kind are set.
+    struct Cell {
+        WidgetRef<engine::Node> root;
+        std::optional<WidgetRef<engine::ui::ScrollView>> strip{};
+        // The strip's inner size in the template, which each draw starts from.
+        engine::Size stripInner{};
+        std::optional<WidgetRef<engine::ui::Text>> progress{};
+        std::optional<WidgetRef<engine::ui::Button>> button{};
+        std::optional<WidgetRef<engine::Node>> claimed{};
+        std::optional<WidgetRef<engine::ui::ImageView>> crown{};
+        std::optional<WidgetRef<engine::ui::Text>> name{};
+        std::optional<WidgetRef<engine::ui::Text>> money{};
+        std::optional<WidgetRef<engine::ui::Text>> level{};
+        std::optional<WidgetRef<engine::ui::Text>> guild{};
+        std::optional<WidgetRef<engine::ui::ImageView>> headBg{};
+        std::optional<WidgetRef<engine::ui::ImageView>> head{};
+        std::optional<WidgetRef<engine::ui::ImageView>> frame{};
+        std::optional<WidgetRef<engine::ui::Text>> rankLabel{};
+    };
+    static Cell bindCell(WidgetBinder& parts, int kind);
+    void drawTier(Cell& cell, int r);
+    void drawRank(Cell& cell, std::size_t index);
+    void drawBand(Cell& cell, std::size_t index);
     void copyState();
     int rowOf(int r) const { return tab_ == 2 ? free_ + r : r; }
 
@@ -89,7 +110,6 @@ class shareChargeMainLayer : public GameUI, public CheckPageHost {
     bool vip_ = false;
     bool locked_ = false;
     std::vector<engine::Node::Ptr> models_;
-    std::vector<std::shared_ptr<engine::ui::TableViewCallbacks>> delegates_;
     engine::ui::TableView::Ptr tiers_;
     engine::ui::TableView::Ptr ranks_;
     engine::ui::TableView::Ptr rewards_;

@@ -122,66 +122,62 @@ void hunBingBagUI::build() {
 
 hunBingBagUI::Grid hunBingBagUI::makeGrid(engine::Node& panel, bool fragments) {
     Grid grid{.panel = panel, .table = nullptr, .delegate = nullptr};
-    grid.delegate = std::make_shared<engine::ui::TableViewCallbacks>();
-    grid.delegate->numberOfCells = [this, fragments](engine::ui::TableView*) {
-        return fragments ? fragmentRows() : weaponRows();
-    };
-    grid.delegate->cellSize = [](engine::ui::TableView*, std::size_t) {
-        return engine::Size{kPerRow * 120.0f, kRowHeight};
-    };
-    grid.delegate->cellAtIndex = [this, fragments](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = engine::ui::TableViewCell::create();
-            engine::Node::Ptr node = rowTemplate_->clone();
-            node->setPosition({0, 0});
-            made->addChild(node);
-            WidgetBinder parts(host_, *node, std::string(kLayout) + " row");
-            auto row = std::make_shared<Row>(
-                Row{.slots = partsOf<Slot, kPerRow>([&parts](std::size_t i) {
-                        const std::string path = "//Slot_" + std::to_string(i + 1);
-                        return Slot{
-                            .node = parts.ref<engine::Node>(path),
-                            .bg = parts.ref<engine::ui::ImageView>(path + "//Image_bg"),
-                            .icon = parts.ref<engine::ui::ImageView>(path + "//Image_icon"),
-                            .frame = parts.ref<engine::ui::ImageView>(path + "//Image_frame"),
-                            .worn = parts.ref<engine::Node>(path + "//Image_worn"),
-                            .level = parts.ref<engine::ui::Text>(path + "//Label_level"),
-                            .star = parts.ref<engine::Node>(path + "//Image_star"),
-                            .stars = parts.ref<engine::ui::Text>(path + "//Label_star"),
-                            .count = parts.ref<engine::ui::Text>(path + "//Label_count"),
-                            .fragment = parts.ref<engine::Node>(path + "//Image_frag"),
-                            .select = parts.ref<engine::Node>(path + "//Image_select"),
-                            .glowHolder = parts.ref<engine::Node>(path + "//Panel_glow"),
-                            .glow = nullptr,
-                            .glowColour = 0,
-                            .index = 0,
-                        };
-                    })});
-            for (Slot& slot : row->slots) {
-                Slot* kept = &slot;
-                if (auto* widget = dynamic_cast<engine::ui::Widget*>(slot.node.get())) {
-                    GlobalFun::minMoveClick(widget, [this, kept, fragments](engine::ui::Widget*) {
-                        fragments ? touchFragment(kept->index) : touchWeapon(kept->index);
-                    });
-                }
-            }
-            made->setUserData(row);
-        }
-        Row& row = *std::any_cast<std::shared_ptr<Row>>(made->getUserData());
-        for (std::size_t i = 0; i < row.slots.size(); ++i) {
-            Slot& slot = row.slots[i];
-            slot.index = index * kPerRow + i;
-            const bool shown = fragments ? slot.index < fragments_.size() : slot.index < weapons_.size();
-            slot.node->setVisible(shown);
-            if (shown && fragments) {
-                drawFragment(slot, fragments_[slot.index]);
-            } else if (shown) {
-                drawWeapon(slot, weapons_[slot.index]);
-            }
-        }
-        return made;
-    };
+    grid.delegate = CellTable<std::shared_ptr<Row>>::of(
+        host_, std::string(kLayout) + " row", *rowTemplate_,
+        {.count = [this, fragments] { return fragments ? fragmentRows() : weaponRows(); },
+         .bind =
+             [this, fragments](WidgetBinder& parts) {
+                 auto row = std::make_shared<Row>(
+                     Row{.slots = partsOf<Slot, kPerRow>([&parts](std::size_t i) {
+                             const std::string path = "//Slot_" + std::to_string(i + 1);
+                             return Slot{
+                                 .node = parts.ref<engine::Node>(path),
+                                 .bg = parts.ref<engine::ui::ImageView>(path + "//Image_bg"),
+                                 .icon = parts.ref<engine::ui::ImageView>(path + "//Image_icon"),
+                                 .frame = parts.ref<engine::ui::ImageView>(path + "//Image_frame"),
+                                 .worn = parts.ref<engine::Node>(path + "//Image_worn"),
+                                 .level = parts.ref<engine::ui::Text>(path + "//Label_level"),
+                                 .star = parts.ref<engine::Node>(path + "//Image_star"),
+                                 .stars = parts.ref<engine::ui::Text>(path + "//Label_star"),
+                                 .count = parts.ref<engine::ui::Text>(path + "//Label_count"),
+                                 .fragment = parts.ref<engine::Node>(path + "//Image_frag"),
+                                 .select = parts.ref<engine::Node>(path + "//Image_select"),
+                                 .glowHolder = parts.ref<engine::Node>(path + "//Panel_glow"),
+                                 .glow = nullptr,
+                                 .glowColour = 0,
+                                 .index = 0,
+                             };
+                         })});
+                 for (Slot& slot : row->slots) {
+                     Slot* kept = &slot;
+                     if (auto* widget = dynamic_cast<engine::ui::Widget*>(slot.node.get())) {
+                         GlobalFun::minMoveClick(widget, [this, kept, fragments](engine::ui::Widget*) {
+                             fragments ? touchFragment(kept->index) : touchWeapon(kept->index);
+                         });
+                     }
+                 }
+                 return row;
+             },
+         .fill =
+             [this, fragments](std::shared_ptr<Row>& held, std::size_t index) {
+                 Row& row = *held;
+                 for (std::size_t i = 0; i < row.slots.size(); ++i) {
+                     Slot& slot = row.slots[i];
+                     slot.index = index * kPerRow + i;
+                     const bool shown =
+                         fragments ? slot.index < fragments_.size() : slot.index < weapons_.size();
+                     slot.node->setVisible(shown);
+                     if (shown && fragments) {
+                         drawFragment(slot, fragments_[slot.index]);
+                     } else if (shown) {
+                         drawWeapon(slot, weapons_[slot.index]);
+                     }
+                 }
+             },
+         .size =
+             [](std::size_t) {
+                 return engine::Size{kPerRow * 120.0f, kRowHeight};
+             }});
     grid.table = GlobalFun::addTableView(&panel);
     grid.table->setDelegate(grid.delegate);
     return grid;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/public/InventoryPacket.h"
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 
 #include "engine/base/Node.h"
@@ -89,7 +90,7 @@ class hunBingBagUI {
     struct Grid {
         WidgetRef<engine::Node> panel;
         engine::ui::TableView::Ptr table;
-        std::shared_ptr<engine::ui::TableViewCallbacks> delegate;
+        std::shared_ptr<CellTable<std::shared_ptr<Row>>> delegate;
     };
 
     explicit hunBingBagUI(GameUI& host);

@@ -153,14 +153,13 @@ void TeQuanDupMainUI::build() {
         .icon = takeOut(binder.need<engine::Node>("//item")),
     };
 
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return entries_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t index) { return cellSize(index); };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        return makeCell(table, index);
-    };
+    cells_ = CellTable<std::shared_ptr<Cell>>::built(
+        [this](engine::ui::TableViewCell& made) { return makeCell(made); },
+        {.count = [this] { return entries_.size(); },
+         .fill = [this](std::shared_ptr<Cell>& cell, std::size_t index) { fillCell(*cell, index); },
+         .size = [this](std::size_t index) { return cellSize(index); }});
     table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_view"));
-    table_->setDelegate(delegate_);
+    table_->setDelegate(cells_);
 
     const std::int64_t remaining =
         TeQuanActiveDataPool::get().getDupTeQuanCleanTime() - GlobalFun::getServerTime();
@@ -803,64 +802,56 @@ engine::Size TeQuanDupMainUI::cellSize(std::size_t index) const {
             templates_.checkpoint->getContentSize().height * static_cast<float>(rows)};
 }
 
-TeQuanDupMainUI::Cell& TeQuanDupMainUI::partsOf(engine::ui::TableViewCell& cell) {
-    return *std::any_cast<std::shared_ptr<Cell>>(cell.getUserData());
+std::shared_ptr<TeQuanDupMainUI::Cell> TeQuanDupMainUI::makeCell(engine::Node& made) {
+    const engine::Node::Ptr chapterNode = templates_.chapter->clone();
+    chapterNode->setPosition({0, 0});
+    made.addChild(chapterNode);
+    const engine::Node::Ptr blockNode = templates_.block->clone();
+    blockNode->setPosition({0, 0});
+    made.addChild(blockNode);
+    WidgetBinder binder = binderFor(*chapterNode, std::string(kLayout) + " chapter row");
+    auto parts =
+        std::make_shared<Cell>(
+            Cell{
+                .chapter =
+                    ChapterRow{
+                        .node = *chapterNode,
+                        .title = binder.ref<engine::ui::Text>("//dup_txt"),
+                        .expandControls = {binder.ref<engine::Node>("//Button_showDetail"),
+                                           binder.ref<engine::Node>("//panel_showDetail")},
+                        .collapseControls = {binder.ref<engine::Node>("//Button_hideDetail"),
+                                             binder.ref<engine::Node>("//panel_hideDetail")},
+                        .tick = binder.ref<engine::ui::CheckBox>("//Panel_check//CheckBox_1"),
+                        .picture = binder.ref<engine::ui::ImageView>("//Image_guan"),
+                    },
+                .block = *blockNode,
+                .rows = {},
+            });
+    Cell* cell = parts.get();
+    cell->chapter.tick->setTouchEnabled(false);
+    // The chapter the cell shows now: cells are reused for other entries.
+    const auto onChapter = [this, cell](void (TeQuanDupMainUI::*action)(std::uint32_t)) {
+        return [this, cell, action] {
+            if (cell->entry < entries_.size() && !entries_[cell->entry].block) {
+                (this->*action)(entries_[cell->entry].chapterId);
+            }
+        };
+    };
+    for (const char* name : {"//Button_showDetail", "//panel_showDetail"}) {
+        onTap(binder.need<engine::ui::Widget>(name), onChapter(&TeQuanDupMainUI::expand));
+    }
+    for (const char* name : {"//Button_hideDetail", "//panel_hideDetail"}) {
+        onTap(binder.need<engine::ui::Widget>(name), onChapter(&TeQuanDupMainUI::collapse));
+    }
+    onTap(binder.need<engine::ui::Widget>("//Panel_check"), onChapter(&TeQuanDupMainUI::pressChapterTick));
+    return parts;
 }
 
-engine::ui::TableViewCell::Ptr TeQuanDupMainUI::makeCell(engine::ui::TableView* table, std::size_t index) {
-    engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-    if (!made) {
-        made = engine::ui::TableViewCell::create();
-        const engine::Node::Ptr chapterNode = templates_.chapter->clone();
-        chapterNode->setPosition({0, 0});
-        made->addChild(chapterNode);
-        const engine::Node::Ptr blockNode = templates_.block->clone();
-        blockNode->setPosition({0, 0});
-        made->addChild(blockNode);
-        WidgetBinder binder = binderFor(*chapterNode, std::string(kLayout) + " chapter row");
-        auto parts =
-            std::make_shared<Cell>(
-                Cell{
-                    .chapter =
-                        ChapterRow{
-                            .node = *chapterNode,
-                            .title = binder.ref<engine::ui::Text>("//dup_txt"),
-                            .expandControls = {binder.ref<engine::Node>("//Button_showDetail"),
-                                               binder.ref<engine::Node>("//panel_showDetail")},
-                            .collapseControls = {binder.ref<engine::Node>("//Button_hideDetail"),
-                                                 binder.ref<engine::Node>("//panel_hideDetail")},
-                            .tick = binder.ref<engine::ui::CheckBox>("//Panel_check//CheckBox_1"),
-                            .picture = binder.ref<engine::ui::ImageView>("//Image_guan"),
-                        },
-                    .block = *blockNode,
-                    .rows = {},
-                });
-        Cell* cell = parts.get();
-        cell->chapter.tick->setTouchEnabled(false);
-        // The chapter the cell shows now: cells are reused for other entries.
-        const auto onChapter = [this, cell](void (TeQuanDupMainUI::*action)(std::uint32_t)) {
-            return [this, cell, action] {
-                if (cell->entry < entries_.size() && !entries_[cell->entry].block) {
-                    (this->*action)(entries_[cell->entry].chapterId);
-                }
-            };
-        };
-        for (const char* name : {"//Button_showDetail", "//panel_showDetail"}) {
-            onTap(binder.need<engine::ui::Widget>(name), onChapter(&TeQuanDupMainUI::expand));
-        }
-        for (const char* name : {"//Button_hideDetail", "//panel_hideDetail"}) {
-            onTap(binder.need<engine::ui::Widget>(name), onChapter(&TeQuanDupMainUI::collapse));
-        }
-        onTap(binder.need<engine::ui::Widget>("//Panel_check"),
-              onChapter(&TeQuanDupMainUI::pressChapterTick));
-        made->setUserData(parts);
-    }
-    Cell& cell = partsOf(*made);
-    made->setContentSize(cellSize(index));
+void TeQuanDupMainUI::fillCell(Cell& cell, std::size_t index) {
     if (index >= entries_.size()) {
         cell.chapter.node->setVisible(false);
         cell.block->setVisible(false);
-        return made;
+        return;
     }
     cell.entry = index;
     const Entry& entry = entries_[index];
@@ -871,7 +862,6 @@ engine::ui::TableViewCell::Ptr TeQuanDupMainUI::makeCell(engine::ui::TableView* 
     } else {
         drawChapterRow(cell, entry);
     }
-    return made;
 }
 
 void TeQuanDupMainUI::drawChapterRow(Cell& cell, const Entry& entry) {

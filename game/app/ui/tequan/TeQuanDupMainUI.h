@@ -7,6 +7,7 @@
 // privilege runs and for how long. The selection lives in the window; plans and the run are the pool's.
 
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/tequan/TeQuanActiveDataPool.h"
 
@@ -176,9 +177,10 @@ class TeQuanDupMainUI : public GameUI {
     void drawTabs();
     void buyAttempt(const ChapterDataPool::CheckpointInfo& record);
 
-    engine::ui::TableViewCell::Ptr makeCell(engine::ui::TableView* table, std::size_t index);
+    // A new cell: a chapter row and a block of checkpoints, bound once.
+    std::shared_ptr<Cell> makeCell(engine::Node& made);
+    void fillCell(Cell& cell, std::size_t index);
     engine::Size cellSize(std::size_t index) const;
-    Cell& partsOf(engine::ui::TableViewCell& cell);
     CheckpointRow makeCheckpointRow(Cell& cell);
     RewardIcon makeIcon(CheckpointRow& row);
     void drawChapterRow(Cell& cell, const Entry& entry);
@@ -194,7 +196,7 @@ class TeQuanDupMainUI : public GameUI {
     std::optional<Widgets> widgets_;
     Templates templates_;
     engine::ui::TableView::Ptr table_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    std::shared_ptr<CellTable<std::shared_ptr<Cell>>> cells_;
     engine::Scheduler::Handle countdown_ = 0;
     std::int64_t lastRemaining_ = 0;
 

@@ -191,10 +191,10 @@ void TimeGift::updateModelCD(std::int64_t gift, std::int64_t seconds) {
     }
     for (const auto& child : view->getContainer()->getChildren()) {
         auto* cell = dynamic_cast<engine::ui::TableViewCell*>(child.get());
-        if (cell == nullptr || !cell->getUserData().has_value()) {
+        Row* row = table_.rowOf(cell);
+        if (row == nullptr) {
             continue;
         }
-        const auto row = std::any_cast<std::shared_ptr<Row>>(cell->getUserData());
         if (row->gift == gift && cell->isVisible()) {
             row->cd->setString(countdownText(seconds));
             return;

@@ -72,26 +72,16 @@ void TrainShopUI::build() {
 
     goods_ = TrainDataPool::get().getShopList(args_.chapterId);
     sortGoods(goods_);
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return goods_.size(); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) { return model_->getContentSize(); };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-        if (!cell) {
-            cell = engine::ui::TableViewCell::create();
-            engine::Node::Ptr row = model_->clone();
-            row->setName("row");
-            row->setPosition({0, 0});
-            cell->addChild(row);
-        }
-        // A cell holds the one row it was made with.
-        if (!cell->getChildren().empty() && index < goods_.size()) {
-            setModelInfo(*cell->getChildren().front(), *goods_[index], static_cast<int>(index + 1));
-        }
-        return cell;
-    };
+    rows_ = CellTable<Row>::of(*this, std::string(kLayout) + " row", *model_,
+                               {.count = [this] { return goods_.size(); },
+                                .bind = [this](WidgetBinder& parts) { return bindRow(parts); },
+                                .fill =
+                                    [this](Row& row, std::size_t index) {
+                                        row->place = static_cast<int>(index + 1);
+                                        fillRow(*row, *goods_[index]);
+                                    }});
     table_ = GlobalFun::addTableView(panel);
-    table_->setDelegate(delegate_);
+    table_->setDelegate(rows_);
     table_->reloadData();
 }
 
@@ -103,44 +93,51 @@ void TrainShopUI::onShow(const UIArgs& args) {
     }
 }
 
-void TrainShopUI::setModelInfo(engine::Node& row, const gamedata::SeaTrialsShopRow& good, int place) {
-    WidgetBinder parts = binderFor(row, std::string(kLayout) + " row");
-    auto* background = parts.need<engine::ui::ImageView>("Image_item");
-    auto* icon = parts.need<engine::ui::ImageView>("//Image_icon");
-    auto* frame = parts.need<engine::ui::ImageView>("//Image_frame");
-    auto* count = parts.need<engine::ui::Text>("//Text_count");
-    auto* name = parts.need<engine::ui::Text>("Text_name");
-    auto* sale = parts.need<engine::ui::ImageView>("Image_sale");
-    auto* oldPrice = parts.need<engine::ui::Text>("Text_oldprice");
-    auto* price = parts.need<engine::ui::Text>("Text_price");
-    auto* leftText = parts.need<engine::ui::Text>("Text_left");
-    auto* buyButton = parts.need<engine::ui::Button>("Button_buy");
-    auto* soldOut = parts.need<engine::Node>("Image_soldout");
+TrainShopUI::Row TrainShopUI::bindRow(WidgetBinder& parts) {
+    parts.root().setName("row");
+    auto row = std::make_shared<Cell>(Cell{
+        .background = parts.ref<engine::ui::ImageView>("Image_item"),
+        .icon = parts.ref<engine::ui::ImageView>("//Image_icon"),
+        .frame = parts.ref<engine::ui::ImageView>("//Image_frame"),
+        .count = parts.ref<engine::ui::Text>("//Text_count"),
+        .name = parts.ref<engine::ui::Text>("Text_name"),
+        .sale = parts.ref<engine::ui::ImageView>("Image_sale"),
+        .oldPrice = parts.ref<engine::ui::Text>("Text_oldprice"),
+        .price = parts.ref<engine::ui::Text>("Text_price"),
+        .left = parts.ref<engine::ui::Text>("Text_left"),
+        .buy = parts.ref<engine::ui::Button>("Button_buy"),
+        .soldOut = parts.ref<engine::Node>("Image_soldout"),
+    });
+    Cell* kept = row.get();
+    DialogParts::onClick(row->buy, [this, kept] { buy(kept->place); });
+    return row;
+}
+
+void TrainShopUI::fillRow(Cell& row, const gamedata::SeaTrialsShopRow& good) {
     if (!good.Product.empty()) {
         const gamedata::RewardEntry& product = good.Product.front();
-        DialogParts::paintReward({background, icon, frame}, count, product.RewardType, product.DefineID,
-                                 static_cast<double>(product.Count), false);
-        name->setString(DialogParts::lookOf(product.RewardType, product.DefineID).name);
-        name->enableOutline({0, 0, 0, 255});
+        DialogParts::paintReward({row.background, row.icon, row.frame}, row.count, product.RewardType,
+                                 product.DefineID, static_cast<double>(product.Count), false);
+        row.name->setString(DialogParts::lookOf(product.RewardType, product.DefineID).name);
+        row.name->enableOutline({0, 0, 0, 255});
     } else {
         engine::log::error("trial shop: good {} has no product", good.defineid);
     }
-    sale->setVisible(good.DisCount > 0);
+    row.sale->setVisible(good.DisCount > 0);
     if (good.DisCount > 0) {
-        sale->loadTexture("activity/" + std::to_string(saleTag(good.DisCount)) + ".png");
+        row.sale->loadTexture("activity/" + std::to_string(saleTag(good.DisCount)) + ".png");
     }
-    oldPrice->setString(std::to_string(good.OrgPrice));
+    row.oldPrice->setString(std::to_string(good.OrgPrice));
     const std::int64_t paid = gamedata::seaTrialsPrice(good);
-    price->setString(std::to_string(paid));
+    row.price->setString(std::to_string(paid));
     const std::int64_t l = left(good);
-    leftText->setVisible(l > 0);
-    buyButton->setVisible(l > 0);
-    soldOut->setVisible(l <= 0);
+    row.left->setVisible(l > 0);
+    row.buy->setVisible(l > 0);
+    row.soldOut->setVisible(l <= 0);
     if (l > 0) {
-        leftText->setString(GlobalFun::getConsStr(kTextLeft, l));
-        leftText->enableOutline({0, 0, 0, 255});
+        row.left->setString(GlobalFun::getConsStr(kTextLeft, l));
+        row.left->enableOutline({0, 0, 0, 255});
     }
-    DialogParts::onClick(buyButton, [this, place] { buy(place); });
 }
 
 void TrainShopUI::buy(int place) {

@@ -5,10 +5,14 @@
 // opens; a successful purchase redraws its row (when it is in sight) and shows the award popup.
 
 #include "app/public/config/ConfigTypes.h"
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/train/TrainTables.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,8 +42,26 @@ class TrainShopUI : public GameUI {
     void buy(int place);
 
   private:
+    struct Cell {
+        WidgetRef<engine::ui::ImageView> background;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> frame;
+        WidgetRef<engine::ui::Text> count;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::ImageView> sale;
+        WidgetRef<engine::ui::Text> oldPrice;
+        WidgetRef<engine::ui::Text> price;
+        WidgetRef<engine::ui::Text> left;
+        WidgetRef<engine::ui::Button> buy;
+        WidgetRef<engine::Node> soldOut;
+        int place = 0;
+    };
+    // Held behind a pointer: the buy button's handler keeps the cell's address.
+    using Row = std::shared_ptr<Cell>;
+
     void build() override;
-    void setModelInfo(engine::Node& row, const gamedata::SeaTrialsShopRow& good, int place);
+    Row bindRow(WidgetBinder& parts);
+    void fillRow(Cell& row, const gamedata::SeaTrialsShopRow& good);
     void updateCellInfo();
 
     Args args_;
@@ -49,7 +71,7 @@ class TrainShopUI : public GameUI {
     };
     std::optional<Widgets> widgets_;
     engine::Node::Ptr model_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    std::shared_ptr<CellTable<Row>> rows_;
     engine::ui::TableView::Ptr table_;
     int lastBought_ = 1;
     bool popped_ = false;

@@ -108,77 +108,69 @@ void VelkarisMainUI::build() {
     });
     binder.onClick("//Panel_JinJieReward/Image_bg", [this] { tapStage(); });
 
-    delegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    delegate_->numberOfCells = [this](engine::ui::TableView*) { return static_cast<std::size_t>(maxLevel_); };
-    delegate_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return w_->cellTemplate->getContentSize();
-    };
-    delegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr holder = table->dequeueCellFrom(*w_->cellTemplate);
-        if (!holder->getUserData().has_value()) {
-            WidgetBinder part =
-                binderFor(*holder->getChildren().front(), std::string(kLayout) + " level cell");
-            auto track = [&](const char* name) {
-                engine::ui::Widget& panel = part.ref<engine::ui::Widget>(name);
-                WidgetBinder parts = binderFor(panel, std::string(kLayout) + " track");
-                return Track{
-                    .panel = panel,
-                    .icons = {parts.ref<engine::Node>("//Panel_icon1"),
-                              parts.ref<engine::Node>("//Panel_icon2")},
-                    .stamp = parts.ref<engine::Node>("//Image_yilingqu"),
-                    .floor = parts.ref<engine::ui::ImageView>("//Image_DiBan"),
-                    .lock = parts.maybeRef<engine::Node>("//Image_Suo"),
-                };
-            };
-            auto cell = std::make_shared<Cell>(Cell{
-                .free = track("//Panel_Item_PT"),
-                .badge = track("//Panel_Item_JS"),
-                .button = part.ref<engine::ui::Button>("//Button_Level"),
-                .buttonText = part.ref<engine::ui::Text>("//Button_Level/Text_level"),
-            });
-            GlobalFun::minMoveClick(cell->button,
-                                    [this, weak = std::weak_ptr<Cell>(cell)](engine::ui::Widget*) {
-                                        if (auto shown = weak.lock()) {
-                                            tapLevel(shown->level);
-                                        }
-                                    });
-            GlobalFun::minMoveClick(cell->free.panel,
-                                    [this, weak = std::weak_ptr<Cell>(cell)](engine::ui::Widget*) {
-                                        if (auto shown = weak.lock()) {
-                                            tapTrack(0, shown->level);
-                                        }
-                                    });
-            GlobalFun::minMoveClick(cell->badge.panel,
-                                    [this, weak = std::weak_ptr<Cell>(cell)](engine::ui::Widget*) {
-                                        if (auto shown = weak.lock()) {
-                                            tapTrack(1, shown->level);
-                                        }
-                                    });
-            for (engine::ui::Widget* touch : {static_cast<engine::ui::Widget*>(cell->button),
-                                              cell->free.panel.get(), cell->badge.panel.get()}) {
-                touch->setSwallowTouches(false);
-            }
-            holder->setUserData(cell);
-        }
-        auto cell = std::any_cast<std::shared_ptr<Cell>>(holder->getUserData());
-        for (auto it = cells_.begin(); it != cells_.end();) {
-            it = it->second == cell ? cells_.erase(it) : std::next(it);
-        }
-        const int lv = static_cast<int>(index) + 1;
-        cells_[lv] = cell;
-        drawCell(*cell, lv);
-        return holder;
-    };
+    rows_ = CellTable<std::shared_ptr<Cell>>::of(
+        *this, std::string(kLayout) + " level cell", *w_->cellTemplate,
+        {.count = [this] { return static_cast<std::size_t>(maxLevel_); },
+         .bind = [this](WidgetBinder& part) { return bindCell(part); },
+         .fill =
+             [this](std::shared_ptr<Cell>& cell, std::size_t index) {
+                 for (auto it = cells_.begin(); it != cells_.end();) {
+                     it = it->second == cell ? cells_.erase(it) : std::next(it);
+                 }
+                 const int lv = static_cast<int>(index) + 1;
+                 cells_[lv] = cell;
+                 drawCell(*cell, lv);
+             }});
     table_ = engine::ui::TableView::create();
     table_->setViewSize(w_->list->getContentSize());
     table_->setDirection(engine::ui::ScrollDirection::Horizontal);
     table_->setPosition(0, 0);
-    table_->setDelegate(delegate_);
+    table_->setDelegate(rows_);
     w_->list->addChild(table_);
 
     registEvent(EVT::VELKARIS_MAINUI_UPDATE, EventHandler([this](const EventArgs&) { refresh(); }), this);
     registEvent(EVT::VELKARIS_REDPOINT_STATE, EventHandler([this](const EventArgs&) { drawRedPoints(); }),
                 this);
+}
+
+std::shared_ptr<VelkarisMainUI::Cell> VelkarisMainUI::bindCell(WidgetBinder& part) {
+    auto track = [&](const char* name) {
+        engine::ui::Widget& panel = part.ref<engine::ui::Widget>(name);
+        WidgetBinder parts = binderFor(panel, std::string(kLayout) + " track");
+        return Track{
+            .panel = panel,
+            .icons = {parts.ref<engine::Node>("//Panel_icon1"), parts.ref<engine::Node>("//Panel_icon2")},
+            .stamp = parts.ref<engine::Node>("//Image_yilingqu"),
+            .floor = parts.ref<engine::ui::ImageView>("//Image_DiBan"),
+            .lock = parts.maybeRef<engine::Node>("//Image_Suo"),
+        };
+    };
+    auto cell = std::make_shared<Cell>(Cell{
+        .free = track("//Panel_Item_PT"),
+        .badge = track("//Panel_Item_JS"),
+        .button = part.ref<engine::ui::Button>("//Button_Level"),
+        .buttonText = part.ref<engine::ui::Text>("//Button_Level/Text_level"),
+    });
+    GlobalFun::minMoveClick(cell->button, [this, weak = std::weak_ptr<Cell>(cell)](engine::ui::Widget*) {
+        if (auto shown = weak.lock()) {
+            tapLevel(shown->level);
+        }
+    });
+    GlobalFun::minMoveClick(cell->free.panel, [this, weak = std::weak_ptr<Cell>(cell)](engine::ui::Widget*) {
+        if (auto shown = weak.lock()) {
+            tapTrack(0, shown->level);
+        }
+    });
+    GlobalFun::minMoveClick(cell->badge.panel, [this, weak = std::weak_ptr<Cell>(cell)](engine::ui::Widget*) {
+        if (auto shown = weak.lock()) {
+            tapTrack(1, shown->level);
+        }
+    });
+    for (engine::ui::Widget* touch :
+         {static_cast<engine::ui::Widget*>(cell->button), cell->free.panel.get(), cell->badge.panel.get()}) {
+        touch->setSwallowTouches(false);
+    }
+    return cell;
 }
 
 void VelkarisMainUI::teardown() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 
@@ -107,6 +108,7 @@ class VelkarisMainUI : public GameUI {
     void drawBase();
     void drawRedPoints();
     void buildMarks();
+    std::shared_ptr<Cell> bindCell(WidgetBinder& part);
     void drawCell(Cell& cell, int lv);
     void drawTrack(Cell& cell, Track& track, int index, int lv);
     void tapLevel(int lv);
@@ -122,7 +124,7 @@ class VelkarisMainUI : public GameUI {
     engine::Vec2 bigHome_{};
     int maxLevel_ = 0;
     std::map<std::pair<int, int>, Mark> marks_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> delegate_;
+    std::shared_ptr<CellTable<std::shared_ptr<Cell>>> rows_;
     engine::ui::TableView::Ptr table_;
     std::map<int, std::shared_ptr<Cell>> cells_;
     engine::Scheduler::Handle countdown_ = 0;

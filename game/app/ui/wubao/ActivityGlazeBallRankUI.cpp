@@ -20,7 +20,7 @@ HG_REGISTER_WINDOW(ActivityGlazeBallRankUI);
 namespace {
 
 constexpr int kGlazeRankTabs = 3;
-constexpr int kGlazeRewardTexts = 3;
+constexpr int kGlazeRewardTexts = static_cast<int>(ActivityGlazeBallRankUI::kRewardTexts);
 const engine::Color4B kGlazeOutline{0, 0, 0, 255};
 
 std::size_t glazeRankColour(std::int64_t colour) {
@@ -72,30 +72,23 @@ void ActivityGlazeBallRankUI::build() {
     widgets_->playerModel->setVisible(false);
     widgets_->rewardModel->setVisible(false);
 
-    auto rankDelegate = std::make_shared<engine::ui::TableViewCallbacks>();
-    rankDelegate->numberOfCells = [this](engine::ui::TableView*) { return data_.size(); };
-    rankDelegate->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return widgets_->playerModel->getContentSize();
-    };
-    rankDelegate->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        return rankCell(table, index);
-    };
+    auto ranks = CellTable<PlayerRow>::of(
+        *this, std::string(kLayout) + " row", *widgets_->playerModel,
+        {.count = [this] { return data_.size(); },
+         .bind = [](WidgetBinder& parts) { return bindPlayerRow(parts); },
+         .fill = [this](PlayerRow& row, std::size_t index) { setModel(row, index + 1); }});
     rankTable_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_table1"));
-    rankTable_->setDelegate(rankDelegate);
-    delegates_.push_back(rankDelegate);
+    rankTable_->setDelegate(ranks);
     for (int list = 1; list <= 2; ++list) {
-        auto rewardDelegate = std::make_shared<engine::ui::TableViewCallbacks>();
-        rewardDelegate->numberOfCells = [this](engine::ui::TableView*) { return rewardList_.size(); };
-        rewardDelegate->cellSize = [this](engine::ui::TableView*, std::size_t) {
-            return widgets_->rewardModel->getContentSize();
-        };
-        rewardDelegate->cellAtIndex = [this, list](engine::ui::TableView* table, std::size_t index) {
-            return rewardCell(table, index, list);
-        };
+        auto rewards = CellTable<RewardRow>::of(
+            *this, std::string(kLayout) + " reward", *widgets_->rewardModel,
+            {.count = [this] { return rewardList_.size(); },
+             .bind = [](WidgetBinder& parts) { return bindRewardRow(parts); },
+             .fill = [this, list](RewardRow& row,
+                                  std::size_t index) { setModelInfo(row, rewardList_[index], list); }});
         auto table = GlobalFun::addTableView(
             binder.need<engine::Node>(list == 1 ? "//Panel_table2" : "//Panel_table3"));
-        table->setDelegate(rewardDelegate);
-        delegates_.push_back(rewardDelegate);
+        table->setDelegate(rewards);
         (list == 1 ? ordinaryTable_ : eliteTable_) = table;
     }
     registEvent(EVT::GLAZEBALL_UPDATE_RANKUI, EventHandler([this](const EventArgs&) { update(); }), this);
@@ -134,43 +127,45 @@ void ActivityGlazeBallRankUI::checkBoxEvent(int tab) {
     widgets_->tipTxt->setVisible(tab == 2);
 }
 
-engine::ui::TableViewCell::Ptr ActivityGlazeBallRankUI::rankCell(engine::ui::TableView* table,
-                                                                 std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*widgets_->playerModel);
-    if (index < data_.size() && !cell->getChildren().empty()) {
-        setModel(*cell->getChildren().front(), index + 1);
-    }
-    return cell;
+ActivityGlazeBallRankUI::PlayerRow ActivityGlazeBallRankUI::bindPlayerRow(WidgetBinder& binder) {
+    return PlayerRow{
+        .icon = binder.ref<engine::ui::ImageView>("//Panel_icon/Image_icon"),
+        .color = binder.ref<engine::ui::ImageView>("//Panel_icon/Image_color"),
+        .place = binder.ref<engine::ui::Text>("//Text_rank"),
+        .name = binder.ref<engine::ui::Text>("//Text_name"),
+        .server = binder.ref<engine::ui::Text>("//Text_serverName"),
+        .score = binder.ref<engine::ui::Text>("//Text_score"),
+        .rewards = refsOf<engine::ui::Text, kRewardTexts>([&binder](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Text_reward" + std::to_string(i + 1));
+        }),
+    };
 }
 
-void ActivityGlazeBallRankUI::setModel(engine::Node& row, std::size_t rank) {
+void ActivityGlazeBallRankUI::setModel(PlayerRow& row, std::size_t rank) {
     const pkt::FiveBaoLiuLISort& entry = data_[rank - 1];
-    WidgetBinder binder = binderFor(row, std::string(kLayout) + " row");
-    binder.need<engine::ui::ImageView>("//Panel_icon/Image_icon")
-        ->loadTexture("icon/knight/" + std::to_string(entry.icon) + ".png");
-    binder.need<engine::ui::ImageView>("//Panel_icon/Image_color")
-        ->loadTexture(std::string(GlobaVar::hero_color[glazeRankColour(entry.color)]));
-    auto* place = binder.need<engine::ui::Text>("//Text_rank");
+    row.icon->loadTexture("icon/knight/" + std::to_string(entry.icon) + ".png");
+    row.color->loadTexture(std::string(GlobaVar::hero_color[glazeRankColour(entry.color)]));
+    engine::ui::Text* place = row.place;
     place->setString(std::to_string(rank));
     place->enableOutline(kGlazeOutline);
-    auto* name = binder.need<engine::ui::Text>("//Text_name");
+    engine::ui::Text* name = row.name;
     name->setString(entry.name);
     const auto& colour = GlobaVar::COLOR_ARRAY[glazeRankColour(entry.color)];
     name->setTextColor({colour.r, colour.g, colour.b, 255});
     name->enableOutline(kGlazeOutline);
-    auto* server = binder.need<engine::ui::Text>("//Text_serverName");
+    engine::ui::Text* server = row.server;
     server->setVisible(curPage_ == 2);
     if (curPage_ == 2) {
         server->setString("【" + GlobalFun::getServer(static_cast<int>(entry.gsid)).name + "】");
     }
-    binder.need<engine::ui::Text>("//Text_score")->setString(std::to_string(entry.jifensorce));
+    row.score->setString(std::to_string(entry.jifensorce));
     const BallRankingAwardRow* award = GlazeBallTables::rankRewardRow(static_cast<std::int64_t>(rank));
     const std::vector<gamedata::RewardRecord>* rewards = nullptr;
     if (award != nullptr) {
         rewards = curPage_ == 1 ? &award->list1 : &award->list2;
     }
     for (int i = 1; i <= kGlazeRewardTexts; ++i) {
-        auto* text = binder.need<engine::ui::Text>("//Text_reward" + std::to_string(i));
+        engine::ui::Text* text = row.rewards[static_cast<std::size_t>(i - 1)];
         const bool shown = rewards != nullptr && static_cast<std::size_t>(i) <= rewards->size();
         text->setVisible(shown);
         if (shown) {
@@ -181,33 +176,37 @@ void ActivityGlazeBallRankUI::setModel(engine::Node& row, std::size_t rank) {
     }
 }
 
-engine::ui::TableViewCell::Ptr ActivityGlazeBallRankUI::rewardCell(engine::ui::TableView* table,
-                                                                   std::size_t index, int list) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCellFrom(*widgets_->rewardModel);
-    if (index < rewardList_.size() && !cell->getChildren().empty()) {
-        setModelInfo(*cell->getChildren().front(), rewardList_[index], list);
-    }
-    return cell;
+ActivityGlazeBallRankUI::RewardRow ActivityGlazeBallRankUI::bindRewardRow(WidgetBinder& binder) {
+    return RewardRow{
+        .rank = binder.ref<engine::ui::Text>("//Text_rank"),
+        .background = binder.ref<engine::Node>("//Panel_itembg"),
+        .places = partsOf<RewardPlace, kRewardPlaces>([&binder](std::size_t i) {
+            const std::string name = "//Panel_item" + std::to_string(i + 1);
+            return RewardPlace{
+                .place = binder.ref<engine::Node>(name),
+                .board = binder.ref<engine::ui::ImageView>(name + "/Image_board"),
+                .icon = binder.ref<engine::ui::ImageView>(name + "/Image_Icon"),
+                .color = binder.ref<engine::ui::ImageView>(name + "/Image_color"),
+                .num = binder.ref<engine::ui::Text>(name + "/Text_num"),
+            };
+        }),
+    };
 }
 
-void ActivityGlazeBallRankUI::setModelInfo(engine::Node& row, const BallRankingAwardRow& reward, int list) {
-    WidgetBinder binder = binderFor(row, std::string(kLayout) + " reward");
-    binder.need<engine::ui::Text>("//Text_rank")->setString(rankText(reward));
+void ActivityGlazeBallRankUI::setModelInfo(RewardRow& row, const BallRankingAwardRow& reward, int list) {
+    row.rank->setString(rankText(reward));
     const std::vector<gamedata::RewardRecord>& entries = list == 1 ? reward.list1 : reward.list2;
-    const float width = binder.need<engine::Node>("//Panel_itembg")->getContentSize().width;
+    const float width = row.background->getContentSize().width;
     const int n = static_cast<int>(std::min<std::size_t>(entries.size(), kRewardPlaces));
     for (int i = 1; i <= kRewardPlaces; ++i) {
-        const std::string name = "//Panel_item" + std::to_string(i);
-        engine::Node* place = binder.need<engine::Node>(name);
+        RewardPlace& slot = row.places[static_cast<std::size_t>(i - 1)];
+        engine::Node* place = slot.place;
         place->setVisible(i <= n);
         if (i > n) {
             continue;
         }
         const gamedata::RewardRecord& entry = entries[static_cast<std::size_t>(i - 1)];
-        DialogParts::paintReward({binder.need<engine::ui::ImageView>(name + "/Image_board"),
-                                  binder.need<engine::ui::ImageView>(name + "/Image_Icon"),
-                                  binder.need<engine::ui::ImageView>(name + "/Image_color")},
-                                 binder.need<engine::ui::Text>(name + "/Text_num"), entry.enctype, entry.id,
+        DialogParts::paintReward({slot.board, slot.icon, slot.color}, slot.num, entry.enctype, entry.id,
                                  static_cast<double>(entry.num), true);
         place->setPositionX(placeX(width, n, i, place->getContentSize().width));
     }

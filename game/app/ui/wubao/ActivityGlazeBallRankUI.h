@@ -5,10 +5,13 @@
 // No tab is chosen until the first ordinary ranking reply.
 
 #include "app/public/CommonPacketCarnival.h"
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/wubao/GlazeBallTables.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
 
 #include <array>
 #include <cstdint>
@@ -31,6 +34,7 @@ class ActivityGlazeBallRankUI : public GameUI {
     static constexpr std::int64_t kRankRangeText = 110342;
     static constexpr std::int64_t kCountText = 110229;
     static constexpr int kRewardPlaces = 4;
+    static constexpr std::size_t kRewardTexts = 3;
 
     // The rank text of a reward row: one rank, or the first and last of a range.
     static std::string rankText(const BallRankingAwardRow& row);
@@ -43,11 +47,33 @@ class ActivityGlazeBallRankUI : public GameUI {
     engine::ui::TableView* rankTable() const { return rankTable_.get(); }
 
   private:
+    struct PlayerRow {
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> color;
+        WidgetRef<engine::ui::Text> place;
+        WidgetRef<engine::ui::Text> name;
+        WidgetRef<engine::ui::Text> server;
+        WidgetRef<engine::ui::Text> score;
+        std::array<WidgetRef<engine::ui::Text>, kRewardTexts> rewards;
+    };
+    struct RewardPlace {
+        WidgetRef<engine::Node> place;
+        WidgetRef<engine::ui::ImageView> board;
+        WidgetRef<engine::ui::ImageView> icon;
+        WidgetRef<engine::ui::ImageView> color;
+        WidgetRef<engine::ui::Text> num;
+    };
+    struct RewardRow {
+        WidgetRef<engine::ui::Text> rank;
+        WidgetRef<engine::Node> background;
+        std::array<RewardPlace, kRewardPlaces> places;
+    };
+
     void build() override;
-    engine::ui::TableViewCell::Ptr rankCell(engine::ui::TableView* table, std::size_t index);
-    engine::ui::TableViewCell::Ptr rewardCell(engine::ui::TableView* table, std::size_t index, int list);
-    void setModel(engine::Node& row, std::size_t rank);
-    void setModelInfo(engine::Node& row, const BallRankingAwardRow& reward, int list);
+    static PlayerRow bindPlayerRow(WidgetBinder& binder);
+    static RewardRow bindRewardRow(WidgetBinder& binder);
+    void setModel(PlayerRow& row, std::size_t rank);
+    void setModelInfo(RewardRow& row, const BallRankingAwardRow& reward, int list);
 
     int curPage_ = 0;
     std::vector<pkt::FiveBaoLiuLISort> data_;
@@ -68,5 +94,4 @@ class ActivityGlazeBallRankUI : public GameUI {
     engine::ui::TableView::Ptr rankTable_;
     engine::ui::TableView::Ptr ordinaryTable_;
     engine::ui::TableView::Ptr eliteTable_;
-    std::vector<std::shared_ptr<engine::ui::TableViewCallbacks>> delegates_;
 };

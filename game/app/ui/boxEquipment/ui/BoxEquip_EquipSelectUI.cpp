@@ -141,6 +141,6 @@ engine::Node* BoxEquip_EquipSelectUI::getBtn(int n) const {
         return nullptr;
     }
     engine::ui::TableViewCell* cell = table_.view()->cellAtIndex(static_cast<std::size_t>(n - 1));
-    return cell == nullptr ? nullptr
-                           : std::any_cast<std::shared_ptr<Cell>>(cell->getUserData())->choose.get();
+    Cell* row = table_.rowOf(cell);
+    return row == nullptr ? nullptr : row->choose.get();
 }

@@ -167,62 +167,24 @@ void BoxEquip_MainLayerUI::buildWeaponTable() {
         WidgetBinder part = binderFor(*w_->weaponRow, "weapon row");
         menuHeight_ = part.need<engine::Node>("//Panel_menu")->getContentSize().height;
     }
-    weaponDelegate_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    weaponDelegate_->numberOfCells = [this](engine::ui::TableView*) { return weapons_.size(); };
-    weaponDelegate_->cellSize = [this](engine::ui::TableView*, std::size_t index) {
-        const float height = expanded_.contains(index) ? expandedHeight() : collapsedHeight();
-        return engine::Size{w_->weaponRow->getContentSize().width, height};
-    };
-    weaponDelegate_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr made = table->dequeueCell();
-        if (!made) {
-            made = engine::ui::TableViewCell::create();
+    weaponCells_ = CellTable<std::shared_ptr<WeaponCell>>::built(
+        [this](engine::ui::TableViewCell& made) {
+            // The copy keeps the template's place in the cell.
             engine::Node::Ptr row = w_->weaponRow->clone();
             row->setVisible(true);
-            made->addChild(row);
-            WidgetBinder part = binderFor(*row, "weapon row");
-            auto cell = std::make_shared<WeaponCell>(WeaponCell{
-                .card = BoxEquip_WeaponCard::bind(part),
-                .show = part.ref<engine::ui::Widget>("//Button_showDetail"),
-                .hide = part.ref<engine::ui::Widget>("//Button_hideDetail"),
-                .menu = part.ref<engine::Node>("//Panel_menu"),
-                .strengthen = part.ref<engine::ui::Widget>("//Button_1"),
-                .advance = part.ref<engine::ui::Widget>("//Button_2"),
-                .body = *row,
-            });
-            WeaponCell* handle = cell.get();
-            GlobalFun::BindClickEventWithCtrl(cell->card.icon, [this, handle] {
-                if (handle->row < weapons_.size()) {
-                    showUI(eUI::UI_KnightInfo,
-                           LineupOpen::HeroInfo{.guid = weapons_[handle->row].uuid, .isBoxEquipEnter = true});
-                }
-            });
-            GlobalFun::BindClickEventWithCtrl(cell->show, [this, handle] {
-                showMenu(handle->row);
-                guide::touchEnd(eUI::BoxEquip_MainLayerUI);
-            });
-            GlobalFun::BindClickEventWithCtrl(cell->hide, [this, handle] { hideMenu(handle->row); });
-            GlobalFun::BindClickEventWithCtrl(cell->strengthen, [this, handle] {
-                if (handle->row < weapons_.size()) {
-                    showUI(eUI::BoxEquip_EquipmentDevelopeLayerUI,
-                           BoxEquip_EquipmentDevelopeLayerUI::Args{weapons_[handle->row].uuid, 1});
-                }
-                guide::touchEnd(eUI::BoxEquip_MainLayerUI);
-            });
-            GlobalFun::BindClickEventWithCtrl(cell->advance, [this, handle] {
-                if (handle->row < weapons_.size()) {
-                    showUI(eUI::BoxEquip_EquipmentDevelopeLayerUI,
-                           BoxEquip_EquipmentDevelopeLayerUI::Args{weapons_[handle->row].uuid, 2});
-                }
-            });
-            made->setUserData(cell);
-        }
-        fillWeapon(*std::any_cast<std::shared_ptr<WeaponCell>>(made->getUserData()), index);
-        return made;
-    };
+            made.addChild(row);
+            return bindWeapon(*row);
+        },
+        {.count = [this] { return weapons_.size(); },
+         .fill = [this](std::shared_ptr<WeaponCell>& cell, std::size_t index) { fillWeapon(*cell, index); },
+         .size =
+             [this](std::size_t index) {
+                 const float height = expanded_.contains(index) ? expandedHeight() : collapsedHeight();
+                 return engine::Size{w_->weaponRow->getContentSize().width, height};
+             }});
     weaponTable_ = GlobalFun::addTableView(w_->weaponArea);
     if (weaponTable_) {
-        weaponTable_->setDelegate(weaponDelegate_);
+        weaponTable_->setDelegate(weaponCells_);
     }
 }
 
@@ -345,6 +307,45 @@ void BoxEquip_MainLayerUI::onWeaponsChanged() {
     }
 }
 
+std::shared_ptr<BoxEquip_MainLayerUI::WeaponCell> BoxEquip_MainLayerUI::bindWeapon(engine::Node& row) {
+    WidgetBinder part = binderFor(row, "weapon row");
+    auto cell = std::make_shared<WeaponCell>(WeaponCell{
+        .card = BoxEquip_WeaponCard::bind(part),
+        .show = part.ref<engine::ui::Widget>("//Button_showDetail"),
+        .hide = part.ref<engine::ui::Widget>("//Button_hideDetail"),
+        .menu = part.ref<engine::Node>("//Panel_menu"),
+        .strengthen = part.ref<engine::ui::Widget>("//Button_1"),
+        .advance = part.ref<engine::ui::Widget>("//Button_2"),
+        .body = row,
+    });
+    WeaponCell* handle = cell.get();
+    GlobalFun::BindClickEventWithCtrl(cell->card.icon, [this, handle] {
+        if (handle->row < weapons_.size()) {
+            showUI(eUI::UI_KnightInfo,
+                   LineupOpen::HeroInfo{.guid = weapons_[handle->row].uuid, .isBoxEquipEnter = true});
+        }
+    });
+    GlobalFun::BindClickEventWithCtrl(cell->show, [this, handle] {
+        showMenu(handle->row);
+        guide::touchEnd(eUI::BoxEquip_MainLayerUI);
+    });
+    GlobalFun::BindClickEventWithCtrl(cell->hide, [this, handle] { hideMenu(handle->row); });
+    GlobalFun::BindClickEventWithCtrl(cell->strengthen, [this, handle] {
+        if (handle->row < weapons_.size()) {
+            showUI(eUI::BoxEquip_EquipmentDevelopeLayerUI,
+                   BoxEquip_EquipmentDevelopeLayerUI::Args{weapons_[handle->row].uuid, 1});
+        }
+        guide::touchEnd(eUI::BoxEquip_MainLayerUI);
+    });
+    GlobalFun::BindClickEventWithCtrl(cell->advance, [this, handle] {
+        if (handle->row < weapons_.size()) {
+            showUI(eUI::BoxEquip_EquipmentDevelopeLayerUI,
+                   BoxEquip_EquipmentDevelopeLayerUI::Args{weapons_[handle->row].uuid, 2});
+        }
+    });
+    return cell;
+}
+
 void BoxEquip_MainLayerUI::fillWeapon(WeaponCell& cell, std::size_t row) {
     cell.row = row;
     if (row >= weapons_.size()) {
@@ -367,11 +368,12 @@ void BoxEquip_MainLayerUI::showMenu(std::size_t row) {
     }
     expanded_.insert(row);
     weaponTable_->reloadData();
-    engine::ui::TableViewCell* cell = weaponTable_->cellAtIndex(row);
-    if (cell == nullptr) {
+    const std::shared_ptr<WeaponCell>* shown =
+        CellTable<std::shared_ptr<WeaponCell>>::partsAt(*weaponTable_, row);
+    if (shown == nullptr) {
         return;
     }
-    const auto& handles = *std::any_cast<std::shared_ptr<WeaponCell>>(cell->getUserData());
+    const WeaponCell& handles = **shown;
     const float corner = handles.strengthen->convertToWorldSpace({0, 0}).y;
     const float bottom = w_->weaponArea->convertToWorldSpace({0, 0}).y;
     if (corner < bottom) {
@@ -503,17 +505,16 @@ engine::Node* BoxEquip_MainLayerUI::guide_Button1(int n) const {
     if (!weaponTable_ || n < 1) {
         return nullptr;
     }
-    engine::ui::TableViewCell* cell = weaponTable_->cellAtIndex(static_cast<std::size_t>(n - 1));
-    return cell == nullptr ? nullptr
-                           : std::any_cast<std::shared_ptr<WeaponCell>>(cell->getUserData())->show.get();
+    const auto* shown =
+        CellTable<std::shared_ptr<WeaponCell>>::partsAt(*weaponTable_, static_cast<std::size_t>(n - 1));
+    return shown == nullptr ? nullptr : (*shown)->show.get();
 }
 
 engine::Node* BoxEquip_MainLayerUI::guide_Button2(int n) const {
     if (!weaponTable_ || n < 1) {
         return nullptr;
     }
-    engine::ui::TableViewCell* cell = weaponTable_->cellAtIndex(static_cast<std::size_t>(n - 1));
-    return cell == nullptr
-               ? nullptr
-               : std::any_cast<std::shared_ptr<WeaponCell>>(cell->getUserData())->strengthen.get();
+    const auto* shown =
+        CellTable<std::shared_ptr<WeaponCell>>::partsAt(*weaponTable_, static_cast<std::size_t>(n - 1));
+    return shown == nullptr ? nullptr : (*shown)->strengthen.get();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/public/AQPacket.h"
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/boxEquipment/BoxEquipEvents.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
@@ -113,6 +114,7 @@ class BoxEquip_MainLayerUI : public GameUI, public CheckPageHost {
     void build() override;
     void buildWeaponTable();
     void buildPieceTable(WidgetBinder& binder);
+    std::shared_ptr<WeaponCell> bindWeapon(engine::Node& row);
     void fillWeapon(WeaponCell& cell, std::size_t row);
     void fillPiece(PieceCell& cell, std::size_t row);
     void reloadWeapons();
@@ -140,7 +142,7 @@ class BoxEquip_MainLayerUI : public GameUI, public CheckPageHost {
     std::set<std::size_t> expanded_;
     float menuHeight_ = 0;
     std::array<bool, 3> redShown_{};
-    std::shared_ptr<engine::ui::TableViewCallbacks> weaponDelegate_;
+    std::shared_ptr<CellTable<std::shared_ptr<WeaponCell>>> weaponCells_;
     engine::ui::TableView::Ptr weaponTable_;
     ClonedRows<PieceCell> pieceTable_;
 };

@@ -36,7 +36,11 @@ void BaseInfoItemPreviewUI::build() {
     model_->setVisible(true);
     model->removeFromParent();
     tableView_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_tableView"));
-    tableView_->setDelegate(static_cast<engine::ui::TableViewDelegate*>(this));
+    tableView_->setDelegate(CellTable<Row>::of(
+        *this, std::string(kLayout) + " row", *model_,
+        {.count = [this] { return itemList_.size(); },
+         .bind = [](WidgetBinder& parts) { return bindRow(parts); },
+         .fill = [this](Row& row, std::size_t index) { setModelInfo(row, itemList_[index]); }}));
     tableView_->reloadData();
     binder.onClick("//Button_close", [this] { close(); });
 }
@@ -67,38 +71,16 @@ void BaseInfoItemPreviewUI::setItemList(const evt::BASEINFO_ITEMPREVIEW& preview
     }
 }
 
-std::size_t BaseInfoItemPreviewUI::numberOfCellsInTableView(engine::ui::TableView*) {
-    return itemList_.size();
-}
-
-engine::Size BaseInfoItemPreviewUI::cellSizeForTable(engine::ui::TableView*) {
-    return model_ ? model_->getContentSize() : engine::Size{};
-}
-
-engine::ui::TableViewCell::Ptr BaseInfoItemPreviewUI::tableCellAtIndex(engine::ui::TableView* table,
-                                                                       std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-        engine::Node::Ptr row = model_->clone();
-        row->setPosition(0, 0);
-        WidgetBinder binder = binderFor(*row, std::string(kLayout) + " row");
-        auto* icon = binder.need<engine::ui::ImageView>("//Image_icon");
-        icon->setTouchEnabled(true);
-        row->setUserData(Row{.background = binder.ref<engine::ui::ImageView>("//Image_iconbg"),
-                             .border = binder.ref<engine::ui::ImageView>("//Image_color"),
-                             .icon = *icon,
-                             .count = binder.ref<engine::ui::Text>("//Text_num"),
-                             .name = binder.ref<engine::ui::Text>("//Text_name"),
-                             .describe = binder.ref<engine::ui::Text>("//Text_des")});
-        cell->addChild(row, 0, "row");
-    }
-    const engine::Node* row = cell->getChildren().empty() ? nullptr : cell->getChildren().front().get();
-    const auto* handles = row != nullptr ? std::any_cast<Row>(&row->getUserData()) : nullptr;
-    if (handles != nullptr && index < itemList_.size()) {
-        setModelInfo(*handles, itemList_[index]);
-    }
-    return cell;
+BaseInfoItemPreviewUI::Row BaseInfoItemPreviewUI::bindRow(WidgetBinder& binder) {
+    binder.root().setName("row");
+    auto* icon = binder.need<engine::ui::ImageView>("//Image_icon");
+    icon->setTouchEnabled(true);
+    return Row{.background = binder.ref<engine::ui::ImageView>("//Image_iconbg"),
+               .border = binder.ref<engine::ui::ImageView>("//Image_color"),
+               .icon = *icon,
+               .count = binder.ref<engine::ui::Text>("//Text_num"),
+               .name = binder.ref<engine::ui::Text>("//Text_name"),
+               .describe = binder.ref<engine::ui::Text>("//Text_des")};
 }
 
 void BaseInfoItemPreviewUI::setModelInfo(const Row& row, const Entry& entry) {

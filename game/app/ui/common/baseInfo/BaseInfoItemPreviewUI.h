@@ -5,6 +5,7 @@
 // event BASEINFO_ITEMPREVIEW (the gift's defineid) that its opener sends right after opening it; a later
 // event refills it. A tap on an entry's icon opens that entry's info window.
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CommonEvents.h"
 
@@ -16,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-class BaseInfoItemPreviewUI : public GameUI, public engine::ui::TableViewDelegate {
+class BaseInfoItemPreviewUI : public GameUI {
   public:
     static constexpr const char* kLayout = "BaseInfo_ItemPreview.csb";
     // The count in ten-thousands from this amount on.
@@ -36,12 +37,8 @@ class BaseInfoItemPreviewUI : public GameUI, public engine::ui::TableViewDelegat
     void setItemList(const evt::BASEINFO_ITEMPREVIEW& preview);
     const std::vector<Entry>& itemList() const { return itemList_; }
 
-    std::size_t numberOfCellsInTableView(engine::ui::TableView* table) override;
-    engine::Size cellSizeForTable(engine::ui::TableView* table) override;
-    engine::ui::TableViewCell::Ptr tableCellAtIndex(engine::ui::TableView* table, std::size_t index) override;
-
   private:
-    // One row's handles, kept in the row's user data.
+    // One row's handles, kept with its cell.
     struct Row {
         WidgetRef<engine::ui::ImageView> background;
         WidgetRef<engine::ui::ImageView> border;
@@ -53,6 +50,7 @@ class BaseInfoItemPreviewUI : public GameUI, public engine::ui::TableViewDelegat
 
     void build() override;
     void teardown() override;
+    static Row bindRow(WidgetBinder& binder);
     void setModelInfo(const Row& row, const Entry& entry);
 
     std::vector<Entry> itemList_;

@@ -203,7 +203,20 @@ void BaseInfoPagedUI::buildFragmentPage(WidgetBinder& page) {
         return;
     }
     sourceTable_ = GlobalFun::addTableView(page.need<engine::Node>("//Panel_Tailor"));
-    sourceTable_->setDelegate(static_cast<engine::ui::TableViewDelegate*>(this));
+    sourceTable_->setDelegate(CellTable<SourceRow>::of(
+        *this, layout_ + " source row", *sourceModel_,
+        {.count = [this] { return gotoData_.size(); },
+         .bind =
+             [](WidgetBinder& binder) {
+                 binder.root().setName("row");
+                 return SourceRow{.icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
+                                  .title = binder.ref<engine::ui::Text>("//Label_title"),
+                                  .describe = binder.ref<engine::ui::Text>("//Label_desc"),
+                                  .lock = binder.ref<engine::Node>("//Image_lock"),
+                                  .go = binder.ref<engine::ui::Widget>("//Button_go")};
+             },
+         .fill = [this](SourceRow& row, std::size_t index) { updateCellData(row, index); },
+         .touched = [this](SourceRow&, std::size_t index) { touchSource(index); }}));
     page.need<engine::Node>("//Label_empty_tip")->setVisible(false);
 }
 
@@ -221,37 +234,6 @@ void BaseInfoPagedUI::fillFragmentPage() {
     baseinfo::setQualityName(fragment.name, show.name, show.quality);
     fragment.count->setString(show.countText);
     fragment.describe->setString(show.describe);
-}
-
-std::size_t BaseInfoPagedUI::numberOfCellsInTableView(engine::ui::TableView*) {
-    return gotoData_.size();
-}
-
-engine::Size BaseInfoPagedUI::cellSizeForTable(engine::ui::TableView*) {
-    return sourceModel_ ? sourceModel_->getContentSize() : engine::Size{};
-}
-
-engine::ui::TableViewCell::Ptr BaseInfoPagedUI::tableCellAtIndex(engine::ui::TableView* table,
-                                                                 std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-        engine::Node::Ptr row = sourceModel_->clone();
-        row->setPosition(0, 0);
-        WidgetBinder binder = binderFor(*row, layout_ + " source row");
-        row->setUserData(SourceRow{.icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
-                                   .title = binder.ref<engine::ui::Text>("//Label_title"),
-                                   .describe = binder.ref<engine::ui::Text>("//Label_desc"),
-                                   .lock = binder.ref<engine::Node>("//Image_lock"),
-                                   .go = binder.ref<engine::ui::Widget>("//Button_go")});
-        cell->addChild(row, 0, "row");
-    }
-    const engine::Node* row = cell->getChildren().empty() ? nullptr : cell->getChildren().front().get();
-    const auto* handles = row != nullptr ? std::any_cast<SourceRow>(&row->getUserData()) : nullptr;
-    if (handles != nullptr && index < gotoData_.size()) {
-        updateCellData(*handles, index);
-    }
-    return cell;
 }
 
 void BaseInfoPagedUI::updateCellData(const SourceRow& row, std::size_t index) {
@@ -274,12 +256,11 @@ void BaseInfoPagedUI::goTo(std::size_t index) {
     close();
 }
 
-void BaseInfoPagedUI::tableCellTouched(engine::ui::TableView*, engine::ui::TableViewCell* cell) {
-    if (cell == nullptr || cell->getIdx() < 0 ||
-        static_cast<std::size_t>(cell->getIdx()) >= gotoData_.size()) {
+void BaseInfoPagedUI::touchSource(std::size_t index) {
+    if (index >= gotoData_.size()) {
         return;
     }
-    const TransitionManager::GetWayItem& source = gotoData_[static_cast<std::size_t>(cell->getIdx())];
+    const TransitionManager::GetWayItem& source = gotoData_[index];
     if (!source.isOpen) {
         return;
     }
@@ -288,10 +269,6 @@ void BaseInfoPagedUI::tableCellTouched(engine::ui::TableView*, engine::ui::Table
     engine::Director::get().scheduler().scheduleOnce(
         [args = source.args] { TransitionManager::jumpToUI(args); }, 0);
 }
-
-void BaseInfoPagedUI::scrollViewDidScroll(engine::ui::TableView*) {}
-
-void BaseInfoPagedUI::scrollViewDidZoom(engine::ui::TableView*) {}
 
 void BaseInfoPagedUI::closeWithAnimation(bool byButton) {
     if (closing_) {

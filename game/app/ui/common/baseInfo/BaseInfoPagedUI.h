@@ -10,6 +10,7 @@
 // Page 1 is the fragment page in every window. Its widgets and the source list are the frame's; the window
 // gives what to show on it.
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 
@@ -23,7 +24,7 @@
 #include <string>
 #include <vector>
 
-class BaseInfoPagedUI : public GameUI, public engine::ui::TableViewDelegate {
+class BaseInfoPagedUI : public GameUI {
   public:
     // Marker states (`setPageControlStatus`).
     enum MarkerState { kNormal = 1, kCurrent = 2, kUnable = 3 };
@@ -67,13 +68,8 @@ class BaseInfoPagedUI : public GameUI, public engine::ui::TableViewDelegate {
     // One page on (+1) or back (-1); nothing past the first or the last page.
     void scrollToNextPage(int direction);
 
-    // Source list.
-    std::size_t numberOfCellsInTableView(engine::ui::TableView* table) override;
-    engine::Size cellSizeForTable(engine::ui::TableView* table) override;
-    engine::ui::TableViewCell::Ptr tableCellAtIndex(engine::ui::TableView* table, std::size_t index) override;
-    void tableCellTouched(engine::ui::TableView* table, engine::ui::TableViewCell* cell) override;
-    void scrollViewDidScroll(engine::ui::TableView* table) override;
-    void scrollViewDidZoom(engine::ui::TableView* table);
+    // A tap on source row `index`: an open source closes the pop-ups and jumps there.
+    void touchSource(std::size_t index);
 
   protected:
     // What the fragment page shows.

@@ -71,31 +71,20 @@ void DropinfoAcquireUI::build() {
 
 void DropinfoAcquireUI::bindRows(WidgetBinder& binder) {
     table_ = GlobalFun::addTableView(binder.need<engine::Node>("//Panel_Tailor"));
-    rows_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    rows_->numberOfCells = [this](engine::ui::TableView*) { return sources_.size(); };
-    rows_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return widgets_->rowTemplate->getContentSize();
-    };
-    rows_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        return makeRow(table, index);
-    };
-    rows_->cellTouched = [this](engine::ui::TableView*, engine::ui::TableViewCell* cell) {
-        const auto index = static_cast<std::size_t>(cell->getIdx());
-        if (index >= sources_.size() || !sources_[index].isOpen) {
-            return;
-        }
-        GlobalFun::delayPerform(
-            frameNode.get(), [this, args = sources_[index].args] { follow(args); }, 0);
-    };
+    rows_ = DropinfoView::sourceTable(
+        *this, *widgets_->rowTemplate, [this] { return sources_.size(); },
+        [this](DropinfoView::SourceRow& row, std::size_t index) {
+            const TransitionManager::GetWayItem& source = sources_[index];
+            DropinfoView::drawSourceRow(row, source, [this, args = source.args] { follow(args); });
+        },
+        [this](DropinfoView::SourceRow&, std::size_t index) {
+            if (index >= sources_.size() || !sources_[index].isOpen) {
+                return;
+            }
+            GlobalFun::delayPerform(
+                frameNode.get(), [this, args = sources_[index].args] { follow(args); }, 0);
+        });
     table_->setDelegate(rows_);
-}
-
-engine::ui::TableViewCell::Ptr DropinfoAcquireUI::makeRow(engine::ui::TableView* table, std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = DropinfoView::sourceCell(*this, *table, *widgets_->rowTemplate);
-    const TransitionManager::GetWayItem& source = sources_[index];
-    DropinfoView::drawSourceRow(DropinfoView::sourceRowOf(*cell), source,
-                                [this, args = source.args] { follow(args); });
-    return cell;
 }
 
 void DropinfoAcquireUI::onShow(const UIArgs& args) {

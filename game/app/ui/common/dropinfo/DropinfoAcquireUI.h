@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/dropinfo/DropinfoView.h"
 #include "app/ui/common/transition/TransitionManager.h"
@@ -38,7 +39,6 @@ class DropinfoAcquireUI : public GameUI {
     void build() override;
     void drawHeader();
     void bindRows(WidgetBinder& binder);
-    engine::ui::TableViewCell::Ptr makeRow(engine::ui::TableView* table, std::size_t index);
     void follow(std::vector<std::int64_t> args);
     void closeAnimated(std::function<void()> then = {});
     void startSweep();
@@ -61,5 +61,5 @@ class DropinfoAcquireUI : public GameUI {
     };
     std::optional<Widgets> widgets_;
     engine::ui::TableView::Ptr table_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> rows_;
+    std::shared_ptr<CellTable<DropinfoView::SourceRow>> rows_;
 };

@@ -125,18 +125,13 @@ void DropinfoComposeUI::bindSources(WidgetBinder& panel) {
         }
     });
     table_ = GlobalFun::addTableView(panel.need<engine::Node>("//Panel_Tailor"));
-    rows_ = std::make_shared<engine::ui::TableViewCallbacks>();
-    rows_->numberOfCells = [this](engine::ui::TableView*) { return sources_.size(); };
-    rows_->cellSize = [this](engine::ui::TableView*, std::size_t) {
-        return widgets_->rowTemplate->getContentSize();
-    };
-    rows_->cellAtIndex = [this](engine::ui::TableView* table, std::size_t index) {
-        engine::ui::TableViewCell::Ptr cell = DropinfoView::sourceCell(*this, *table, *widgets_->rowTemplate);
-        const TransitionManager::GetWayItem& source = sources_[index];
-        DropinfoView::drawSourceRow(DropinfoView::sourceRowOf(*cell), source,
-                                    [args = source.args] { DropinfoView::followSource(args); });
-        return cell;
-    };
+    rows_ = DropinfoView::sourceTable(
+        *this, *widgets_->rowTemplate, [this] { return sources_.size(); },
+        [this](DropinfoView::SourceRow& row, std::size_t index) {
+            const TransitionManager::GetWayItem& source = sources_[index];
+            DropinfoView::drawSourceRow(row, source,
+                                        [args = source.args] { DropinfoView::followSource(args); });
+        });
     table_->setDelegate(rows_);
 }
 

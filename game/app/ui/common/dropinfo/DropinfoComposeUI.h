@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/dropinfo/DropinfoComposeData.h"
 #include "app/ui/common/dropinfo/DropinfoView.h"
@@ -107,5 +108,5 @@ class DropinfoComposeUI : public GameUI {
     std::optional<SlotRow> row3_;
     std::optional<SlotRow> row4_;
     engine::ui::TableView::Ptr table_;
-    std::shared_ptr<engine::ui::TableViewCallbacks> rows_;
+    std::shared_ptr<CellTable<DropinfoView::SourceRow>> rows_;
 };

@@ -71,25 +71,19 @@ void drawSourceRow(const SourceRow& row, const TransitionManager::GetWayItem& so
     row.lock->setVisible(!source.isOpen);
 }
 
-engine::ui::TableViewCell::Ptr sourceCell(GameUI& window, engine::ui::TableView& table,
-                                          const engine::Node& rowTemplate) {
-    engine::ui::TableViewCell::Ptr cell = table.dequeueCell();
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-        engine::Node::Ptr row = rowTemplate.clone();
-        row->setVisible(true);
-        row->setPosition(0, 0);
-        row->setAnchorPoint({0, 0});
-        WidgetBinder binder(window, *row, "source row");
-        cell->setUserData(bindSourceRow(binder));
-        cell->addChild(row);
-    }
-    cell->setContentSize(rowTemplate.getContentSize());
-    return cell;
-}
-
-const SourceRow& sourceRowOf(const engine::ui::TableViewCell& cell) {
-    return std::any_cast<const SourceRow&>(cell.getUserData());
+std::shared_ptr<CellTable<SourceRow>> sourceTable(GameUI& window, const engine::Node& rowTemplate,
+                                                  std::function<std::size_t()> count,
+                                                  std::function<void(SourceRow&, std::size_t)> fill,
+                                                  std::function<void(SourceRow&, std::size_t)> touched) {
+    return CellTable<SourceRow>::of(window, "source row", rowTemplate,
+                                    {.count = std::move(count),
+                                     .bind =
+                                         [](WidgetBinder& binder) {
+                                             binder.root().setAnchorPoint({0, 0});
+                                             return bindSourceRow(binder);
+                                         },
+                                     .fill = std::move(fill),
+                                     .touched = std::move(touched)});
 }
 
 void followSource(const std::vector<std::int64_t>& args) {

@@ -4,6 +4,7 @@
 // icon with its fragment mark, quality frame, name in its quality colour) and an item source row.
 
 #include "app/global/helper/ItemDisplay.h"
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/common/transition/TransitionManager.h"
@@ -48,10 +49,11 @@ struct SourceRow {
 SourceRow bindSourceRow(WidgetBinder& row);
 void drawSourceRow(const SourceRow& row, const TransitionManager::GetWayItem& source,
                    std::function<void()> onGo);
-// A table cell holding one row copy of the template, bound when it is made.
-engine::ui::TableViewCell::Ptr sourceCell(GameUI& window, engine::ui::TableView& table,
-                                          const engine::Node& rowTemplate);
-const SourceRow& sourceRowOf(const engine::ui::TableViewCell& cell);
+// The rows of a source list, copies of the template bound once when a cell is made.
+std::shared_ptr<CellTable<SourceRow>> sourceTable(GameUI& window, const engine::Node& rowTemplate,
+                                                  std::function<std::size_t()> count,
+                                                  std::function<void(SourceRow&, std::size_t)> fill,
+                                                  std::function<void(SourceRow&, std::size_t)> touched = {});
 
 // Closes the pop-ups that a jump closes, then jumps with a source row's arguments.
 void followSource(const std::vector<std::int64_t>& args);

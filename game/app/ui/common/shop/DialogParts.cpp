@@ -43,6 +43,16 @@ void setText(engine::ui::Text* label, const std::string& text) {
     }
 }
 
+RewardSlot bindRewardSlot(WidgetBinder& binder) {
+    return RewardSlot{
+        .background = binder.ref<engine::ui::ImageView>("//Image_iconbg"),
+        .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
+        .frame = binder.ref<engine::ui::ImageView>("//Image_color"),
+        .num = binder.ref<engine::ui::Text>("//Label_num"),
+        .name = binder.ref<engine::ui::Text>("//Label_name"),
+    };
+}
+
 ItemLook lookOf(std::int64_t rewardType, std::int64_t defineid) {
     ItemLook look;
     const auto [shownId, showType] = GlobalFun::rewardType2ItemShowType(defineid, rewardType);

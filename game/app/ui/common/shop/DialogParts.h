@@ -6,6 +6,7 @@
 
 #include "app/global/EventArgs.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/WidgetRef.h"
 
 #include "engine/base/Node.h"
 #include "engine/ui/ImageView.h"
@@ -58,6 +59,16 @@ void paintReward(const ItemHead& head, engine::ui::Text* count, std::int64_t rew
 // "Image_iconbg", "Image_icon" (80 by 80), "Image_color" and "Label_num", painted as `paintReward` does.
 inline constexpr engine::Size kRewardHeadSize{100, 110};
 engine::Node::Ptr rewardHead(std::int64_t rewardType, std::int64_t defineid, double num);
+// A list row's reward slot and name, bound once when the row is made: "Image_iconbg", "Image_icon",
+// "Image_color", "Label_num" and "Label_name" at any depth.
+struct RewardSlot {
+    WidgetRef<engine::ui::ImageView> background;
+    WidgetRef<engine::ui::ImageView> icon;
+    WidgetRef<engine::ui::ImageView> frame;
+    WidgetRef<engine::ui::Text> num;
+    WidgetRef<engine::ui::Text> name;
+};
+RewardSlot bindRewardSlot(WidgetBinder& binder);
 // The name in the quality colour (white for a colour outside 1 to 8).
 void paintName(engine::ui::Text* label, const std::string& name, std::int64_t color);
 std::string qualityBackground(std::int64_t color);
