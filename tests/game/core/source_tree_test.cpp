@@ -1317,10 +1317,34 @@ std::string firstInclude(std::string_view text) {
     return {};
 }
 
+// The names a text registers as pools (HG_REGISTER_POOL("Name", ...)), outside comments.
+std::set<std::string> registeredPoolNames(std::string_view text) {
+    constexpr std::string_view kRegister = "HG_REGISTER_POOL(";
+    const std::string code = codeOf(text);
+    std::set<std::string> names;
+    for (std::size_t at = code.find(kRegister); at != std::string::npos; at = code.find(kRegister, at + 1)) {
+        const std::size_t open = text.find('"', at + kRegister.size());
+        const std::size_t close = open == std::string_view::npos ? open : text.find('"', open + 1);
+        if (close != std::string_view::npos) {
+            names.emplace(text.substr(open + 1, close - open - 1));
+        }
+    }
+    return names;
+}
+
+// Whether `text` defines class (or struct) `name` with no base: a record, not a widget or a page.
+bool declaresPlainClass(std::string_view text, const std::string& name) {
+    const std::regex plain("\\b(class|struct)\\s+" + name + "\\s*(final\\s*)?\\{");
+    const std::string code = codeOf(text);
+    return std::regex_search(code, plain);
+}
+
 // The files of the pools among `texts` (paths from game/): a file that registers a pool's reset
 // (HG_REGISTER_POOL) with the header of the same name, and each source whose own header that is, however the
-// pool's members are spread over files. A file of a UI class (a window, a cell, a widget kept in a class)
-// that keeps a reset of its own is no pool: its own rules read it.
+// pool's members are spread over files. A window's files that keep a reset of their own are no pool, nor are
+// those of another UI class (a cell, a widget kept in a class) by its shape: their own rules read them. A
+// class of no base that the registration names, in files that derive no UI class, is a pool whatever members
+// it has, widget handles included.
 std::set<std::string> poolFiles(const std::map<std::string, std::string>& texts,
                                 const std::set<std::string>& windowFiles) {
     const auto uiFile = [&](const std::string& path) {
@@ -1329,7 +1353,8 @@ std::set<std::string> poolFiles(const std::map<std::string, std::string>& texts,
     };
     std::set<std::string> pools;
     for (const auto& [path, text] : texts) {
-        if (codeOf(text).find("HG_REGISTER_POOL(") == std::string::npos) {
+        const std::set<std::string> names = registeredPoolNames(text);
+        if (names.empty()) {
             continue;
         }
         const std::string stem = path.substr(0, path.rfind('.'));
@@ -1339,7 +1364,19 @@ std::set<std::string> poolFiles(const std::map<std::string, std::string>& texts,
                 pair.push_back(stem + extension);
             }
         }
-        if (std::none_of(pair.begin(), pair.end(), uiFile)) {
+        const bool namesItsClass = std::any_of(pair.begin(), pair.end(), [&](const std::string& file) {
+            return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+                return declaresPlainClass(texts.at(file), name);
+            });
+        });
+        // A window, page or widget class of the pair keeps the reset for itself, whatever it names.
+        const bool window = std::any_of(pair.begin(), pair.end(), [&](const std::string& file) {
+            const std::string code = codeOf(texts.at(file));
+            return windowFiles.contains(file) || code.find("public GameUI") != std::string::npos ||
+                   code.find("public engine::ui::") != std::string::npos ||
+                   code.find("public engine::Node") != std::string::npos;
+        });
+        if (!window && (namesItsClass || std::none_of(pair.begin(), pair.end(), uiFile))) {
             pools.insert(pair.begin(), pair.end());
         }
     }
@@ -1355,7 +1392,17 @@ TEST(SourceTree, APoolIncludesNoWidgetHeader) {
     const UiSources& ui = uiSources();
     const std::set<std::string> pools = poolFiles(ui.texts, ui.windowFiles);
     ASSERT_GT(pools.size(), 100u) << "the pools were not found";
+    // The common activities' renderer registers the reset of the panels it builds as a pool; until its
+    // drawing moves into the activity window it is the one pool this rule lets draw.
+    const std::set<std::string> drawingStill{"app/ui/activity/ActivityCommon.h",
+                                             "app/ui/activity/ActivityCommon.cpp"};
+    for (const std::string& path : drawingStill) {
+        EXPECT_TRUE(pools.contains(path)) << "game/" << path << " is no pool now; take it off this list";
+    }
     for (const std::string& path : pools) {
+        if (drawingStill.contains(path)) {
+            continue;
+        }
         for (const std::size_t line : widgetIncludeLines(ui.texts.at(path))) {
             ADD_FAILURE()
                 << "game/" << path << ":" << line
@@ -1376,9 +1423,19 @@ TEST(SourceTree, ThePoolRuleFindsPoolsByTheirShapeAndReadsTheirIncludes) {
          "#include \"app/ui/GameUI/WidgetBinder.h\"\nWidgetBinder b;\nHG_REGISTER_POOL(\"APage\", [] {});\n"},
         // A registration in a comment does not make a pool.
         {"app/ui/a/Note.cpp", "#include \"engine/ui/Text.h\"\n// HG_REGISTER_POOL(\"Note\", ...)\n"},
+        // The class the registration names is a pool though it holds the labels a window hands it.
+        {"app/ui/a/Clock.h",
+         "#pragma once\n#include \"engine/ui/Text.h\"\nclass Clock {\n"
+         "    MadeWidget<engine::ui::Text> label;\n};\n"},
+        {"app/ui/a/Clock.cpp", "#include \"app/ui/a/Clock.h\"\nHG_REGISTER_POOL(\"Clock\", [] {});\n"},
+        // A window registering itself stays a window.
+        {"app/ui/a/Board.h",
+         "#pragma once\nclass Board : public GameUI {\n    WidgetRef<engine::ui::Text> t;\n};\n"},
+        {"app/ui/a/Board.cpp", "#include \"app/ui/a/Board.h\"\nHG_REGISTER_POOL(\"Board\", [] {});\n"},
     };
-    EXPECT_EQ(poolFiles(texts, {}), (std::set<std::string>{"app/ui/a/Ledger.cpp", "app/ui/a/Ledger.h",
-                                                           "app/ui/a/LedgerRanks.cpp"}));
+    EXPECT_EQ(poolFiles(texts, {"app/ui/a/Board.h", "app/ui/a/Board.cpp"}),
+              (std::set<std::string>{"app/ui/a/Clock.cpp", "app/ui/a/Clock.h", "app/ui/a/Ledger.cpp",
+                                     "app/ui/a/Ledger.h", "app/ui/a/LedgerRanks.cpp"}));
     EXPECT_EQ(widgetIncludeLines("#include \"engine/ui/Button.h\"\n#include \"engine/base/Scheduler.h\"\n"
                                  "  #  include \"app/ui/GameUI/GameUI.h\"\n#include \"app/ui/GameUI/eUI.h\"\n"
                                  "// #include \"engine/armature/Bone.h\", a commented include\n"),

@@ -7,11 +7,13 @@
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/crossserver/SelectCampUI.h"
 #include "app/ui/knight/ItemTempMgr.h"
+#include "app/ui/shouzuruqing/WorldBossEvents.h"
 #include "app/ui/shouzuruqing/WorldBossUI.h"
 
 #include "support/ProbeWindow.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,6 +86,34 @@ TEST_F(WorldBossStateTest, OneMoreAttemptAtEachFullHourWhileTheWindowIsOpen) {
     client_->step();
     EXPECT_EQ(client_->text("//Label_count_add_tip"), "59分59秒后恢复一次") << "counts down to 17:00:00";
     EXPECT_EQ(boss().getMaxAttackTimes(), 16);
+}
+
+// The full hour's attempt is the record's own rule: no window is open here, so none shows the wait, and the
+// clock the windows draw from still goes out.
+TEST_F(WorldBossStateTest, TheFullHourGrantsAnAttemptWithNoWindowShowingTheWait) {
+    setClock(at(kFriday, 15, 40));
+    boss().setBossInfo({WorldBossActor::bossOf(bossRecord())});
+    boss().setMyInfo(info(4, 1, 2).myinfo);
+    ASSERT_FALSE(client_->isShown(eUI::UI_WorldBoss));
+    ASSERT_EQ(boss().getMaxAttackTimes(), 15);
+    std::vector<evt::world_boss_clock> clocks;
+    EventManager::registEvent(
+        EventHandler([&clocks](const evt::world_boss_clock& clock) { clocks.push_back(clock); }), this);
+
+    setClock(at(kFriday, 16));
+    boss().update(0);
+    EXPECT_EQ(boss().getMaxAttackTimes(), 16);
+    setClock(at(kFriday, 16, 0, 1));
+    boss().update(0);
+    EXPECT_EQ(boss().getMaxAttackTimes(), 16) << "one attempt an hour";
+    EventManager::removeObjectAllFunc(evt::world_boss_clock::hgEventId, this);
+
+    ASSERT_EQ(clocks.size(), 2u);
+    EXPECT_EQ(clocks[0].addTimes, "00分00秒后恢复一次");
+    EXPECT_EQ(clocks[0].overTime, "04:00:00");
+    EXPECT_EQ(clocks[0].countdown, std::optional<std::string>(""));
+    EXPECT_EQ(clocks[1].addTimes, "59分59秒后恢复一次");
+    EXPECT_EQ(clocks[1].overTime, "03:59:59");
 }
 
 TEST_F(WorldBossStateTest, NoonAndEightOClockSwitchTheOpenWindow) {

@@ -1,4 +1,5 @@
 #include "app/ui/shouzuruqing/WorldBossActor.h"
+#include "app/ui/shouzuruqing/WorldBossEvents.h"
 #include "app/ui/shouzuruqing/WorldBossMsg.h"
 #include "app/ui/shouzuruqing/WorldBossPrices.h"
 
@@ -19,7 +20,6 @@
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -75,7 +75,6 @@ void WorldBossActor::init() {
     iscountdown = false;
     battle_over = false;
     battle_sync = false;
-    countdownLabel = nullptr;
     EventManager::registEvent(EVT::BATTLE_OVER, EventHandler::member<&WorldBossActor::onBattleOver>(), this);
 }
 
@@ -115,19 +114,7 @@ bool WorldBossActor::getIsShowRwdLayer() {
 
 void WorldBossActor::onCloseUI() {
     WorldBossMsg::sendLeave();
-    unregistCountdownLabel();
-    unregistAddTimesTipsLabel();
     stopUpdate();
-}
-
-void WorldBossActor::setCountdownLabelString(const std::string& text) {
-    if (countdownLabel != nullptr) {
-        countdownLabel->setString(text);
-    }
-}
-
-void WorldBossActor::setCountdownLabelString(std::int64_t seconds) {
-    setCountdownLabelString(std::to_string(seconds));
 }
 
 std::pair<std::int64_t, std::string> WorldBossActor::getOverTimeStr() const {
@@ -169,30 +156,26 @@ void WorldBossActor::stopUpdate() {
 void WorldBossActor::update(double /*dt*/) {
     const std::int64_t now = GlobalFun::getServerTime();
     if (isActivated) {
+        std::optional<std::string> countdown = std::string();
         if (iscountdown && !bossinfo.empty()) {
             const std::int64_t canAt = bossinfo.front().canatktime;
             if (canAt <= now) {
                 isCanAttack = true;
                 iscountdown = false;
+                countdown.reset();
                 EventManager::sendEvent(EVT::UPDATE_WORLD_BOSS_UI);
             } else {
                 isCanAttack = false;
-                setCountdownLabelString(canAt - now);
+                countdown = std::to_string(canAt - now);
             }
-        } else {
-            setCountdownLabelString(std::string());
         }
-        if (overtimeLabel != nullptr) {
-            overtimeLabel->setString(getOverTimeStr().second);
-        }
-        if (addtimesTipsLabel != nullptr) {
-            const auto [left, text] = getAddTimesStr();
-            addtimesTipsLabel->setString(text);
-            if (left <= 0) {
-                maxatktimes += 1;
-                nexttime = nextFullHour(now);
-                EventManager::sendEvent(EVT::UPDATE_WORLD_BOSS_UI);
-            }
+        const auto [left, addTimes] = getAddTimesStr();
+        EventManager::sendEvent(evt::world_boss_clock{addTimes, getOverTimeStr().second, countdown});
+        // The granted attempt is the allowance's own rule, whichever window shows the wait.
+        if (left <= 0) {
+            maxatktimes += 1;
+            nexttime = nextFullHour(now);
+            EventManager::sendEvent(EVT::UPDATE_WORLD_BOSS_UI);
         }
     }
     const bool open = isOpenAt(now);

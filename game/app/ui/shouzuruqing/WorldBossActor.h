@@ -1,13 +1,13 @@
 #pragma once
 
 // The world boss's one state object `WorldBossActor` (`g_getWorldBossActor`): the boss and the own record,
-// the opening hours and the per-frame update while the window is open, the attempt allowance and its
-// purchase, the camp choice and the attack, the rankings, the top four and the battle report, and the
-// claimed milestones with their red point. Discarded when the main scene is left (`g_clearWorldBossActor`).
+// the opening hours and the per-frame update while the window is open (which sends the clock the windows
+// draw, WorldBossEvents.h), the attempt allowance and its purchase, the camp choice and the attack, the
+// rankings, the top four and the battle report, and the claimed milestones with their red point. Discarded
+// when the main scene is left (`g_clearWorldBossActor`).
 
 #include "app/global/EventManager.h"
 #include "app/public/WanFaPackets.h"
-#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/shouzuruqing/WorldBossTables.h"
 
 #include <array>
@@ -18,10 +18,6 @@
 #include <tuple>
 #include <utility>
 #include <vector>
-
-namespace engine::ui {
-class Text;
-}
 
 namespace MBOSSRankType {
 inline constexpr int RONGYU = 1;
@@ -83,14 +79,6 @@ class WorldBossActor {
     void infoAnswered() { infoPending = false; }
     void onCloseUI();
 
-    void registCountdownLabel(engine::ui::Text* label) { countdownLabel = label; }
-    void unregistCountdownLabel() { countdownLabel = nullptr; }
-    void registAddTimesTipsLabel(engine::ui::Text* label) { addtimesTipsLabel = label; }
-    void unregistAddTimesTipsLabel() { addtimesTipsLabel = nullptr; }
-    void registovertimeLabelLabel(engine::ui::Text* label) { overtimeLabel = label; }
-    void unregistOvertimeLabelLabel() { overtimeLabel = nullptr; }
-    void setCountdownLabelString(const std::string& text);
-    void setCountdownLabelString(std::int64_t seconds);
     // Seconds left until 20:00:00 of today and their "%02d:%02d:%02d".
     std::pair<std::int64_t, std::string> getOverTimeStr() const;
     // Seconds left until the next granted attempt and "%02d分%02d秒后恢复一次".
@@ -189,10 +177,6 @@ class WorldBossActor {
     bool isActivated = false;
     bool isCanAttack = false;
     bool iscountdown = false;
-    // The open window's labels this object keeps current; null while none is registered.
-    MadeWidget<engine::ui::Text> countdownLabel = nullptr;
-    MadeWidget<engine::ui::Text> addtimesTipsLabel = nullptr;
-    MadeWidget<engine::ui::Text> overtimeLabel = nullptr;
     std::int64_t nexttime = 0;
     bool battle_over = false;
     bool battle_sync = false;

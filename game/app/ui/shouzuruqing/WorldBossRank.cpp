@@ -10,6 +10,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
+#include "app/ui/shouzuruqing/WorldBossEvents.h"
 
 #include <cstdio>
 
@@ -213,7 +214,10 @@ std::string WorldBossReport::deedText(int atktype) {
 void WorldBossReport::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_close", [this] { close(); });
-    rankBoss().registovertimeLabelLabel(binder.need<engine::ui::Text>("//Text_overTime"));
+    auto& overTime = binder.ref<engine::ui::Text>("//Text_overTime");
+    registEvent(
+        EventHandler([&overTime](const evt::world_boss_clock& clock) { overTime.setString(clock.overTime); }),
+        this);
     auto& model = binder.ref<engine::Node>("//Panel_2");
     model.setVisible(false);
     table_.create(*this, binder.ref<engine::Node>("//ListView_1"), model.sharedPtr(),
@@ -225,12 +229,6 @@ void WorldBossReport::build() {
                     table_.reload();
                 }),
                 this);
-}
-
-void WorldBossReport::teardown() {
-    if (g_hasWorldBossActor()) {
-        rankBoss().unregistOvertimeLabelLabel();
-    }
 }
 
 void WorldBossReport::onShow(const UIArgs& args) {

@@ -112,7 +112,6 @@ class WorldBossReport : public GameUI {
     };
 
     void build() override;
-    void teardown() override;
     static std::shared_ptr<Cell> bindCell(WidgetBinder& part);
     void drawCell(Cell& parts, std::size_t index);
 

@@ -9,6 +9,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
+#include "app/ui/shouzuruqing/WorldBossEvents.h"
 
 #include "engine/actions/IntervalActions.h"
 
@@ -108,28 +109,22 @@ void WorldBossUI::build() {
     w_->closedBoss->setScale(1);
     GlobalFun::breatheAni(w_->boss, w_->boss->getScale());
 
-    registLabels();
+    registEvent(EventHandler([this](const evt::world_boss_clock& clock) {
+                    w_->countAdd->setString(clock.addTimes);
+                    if (clock.countdown) {
+                        w_->nextTime->setString(*clock.countdown);
+                    }
+                }),
+                this);
     registEvent(EVT::UPDATE_WORLD_BOSS_UI, EventHandler([this](const EventArgs&) { updateUI(); }), this);
     registEvent(EVT::UPDATE_WORLD_BOSS_TOP4, EventHandler([this](const EventArgs&) { updateTop4(); }), this);
     registEvent(EVT::UPDATE_WORLD_BOSS_OVER_LAYER,
                 EventHandler([this](const EventArgs&) { updateOverLayer(); }), this);
 }
 
-void WorldBossUI::registLabels() {
-    boss().registCountdownLabel(w_->nextTime);
-    boss().registAddTimesTipsLabel(w_->countAdd);
-}
-
-void WorldBossUI::onShow(const UIArgs& args) {
-    GameUI::onShow(args);
-    // Each info request forgets the countdown label; the window opened again by its reply gives it back.
-    registLabels();
-}
-
 void WorldBossUI::teardown() {
     if (g_hasWorldBossActor()) {
         boss().onCloseUI();
-        boss().unregistOvertimeLabelLabel();
     }
 }
 

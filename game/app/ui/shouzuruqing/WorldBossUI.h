@@ -20,7 +20,6 @@ class WorldBossUI : public GameUI {
     // The camp's honour title, one character a line; empty outside camps 1-4.
     static std::string campTitle(int camp);
 
-    void onShow(const UIArgs& args) override;
     void updateUI();
     void updateOverLayer();
     void updateTop4();
@@ -70,7 +69,6 @@ class WorldBossUI : public GameUI {
     void build() override;
     void teardown() override;
     void drawOpenView();
-    void registLabels();
 
     std::optional<Widgets> w_;
 };
