@@ -31,7 +31,6 @@ const std::map<std::string, std::string, std::less<>> kHandMadeCells = {
     {"app/ui/bag/ComposeWindows.cpp", "answers the store table wrapper's delegate"},
     {"app/ui/bag/InventoryUI.cpp", "answers the store table wrapper's delegate"},
     {"app/ui/bag/WingStoreUI.cpp", "answers the store table wrapper's delegate"},
-    {"app/ui/common/StoreTable.h", "the store lists' own cell maker, typed per call"},
 };
 
 // The lines that make or reuse a table cell by hand: a taken-back cell asked for, a bare cell made, a cell
