@@ -28,7 +28,6 @@ constexpr std::string_view kCellTable = "app/ui/GameUI/CellTable.h";
 // Files whose tables still make their cells by hand, and why. A file leaves the list when it is converted;
 // the test fails on a listed file that no longer needs its place.
 const std::map<std::string, std::string, std::less<>> kHandMadeCells = {
-    {"app/ui/bag/InventoryUI.cpp", "answers the store table wrapper's delegate"},
     {"app/ui/bag/WingStoreUI.cpp", "answers the store table wrapper's delegate"},
 };
 
