@@ -27,12 +27,7 @@ constexpr std::string_view kCellTable = "app/ui/GameUI/CellTable.h";
 
 // Files whose tables still make their cells by hand, and why. A file leaves the list when it is converted;
 // the test fails on a listed file that no longer needs its place.
-const std::map<std::string, std::string, std::less<>> kHandMadeCells = {
-    {"app/ui/bag/ComposeWindows.cpp", "answers the store table wrapper's delegate"},
-    {"app/ui/bag/InventoryUI.cpp", "answers the store table wrapper's delegate"},
-    {"app/ui/bag/WingStoreUI.cpp", "answers the store table wrapper's delegate"},
-    {"app/ui/common/StoreTable.h", "the store lists' own cell maker, typed per call"},
-};
+const std::map<std::string, std::string, std::less<>> kHandMadeCells = {};
 
 // The lines that make or reuse a table cell by hand: a taken-back cell asked for, a bare cell made, a cell
 // kind of its own, or a cell hook of the function-made delegate filled in.

@@ -190,33 +190,39 @@ std::optional<engine::Size> ItemsComposeMain::cellSizeForTable(engine::ui::Table
 
 engine::ui::TableViewCell::Ptr ItemsComposeMain::tableCellAtIndex(engine::ui::TableView* table,
                                                                   std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-    if (!cell) {
-        // The template's copy is bound once, when the cell is made; refills go through its handles.
-        cell = engine::ui::TableViewCell::create();
-        const engine::Node::Ptr content = cellTemplate_->clone();
-        content->setPosition({0, 0});
-        WidgetBinder binder = binderFor(*content, std::string(kLayout) + " cell");
-        content->setUserData(Cell{
-            .source = bindItem(binder, "src"),
-            .product = bindItem(binder, "dst"),
-            .have = binder.ref<engine::ui::Text>("//Label_have"),
-            .times = binder.ref<engine::ui::Text>("//Label_times"),
-            .costIcon = binder.ref<engine::ui::ImageView>("//Image_cost"),
-            .cost = binder.ref<engine::ui::Text>("//Label_cost"),
-            .compose = binder.ref<engine::ui::Widget>("//Button_compose"),
-        });
-        cell->addChild(content);
+    if (!cells_) {
+        cells_ =
+            CellTable<Cell>::built([this](engine::ui::TableViewCell& made) { return makeCell(made); },
+                                   {.fill = [this](Cell& cell, std::size_t row) { drawCell(cell, row); }});
     }
-    engine::Node* content = cell->getChildren().front().get();
-    content->setVisible(index < recipes_.size());
+    return cells_->cellAt(*table, index);
+}
+
+ItemsComposeMain::Cell ItemsComposeMain::makeCell(engine::Node& made) {
+    // The template's copy is bound once, when the cell is made; refills go through its handles.
+    const engine::Node::Ptr content = cellTemplate_->clone();
+    content->setPosition({0, 0});
+    WidgetBinder binder = binderFor(*content, std::string(kLayout) + " cell");
+    made.addChild(content);
+    return Cell{
+        .content = *content,
+        .source = bindItem(binder, "src"),
+        .product = bindItem(binder, "dst"),
+        .have = binder.ref<engine::ui::Text>("//Label_have"),
+        .times = binder.ref<engine::ui::Text>("//Label_times"),
+        .costIcon = binder.ref<engine::ui::ImageView>("//Image_cost"),
+        .cost = binder.ref<engine::ui::Text>("//Label_cost"),
+        .compose = binder.ref<engine::ui::Widget>("//Button_compose"),
+    };
+}
+
+void ItemsComposeMain::drawCell(const Cell& cell, std::size_t index) {
+    cell.content->setVisible(index < recipes_.size());
     if (index >= recipes_.size()) {
-        return cell;
+        return;
     }
-    const auto& widgets = std::any_cast<const Cell&>(content->getUserData());
-    fillCell(widgets, *recipes_[index]);
-    GlobalFun::BindClickEventWithCtrl(widgets.compose, [this, index] { composeRecipe(index); });
-    return cell;
+    fillCell(cell, *recipes_[index]);
+    GlobalFun::BindClickEventWithCtrl(cell.compose, [this, index] { composeRecipe(index); });
 }
 
 void ItemsComposeMain::fillCell(const Cell& cell, const bag::CommodityComposeRow& recipe) const {

@@ -5,6 +5,7 @@
 // `commoditycompose` recipe or a `nightfairmix` row, which costs nothing.
 
 #include "app/public/bagsystem/BagTables.h"
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/common/CheckPageUI.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -54,8 +56,9 @@ class ItemsComposeMain : public GameUI, public CheckPageHost, public UITableView
     static void showItem(const ItemSlot& slot, std::int64_t rewardType, std::int64_t defineid, bool random);
 
   private:
-    // Kept in each cell's user data.
+    // A cell's parts, bound once when it is made.
     struct Cell {
+        WidgetRef<engine::Node> content;
         ItemSlot source;
         ItemSlot product;
         WidgetRef<engine::ui::Text> have;
@@ -67,6 +70,8 @@ class ItemsComposeMain : public GameUI, public CheckPageHost, public UITableView
 
     void build() override;
     void rebuild();
+    Cell makeCell(engine::Node& made);
+    void drawCell(const Cell& cell, std::size_t index);
     void fillCell(const Cell& cell, const bag::CommodityComposeRow& recipe) const;
 
     int page_ = 1;
@@ -74,6 +79,8 @@ class ItemsComposeMain : public GameUI, public CheckPageHost, public UITableView
     std::shared_ptr<CheckPageUI> tabs_;
     engine::Node::Ptr cellTemplate_;
     std::unique_ptr<UITableViewEx> table_;
+    // Makes the cells the wrapper's table asks for.
+    std::shared_ptr<CellTable<Cell>> cells_;
     // Where the status bar binds (style 1) on every show.
     struct Widgets {
         WidgetRef<engine::Node> topBar;

@@ -196,7 +196,7 @@ engine::ui::Widget* InventoryUI::getObjectBtn(int index) const {
     if (!table_ || index < 1) {
         return nullptr;
     }
-    const Cell* cell = cellOf(table_->getTableView()->cellAtIndex(static_cast<std::size_t>(index - 1)));
+    const Cell* cell = CellTable<Cell>::partsAt(*table_->getTableView(), static_cast<std::size_t>(index - 1));
     return cell == nullptr ? nullptr : cell->middle.get();
 }
 
@@ -308,41 +308,41 @@ std::optional<engine::Size> InventoryUI::cellSizeForTable(engine::ui::TableView*
     return cellTemplate_ ? std::optional<engine::Size>(cellTemplate_->getContentSize()) : std::nullopt;
 }
 
-const InventoryUI::Cell* InventoryUI::cellOf(const engine::ui::TableViewCell* cell) {
-    if (cell == nullptr || cell->getChildren().empty()) {
-        return nullptr;
-    }
-    return std::any_cast<Cell>(&cell->getChildren().front()->getUserData());
-}
-
 engine::ui::TableViewCell::Ptr InventoryUI::tableCellAtIndex(engine::ui::TableView* table,
                                                              std::size_t index) {
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-    if (!cell) {
-        // The template's copy is bound once, when the cell is made; refills go through its handles.
-        cell = engine::ui::TableViewCell::create();
-        const engine::Node::Ptr content = cellTemplate_->clone();
-        content->setVisible(true);
-        content->setPosition({0, 0});
-        WidgetBinder binder = binderFor(*content, std::string(kLayout) + " cell");
-        content->setUserData(Cell{
-            .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
-            .frame = binder.ref<engine::ui::ImageView>("//Image_frame"),
-            .name = binder.ref<engine::ui::Text>("//Label_name"),
-            .count = binder.ref<engine::ui::Text>("//Label_count"),
-            .describe = binder.ref<engine::ui::Text>("//Label_desc"),
-            .middle = binder.ref<engine::ui::Button>("//Button_middle"),
-            .right = binder.ref<engine::ui::Button>("//Button_right"),
-            .batch = binder.ref<engine::ui::Button>("//Button_batch"),
-        });
-        cell->addChild(content);
+    if (!cells_) {
+        cells_ =
+            CellTable<Cell>::built([this](engine::ui::TableViewCell& made) { return makeCell(made); },
+                                   {.fill = [this](Cell& cell, std::size_t row) { drawCell(cell, row); }});
     }
-    const Cell* widgets = cellOf(cell.get());
-    cell->getChildren().front()->setVisible(index < list_.size());
-    if (widgets != nullptr && index < list_.size()) {
-        fillCell(*widgets, index);
+    return cells_->cellAt(*table, index);
+}
+
+InventoryUI::Cell InventoryUI::makeCell(engine::Node& made) {
+    // The template's copy is bound once, when the cell is made; refills go through its handles.
+    const engine::Node::Ptr content = cellTemplate_->clone();
+    content->setVisible(true);
+    content->setPosition({0, 0});
+    WidgetBinder binder = binderFor(*content, std::string(kLayout) + " cell");
+    made.addChild(content);
+    return Cell{
+        .content = *content,
+        .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
+        .frame = binder.ref<engine::ui::ImageView>("//Image_frame"),
+        .name = binder.ref<engine::ui::Text>("//Label_name"),
+        .count = binder.ref<engine::ui::Text>("//Label_count"),
+        .describe = binder.ref<engine::ui::Text>("//Label_desc"),
+        .middle = binder.ref<engine::ui::Button>("//Button_middle"),
+        .right = binder.ref<engine::ui::Button>("//Button_right"),
+        .batch = binder.ref<engine::ui::Button>("//Button_batch"),
+    };
+}
+
+void InventoryUI::drawCell(const Cell& cell, std::size_t index) {
+    cell.content->setVisible(index < list_.size());
+    if (index < list_.size()) {
+        fillCell(cell, index);
     }
-    return cell;
 }
 
 void InventoryUI::fillCell(const Cell& cell, std::size_t index) {

@@ -6,6 +6,7 @@
 #include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/common/CheckPageUI.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -52,8 +54,9 @@ class InventoryUI : public GameUI, public CheckPageHost, public UITableViewExDel
     engine::ui::TableViewCell::Ptr tableCellAtIndex(engine::ui::TableView* table, std::size_t index) override;
 
   private:
-    // Kept in each cell's user data.
+    // A cell's parts, bound once when it is made.
     struct Cell {
+        WidgetRef<engine::Node> content;
         WidgetRef<engine::ui::ImageView> icon;
         WidgetRef<engine::ui::ImageView> frame;
         WidgetRef<engine::ui::Text> name;
@@ -80,8 +83,9 @@ class InventoryUI : public GameUI, public CheckPageHost, public UITableViewExDel
     void useItem(const bag::StackRecord& item, bool batch);
     void activateBadge(const bag::StackRecord& item);
     void onItemChanged(const evt::USE_ITEM_CHANGED& changed);
+    Cell makeCell(engine::Node& made);
+    void drawCell(const Cell& cell, std::size_t index);
     void fillCell(const Cell& cell, std::size_t index);
-    static const Cell* cellOf(const engine::ui::TableViewCell* cell);
 
     int page_ = 1;
     bool awakeningOpen_ = true;
@@ -92,4 +96,6 @@ class InventoryUI : public GameUI, public CheckPageHost, public UITableViewExDel
     std::optional<Widgets> widgets_;
     engine::Node::Ptr cellTemplate_;
     std::unique_ptr<UITableViewEx> table_;
+    // Makes the cells the wrapper's table asks for.
+    std::shared_ptr<CellTable<Cell>> cells_;
 };

@@ -224,100 +224,108 @@ std::optional<engine::Size> WingStoreUI::cellSizeForTable(engine::ui::TableView*
 
 engine::ui::TableViewCell::Ptr WingStoreUI::tableCellAtIndex(engine::ui::TableView* table,
                                                              std::size_t index) {
-    const bool wings = table == wingTable_->getTableView();
-    engine::ui::TableViewCell::Ptr cell = table->dequeueCell();
-    if (!cell) {
-        cell = engine::ui::TableViewCell::create();
-        const engine::Node::Ptr content = engine::Node::create();
-        if (wings) {
-            const engine::Node::Ptr wingPart = wingTemplate_->clone();
-            const engine::Node::Ptr devPart = devTemplate_->clone();
-            content->addChild(wingPart);
-            content->addChild(devPart);
-            WidgetBinder binder = binderFor(*wingPart, std::string(kLayout) + " wing row");
-            WidgetBinder dev = binderFor(*devPart, std::string(kLayout) + " development row");
-            const auto handles = std::make_shared<WingCell>(WingCell{
-                .wingPart = *wingPart,
-                .devPart = *devPart,
-                .face = StoreListParts::bindItemFace(binder),
-                .star = binder.ref<engine::ui::Text>("//Label_star"),
-                .level = binder.ref<engine::ui::Text>("//Label_level"),
-                .wearer = binder.ref<engine::ui::Text>("//Label_wearer"),
-                .attrs = refsOf<engine::ui::Text, 3>([&binder](std::size_t i) -> engine::ui::Text& {
-                    return binder.ref<engine::ui::Text>("//Label_attr" + std::to_string(i + 1));
-                }),
-                .dev = StoreListParts::bindActions<5>(
-                    *this, dev, [](std::size_t i) { return "//Button_dev" + std::to_string(i + 1); },
-                    "//Label_tip"),
-            });
-            binder.need<engine::ui::Button>("//Button_pull")
-                ->addTouchEventListener(
-                    StoreListParts::onTouchEnd([this, handles] { pullDown(handles->row); }));
-            handles->face.icon->setTouchEnabled(true);
-            handles->face.icon->addClickEventListener([this, handles](engine::ui::Widget*) {
-                const auto* wing = handles->row < wingRows_.size()
-                                       ? std::get_if<WingRow>(&wingRows_[handles->row])
-                                       : nullptr;
-                if (wing != nullptr) {
-                    showUI(eUI::UI_WingInfoUI, LineupOpen::ItemInfo{.uuid = wing->entry.wing->data.uuid});
-                }
-            });
-            dev.need<engine::ui::Button>("//Button_get")
-                ->addClickEventListener([this, handles](engine::ui::Widget*) {
-                    if (const bag::WingRecord* wing = wingBefore(handles->row)) {
-                        showUI(eUI::UI_DropinfoAcquire,
-                               DropinfoAcquireUI::Args{.defineid = wing->data.defineid,
-                                                       .showType = ItemShowType::wing});
-                    }
-                });
-            StoreListParts::onPress(handles->dev, [this, handles](std::size_t i) {
-                if (const bag::WingRecord* wing = wingBefore(handles->row)) {
-                    showUI(eUI::UI_WingDevelopUI,
-                           wings::DevelopArgs{static_cast<int>(i + 1), wing->data.uuid});
-                }
-            });
-            content->setUserData(handles);
-        } else {
-            const engine::Node::Ptr part = fragmentTemplate_->clone();
-            content->addChild(part);
-            WidgetBinder binder = binderFor(*part, std::string(kLayout) + " fragment row");
-            const auto handles = std::make_shared<FragmentCell>(StoreListParts::bindFragmentCell(binder));
-            // Wings name no item source.
-            handles->source->setVisible(false);
-            handles->compose->addClickEventListener(
-                [this, handles](engine::ui::Widget*) { pressCompose(handles->row); });
-            handles->quick->addClickEventListener(
-                [this, handles](engine::ui::Widget*) { pressQuickCompose(handles->row); });
-            handles->face.icon->setTouchEnabled(true);
-            handles->face.icon->addClickEventListener([this, handles](engine::ui::Widget*) {
-                if (handles->row < fragments_.size()) {
-                    GlobalFun::showInfo(fragments_[handles->row].fragment->data.defineid,
-                                        ItemShowType::wingsp);
-                }
-            });
-            content->setUserData(handles);
+    if (table == wingTable_->getTableView()) {
+        if (!wingCells_) {
+            wingCells_ = CellTable<std::shared_ptr<WingCell>>::built(
+                [this](engine::ui::TableViewCell& made) { return makeWingCell(made); },
+                {.fill = [this](std::shared_ptr<WingCell>& handles, std::size_t row) {
+                    fillWingRow(*handles, row);
+                }});
         }
-        cell->addChild(content);
+        return wingCells_->cellAt(*table, index);
     }
-    engine::Node* content = cell->getChildren().front().get();
-    if (wings) {
-        const auto handles = std::any_cast<std::shared_ptr<WingCell>>(content->getUserData());
-        handles->row = index;
-        if (index < wingRows_.size()) {
-            if (const auto* wing = std::get_if<WingRow>(&wingRows_[index])) {
-                drawWing(*handles, *wing);
-            } else if (const bag::WingRecord* owner = wingBefore(index)) {
-                drawDevelopment(*handles, *owner);
-            }
-        }
-    } else {
-        const auto handles = std::any_cast<std::shared_ptr<FragmentCell>>(content->getUserData());
-        handles->row = index;
-        if (index < fragments_.size()) {
-            drawFragment(*handles, fragments_[index]);
-        }
+    if (!fragmentCells_) {
+        fragmentCells_ = CellTable<std::shared_ptr<FragmentCell>>::built(
+            [this](engine::ui::TableViewCell& made) { return makeFragmentCell(made); },
+            {.fill = [this](std::shared_ptr<FragmentCell>& handles, std::size_t row) {
+                handles->row = row;
+                if (row < fragments_.size()) {
+                    drawFragment(*handles, fragments_[row]);
+                }
+            }});
     }
-    return cell;
+    return fragmentCells_->cellAt(*table, index);
+}
+
+// A row's handles are shared with its click handlers, which read the row they show now.
+std::shared_ptr<WingStoreUI::WingCell> WingStoreUI::makeWingCell(engine::Node& made) {
+    const engine::Node::Ptr content = engine::Node::create();
+    const engine::Node::Ptr wingPart = wingTemplate_->clone();
+    const engine::Node::Ptr devPart = devTemplate_->clone();
+    content->addChild(wingPart);
+    content->addChild(devPart);
+    WidgetBinder binder = binderFor(*wingPart, std::string(kLayout) + " wing row");
+    WidgetBinder dev = binderFor(*devPart, std::string(kLayout) + " development row");
+    const auto handles = std::make_shared<WingCell>(WingCell{
+        .wingPart = *wingPart,
+        .devPart = *devPart,
+        .face = StoreListParts::bindItemFace(binder),
+        .star = binder.ref<engine::ui::Text>("//Label_star"),
+        .level = binder.ref<engine::ui::Text>("//Label_level"),
+        .wearer = binder.ref<engine::ui::Text>("//Label_wearer"),
+        .attrs = refsOf<engine::ui::Text, 3>([&binder](std::size_t i) -> engine::ui::Text& {
+            return binder.ref<engine::ui::Text>("//Label_attr" + std::to_string(i + 1));
+        }),
+        .dev = StoreListParts::bindActions<5>(
+            *this, dev, [](std::size_t i) { return "//Button_dev" + std::to_string(i + 1); }, "//Label_tip"),
+    });
+    binder.need<engine::ui::Button>("//Button_pull")
+        ->addTouchEventListener(StoreListParts::onTouchEnd([this, handles] { pullDown(handles->row); }));
+    handles->face.icon->setTouchEnabled(true);
+    handles->face.icon->addClickEventListener([this, handles](engine::ui::Widget*) {
+        const auto* wing =
+            handles->row < wingRows_.size() ? std::get_if<WingRow>(&wingRows_[handles->row]) : nullptr;
+        if (wing != nullptr) {
+            showUI(eUI::UI_WingInfoUI, LineupOpen::ItemInfo{.uuid = wing->entry.wing->data.uuid});
+        }
+    });
+    dev.need<engine::ui::Button>("//Button_get")->addClickEventListener([this, handles](engine::ui::Widget*) {
+        if (const bag::WingRecord* wing = wingBefore(handles->row)) {
+            showUI(eUI::UI_DropinfoAcquire,
+                   DropinfoAcquireUI::Args{.defineid = wing->data.defineid, .showType = ItemShowType::wing});
+        }
+    });
+    StoreListParts::onPress(handles->dev, [this, handles](std::size_t i) {
+        if (const bag::WingRecord* wing = wingBefore(handles->row)) {
+            showUI(eUI::UI_WingDevelopUI, wings::DevelopArgs{static_cast<int>(i + 1), wing->data.uuid});
+        }
+    });
+    made.addChild(content);
+    return handles;
+}
+
+std::shared_ptr<WingStoreUI::FragmentCell> WingStoreUI::makeFragmentCell(engine::Node& made) {
+    const engine::Node::Ptr content = engine::Node::create();
+    const engine::Node::Ptr part = fragmentTemplate_->clone();
+    content->addChild(part);
+    WidgetBinder binder = binderFor(*part, std::string(kLayout) + " fragment row");
+    const auto handles = std::make_shared<FragmentCell>(StoreListParts::bindFragmentCell(binder));
+    // Wings name no item source.
+    handles->source->setVisible(false);
+    handles->compose->addClickEventListener(
+        [this, handles](engine::ui::Widget*) { pressCompose(handles->row); });
+    handles->quick->addClickEventListener(
+        [this, handles](engine::ui::Widget*) { pressQuickCompose(handles->row); });
+    handles->face.icon->setTouchEnabled(true);
+    handles->face.icon->addClickEventListener([this, handles](engine::ui::Widget*) {
+        if (handles->row < fragments_.size()) {
+            GlobalFun::showInfo(fragments_[handles->row].fragment->data.defineid, ItemShowType::wingsp);
+        }
+    });
+    made.addChild(content);
+    return handles;
+}
+
+void WingStoreUI::fillWingRow(WingCell& cell, std::size_t index) {
+    cell.row = index;
+    if (index >= wingRows_.size()) {
+        return;
+    }
+    if (const auto* wing = std::get_if<WingRow>(&wingRows_[index])) {
+        drawWing(cell, *wing);
+    } else if (const bag::WingRecord* owner = wingBefore(index)) {
+        drawDevelopment(cell, *owner);
+    }
 }
 
 void WingStoreUI::drawWing(WingCell& cell, const WingRow& row) {

@@ -5,6 +5,7 @@
 // page index, taken only when the window is made.
 
 #include "app/public/bagsystem/ItemRecords.h"
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/bag/StoreListParts.h"
 #include "app/ui/bag/WingStoreRules.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +86,9 @@ class WingStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
     void build() override;
     void teardown() override;
     const bag::WingRecord* wingBefore(std::size_t row) const;
+    std::shared_ptr<WingCell> makeWingCell(engine::Node& made);
+    std::shared_ptr<FragmentCell> makeFragmentCell(engine::Node& made);
+    void fillWingRow(WingCell& cell, std::size_t index);
     void drawWing(WingCell& cell, const WingRow& wing);
     void drawDevelopment(WingCell& cell, const bag::WingRecord& wing);
     void drawFragment(FragmentCell& cell, const WingStoreRules::FragmentEntry& fragment);
@@ -105,4 +110,7 @@ class WingStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
     engine::Node::Ptr fragmentTemplate_;
     std::unique_ptr<UITableViewEx> wingTable_;
     std::unique_ptr<UITableViewEx> fragmentTable_;
+    // Make the cells the wrappers' tables ask for.
+    std::shared_ptr<CellTable<std::shared_ptr<WingCell>>> wingCells_;
+    std::shared_ptr<CellTable<std::shared_ptr<FragmentCell>>> fragmentCells_;
 };

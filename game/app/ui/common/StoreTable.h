@@ -2,17 +2,20 @@
 
 // The table every store list is drawn in; here, below the bag's stores and the item store, which both use it.
 
+#include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/common/UITableViewEx.h"
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/TableView.h"
 
-#include <any>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace StoreListParts {
 
@@ -36,30 +39,68 @@ class StoreTable {
     static std::size_t cellCount(std::size_t rows) { return rows == 0 ? 0 : rows + 1; }
     engine::Size cellSize(std::size_t index, std::size_t rows) const;
 
-    // The cell at `index` of `rows`: a clone bound by `bind` (its parts, a `std::shared_ptr<Cell>`) when none
-    // is free, then drawn by `draw`, which says whether the row shows. A cell's `row` is its index.
+    // The cell at `index` of `rows`: a clone bound by `bind` (its parts, a `std::shared_ptr<Cell>`) when the
+    // table has none to take back, then drawn by `draw`, which says whether the row shows. A cell's `row` is
+    // its index. One list draws one kind of row, so the cell maker is made on the first call.
     template <class Cell, class Bind, class Draw>
     engine::ui::TableViewCell::Ptr cellAt(GameUI& store, const std::string& what, std::size_t index,
                                           std::size_t rows, Bind&& bind, Draw&& draw) {
-        engine::ui::TableViewCell::Ptr cell = view()->dequeueCell();
-        if (!cell) {
-            cell = engine::ui::TableViewCell::create();
-            const engine::Node::Ptr content = template_->clone();
-            content->setPosition({0, 0});
-            WidgetBinder binder(store, *content, what);
-            content->setUserData(std::shared_ptr<Cell>(bind(binder)));
-            cell->addChild(content);
+        auto* cells = dynamic_cast<Cells<Cell>*>(cells_.get());
+        if (cells == nullptr) {
+            auto made = makeCells<Cell>(store, what, std::forward<Bind>(bind));
+            cells = made.get();
+            cells_ = std::move(made);
         }
-        engine::Node* content = cell->getChildren().front().get();
-        Cell& parts = *std::any_cast<std::shared_ptr<Cell>>(content->getUserData());
-        if constexpr (requires { parts.row = index; }) {
-            parts.row = index;
-        }
-        content->setVisible(index < rows && draw(parts, index));
-        return cell;
+        cells->rows = rows;
+        cells->draw = std::forward<Draw>(draw);
+        return cells->table->cellAt(*view(), index);
     }
 
   private:
+    // A made cell: the template's copy it shows or hides, and the parts bound over it.
+    template <class Cell>
+    struct Row {
+        WidgetRef<engine::Node> content;
+        std::shared_ptr<Cell> parts;
+    };
+    // The cell maker of one list, with what the current call draws.
+    struct AnyCells {
+        virtual ~AnyCells() = default;
+    };
+    template <class Cell>
+    struct Cells final : AnyCells {
+        std::shared_ptr<CellTable<Row<Cell>>> table;
+        std::size_t rows = 0;
+        std::function<bool(Cell&, std::size_t)> draw;
+    };
+
+    template <class Cell, class Bind>
+    std::unique_ptr<Cells<Cell>> makeCells(GameUI& store, const std::string& what, Bind&& bind) {
+        auto cells = std::make_unique<Cells<Cell>>();
+        // The maker lives in `cells`, so a raw pointer back to it never dangles.
+        Cells<Cell>* kept = cells.get();
+        cells->table = CellTable<Row<Cell>>::built(
+            [model = template_, &store, what,
+             bind = std::forward<Bind>(bind)](engine::ui::TableViewCell& made) {
+                const engine::Node::Ptr content = model->clone();
+                content->setPosition({0, 0});
+                WidgetBinder binder(store, *content, what);
+                Row<Cell> row{.content = *content, .parts = std::shared_ptr<Cell>(std::invoke(bind, binder))};
+                made.addChild(content);
+                return row;
+            },
+            {.fill = [kept](Row<Cell>& row, std::size_t index) {
+                Cell& parts = *row.parts;
+                if constexpr (requires { parts.row = index; }) {
+                    parts.row = index;
+                }
+                row.content->setVisible(index < kept->rows && kept->draw(parts, index));
+            }});
+        return cells;
+    }
+
+    // The cell maker, a `Cells<Cell>` once the list draws its first row.
+    std::unique_ptr<AnyCells> cells_;
     engine::Node::Ptr template_;
     std::unique_ptr<UITableViewEx> table_;
 };
