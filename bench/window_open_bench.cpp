@@ -1,15 +1,17 @@
 // Every registered window opened and closed on the main scene of a clean client (the set-up of the test
 // client: repo resources and sample tables, virtual clock, in-memory connection), with its default
-// arguments. An iteration is one client with no layout parsed and no config table loaded, so that every
-// opening is a first one, paying for its layout and the first use of its tables as in a game. The slowest ten
-// windows are reported by their median opening (showUIWithArgs: the row, the class, the layout and build(),
-// onShow) as counters and a printed table.
+// arguments, or its sample ones where it means nothing without a subject. An iteration is one client with no
+// layout parsed and no config table loaded, so that every opening is a first one, paying for its layout and
+// the first use of its tables as in a game. The slowest ten windows are reported by their median opening
+// (showUIWithArgs: the row, the class, the layout and build(), onShow) as counters and a printed table.
 
 #include "engine/base/SourceRoot.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/module.h"
 #include "app/network/NetInit.h"
+#include "app/public/InventoryPacket.h"
+#include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
@@ -36,6 +38,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -88,6 +91,7 @@ class WindowClient {
         ModuleRegistry::require("app/ui/LoginModule/Init");
         GameScene::create<MainScene>()->enter();
         engine::Director::get().mainLoop(1.0 / 30);
+        holdTheSamplesSubjects();
     }
     ~WindowClient() {
         resetClientState();
@@ -99,6 +103,27 @@ class WindowClient {
     WindowClient& operator=(const WindowClient&) = delete;
 
   private:
+    // The treasure, wing and soul weapon the windows' samples name, in the bag as the every-window test
+    // puts them there, so that their windows open on them rather than closing.
+    static void holdTheSamplesSubjects() {
+        pkt::InventoryFabao treasure{};
+        treasure.uuid = "sample-treasure";
+        treasure.defineid = 15001;
+        treasure.level = 1;
+        InventoryData::get().onRecvFabaoList("updateall", {treasure});
+        pkt::InventoryWing wing{};
+        wing.uuid = "sample-wing";
+        wing.defineid = 80001;
+        wing.exdata = {{0, 0}};
+        wing.gem = std::vector<std::uint32_t>(7, 0);
+        InventoryData::get().onRecvWingList("updateall", {wing});
+        pkt::InventorySoulWp weapon{};
+        weapon.defineid = 14001;
+        weapon.uuid = "sample-soulwp";
+        weapon.qhlevel = 1;
+        InventoryData::get().onRecvSoulwpList("updateall", {weapon});
+    }
+
     std::filesystem::path root_;
     std::shared_ptr<engine::net::MemoryPeer> peer_;
 };
@@ -146,15 +171,20 @@ void BM_OpenEveryWindow(benchmark::State& state) {
             GameScene* scene = GameScene::current();
             try {
                 const auto start = std::chrono::steady_clock::now();
-                scene->showUIWithArgs(windows[i].id, UIArgs{});
+                scene->showUIWithArgs(windows[i].id, UIFactory::sampleArgs(windows[i].className));
                 const auto end = std::chrono::steady_clock::now();
-                times[i].push_back(std::chrono::duration<double, std::milli>(end - start).count());
                 engine::Director::get().mainLoop(1.0 / 30);
+                // A window whose subject is not there closes itself at once: that is not an opening.
+                if (scene->getUI(windows[i].id) == nullptr) {
+                    refused.insert(i);
+                    continue;
+                }
+                times[i].push_back(std::chrono::duration<double, std::milli>(end - start).count());
                 scene->closeUI(windows[i].id);
                 engine::Director::get().mainLoop(1.0 / 30);
             } catch (const std::exception&) {
-                // Without the subject the every-window test gives it (an item, a record), the window
-                // refuses to open; it is counted, not timed.
+                // A window whose subject its sample cannot give alone (an item in the bag, a record in a
+                // pool) refuses to open; it is counted, not timed.
                 refused.insert(i);
                 scene->closeUI(windows[i].id);
             }
@@ -186,6 +216,12 @@ void BM_OpenEveryWindow(benchmark::State& state) {
         std::printf("  %2zu  %-36s %6d  %7.3f (%7.3f)\n", rank + 1, window.className.c_str(),
                     toInt(window.id), figure.median, figure.worst);
         state.counters[std::to_string(rank + 1) + "_" + window.className + "_ms"] = figure.median;
+    }
+    if (!refused.empty()) {
+        std::printf("not timed: they refused to open or closed themselves at once\n");
+        for (const std::size_t index : refused) {
+            std::printf("  %s (%d)\n", windows[index].className.c_str(), toInt(windows[index].id));
+        }
     }
     const std::size_t over = static_cast<std::size_t>(
         std::count_if(figures.begin(), figures.end(), [](const Figure& f) { return f.median > 2.0; }));
