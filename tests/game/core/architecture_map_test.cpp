@@ -16,7 +16,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -128,8 +127,15 @@ std::string placedName(std::string_view code) {
     return std::string(head.substr(start, end - start));
 }
 
-std::vector<Placed> placedNames(std::string_view text) {
-    std::vector<Placed> found;
+// A code span of a text: what stands between its backquotes, where the span ends and its line.
+struct CodeSpan {
+    std::string_view code;
+    std::size_t end = 0;
+    std::size_t line = 0;
+};
+
+std::vector<CodeSpan> codeSpans(std::string_view text) {
+    std::vector<CodeSpan> spans;
     std::size_t line = 1;
     std::size_t counted = 0;
     for (std::size_t open = text.find('`'); open != std::string_view::npos; open = text.find('`', open + 1)) {
@@ -137,12 +143,22 @@ std::vector<Placed> placedNames(std::string_view text) {
         if (close == std::string_view::npos) {
             break;
         }
-        std::size_t after = close + 1;
+        for (; counted < open; ++counted) {
+            line += text[counted] == '\n' ? 1 : 0;
+        }
+        spans.push_back({text.substr(open + 1, close - open - 1), close + 1, line});
+        open = close;
+    }
+    return spans;
+}
+
+std::vector<Placed> placedNames(std::string_view text) {
+    std::vector<Placed> found;
+    for (const CodeSpan& span : codeSpans(text)) {
+        std::size_t after = span.end;
         while (after < text.size() && text[after] == ' ') {
             ++after;
         }
-        const std::string_view code = text.substr(open + 1, close - open - 1);
-        open = close;
         if (after >= text.size() || text[after] != '(') {
             continue;
         }
@@ -151,14 +167,11 @@ std::vector<Placed> placedNames(std::string_view text) {
         if (paths.empty() || !text.substr(after + 1).starts_with(paths.front().path)) {
             continue;
         }
-        const std::string name = placedName(code);
+        const std::string name = placedName(span.code);
         if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front())) != 0) {
             continue;
         }
-        for (; counted < after; ++counted) {
-            line += text[counted] == '\n' ? 1 : 0;
-        }
-        found.push_back({name, paths.front().path, line});
+        found.push_back({name, paths.front().path, span.line});
     }
     return found;
 }
@@ -214,25 +227,6 @@ std::set<std::string, std::less<>> testsOfTheTree() {
     return tests;
 }
 
-// The code spans of a text with their lines.
-std::vector<std::pair<std::string, std::size_t>> codeSpans(std::string_view text) {
-    std::vector<std::pair<std::string, std::size_t>> spans;
-    std::size_t line = 1;
-    std::size_t counted = 0;
-    for (std::size_t open = text.find('`'); open != std::string_view::npos; open = text.find('`', open + 1)) {
-        const std::size_t close = text.find('`', open + 1);
-        if (close == std::string_view::npos) {
-            break;
-        }
-        for (; counted < open; ++counted) {
-            line += text[counted] == '\n' ? 1 : 0;
-        }
-        spans.emplace_back(std::string(text.substr(open + 1, close - open - 1)), line);
-        open = close;
-    }
-    return spans;
-}
-
 const fs::path kMap = kRoot / "docs/ARCHITECTURE.md";
 
 TEST(ArchitectureMap, EveryFileAndFolderItNamesIsThere) {
@@ -267,7 +261,10 @@ TEST(ArchitectureMap, EveryTestItPointsToIsATestOfTheTree) {
     }
     static const std::regex kPointer(R"(([A-Z]\w*)\.([A-Z]\w*))");
     std::size_t pointers = 0;
-    for (const auto& [span, line] : codeSpans(read(kMap))) {
+    const std::string text = read(kMap);
+    for (const CodeSpan& found : codeSpans(text)) {
+        const std::string span(found.code);
+        const std::size_t line = found.line;
         if (std::regex_match(span, kPointer)) {
             ++pointers;
             EXPECT_TRUE(tests.contains(span)) << "docs/ARCHITECTURE.md:" << line << ": points to the test `"
