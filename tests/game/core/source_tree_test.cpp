@@ -1392,17 +1392,7 @@ TEST(SourceTree, APoolIncludesNoWidgetHeader) {
     const UiSources& ui = uiSources();
     const std::set<std::string> pools = poolFiles(ui.texts, ui.windowFiles);
     ASSERT_GT(pools.size(), 100u) << "the pools were not found";
-    // The common activities' renderer registers the reset of the panels it builds as a pool; until its
-    // drawing moves into the activity window it is the one pool this rule lets draw.
-    const std::set<std::string> drawingStill{"app/ui/activity/ActivityCommon.h",
-                                             "app/ui/activity/ActivityCommon.cpp"};
-    for (const std::string& path : drawingStill) {
-        EXPECT_TRUE(pools.contains(path)) << "game/" << path << " is no pool now; take it off this list";
-    }
     for (const std::string& path : pools) {
-        if (drawingStill.contains(path)) {
-            continue;
-        }
         for (const std::size_t line : widgetIncludeLines(ui.texts.at(path))) {
             ADD_FAILURE()
                 << "game/" << path << ":" << line

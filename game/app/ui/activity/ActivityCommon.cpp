@@ -3,7 +3,6 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
-#include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
@@ -45,6 +44,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 #include "engine/base/WholeNumber.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -1386,5 +1386,6 @@ void loadCommonPage() {
 
 }  // namespace
 
-HG_REGISTER_POOL("ActivityCommon", [] { ActivityCommon::get().reset(); });
+// A renderer, not a data pool (its records are ActivityDataPool's): the panels it builds are run state.
+HG_REGISTER_STATE("ActivityCommon", [] { ActivityCommon::get().reset(); });
 HG_REGISTER_MODULE("app/ui/activity/ActivityCommon", loadCommonPage);
