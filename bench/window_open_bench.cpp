@@ -1,17 +1,16 @@
 // Every registered window opened and closed on the main scene of a clean client (the set-up of the test
 // client: repo resources and sample tables, virtual clock, in-memory connection), with its default
-// arguments, or its sample ones where it means nothing without a subject. An iteration is one client with no
-// layout parsed and no config table loaded, so that every opening is a first one, paying for its layout and
-// the first use of its tables as in a game. The slowest ten windows are reported by their median opening
-// (showUIWithArgs: the row, the class, the layout and build(), onShow) as counters and a printed table.
+// arguments, or its sample ones where it means nothing without a subject, over what the every-window test
+// sets up for it first (support/WindowSubjects.h). An iteration is one client with no layout parsed and no
+// config table loaded, so that every opening is a first one, paying for its layout and the first use of its
+// tables as in a game. The slowest ten windows are reported by their median opening (showUIWithArgs: the row,
+// the class, the layout and build(), onShow) as counters and a printed table.
 
 #include "engine/base/SourceRoot.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/module.h"
 #include "app/network/NetInit.h"
-#include "app/public/InventoryPacket.h"
-#include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
@@ -33,12 +32,12 @@
 
 #include "BenchCheck.h"
 #include "BenchClient.h"
+#include "support/WindowSubjects.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -51,11 +50,6 @@
 #include <vector>
 
 namespace {
-
-// Not opened here: the test windows of the suites are not linked in, and these need what a bare client
-// lacks (see the every-window test).
-constexpr std::string_view kLeftOut[] = {"SettingKeFuUI", "LoginUI",          "ItemsComposeMain",
-                                         "ItemsCompose",  "SjzdTipsMssageUI", "HunBingStrongestUI"};
 
 // The bench client's reset, and the player record, which this client's modules fill.
 void resetClientState() {
@@ -91,7 +85,6 @@ class WindowClient {
         ModuleRegistry::require("app/ui/LoginModule/Init");
         GameScene::create<MainScene>()->enter();
         engine::Director::get().mainLoop(1.0 / 30);
-        holdTheSamplesSubjects();
     }
     ~WindowClient() {
         resetClientState();
@@ -103,27 +96,6 @@ class WindowClient {
     WindowClient& operator=(const WindowClient&) = delete;
 
   private:
-    // The treasure, wing and soul weapon the windows' samples name, in the bag as the every-window test
-    // puts them there, so that their windows open on them rather than closing.
-    static void holdTheSamplesSubjects() {
-        pkt::InventoryFabao treasure{};
-        treasure.uuid = "sample-treasure";
-        treasure.defineid = 15001;
-        treasure.level = 1;
-        InventoryData::get().onRecvFabaoList("updateall", {treasure});
-        pkt::InventoryWing wing{};
-        wing.uuid = "sample-wing";
-        wing.defineid = 80001;
-        wing.exdata = {{0, 0}};
-        wing.gem = std::vector<std::uint32_t>(7, 0);
-        InventoryData::get().onRecvWingList("updateall", {wing});
-        pkt::InventorySoulWp weapon{};
-        weapon.defineid = 14001;
-        weapon.uuid = "sample-soulwp";
-        weapon.qhlevel = 1;
-        InventoryData::get().onRecvSoulwpList("updateall", {weapon});
-    }
-
     std::filesystem::path root_;
     std::shared_ptr<engine::net::MemoryPeer> peer_;
 };
@@ -145,7 +117,7 @@ std::vector<Window> registeredWindows() {
     }
     std::vector<Window> windows;
     for (const std::string& className : UIFactory::classNames()) {
-        if (std::find(std::begin(kLeftOut), std::end(kLeftOut), className) != std::end(kLeftOut)) {
+        if (windowsubjects::omitted(className) != nullptr) {
             continue;
         }
         const auto found = rows.find(className);
@@ -170,8 +142,10 @@ void BM_OpenEveryWindow(benchmark::State& state) {
         for (std::size_t i = 0; i < windows.size(); ++i) {
             GameScene* scene = GameScene::current();
             try {
+                windowsubjects::prepareFor(windows[i].className);
+                const UIArgs args = UIFactory::sampleArgs(windows[i].className);
                 const auto start = std::chrono::steady_clock::now();
-                scene->showUIWithArgs(windows[i].id, UIFactory::sampleArgs(windows[i].className));
+                scene->showUIWithArgs(windows[i].id, args);
                 const auto end = std::chrono::steady_clock::now();
                 engine::Director::get().mainLoop(1.0 / 30);
                 // A window whose subject is not there closes itself at once: that is not an opening.
@@ -183,8 +157,8 @@ void BM_OpenEveryWindow(benchmark::State& state) {
                 scene->closeUI(windows[i].id);
                 engine::Director::get().mainLoop(1.0 / 30);
             } catch (const std::exception&) {
-                // A window whose subject its sample cannot give alone (an item in the bag, a record in a
-                // pool) refuses to open; it is counted, not timed.
+                // A window that raises as it opens (its subject missing from what the set-up gives) is
+                // counted, not timed.
                 refused.insert(i);
                 scene->closeUI(windows[i].id);
             }
@@ -228,9 +202,10 @@ void BM_OpenEveryWindow(benchmark::State& state) {
     state.counters["windows"] = static_cast<double>(windows.size());
     state.counters["over_2ms"] = static_cast<double>(over);
     state.counters["refused"] = static_cast<double>(refused.size());
-    // Most windows open with their defaults; a client that opened few of them measured little.
-    benchcheck::measured(state, !windows.empty() && figures.size() * 10 >= windows.size() * 9,
-                         "fewer than nine windows in ten opened");
+    // Each window opens over the every-window test's set-up; one that no longer does goes untimed, so its
+    // cost would leave the figures unseen.
+    benchcheck::measured(state, !windows.empty() && refused.empty() && figures.size() == windows.size(),
+                         "a window refused to open or closed itself at once (named above)");
 }
 BENCHMARK(BM_OpenEveryWindow)->Unit(benchmark::kMillisecond)->Iterations(9);
 

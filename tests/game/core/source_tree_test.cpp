@@ -626,16 +626,19 @@ std::vector<std::size_t> sampleChainLines(std::string_view text) {
     return found;
 }
 
+// The test, the set-up of each window's subject it shares with the window-opening benchmark, and the
+// benchmark.
 TEST(SourceTree, TheEveryWindowTestMakesNoArgumentsByClassName) {
-    const std::filesystem::path test =
-        std::filesystem::path(HG_SOURCE_ROOT) / "tests/game/windows/every_window_test.cpp";
-    std::ifstream in(test);
-    ASSERT_TRUE(in) << test;
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    for (const std::size_t line : sampleChainLines(text)) {
-        ADD_FAILURE()
-            << "tests/game/windows/every_window_test.cpp:" << line
-            << ": arguments made by class name; declare them with HG_WINDOW_SAMPLE beside the window";
+    for (const char* file : {"tests/game/windows/every_window_test.cpp", "tests/support/WindowSubjects.cpp",
+                             "bench/window_open_bench.cpp"}) {
+        std::ifstream in(std::filesystem::path(HG_SOURCE_ROOT) / file);
+        ASSERT_TRUE(in) << file;
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        for (const std::size_t line : sampleChainLines(text)) {
+            ADD_FAILURE()
+                << file << ":" << line
+                << ": arguments made by class name; declare them with HG_WINDOW_SAMPLE beside the window";
+        }
     }
 }
 
