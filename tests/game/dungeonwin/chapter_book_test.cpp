@@ -10,6 +10,8 @@
 
 #include "app/ui/guide/Guide.h"
 
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TouchDispatcher.h"
 
 #include <string>
@@ -122,6 +124,37 @@ TEST_F(ChapterBookTest, TheBookOpensOnTheNewestChaptersPageWithItsMarker) {
     EXPECT_FALSE(book->isPassStampShown(3));
     EXPECT_EQ(book->pageBar().labels, (std::vector<std::string>{"1", "2", "3", "···"}));
     EXPECT_EQ(errors(), std::vector<std::string>{});
+}
+
+TEST_F(ChapterBookTest, EachPicturesBlackOutlineLiesUnderItAndShowsAsAnEdge) {
+    openChapters(3);
+    ASSERT_TRUE(openBook());
+    for (const std::string slotName : {"Panel_1", "Panel_4"}) {
+        SCOPED_TRACE(slotName);
+        engine::Node* slot = client().find("//Panel_13//" + slotName);
+        ASSERT_NE(slot, nullptr);
+        const engine::ui::ImageView* picture = nullptr;
+        const engine::ui::Sprite* outline = nullptr;
+        for (const engine::Node::Ptr& child : slot->getChildren()) {
+            if (child->getName() == "Image") {
+                picture = dynamic_cast<const engine::ui::ImageView*>(child.get());
+            } else if (const auto* sprite = dynamic_cast<const engine::ui::Sprite*>(child.get())) {
+                outline = sprite;
+            }
+        }
+        ASSERT_NE(picture, nullptr);
+        ASSERT_NE(outline, nullptr);
+        EXPECT_LT(outline->getLocalZOrder(), picture->getLocalZOrder()) << "drawn above, it hid the picture";
+        EXPECT_EQ(outline->getColor(), (engine::Color3B{0, 0, 0}));
+        const engine::Rect inner = picture->getBoundingBox();
+        const engine::Rect outer = outline->getBoundingBox();
+        EXPECT_LT(outer.minX(), inner.minX());
+        EXPECT_LT(outer.minY(), inner.minY());
+        EXPECT_GT(outer.maxX(), inner.maxX());
+        EXPECT_GT(outer.maxY(), inner.maxY());
+        EXPECT_LE(inner.minX() - outer.minX(), 5.0F) << "an edge, not a second picture";
+        EXPECT_LE(outer.maxY() - inner.maxY(), 5.0F);
+    }
 }
 
 TEST_F(ChapterBookTest, ThePassedNewestChapterCarriesNoMarker) {

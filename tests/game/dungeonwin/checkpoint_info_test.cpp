@@ -58,7 +58,7 @@ TEST_F(CheckpointInfoTest, OpeningDrawsTheRowAndAsksForTheSweepFlags) {
     const auto* name = dynamic_cast<engine::ui::Text*>(client().find("//Label_Name"));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->getTextColor().g, 255) << "quality 1 is white, the first colour of the table";
-    EXPECT_EQ(text("Label_ChallengeTimes"), "今日剩余次数：11");
+    EXPECT_EQ(text("Label_ChallengeTimes"), "今日剩余次数：11/15") << "the attempts left and the day's limit";
     EXPECT_EQ(text("Label_Desc"), "站住！");
     EXPECT_EQ(text("Label_TiCostValue"), "6");
     EXPECT_TRUE(visible("ImageView_bouns1"));
@@ -117,7 +117,7 @@ TEST_F(CheckpointInfoTest, NoStarHidesTheSweepAndCentresTheChallengeEvenAfterAPu
     record(kPlain, 0, 14, 1);
     EventManager::sendEvent(EVT::FUBEN_UPDATE_ATTACK_TIME, std::int64_t{1});
     EXPECT_FALSE(visible("Button_Seckill"));
-    EXPECT_EQ(text("Label_ChallengeTimes"), "今日剩余次数：1") << "the pool's record is the live one";
+    EXPECT_EQ(text("Label_ChallengeTimes"), "今日剩余次数：1/15") << "the pool's record is the live one";
 }
 
 TEST_F(CheckpointInfoTest, ChallengeSendsTheEntryAndClosesOrOpensTheStaminaPurchase) {

@@ -135,7 +135,7 @@ TEST_F(TeQuanGainsTest, ThePrivilegedCheckpointWindowAddsTheRunningPrivilegesExt
         EXPECT_EQ(client().text("//Label_SilverValue"), c.silver);
         EXPECT_EQ(client().text("//Label_tequanGoldValue"), c.extraSilver);
         EXPECT_EQ(client().text("//Label_TiCostValue"), "6");
-        EXPECT_EQ(client().text("//Label_ChallengeTimes"), "今日剩余次数：4");
+        EXPECT_EQ(client().text("//Label_ChallengeTimes"), "今日剩余次数：4/5");
         EXPECT_EQ(client().text("//Label_Name"), "山脚");
         auto* drops = dynamic_cast<engine::ui::ListView*>(client().find("//ListViewDup"));
         ASSERT_NE(drops, nullptr);

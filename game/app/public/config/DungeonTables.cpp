@@ -1,11 +1,21 @@
 #include "app/public/config/DungeonTables.h"
 
+#include "app/public/config/TextFormat.h"
+#include "app/public/config/TextTable.h"
+
 #include <algorithm>
 
 namespace gamedata {
 
 DailyGroups* dailyGroups() {
     return loader().section<DailyGroups>("dup_daliy", "Group");
+}
+
+std::string remainingAttemptsText(std::int64_t left, std::int64_t limit) {
+    if (placeholderCount(getText(kTextRemainingAttempts)) == std::size_t{1}) {
+        return getConsStr(kTextRemainingAttempts, {left});
+    }
+    return getConsStr(kTextRemainingAttempts, {left, limit});
 }
 
 CheckpointGains checkpointGains(std::int64_t stamina, std::int64_t playerLevel) {

@@ -125,6 +125,9 @@ inline constexpr std::int64_t kStoryFirstDropItem = 40001;
 inline constexpr std::int64_t kDailyGroupNoCheckpointLevel = 9999;
 // Text of the remaining attempts of a checkpoint.
 inline constexpr std::int64_t kTextRemainingAttempts = 110386;
+// That text filled with the attempts left and the day's limit; a text that names the attempts left alone
+// gets that one value.
+std::string remainingAttemptsText(std::int64_t left, std::int64_t limit);
 
 struct CheckpointGains {
     std::int64_t exp = 0;

@@ -50,7 +50,8 @@ constexpr float kNextSlide = 800;
 constexpr double kNextSeconds = 0.3;
 constexpr int kTargetZ = 100;
 constexpr int kFoeZ = 12;
-constexpr int kBorderZ = 10;
+// How far the black outline reaches beyond a chapter picture on every side.
+constexpr float kOutlineEdge = 3;
 constexpr int kTextZ = 5;
 constexpr int kPassZ = 11;
 constexpr engine::Color3B kBarPlain{146, 80, 80};
@@ -58,6 +59,26 @@ constexpr float kBarLineHeight = 15;
 constexpr float kBarGap = 5;
 constexpr float kBarStart = 10;
 constexpr const char* kBarFont = "font/FZYiHei-M20S.ttf";
+
+// Every chapter picture has a black outline. The engine has no outline shader, so a black copy of the
+// picture, larger by the edge on every side, lies under it and shows only as that edge: a copy above it
+// hid the picture.
+engine::ui::Sprite::Ptr outlineUnder(const engine::ui::ImageView& image) {
+    auto border = engine::ui::Sprite::create(image.getRenderFile());
+    const engine::Size picture{image.getContentSize().width * image.getScaleX(),
+                               image.getContentSize().height * image.getScaleY()};
+    const engine::Size texture = border->getContentSize();
+    const engine::Vec2 anchor = image.getAnchorPoint();
+    border->setAnchorPoint(anchor);
+    border->setPosition(image.getPosition() +
+                        engine::Vec2(kOutlineEdge * (2 * anchor.x - 1), kOutlineEdge * (2 * anchor.y - 1)));
+    if (texture.width > 0 && texture.height > 0) {
+        border->setScaleX((picture.width + 2 * kOutlineEdge) / texture.width);
+        border->setScaleY((picture.height + 2 * kOutlineEdge) / texture.height);
+    }
+    border->setColor({0, 0, 0});
+    return border;
+}
 
 bool isBookType(std::int64_t type) {
     return type == DT_Normal || type == DT_Elite;
@@ -300,12 +321,8 @@ std::optional<std::pair<ChapterCartonUI::Page*, bool>> ChapterCartonUI::getOrCre
         textChapterName.setLocalZOrder(kTextZ);
         panelStar.setLocalZOrder(kTextZ);
         imgPass.setLocalZOrder(kPassZ);
-        // Every picture has a black outline drawn by a sprite of its texture above it.
-        auto border = engine::ui::Sprite::create(image.getRenderFile());
-        border->setPosition(image.getPosition());
-        border->setAnchorPoint(image.getAnchorPoint());
-        border->setColor({0, 0, 0});
-        slot.addChild(border, kBorderZ);
+        auto border = outlineUnder(image);
+        slot.addChild(border, image.getLocalZOrder() - 1);
         std::vector<engine::Vec2>& polygon = polygons[at];
         WidgetBinder star = binderFor(panelStar, *layout + " slot stars");
         for (int k = 1;; ++k) {

@@ -60,7 +60,6 @@ using fuben::kTextCount;
 using gamedata::eDupType::DT_Elite;
 using gamedata::eDupType::DT_Normal;
 
-constexpr std::int64_t kTextAttempts = 110386;
 constexpr std::int64_t kTextBuyConfirm = 110119;
 constexpr std::int64_t kTextVipNeeded = 110118;
 constexpr std::int64_t kTextNoPurchaseChallenge = 110407;
@@ -145,7 +144,7 @@ void CheckpointInfoUI::build() {
     ChapterMsg::upClearnFlagInit();
 
     drawHead();
-    widgets_->times->setString(GlobalFun::getConsStr(kTextAttempts, attemptsLeft()));
+    widgets_->times->setString(gamedata::remainingAttemptsText(attemptsLeft(), row_->CountLimit));
     widgets_->describe->setString(row_->Dialog);
     const pkt::S2C_DupActivity* activity = ChapterDataPool::get().getDupActivity();
     widgets_->activityNote->setVisible(activity != nullptr && activity->NormalAndEliteRewardRate > 1);
@@ -333,7 +332,7 @@ void CheckpointInfoUI::updateAttackTime() {
     if (row_ == nullptr) {
         return;
     }
-    widgets_->times->setString(GlobalFun::getConsStr(kTextAttempts, attemptsLeft()));
+    widgets_->times->setString(gamedata::remainingAttemptsText(attemptsLeft(), row_->CountLimit));
     if (record().Star == 0) {
         hideSweep();
         return;

@@ -5,8 +5,6 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
-#include "app/public/config/TextFormat.h"
-#include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
@@ -36,7 +34,6 @@ namespace {
 using gamedata::eDupType::DT_Elite;
 using gamedata::eDupType::DT_Normal;
 
-constexpr std::int64_t kTextAttempts = 110386;
 constexpr std::int64_t kTextDropCount = 110229;
 
 // Rounded up after the noise of summed fractions is dropped: 200 x (0.5 + 0.3) is 160, not 161.
@@ -82,11 +79,7 @@ void TeQuanCheckpointInfoUI::build() {
 
     drawHead();
     const std::int64_t left = row_->CountLimit - static_cast<std::int64_t>(record_.UsedCountLimit);
-    // The text may name the attempts left alone or with the day's limit.
-    const std::string& attempts = gamedata::getText(kTextAttempts);
-    widgets_->times->setString(gamedata::placeholderCount(attempts) == 2
-                                   ? GlobalFun::getConsStr(kTextAttempts, left, row_->CountLimit)
-                                   : GlobalFun::getConsStr(kTextAttempts, left));
+    widgets_->times->setString(gamedata::remainingAttemptsText(left, row_->CountLimit));
     widgets_->describe->setString(row_->Dialog);
     const pkt::S2C_DupActivity* activity = ChapterDataPool::get().getDupActivity();
     widgets_->activityNote->setVisible(activity != nullptr && activity->NormalAndEliteRewardRate > 1);
