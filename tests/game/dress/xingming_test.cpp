@@ -11,6 +11,8 @@
 #include "app/ui/XingMing/XingMingReward.h"
 #include "app/ui/XingMing/XingMingUI.h"
 
+#include "engine/ui/Text.h"
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -200,6 +202,9 @@ TEST_F(XingMingTest, TheWindowOpensOnTheConstellationToLightNext) {
     EXPECT_FALSE(window->starLit(3, 3));
     EXPECT_TRUE(window->starHighlighted(3, 3)) << "star 13 is next";
     EXPECT_EQ(window->bottomState(), 2);
+    auto* material = dynamic_cast<engine::ui::Text*>(client.find("//Text_needTitle"));
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->getString(), "星宿石") << "the held / needed count names its material";
     EXPECT_TRUE(window->iconGrey(4));
     EXPECT_FALSE(window->iconGrey(3));
     window->onTouchTopItem(10);

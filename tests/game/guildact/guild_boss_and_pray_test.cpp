@@ -392,4 +392,18 @@ TEST_F(GuildSacrificeTest, BoxWindowNeverLooksCollectedWhileNoRequestExists) {
     EXPECT_FALSE(legion().isCollectedSfcRwd(1));
 }
 
+// The count of a box's reward stands beside the reward's icon and name, so the player knows what it counts.
+TEST_F(GuildSacrificeTest, BoxWindowNamesTheRewardItCounts) {
+    client.open(eUI::UI_SacrificeBox, 1);
+    auto* name = dynamic_cast<engine::ui::Text*>(client.find("//Label_rewardName"));
+    auto* icon = dynamic_cast<engine::ui::ImageView*>(client.find("//Image_reward"));
+    auto* count = dynamic_cast<engine::ui::Text*>(client.find("//Label_count"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(name->getString(), "祭祀礼盒");
+    EXPECT_EQ(count->getString(), "x3");
+    EXPECT_NE(icon->getRenderFile().find("40020"), std::string::npos) << icon->getRenderFile();
+}
+
 }  // namespace

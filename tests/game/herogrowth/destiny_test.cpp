@@ -10,6 +10,11 @@
 #include "app/ui/wujiangchengzhang/WJTianMingTipsUI.h"
 #include "app/ui/wujiangchengzhang/WJTianMingUI.h"
 
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <string>
+
 namespace growthtest {
 namespace {
 
@@ -105,6 +110,28 @@ TEST_F(DestinyTest, ALevelUpLocksAttemptsUntilTheResultIsClosed) {
     EXPECT_EQ(sent(), 0u) << "no attempt while the level-up shows";
     client().close(eUI::UI_WJTianMingOk);
     EXPECT_FALSE(WJTianMingUI::isTianMing());
+}
+
+// Each attribute row of the result names its attribute, and again beside the new value that stands far
+// from the name.
+TEST_F(DestinyTest, TheResultNamesEveryAttributeRowOnBothSides) {
+    setDay(80, today_);
+    openGrowth("orange", 4);
+    reply(3, 0, true);
+    ASSERT_TRUE(client().runUntil([&] { return client().isOpen(eUI::UI_WJTianMingOk); }, 5));
+    const std::array<const char*, 4> names{"攻击", "生命", "物防", "法防"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        auto* name = dynamic_cast<engine::ui::Text*>(client().find("//Text_name_" + n));
+        auto* again = dynamic_cast<engine::ui::Text*>(client().find("//Text_newName_" + n));
+        auto* value = dynamic_cast<engine::ui::Text*>(client().find("//Text_new_" + n));
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(again, nullptr);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(name->getString(), names[i]);
+        EXPECT_EQ(again->getString(), names[i]);
+        EXPECT_EQ(value->getString(), "12%");
+    }
 }
 
 TEST_F(DestinyTest, ReachingEighteenShowsNoGainAndHidesTheGrowthWindow) {

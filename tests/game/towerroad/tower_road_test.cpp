@@ -22,6 +22,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TouchInput.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,16 @@ TEST_F(TowerRoadTest, FromTheHubThroughABoxAndABonusToALostStageAndTheSecretOffe
     ASSERT_TRUE(SjzdState::get().sjzd.has_value());
     EXPECT_NE(SjzdState::get().sjzd->secret.enctype, 0u);
     EXPECT_EQ(SjzdState::get().sjzd->secret.buyalready, 0u);
+    // The offered item's count shows under its name.
+    const auto offer = client.window(eUI::UI_SJZDSecret);
+    ASSERT_TRUE(offer && offer->frameNode);
+    const engine::Node* count = engine::ui::findByName(offer->frameNode.get(), "//Label_count");
+    const auto* name =
+        dynamic_cast<const engine::ui::Text*>(engine::ui::findByName(offer->frameNode.get(), "//Label_name"));
+    ASSERT_NE(count, nullptr);
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(count->isVisible());
+    EXPECT_FALSE(name->getString().empty());
 }
 
 }  // namespace

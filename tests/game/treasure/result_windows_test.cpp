@@ -6,6 +6,10 @@
 
 #include "app/ui/treasure/TreasureResultUI.h"
 
+#include "engine/ui/Text.h"
+
+#include <string>
+
 namespace {
 
 using namespace treasuretest;
@@ -66,6 +70,28 @@ TEST_F(ResultWindowsTest, InfusionWindowsLetAFallenValueFall) {
     EXPECT_EQ(gold[6].newText, "紫金0级");
     EXPECT_EQ(gold[7].title, "攻击:");
     EXPECT_EQ(gold[8].arrow, -1);
+}
+
+// The new values stand far from the rows' names: a row without a new-side name shows its own name there.
+TEST_F(ResultWindowsTest, EveryShownNewValueHasANameOnItsSide) {
+    const Show before{.name = "朱雀印", .color = 5, .qhLevel = 10, .qhAttr = {{"atk", 300}}, .jlLevel = 2};
+    const Show after{.name = "赤霄印", .color = 6, .qhLevel = 12, .qhAttr = {{"atk", 380}}, .jlLevel = 2};
+    client.open(eUI::UI_TreasureLianHunOK, TreasureDevelopeUI::LianHunResult{before, after});
+    client.runFor(3.5);
+    struct Case {
+        int row;
+        const char* name;
+    };
+    for (const Case c : {Case{1, "强化等级"}, Case{2, "攻击"}, Case{4, "精炼等级"}}) {
+        const std::string row = "//Panel_row" + std::to_string(c.row);
+        auto* name = dynamic_cast<engine::ui::Text*>(client.find(row + "//Label_newTitle"));
+        ASSERT_NE(name, nullptr) << c.row;
+        EXPECT_TRUE(name->isVisible()) << c.row;
+        EXPECT_EQ(name->getString(), c.name);
+    }
+    auto* empty = client.find("//Panel_row3//Label_newTitle");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_FALSE(empty->isVisible()) << "a row with nothing in it names nothing";
 }
 
 TEST_F(ResultWindowsTest, ATouchClosesOnlyAfterTheLastRowArrivedAndEndsTheUpColour) {

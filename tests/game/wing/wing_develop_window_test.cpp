@@ -12,6 +12,11 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/wing/WingDevelopeUI.h"
 
+#include "engine/ui/Text.h"
+
+#include <string>
+#include <utility>
+
 namespace {
 
 using namespace wingtest;
@@ -160,6 +165,13 @@ TEST_F(WingDevelopWindowTest, TheRefineDialogSplitsTheStonesForTheChosenLevels) 
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->maxAddLevel(), 2);
     EXPECT_EQ(dialog->useJlsCount(), (WingRules::Stones{10, 0, 0, 0}));
+    // Each grade's counts stand under the name of its stone.
+    for (const auto& [grade, name] : {std::pair{1, "一级神翼精炼石"}, std::pair{4, "四级神翼精炼石"}}) {
+        auto* label =
+            dynamic_cast<engine::ui::Text*>(client.find("//Text_stoneName" + std::to_string(grade)));
+        ASSERT_NE(label, nullptr) << grade;
+        EXPECT_EQ(label->getString(), name);
+    }
     dialog->change(10);
     EXPECT_EQ(dialog->addLevel(), 2);
     // 30 needed: all 10 of grade 1, then ceil(20 / 3) = 7 of grade 2 is more than the 5 held, so 5, then

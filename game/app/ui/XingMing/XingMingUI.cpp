@@ -4,6 +4,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
+#include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/ItemConstants.h"
@@ -61,6 +62,9 @@ void XingMingUI::build() {
         }),
         .noAttr = overlay.ref<engine::Node>("//Text_noAttr"),
     };
+    // The held / needed count names the material it counts.
+    binder.need<engine::ui::Text>("//Text_needTitle")
+        ->setString(GlobalFun::getCommodityIconName(ITEM_ID_SGZ).name);
     widgets_->stripModel->setVisible(false);
     widgets_->flyAttr->setVisible(false);
     widgets_->attrLayer->setVisible(false);

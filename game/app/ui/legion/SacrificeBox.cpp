@@ -1,10 +1,12 @@
 #include "app/ui/legion/SacrificeBox.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/helper/ItemDisplay.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/legion/LegionActor.h"
 
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -21,6 +23,13 @@ void SacrificeBox::build() {
     WidgetBinder binder = bindLayout(kLayout);
     LegionActor& legion = legion::actor();
     binder.onClick("//Button_close", [this] { close(); });
+    // The count stands beside the reward it counts: its icon and its name in its quality colour.
+    const GlobalFun::ShowInfo reward =
+        GlobalFun::getRewardUiInfo(legion.getSfcRewardType(box_), legion.getSfcRewardDefined(box_));
+    binder.need<engine::ui::ImageView>("//Image_reward")->loadTexture(reward.icon);
+    auto* name = binder.need<engine::ui::Text>("//Label_rewardName");
+    name->setString(reward.name);
+    name->setTextColor(GlobalFun::qualityTextColour(reward.color));
     binder.need<engine::ui::Text>("//Label_count")
         ->setString(gamedata::getConsStr(110229, {legion.getSfcRewardCnt(box_)}));
     binder.need<engine::ui::Text>("//Label_need")

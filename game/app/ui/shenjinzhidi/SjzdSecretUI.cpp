@@ -75,7 +75,10 @@ void sjzdsecretUI::draw() {
     binder.need<engine::Node>("//Image_bought")->setVisible(bought);
     binder.need<engine::ui::Text>("//Label_price")->setString(std::to_string(secret.price));
     binder.need<engine::ui::Text>("//Label_priceoff")->setString(std::to_string(secret.priceoff));
-    binder.need<engine::ui::Text>("//Label_count")->setString(gamedata::getConsStr(kTextCount, {secret.num}));
+    auto* count = binder.need<engine::ui::Text>("//Label_count");
+    count->setString(gamedata::getConsStr(kTextCount, {secret.num}));
+    // Without an item there is nothing for the count to count.
+    count->setVisible(!none);
     if (none) {
         return;
     }

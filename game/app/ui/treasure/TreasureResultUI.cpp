@@ -95,9 +95,12 @@ void TreasureResultUI::build() {
         WidgetBinder part = binderFor(head, std::string(layout()) + " row");
         part.need<engine::ui::Text>("//Label_title")->setString(row.title);
         part.need<engine::ui::Text>("//Label_old")->setString(row.oldText);
+        // A new value far from the row's name takes the old name on its side when it has none of its own.
         auto* newTitle = part.need<engine::ui::Text>("//Label_newTitle");
-        newTitle->setString(row.newTitle);
-        newTitle->setVisible(!row.newTitle.empty());
+        const std::string& shownNewTitle =
+            row.newTitle.empty() && !row.newText.empty() ? row.title : row.newTitle;
+        newTitle->setString(shownNewTitle);
+        newTitle->setVisible(!shownNewTitle.empty());
         auto& newValue = part.ref<engine::ui::Text>("//Label_new");
         newValue.setString(row.newText);
         auto* arrow = part.need<engine::ui::ImageView>("//Image_arrow");

@@ -756,6 +756,11 @@ void WingAutoRefine::build() {
     UIExtends::setColor(name, wingDevColour(shown.color));
     binder.need<engine::ui::Text>("//Label_curLevel")
         ->setString(gamedata::getConsStr(kTextLevel, {static_cast<std::int64_t>(wing_->data.jllevel)}));
+    // Each grade's counts stand under the stone's name.
+    for (std::size_t i = 0; i < WingRules::kStoneIds.size(); ++i) {
+        binder.need<engine::ui::Text>("//Text_stoneName" + std::to_string(i + 1))
+            ->setString(GlobalFun::getCommodityIconName(WingRules::kStoneIds[i]).name);
+    }
     drawSplit();
 }
 

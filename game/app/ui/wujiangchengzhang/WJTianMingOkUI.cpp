@@ -1,10 +1,12 @@
 #include "app/ui/wujiangchengzhang/WJTianMingOkUI.h"
 
+#include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/wujiangchengzhang/GrowthDisplay.h"
 #include "app/ui/wujiangchengzhang/WJTianMingUI.h"
 
 #include "engine/actions/Actions.h"
@@ -17,6 +19,7 @@ namespace {
 
 using destiny::kAttributePercent;
 using destiny::kSkillLevelText;
+using growth::kAttributeKeys;
 
 constexpr double kRowsStart = 1.5;
 constexpr double kRowStep = 0.1;
@@ -45,8 +48,11 @@ void WJTianMingOkUI::build() {
         auto* name = binder.need<engine::ui::Text>("//Text_name_" + n);
         auto* before = binder.need<engine::ui::Text>("//Text_old_" + n);
         auto* after = binder.need<engine::ui::Text>("//Text_new_" + n);
+        // The new value stands far from the row's name, so it carries the name again.
+        auto* afterName = binder.need<engine::ui::Text>("//Text_newName_" + n);
         engine::Node* arrow = binder.need<engine::Node>("//Image_arrow_" + n);
         if (i <= 4) {
+            name->setString(GlobalFun::ProtyName(kAttributeKeys[static_cast<std::size_t>(i - 1)]));
             before->setString(std::to_string((newLevel - 2) * kAttributePercent) + "%");
             after->setString(std::to_string((newLevel - 1) * kAttributePercent) + "%");
         } else if (static_cast<std::size_t>(i - 5) < skills.size()) {
@@ -58,6 +64,7 @@ void WJTianMingOkUI::build() {
         } else {
             row->setVisible(false);
         }
+        afterName->setString(name->getString());
         after->setVisible(false);
         arrow->setVisible(false);
         GlobalFun::UpAni(arrow);
