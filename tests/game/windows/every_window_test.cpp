@@ -730,7 +730,7 @@ constexpr int kShadeOpacity = 200;
 // line is drawn straight on the pictures below and cannot be read. A picture is a shown image, sprite or
 // button with art, or a panel with a near opaque colour or a picture of its own, drawn before the text and
 // holding its centre. A text wholly off the screen (a row still to slide in) is not seen.
-std::vector<std::string> textsWithoutBackdrop(const engine::Node& window, int shadeOpacity = kShadeOpacity) {
+std::vector<std::string> textsWithoutBackdrop(const engine::Node& window) {
     const engine::Director& director = engine::Director::get();
     const engine::Rect screen{0, 0, director.visibleWidth(), director.visibleHeight()};
     std::vector<std::string> faults;
@@ -747,7 +747,7 @@ std::vector<std::string> textsWithoutBackdrop(const engine::Node& window, int sh
             (button != nullptr && !button->getNormalFile().empty()) ||
             (layout != nullptr &&
              ((layout->getBackGroundColorType() != engine::ui::BackGroundColorType::None &&
-               layout->getBackGroundColorOpacity() >= shadeOpacity) ||
+               layout->getBackGroundColorOpacity() >= kShadeOpacity) ||
               !layout->getBackGroundImageFile().empty()));
         if (picture && box.size.width > 0 && box.size.height > 0) {
             pictures.push_back(box);
@@ -765,70 +765,6 @@ std::vector<std::string> textsWithoutBackdrop(const engine::Node& window, int sh
     });
     return faults;
 }
-
-// Windows whose texts still stand on a see-through shade alone (found when the shade stopped counting as a
-// backdrop): each is to get a panel under its texts in its layout, and then leaves this list. Until then any
-// colour under a text counts for them.
-const std::set<std::string, std::less<>> kTextsStillOnAShade{
-    "ArenaRankAndRewardUI",
-    "DragonAddBuffUI",
-    "DragonAutoMatchEnemyUI",
-    "DragonAutoMatchUI",
-    "DragonBattleReplay",
-    "DragonInvitationUI",
-    "DragonInviteFriendUI",
-    "DragonRankUI",
-    "EquipmentDJYuLan",
-    "FightEndAncientLoseUI",
-    "FightEndAncientWinUI",
-    "FightEndCrossServerArenaFailedUI",
-    "FightEndDragonResultUI",
-    "FightEndEnemyWinUI",
-    "FightEndGenericArenaLoseUI",
-    "FightEndGenericArenaWinUI",
-    "FightEndGroupDupWinUI",
-    "FightEndJXTZLoseUI",
-    "FightEndJXTZWinUI",
-    "FightEndJdxlLose",
-    "FightEndJifenFailedUI",
-    "FightEndJifenWinUI",
-    "FightEndLegionBossUI",
-    "FightEndLookDownServiceUI",
-    "FightEndMoShenUI",
-    "FightEndPeakRoadLoseUI",
-    "FightEndPeakRoadWinUI",
-    "FightEndSJZDLoseUI",
-    "FightEndSJZDWinUI",
-    "FightEndTrainWinUI",
-    "FightEndTreasureWinUI",
-    "FightEndWorldBoss",
-    "FinghtEndShenHeWin",
-    "FriendJinDlistUI",
-    "GroupDupAutoMatchUI",
-    "GroupDupInvitationUI",
-    "GroupDupRecvInvitationUI",
-    "GroupDupSelectFormationUI",
-    "HandBookJueXingUI",
-    "JiFenRankAndRewardUI",
-    "LegionBattleFightEnd",
-    "LegionFightEnd",
-    "PeakArenaAwardPreviewUI",
-    "PeakArenaBattleRecordUI",
-    "PeakArenaConfirmSignUpUI",
-    "PeakArenaLastWinnerUI",
-    "PeakArenaPowerRecordUI",
-    "PeakArenaPowerUI",
-    "PeakArenaSchedulePreviewUI",
-    "RecoverChooseUI",
-    "SelectCampUI",
-    "ShenYuResult",
-    "StoryTalkUI",
-    "StrengthenMasterUI",
-    "TianQiShopComMarkUI",
-    "TimeTurningUI",
-    "WJFengShenYuLan",
-    "WJJingShengTinfuUI",
-};
 
 // A shown text that holds only a number: digits, with signs, separators and "x" counts.
 bool isBareNumber(const std::string& text) {
@@ -1291,16 +1227,11 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
                 // as it opens and once its opening has played (rows slid in, cards dealt).
                 const UiRow* row = UiTable::row(id);
                 const bool overOthers = row == nullptr || row->HideOther != 1;
-                const bool onAShade = kTextsStillOnAShade.contains(className);
-                bool shadeAlone = false;
                 const auto lookForBareTexts = [&](std::string_view when) {
                     if (!overOthers || !client.isShown(id)) {
                         return;
                     }
-                    shadeAlone =
-                        shadeAlone || (onAShade && !textsWithoutBackdrop(*window->frameNode).empty());
-                    for (const std::string& bare :
-                         textsWithoutBackdrop(*window->frameNode, onAShade ? 1 : kShadeOpacity)) {
+                    for (const std::string& bare : textsWithoutBackdrop(*window->frameNode)) {
                         faults.push_back(std::string(when) + bare);
                     }
                 };
@@ -1309,9 +1240,6 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
                 if (!playsOn) {
                     client.runFor(kOpeningPlays);
                     lookForBareTexts("once open: ");
-                }
-                if (onAShade && !shadeAlone) {
-                    faults.push_back("its texts stand on a panel: take it off kTextsStillOnAShade");
                 }
                 if (client.isShown(id)) {
                     const std::vector<std::string> faint = textsHardToRead(*window->frameNode);
