@@ -4,6 +4,7 @@
 #include "HeroGrowthFixture.h"
 
 #include "app/public/config/HeroTables.h"
+#include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/wujiangchengzhang/WJFengShenJiHuo.h"
 #include "app/ui/wujiangchengzhang/WJFengShenYuLan.h"
 
@@ -156,6 +157,8 @@ TEST_F(DeificationWindowsTest, ThePreviewShowsTheTopFormOrTheAtlasGoldForm) {
     client().step();
     EXPECT_EQ(text("//Text_name").empty(), false);
     EXPECT_EQ(client().find("//Panel_fate"), nullptr) << "the fates section is removed";
+    const auto nameColour = [this] { return client().find("//Text_name")->getColor(); };
+    EXPECT_EQ(nameColour(), baseinfo::qualityColour(kRedQuality)) << "the deified form's name is red";
     EXPECT_EQ(WJFengShenYuLan::modelOf(*row, {kHeroKind, 0, false, false}), row->upmodelID);
     EXPECT_EQ(WJFengShenYuLan::modelOf(*row, {kHeroKind, 0, true, false}), row->goldmodelID);
     client().close(eUI::UI_WJFengShenYuLan);
@@ -163,6 +166,7 @@ TEST_F(DeificationWindowsTest, ThePreviewShowsTheTopFormOrTheAtlasGoldForm) {
     ASSERT_TRUE(client().open(eUI::UI_WJFengShenYuLan, WJFengShenYuLan::Args{.atlasKind = kHeroKind}));
     client().step();
     EXPECT_NE(text("//Panel_talent//Text_talent").find("强身·金"), std::string::npos);
+    EXPECT_EQ(nameColour(), baseinfo::qualityColour(7)) << "the atlas's gold form has a gold name";
 }
 
 // The entries stand under the section's title one below the other, a description of several lines making
