@@ -4,10 +4,13 @@
 #include "HeroGrowthFixture.h"
 
 #include "app/public/config/HeroTables.h"
+#include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/wujiangchengzhang/WJFengShenJiHuo.h"
 #include "app/ui/wujiangchengzhang/WJFengShenYuLan.h"
 
 #include "engine/ui/ImageView.h"
+
+#include <algorithm>
 
 namespace herogrowthtest {
 namespace {
@@ -154,6 +157,8 @@ TEST_F(DeificationWindowsTest, ThePreviewShowsTheTopFormOrTheAtlasGoldForm) {
     client().step();
     EXPECT_EQ(text("//Text_name").empty(), false);
     EXPECT_EQ(client().find("//Panel_fate"), nullptr) << "the fates section is removed";
+    const auto nameColour = [this] { return client().find("//Text_name")->getColor(); };
+    EXPECT_EQ(nameColour(), baseinfo::qualityColour(kRedQuality)) << "the deified form's name is red";
     EXPECT_EQ(WJFengShenYuLan::modelOf(*row, {kHeroKind, 0, false, false}), row->upmodelID);
     EXPECT_EQ(WJFengShenYuLan::modelOf(*row, {kHeroKind, 0, true, false}), row->goldmodelID);
     client().close(eUI::UI_WJFengShenYuLan);
@@ -161,6 +166,43 @@ TEST_F(DeificationWindowsTest, ThePreviewShowsTheTopFormOrTheAtlasGoldForm) {
     ASSERT_TRUE(client().open(eUI::UI_WJFengShenYuLan, WJFengShenYuLan::Args{.atlasKind = kHeroKind}));
     client().step();
     EXPECT_NE(text("//Panel_talent//Text_talent").find("强身·金"), std::string::npos);
+    EXPECT_EQ(nameColour(), baseinfo::qualityColour(7)) << "the atlas's gold form has a gold name";
+}
+
+// The entries stand under the section's title one below the other, a description of several lines making
+// room for itself: the icon and the text of each lie below all that is above them.
+TEST_F(DeificationWindowsTest, ThePreviewStacksItsSkillsUnderTheTitle) {
+    const std::string longText(40, 'x');
+    merge("growSkillDesc", nlohmann::json{{"12022",
+                                           {{"1",
+                                             {{"defineid", 1202201},
+                                              {"skillID", 12022},
+                                              {"skillLevel", 1},
+                                              {"skillDesc", longText + "\n" + longText + "\n" + longText +
+                                                                "\n" + longText + "\n" + longText}}}}}}
+                               .dump());
+    ASSERT_TRUE(client().open(eUI::UI_WJFengShenYuLan, WJFengShenYuLan::Args{.hero = heroAt(3)}));
+    client().step();
+    engine::Node* list = client().find("//Panel_skills");
+    const engine::Node* title = client().find("//Panel_skills//Text_skilltitle");
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(title, nullptr);
+    float above = title->getWorldBoundingBox().minY();
+    std::size_t entries = 0;
+    for (const engine::Node::Ptr& entry : list->getChildren()) {
+        if (entry->getName() != "Panel_skill") {
+            continue;
+        }
+        ++entries;
+        float bottom = above;
+        for (const engine::Node::Ptr& part : entry->getChildren()) {
+            const engine::Rect box = part->getWorldBoundingBox();
+            EXPECT_LE(box.maxY(), above + 0.5f) << "entry " << entries << " " << part->getName();
+            bottom = std::min(bottom, box.minY());
+        }
+        above = bottom;
+    }
+    EXPECT_EQ(entries, 3u);
 }
 
 }  // namespace

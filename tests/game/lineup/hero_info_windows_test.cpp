@@ -505,6 +505,47 @@ TEST_F(HeroInfoTest, SkillSlotsAndTheCombinedSkillsVariant) {
     }
 }
 
+// The window lists the skills the hero fights with: where the states' lists part (gold promotion short of
+// its conditions, a purple hero with the gold mark), its ultimate is the battle slot's.
+TEST_F(HeroInfoTest, TheSkillListIsTheOneTheBattleSlotsChoose) {
+    struct Case {
+        const char* name;
+        std::string uuid;
+        std::uint8_t tplevel;
+        std::uint8_t fslevel;
+        bool gold;
+        std::int64_t ultimate;
+        std::int64_t combined;
+    };
+    const Case cases[] = {
+        {"gold orange short of breakthrough 12 keeps its deification list", "orange-1", 11, 12, true, 12012,
+         13001},
+        {"gold orange at breakthrough and deification 12 takes the gold list", "orange-1", 12, 12, true,
+         12032, 13003},
+        {"gold orange before any deification keeps the plain list", "orange-1", 12, 0, true, 12002, 13002},
+        {"orange at deification 24 takes the max list", "orange-1", 0, 24, false, 12022, 13002},
+        {"a gold-marked purple hero keeps the plain list", "spare-1", 0, 0, true, 12202, 13101},
+        {"a gold red takes the gold list at any level", "red-1", 0, 0, true, 12122, 13003},
+    };
+    for (const Case& c : cases) {
+        pkt::InventoryPartner changed = hero(c.uuid, held(c.uuid)->data.defineid, held(c.uuid)->data.level);
+        changed.tplevel = c.tplevel;
+        changed.fslevel = c.fslevel;
+        changed.jinjiang = c.gold ? 1 : 0;
+        heroes({changed}, "updateone");
+        battleOf({kMain, c.uuid});
+        const HeroInfoSections::Skills skills = HeroInfoSections::skillsOf(*held(c.uuid), false);
+        const std::vector<std::int64_t>& battle = FormationRuntimeMgr::get().skills(2);
+        ASSERT_EQ(battle.size(), 3u) << c.name;
+        EXPECT_EQ(battle[1], c.ultimate) << c.name;
+        const std::vector<HeroInfoSections::SkillSlot> shown = skills.shown();
+        ASSERT_GE(shown.size(), 3u) << c.name;
+        EXPECT_EQ(shown[0].skillId, battle[0]) << c.name;
+        EXPECT_EQ(shown[1].skillId, battle[1]) << c.name;
+        EXPECT_EQ(shown[2].skillId, c.combined) << c.name << ": the combined skill of the same form";
+    }
+}
+
 TEST_F(HeroInfoTest, StrengthenMasterShownAgainRedrawsTheSameTabWithTheNewLevels) {
     equipmentList({equipment("w", 10001, 30, 2), equipment("h", 10002, 25, 3), equipment("g", 10003, 40, 4),
                    equipment("b", 10004, 28, 5)});

@@ -295,10 +295,13 @@ void inDrawOrder(const engine::Node& node, Draw&& draw) {
     }
 }
 
+// A panel's colour below this opacity is a shade: the fighters or the city show through it.
+constexpr int kShadeOpacity = 200;
+
 // Texts the player sees with no picture of the window under them: over the main city (or a battle) such a
 // line is drawn straight on the pictures below and cannot be read. A picture is a shown image, sprite or
-// button with art, or a panel with a colour or a picture of its own, drawn before the text and holding its
-// centre. A text wholly off the screen (a row still to slide in) is not seen.
+// button with art, or a panel with a near opaque colour or a picture of its own, drawn before the text and
+// holding its centre. A text wholly off the screen (a row still to slide in) is not seen.
 std::vector<std::string> textsWithoutBackdrop(const engine::Node& window) {
     const engine::Director& director = engine::Director::get();
     const engine::Rect screen{0, 0, director.visibleWidth(), director.visibleHeight()};
@@ -316,7 +319,7 @@ std::vector<std::string> textsWithoutBackdrop(const engine::Node& window) {
             (button != nullptr && !button->getNormalFile().empty()) ||
             (layout != nullptr &&
              ((layout->getBackGroundColorType() != engine::ui::BackGroundColorType::None &&
-               layout->getBackGroundColorOpacity() > 0) ||
+               layout->getBackGroundColorOpacity() >= kShadeOpacity) ||
               !layout->getBackGroundImageFile().empty()));
         if (picture && box.size.width > 0 && box.size.height > 0) {
             pictures.push_back(box);

@@ -323,6 +323,43 @@ std::int64_t heroBattleModel(const PartnerBaseRow& row, std::int64_t tplevel, st
     return row.modelID;
 }
 
+HeroSkillForm heroSkillForm(const PartnerBaseRow& row, std::int64_t tplevel, std::int64_t fslevel,
+                            bool goldPromoted) {
+    if (row.color == ColorType::Orange) {
+        if (goldPromoted && fslevel >= 12 && tplevel >= 12 && row.goldmodelID > 0) {
+            return HeroSkillForm::Gold;
+        }
+        if (fslevel >= 24) {
+            return HeroSkillForm::Max;
+        }
+        if (fslevel >= 12) {
+            return HeroSkillForm::Up;
+        }
+    } else if (row.color == ColorType::Red) {
+        if (goldPromoted) {
+            return HeroSkillForm::Gold;
+        }
+        if (fslevel >= 12) {
+            return HeroSkillForm::Max;
+        }
+    }
+    return HeroSkillForm::Base;
+}
+
+const std::vector<std::int64_t>& heroSkillList(const PartnerBaseRow& row, HeroSkillForm form) {
+    switch (form) {
+        case HeroSkillForm::Up:
+            return row.upskill;
+        case HeroSkillForm::Max:
+            return row.maxskill;
+        case HeroSkillForm::Gold:
+            return row.goldskill;
+        case HeroSkillForm::Base:
+            break;
+    }
+    return row.skill;
+}
+
 std::array<std::int64_t, 3> heroSkillSlots(const PartnerBaseRow& row, std::int64_t tplevel,
                                            std::int64_t fslevel, bool goldPromoted, bool inFirstPosition,
                                            const std::vector<std::int64_t>* outfitSkills) {
@@ -343,28 +380,14 @@ std::array<std::int64_t, 3> heroSkillSlots(const PartnerBaseRow& row, std::int64
     if (tplevel >= 10 && row.skill.size() >= 4) {
         slots[2] = row.skill[3];
     }
-    const std::vector<std::int64_t>* chosen = nullptr;
-    if (row.color == ColorType::Orange) {
-        if (goldPromoted && fslevel >= 12 && tplevel >= 12 && row.goldmodelID > 0) {
-            chosen = &row.goldskill;
-        } else if (fslevel >= 24) {
-            chosen = &row.maxskill;
-        } else if (fslevel >= 12) {
-            chosen = &row.upskill;
-        }
-    } else if (row.color == ColorType::Red) {
-        if (goldPromoted) {
-            chosen = &row.goldskill;
-        } else if (fslevel >= 12) {
-            chosen = &row.maxskill;
-        }
-    }
-    if (chosen != nullptr) {
+    const HeroSkillForm form = heroSkillForm(row, tplevel, fslevel, goldPromoted);
+    if (form != HeroSkillForm::Base) {
+        const std::vector<std::int64_t>& chosen = heroSkillList(row, form);
         for (std::size_t slot = 1; slot <= 3; ++slot) {
-            slots[slot - 1] = entryOr<std::int64_t>(*chosen, slot);
+            slots[slot - 1] = entryOr<std::int64_t>(chosen, slot);
         }
-        if (tplevel >= 10 && chosen->size() >= 4) {
-            slots[2] = (*chosen)[3];
+        if (tplevel >= 10 && chosen.size() >= 4) {
+            slots[2] = chosen[3];
         }
     }
     return slots;

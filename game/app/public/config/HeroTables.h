@@ -191,6 +191,13 @@ FaceModel heroFaceModel(const PartnerBaseRow& row, std::int64_t tplevel, std::in
 std::int64_t heroBattleModel(const PartnerBaseRow& row, std::int64_t tplevel, std::int64_t fslevel,
                              bool goldPromoted);
 
+// The skill list a hero's state chooses (`skill` for the base form), for a hero outside lineup position 1:
+// the battle slots and the info window read the same choice.
+enum class HeroSkillForm { Base, Up, Max, Gold };
+HeroSkillForm heroSkillForm(const PartnerBaseRow& row, std::int64_t tplevel, std::int64_t fslevel,
+                            bool goldPromoted);
+const std::vector<std::int64_t>& heroSkillList(const PartnerBaseRow& row, HeroSkillForm form);
+
 // The three battle skill slots. The hero in lineup position 1 takes a worn outfit's skills where present.
 std::array<std::int64_t, 3> heroSkillSlots(const PartnerBaseRow& row, std::int64_t tplevel,
                                            std::int64_t fslevel, bool goldPromoted, bool inFirstPosition,

@@ -72,23 +72,32 @@ void place(Skills& skills, const bag::HeroRecord& hero, const std::vector<std::i
 }
 
 struct Form {
-    std::vector<std::int64_t> list;
+    const std::vector<std::int64_t>& list;
     std::int64_t combined = 0;  // 0: the combined skill stays
 };
 
+// The battle slots' choice of list, with the combined skill's variant of the same form.
 Form formOf(const bag::HeroRecord& hero, const gamedata::HejiSkillRow* combo) {
     const gamedata::PartnerBaseRow& row = rowOf(hero);
-    const std::int64_t fs = hero.data.fslevel;
-    Form form{row.skill, 0};
-    if (row.color == kOrange && fs >= 12 && fs <= 23) {
-        form = {row.upskill, combo != nullptr ? combo->upskill : 0};
-    } else if ((row.color == kOrange && fs >= 24) || (row.color == kRed && fs >= 12)) {
-        form = {row.maxskill, combo != nullptr ? combo->maxskill : 0};
+    const gamedata::HeroSkillForm form =
+        gamedata::heroSkillForm(row, hero.data.tplevel, hero.data.fslevel, goldPromoted(hero));
+    std::int64_t combined = 0;
+    if (combo != nullptr) {
+        switch (form) {
+            case gamedata::HeroSkillForm::Up:
+                combined = combo->upskill;
+                break;
+            case gamedata::HeroSkillForm::Max:
+                combined = combo->maxskill;
+                break;
+            case gamedata::HeroSkillForm::Gold:
+                combined = combo->goldskill;
+                break;
+            case gamedata::HeroSkillForm::Base:
+                break;
+        }
     }
-    if (goldPromoted(hero)) {
-        form = {row.goldskill, combo != nullptr ? combo->goldskill : 0};
-    }
-    return form;
+    return {gamedata::heroSkillList(row, form), combined};
 }
 
 // The triggering hero's variant of a passive combined skill.
@@ -165,7 +174,8 @@ Skills skillsOf(const bag::HeroRecord& hero, bool mainHero) {
             }
         }
     } else {
-        place(skills, hero, goldPromoted(hero) ? row.goldskill : row.skill, false);
+        // The main hero fights with the plain list, as the battle's first position does.
+        place(skills, hero, mainHero ? row.skill : formOf(hero, combo).list, false);
         if (combo != nullptr && !skills.slots[2]) {
             if (const auto combined = GlobalFun::getHeJiSkillCfg(kind, destiny)) {
                 skills.slots[2] = SkillSlot{combined->skillId, SkillType::HeJi, combined->skillDesc};

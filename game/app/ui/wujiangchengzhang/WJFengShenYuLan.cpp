@@ -145,7 +145,7 @@ void WJFengShenYuLan::build() {
     model->removeFromParent();
     const engine::Size cell = entryTemplate->getContentSize();
     const std::vector<SkillEntry> entries = skillEntries(*row, preview_.gold);
-    float top = list->getContentSize().height;
+    float top = binder.need<engine::ui::Text>("//Panel_skills//Text_skilltitle")->getBoundingBox().minY();
     for (const SkillEntry& entry : entries) {
         const engine::Node::Ptr copy = entryTemplate->clone();
         WidgetBinder cellBinder = binderFor(*copy, std::string(kLayout) + " skill");
@@ -155,6 +155,11 @@ void WJFengShenYuLan::build() {
         text->setTextAreaSize({text->getContentSize().width, 0});
         text->setString(entry.text);
         const float height = std::max(cell.height, text->getAutoRenderSize().height + 8);
+        // A longer description deepens its entry downward; icon and text keep their place under its top.
+        copy->setContentSize({cell.width, height});
+        for (const engine::Node::Ptr& part : copy->getChildren()) {
+            part->setPositionY(part->getPositionY() + height - cell.height);
+        }
         top -= height;
         copy->setPosition({0, top});
         list->addChild(copy);
