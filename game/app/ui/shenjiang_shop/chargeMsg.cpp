@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <random>
 #include <set>
 
@@ -348,6 +349,30 @@ bool requestOfficialOrder(const pkt::ChargeGoods& goods, int payWay,
     return true;
 }
 
+void payByEdition(const pkt::ChargeGoods& goods,
+                  const std::function<void(const pkt::ChargeGoods&)>& openOfficial) {
+    const Config& config = clientConfig();
+    if (config.USEOFFICIAL && isIos(config.platform) && !config.IOS_JAILBREAK) {
+        // No order answer comes for an App Store purchase; holding the slot still retires an older order's
+        // late answer.
+        startPending(goods);
+        SdkMgr::PayOrder order;
+        order.goods = goods.goods;
+        order.worth_money = goods.worth_money;
+        order.cl_name = goods.cl_name;
+        order.first_desc = goods.first_desc;
+        SdkMgr::doPay(order);
+        return;
+    }
+    if (config.USEOFFICIAL) {
+        // The window's payment-way requests complete this order.
+        startPending(goods);
+        openOfficial(goods);
+        return;
+    }
+    requestOrderSerial(goods);
+}
+
 std::string pendingNonce() {
     return orderPending() ? pending()->nonce : std::string();
 }
@@ -400,22 +425,8 @@ void reCharge(const pkt::ChargeGoods* goods) {
         sendOrderText(order.dump(), false);
         return;
     }
-    if (clientConfig().USEOFFICIAL && isIos(clientConfig().platform) && !clientConfig().IOS_JAILBREAK) {
-        // An App Store purchase gets no order answer, so it holds no pending slot.
-        SdkMgr::PayOrder order;
-        order.goods = goods->goods;
-        order.worth_money = goods->worth_money;
-        order.cl_name = goods->cl_name;
-        order.first_desc = goods->first_desc;
-        SdkMgr::doPay(order);
-        return;
-    }
-    if (clientConfig().USEOFFICIAL) {
-        startPending(*goods);
-        openWindow(eUI::UI_OfficialCharge, *goods);
-        return;
-    }
-    requestOrderSerial(*goods);
+    chargeMsg::payByEdition(*goods,
+                            [](const pkt::ChargeGoods& paid) { openWindow(eUI::UI_OfficialCharge, paid); });
 }
 
 HG_REGISTER_STATE("chargeMsg pending order", [] {
