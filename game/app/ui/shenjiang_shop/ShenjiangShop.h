@@ -66,6 +66,12 @@ inline constexpr int Shan = 3;
 inline constexpr int Times20 = 10;
 }  // namespace PoolType
 
+// `cycletype` of the pools record: the quality colour the premium guarantee's running cycle promises.
+namespace CycleColor {
+inline constexpr int Purple = 4;
+inline constexpr int Orange = 5;
+}  // namespace CycleColor
+
 void CSMarketBuyGoods(int shopType, std::int64_t goodsId, std::int64_t count);
 void sendStoreBuyAll(int shopType);
 // `SendOpenMarket`: the currency shop of that type, remembering the page for the shop window.
