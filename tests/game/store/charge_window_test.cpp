@@ -103,8 +103,8 @@ TEST_F(ChargeWindowTest, BuyingOnTheDesktopAsksForAnOrderAndTheDailyLimitStopsIt
 }
 
 // Outside the desktop build the buy button makes its goods the pending order. An order another feature
-// started and the player walked away from (its official window closed unused) neither refuses the payment
-// ways of the goods bought now nor is paid by a late answer.
+// started and the player walked away from (its official window closed unused) is replaced on the
+// official-window road as on the App Store road, and its late answer pays nothing.
 TEST_F(ChargeWindowTest, ABuyOutsideTheDesktopReplacesAnOrderStillAwaitingItsAnswer) {
     probeWindow(eUI::UI_OfficialCharge);
     Config::get().USEOFFICIAL = true;
@@ -121,13 +121,11 @@ TEST_F(ChargeWindowTest, ABuyOutsideTheDesktopReplacesAnOrderStillAwaitingItsAns
     ASSERT_FALSE(stale.empty());
     ASSERT_TRUE(engine::ui::tap(*cellPart(0, "Button_buy")));
     EXPECT_TRUE(client_.isOpen(eUI::UI_OfficialCharge));
-    const bool taken = chargeMsg::requestOfficialOrder(goods("p6"), 1, std::nullopt);
-    EXPECT_TRUE(taken) << "the window's payment way was refused: the order of p30 still held the slot";
-    if (taken) {
-        EXPECT_EQ(lastOrderText().at("goods"), "p6");
-        push(PktType::SC_ApplyMkOrderReq, answer(chargeMsg::pendingNonce()));
-        EXPECT_FALSE(chargeMsg::pendingGoods()) << "its answer paid it";
-    }
+    ASSERT_TRUE(chargeMsg::pendingGoods());
+    EXPECT_EQ(chargeMsg::pendingGoods()->goods, "p6") << "the order of p30 still held the slot";
+    EXPECT_NE(chargeMsg::pendingNonce(), stale);
+    push(PktType::SC_ApplyMkOrderReq, answer(stale));
+    EXPECT_TRUE(chargeMsg::pendingGoods()) << "the abandoned order's late answer was taken";
     chargeMsg::clearPending();
     client_.close(eUI::UI_OfficialCharge);
 

@@ -87,9 +87,8 @@ void reCharge(const pkt::ChargeGoods* goods);
 
 namespace chargeMsg {
 // The own-channel order of a payment way (1 to 4), with its `dataJson` when the way has one: the pending
-// order of the goods keeps its nonce, and no pending order starts one. Refused (false) while another goods
-// awaits its order.
-bool requestOfficialOrder(const pkt::ChargeGoods& goods, int payWay,
+// order of the goods keeps its nonce; otherwise the goods becomes the pending order, in place of any other.
+void requestOfficialOrder(const pkt::ChargeGoods& goods, int payWay,
                           const std::optional<nlohmann::json>& dataJson);
 }  // namespace chargeMsg
 

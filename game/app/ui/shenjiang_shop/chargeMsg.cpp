@@ -335,18 +335,15 @@ std::string officialOrderText(const pkt::ChargeGoods& goods, int payWay,
     return request.dump();
 }
 
-bool requestOfficialOrder(const pkt::ChargeGoods& goods, int payWay,
+void requestOfficialOrder(const pkt::ChargeGoods& goods, int payWay,
                           const std::optional<nlohmann::json>& dataJson) {
-    if (orderPending() && pending()->goods.goods != goods.goods) {
-        engine::log::info("payment of goods {} refused: goods {} awaits its order", goods.goods,
-                          pending()->goods.goods);
-        return false;
-    }
-    const std::string nonce = orderPending() ? pending()->nonce : startPending(goods);
+    // The window's goods is the one the player pays now: an order of other goods still pending is replaced,
+    // so its late answer pays nothing.
+    const std::string nonce =
+        orderPending() && pending()->goods.goods == goods.goods ? pending()->nonce : startPending(goods);
     // The text may carry card data: only the fact is logged.
     engine::log::debug("official order requested for goods {} (way {})", goods.goods, payWay);
     sendOrderText(officialOrderText(goods, payWay, dataJson, nonce), true);
-    return true;
 }
 
 void payByEdition(const pkt::ChargeGoods& goods,
