@@ -1,5 +1,5 @@
-// The soul spirit tab: panel values, the unlock of the next type, attempts and their one-key run, and the
-// removal refused for want of coupons.
+// The soul spirit tab: panel values, the unlock of the next type, the floating texts of a reply, attempts and
+// their one-key run, and the removal refused for want of coupons.
 
 #include "HeroGrowthFixture.h"
 
@@ -73,6 +73,32 @@ TEST_F(SoulSpiritTest, ReachingLevelThreeUnlocksTheNextTypeOnTheSameReply) {
     EXPECT_EQ(tab->total(), 3);
     EXPECT_TRUE(shownNode("//Button_remove"));
     EXPECT_EQ(text("//Text_curlv"), "当前Lv3");
+}
+
+TEST_F(SoulSpiritTest, EveryReplyFloatsItsResultItsExperienceAndBothGainsThenTheyAreGone) {
+    struct Case {
+        std::uint8_t level;
+        std::uint32_t exp;
+        std::uint32_t added;
+        const char* headline;
+    };
+    for (const Case c : {Case{0, 30, 2, "暴击2倍"}, Case{0, 40, 1, "化魂成功"}, Case{1, 0, 1, "升级成功"}}) {
+        const auto tab = openWith({{0, 10}});
+        ASSERT_TRUE(tab);
+        reply(1, c.level, c.exp, c.added);
+        EXPECT_EQ(text("//Text_float_1"), c.headline);
+        EXPECT_EQ(text("//Text_float_2"), "经验+" + std::to_string(c.added));
+        // Type 1's first attribute gains `addvalue` 140 of the row the experience went into, times the gain.
+        const std::string first = text("//Text_float_3");
+        EXPECT_EQ(first.substr(first.size() - std::to_string(140 * c.added).size()),
+                  std::to_string(140 * c.added))
+            << c.headline << ": " << first;
+        EXPECT_NE(client().find("//Text_float_4"), nullptr);
+        client().runFor(WJHunLingUI::kFloatShown + WJHunLingUI::kFloatFlight + 0.1);
+        EXPECT_EQ(client().find("//Text_float_1"), nullptr) << "flown to its target and gone";
+        client().close(eUI::UI_WJHunLingUI);
+        client().step();
+    }
 }
 
 TEST_F(SoulSpiritTest, AShortCostStopsTheRunAndAFullTypeSendsNothing) {

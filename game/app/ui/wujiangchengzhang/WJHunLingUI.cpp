@@ -24,6 +24,9 @@
 #include "app/ui/wujiangchengzhang/WJHeroArgs.h"
 #include "app/ui/wujiangchengzhang/WuJiangMsg.h"
 
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"
 
@@ -95,6 +98,72 @@ std::string WJHunLingUI::valueText(double value) {
         return text;
     }
     return std::to_string(engine::saturatingWhole(value));
+}
+
+std::string WJHunLingUI::gainHeadline(bool levelRose, std::uint32_t addexp) {
+    if (levelRose) {
+        return "升级成功";
+    }
+    return addexp > 1 ? "暴击" + std::to_string(addexp) + "倍" : "化魂成功";
+}
+
+void WJHunLingUI::floatGains(const pkt::SC_HunLingUp& reply, bool levelRose) {
+    engine::Node* layer = widgets_->normal->getParent();
+    if (layer == nullptr) {
+        return;
+    }
+    const int type = static_cast<int>(reply.pos);
+    const gamedata::PartnerHunlingRow* row =
+        rowOf(type, levelRose ? static_cast<std::int64_t>(reply.level)
+                              : static_cast<std::int64_t>(reply.level) + 1);
+    const auto& keys = kPairs[static_cast<std::size_t>(type) - 1];
+    struct Line {
+        std::string text;
+        engine::Color3B colour;
+        MadeWidget<engine::Node> target;
+    };
+    const engine::Color3B white{255, 255, 255};
+    engine::Color3B headColour = white;
+    if (!levelRose && reply.addexp == 2) {
+        headColour = qualityColour(gamedata::ColorType::Red);
+    } else if (!levelRose && reply.addexp == 3) {
+        headColour = qualityColour(gamedata::ColorType::Gold);
+    }
+    std::vector<Line> lines{{gainHeadline(levelRose, reply.addexp), headColour, widgets_->curLevel.get()},
+                            {"经验+" + std::to_string(reply.addexp), white, widgets_->exp.get()}};
+    for (std::size_t index = 0; index < 2; ++index) {
+        double gain = 0;
+        if (row != nullptr) {
+            const auto found = row->addvalue.find(keys[index]);
+            gain = found != row->addvalue.end() ? found->second * reply.addexp : 0;
+        }
+        lines.push_back(
+            {GlobalFun::ProtyName(keys[index]) + valueText(gain), white, widgets_->current[index].get()});
+    }
+    const engine::Vec2 start = layer->convertToNodeSpace(widgets_->normal->convertToWorldSpace(
+        {widgets_->normal->getContentSize().width / 2, widgets_->normal->getContentSize().height / 2}));
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const engine::ui::Text::Ptr text = engine::ui::Text::create();
+        text->setName("Text_float_" + std::to_string(index + 1));
+        text->setString(lines[index].text);
+        text->setFontSize(24);
+        text->setColor(lines[index].colour);
+        text->setPosition({start.x, start.y - 30.0F * static_cast<float>(index)});
+        layer->addChild(text);
+        const engine::Vec2 target =
+            layer->convertToNodeSpace(lines[index].target->convertToWorldSpaceAR({0, 0}));
+        text->runAction(
+            engine::Sequence::create(engine::DelayTime::create(kFloatShown),
+                                     engine::Spawn::create(engine::MoveTo::create(kFloatFlight, target),
+                                                           engine::ScaleTo::create(kFloatFlight, 0.1F)),
+                                     engine::Hide::create(), engine::RemoveSelf::create()));
+    }
+    for (engine::Node* value : std::initializer_list<engine::Node*>{
+             widgets_->current[0].get(), widgets_->current[1].get(), widgets_->exp.get()}) {
+        value->runAction(engine::Sequence::create(engine::DelayTime::create(kPulseAfter),
+                                                  engine::ScaleTo::create(0.3, 1.5F),
+                                                  engine::ScaleTo::create(0.3, 1.0F)));
+    }
 }
 
 void WJHunLingUI::init(const UIArgs& args) {
@@ -409,6 +478,7 @@ void WJHunLingUI::onReply(const evt::HUNLING_RECV_DATA& data) {
         showUI(eUI::UI_WJHunLingOkUI, hero_);
     }
     refreshTypes();
+    floatGains(reply, reply.level > before);
     drawPanel();
     drawCosts();
     if (autoRun_) {
