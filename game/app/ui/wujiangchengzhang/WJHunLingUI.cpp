@@ -30,6 +30,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"
 
+#include <array>
 #include <cstdio>
 
 HG_REGISTER_WINDOW(WJHunLingUI);
@@ -108,20 +109,11 @@ std::string WJHunLingUI::gainHeadline(bool levelRose, std::uint32_t addexp) {
 }
 
 void WJHunLingUI::floatGains(const pkt::SC_HunLingUp& reply, bool levelRose) {
-    engine::Node* layer = widgets_->normal->getParent();
-    if (layer == nullptr) {
-        return;
-    }
     const int type = static_cast<int>(reply.pos);
     const gamedata::PartnerHunlingRow* row =
         rowOf(type, levelRose ? static_cast<std::int64_t>(reply.level)
                               : static_cast<std::int64_t>(reply.level) + 1);
     const auto& keys = kPairs[static_cast<std::size_t>(type) - 1];
-    struct Line {
-        std::string text;
-        engine::Color3B colour;
-        MadeWidget<engine::Node> target;
-    };
     const engine::Color3B white{255, 255, 255};
     engine::Color3B headColour = white;
     if (!levelRose && reply.addexp == 2) {
@@ -129,8 +121,9 @@ void WJHunLingUI::floatGains(const pkt::SC_HunLingUp& reply, bool levelRose) {
     } else if (!levelRose && reply.addexp == 3) {
         headColour = qualityColour(gamedata::ColorType::Gold);
     }
-    std::vector<Line> lines{{gainHeadline(levelRose, reply.addexp), headColour, widgets_->curLevel.get()},
-                            {"经验+" + std::to_string(reply.addexp), white, widgets_->exp.get()}};
+    std::vector<FloatLine> lines{
+        {gainHeadline(levelRose, reply.addexp), headColour, widgets_->curLevel.get()},
+        {"经验+" + std::to_string(reply.addexp), white, widgets_->exp.get()}};
     for (std::size_t index = 0; index < 2; ++index) {
         double gain = 0;
         if (row != nullptr) {
@@ -139,6 +132,14 @@ void WJHunLingUI::floatGains(const pkt::SC_HunLingUp& reply, bool levelRose) {
         }
         lines.push_back(
             {GlobalFun::ProtyName(keys[index]) + valueText(gain), white, widgets_->current[index].get()});
+    }
+    floatLines(lines);
+}
+
+void WJHunLingUI::floatLines(const std::vector<FloatLine>& lines) {
+    engine::Node* layer = widgets_->normal->getParent();
+    if (layer == nullptr) {
+        return;
     }
     const engine::Vec2 start = layer->convertToNodeSpace(widgets_->normal->convertToWorldSpace(
         {widgets_->normal->getContentSize().width / 2, widgets_->normal->getContentSize().height / 2}));
@@ -163,6 +164,33 @@ void WJHunLingUI::floatGains(const pkt::SC_HunLingUp& reply, bool levelRose) {
         value->runAction(engine::Sequence::create(engine::DelayTime::create(kPulseAfter),
                                                   engine::ScaleTo::create(0.3, 1.5F),
                                                   engine::ScaleTo::create(0.3, 1.0F)));
+    }
+}
+
+void WJHunLingUI::floatLosses() {
+    // The flat attributes the removal takes back, in this order.
+    static constexpr std::array<const char*, 4> kFlat{"maxhp", "mdef", "def", "atk"};
+    gamedata::AttrMap lost;
+    for (std::size_t index = 0; index < drawnList_.size() && index < static_cast<std::size_t>(kTypes);
+         ++index) {
+        const pkt::HunLingData& entry = drawnList_[index];
+        for (const auto& [key, value] :
+             typeValues(static_cast<int>(index) + 1, entry.level, static_cast<double>(entry.exp))) {
+            lost[key] += value;
+        }
+    }
+    std::vector<FloatLine> lines;
+    const engine::Color3B red{255, 0, 0};
+    for (const char* key : kFlat) {
+        const auto found = lost.find(key);
+        if (found == lost.end() || found->second <= 0 || GlobalFun::isPercentAttr(key)) {
+            continue;
+        }
+        lines.push_back({GlobalFun::ProtyName(key) + "-" + valueText(found->second), red,
+                         widgets_->current[lines.size() % 2].get()});
+    }
+    if (!lines.empty()) {
+        floatLines(lines);
     }
 }
 
@@ -345,6 +373,7 @@ void WJHunLingUI::showGolden(bool golden) {
 }
 
 void WJHunLingUI::refreshTypes() {
+    drawnList_ = hero_->data.jjlist;
     for (int type = 1; type <= kTypes; ++type) {
         TypeButton& one = widgets_->types[static_cast<std::size_t>(type) - 1];
         const std::int64_t level = std::clamp<std::int64_t>(levelOf(type), 0, kMaxLevel);
@@ -500,6 +529,7 @@ void WJHunLingUI::onRemoved(const evt::HUNLING_REMOVE_DATA& data) {
     if (data.reply.partner != hero_->data.uuid) {
         return;
     }
+    floatLosses();
     if (const bag::HeroPtr fresh = InventoryData::get().GetHeroDataWithUUID(hero_->data.uuid)) {
         hero_ = fresh;
     }

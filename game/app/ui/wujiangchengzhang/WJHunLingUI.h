@@ -106,7 +106,15 @@ class WJHunLingUI : public GameUI {
     bool attempt();
     void stopRun();
     void onReply(const evt::HUNLING_RECV_DATA& data);
+    struct FloatLine {
+        std::string text;
+        engine::Color3B colour;
+        MadeWidget<engine::Node> target;
+    };
+    // The texts start over the panel, one under another, and fly to their labels; the values pulse after.
+    void floatLines(const std::vector<FloatLine>& lines);
     void floatGains(const pkt::SC_HunLingUp& reply, bool levelRose);
+    void floatLosses();
     void onRemoved(const evt::HUNLING_REMOVE_DATA& data);
     void showGolden(bool golden);
     std::int64_t fragmentId() const;
@@ -115,6 +123,8 @@ class WJHunLingUI : public GameUI {
     std::optional<Widgets> widgets_;
     int selected_ = 1;
     int total_ = 0;
+    // The list the panels were last drawn from: a removal's losses are counted over it.
+    std::vector<pkt::HunLingData> drawnList_;
     bool autoRun_ = false;
     bool golden_ = false;
 };
