@@ -423,6 +423,8 @@ void StoreFeature::sendPools(Session& session) {
     pkt::SC_XBBaseInfo pools;
     pools.xblist = {poolOf(0, 40100, 1, 0, 0), poolOf(3600, 40101, 2, 10, 90), poolOf(7200, 0, 1, 20, 180)};
     pools.num20 = 180;
+    // The purple guarantee's cycle, named by its quality colour as the client reads it.
+    pools.cycletype = 4;
     send(session, packetId(PktType::SC_XBBaseInfo), pools);
 }
 

@@ -10,6 +10,9 @@
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 #include "app/ui/wujiangchengzhang/WuJiangCZUI.h"
 
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureData.h"
+
 #include <sstream>
 
 namespace growthtest {
@@ -189,6 +192,12 @@ TEST_F(LevelUpTest, LevelUpWithTwoChosenHeroesIsRedrawnFromTheReply) {
     EXPECT_EQ(client().window<ChengZhangMainUI>(eUI::UI_ChengZhangMain)->hero(), record("target"))
         << "the frame keeps the new record";
     EXPECT_FALSE(client().find("//Text_gain_level")->isVisible()) << "no gain shows for an empty choice";
+    engine::Armature* success = tab()->successEffect();
+    ASSERT_NE(success, nullptr) << "the level-up has no success animation";
+    EXPECT_TRUE(success->isVisible());
+    EXPECT_EQ(success->getAnimation().getCurrentMovementID(), "qianhua");
+    client().runFor(engine::kDefaultMovementSeconds + 0.2);
+    EXPECT_FALSE(success->isVisible()) << "played once, then hidden";
 }
 
 TEST_F(LevelUpTest, OnlyOrdinaryOrangeMaterialAsksForConfirmation) {

@@ -1,5 +1,5 @@
-// The soul spirit tab: panel values, the unlock of the next type, attempts and their one-key run, and the
-// removal refused for want of coupons.
+// The soul spirit tab: panel values, the unlock of the next type, the floating texts of a reply and of a
+// removal, attempts and their one-key run, and the removal refused for want of coupons.
 
 #include "HeroGrowthFixture.h"
 
@@ -75,6 +75,32 @@ TEST_F(SoulSpiritTest, ReachingLevelThreeUnlocksTheNextTypeOnTheSameReply) {
     EXPECT_EQ(text("//Text_curlv"), "当前Lv3");
 }
 
+TEST_F(SoulSpiritTest, EveryReplyFloatsItsResultItsExperienceAndBothGainsThenTheyAreGone) {
+    struct Case {
+        std::uint8_t level;
+        std::uint32_t exp;
+        std::uint32_t added;
+        const char* headline;
+    };
+    for (const Case c : {Case{0, 30, 2, "暴击2倍"}, Case{0, 40, 1, "化魂成功"}, Case{1, 0, 1, "升级成功"}}) {
+        const auto tab = openWith({{0, 10}});
+        ASSERT_TRUE(tab);
+        reply(1, c.level, c.exp, c.added);
+        EXPECT_EQ(text("//Text_float_1"), c.headline);
+        EXPECT_EQ(text("//Text_float_2"), "经验+" + std::to_string(c.added));
+        // Type 1's first attribute gains `addvalue` 140 of the row the experience went into, times the gain.
+        const std::string first = text("//Text_float_3");
+        EXPECT_EQ(first.substr(first.size() - std::to_string(140 * c.added).size()),
+                  std::to_string(140 * c.added))
+            << c.headline << ": " << first;
+        EXPECT_NE(client().find("//Text_float_4"), nullptr);
+        client().runFor(WJHunLingUI::kFloatShown + WJHunLingUI::kFloatFlight + 0.1);
+        EXPECT_EQ(client().find("//Text_float_1"), nullptr) << "flown to its target and gone";
+        client().close(eUI::UI_WJHunLingUI);
+        client().step();
+    }
+}
+
 TEST_F(SoulSpiritTest, AShortCostStopsTheRunAndAFullTypeSendsNothing) {
     const auto tab = openWith({});
     ASSERT_TRUE(tab);
@@ -112,6 +138,25 @@ TEST_F(SoulSpiritTest, ARemovalWithoutCouponsShowsItsTipOnly) {
     EXPECT_EQ(tab->total(), 0);
     EXPECT_TRUE(client().isOpen(eUI::UI_CommonAwardTips));
     EXPECT_EQ(text("//Text_curlv"), "当前Lv0");
+}
+
+TEST_F(SoulSpiritTest, ARemovalFloatsTheFlatAttributesItTakesBackInRed) {
+    const auto tab = openWith({{4, 0}, {1, 10}});
+    ASSERT_TRUE(tab);
+    heroes({hero({})});
+    client().push(PktType::SC_HunLingInit, pkt::SC_HunLingInit{0, "hero-1", {{4, kMaterial, 10}}});
+    client().step();
+    // Type 1 at level 4 held row 4's 49000 health; type 2 at level 1 with 10 experience row 1's 350 magic
+    // defence and 10 x row 2's 8.08 more. The percentages among them are not shown.
+    const std::string health = text("//Text_float_1");
+    const std::string magic = text("//Text_float_2");
+    EXPECT_TRUE(health.ends_with("-49000")) << health;
+    EXPECT_TRUE(magic.ends_with("-430")) << magic;
+    EXPECT_EQ(client().find("//Text_float_3"), nullptr) << "only the flat attributes";
+    auto* shown = dynamic_cast<engine::ui::Text*>(client().find("//Text_float_1"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getColor(), (engine::Color3B{255, 0, 0}));
+    EXPECT_EQ(tab->total(), 0);
 }
 
 }  // namespace

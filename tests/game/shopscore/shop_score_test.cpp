@@ -323,10 +323,10 @@ TEST_F(OfficialCardTest, WaysOneTwoAndFourSendTheirOwnDataOnly) {
     goods.goods = "dev.product.600";
     for (const int way : {1, 2, 4}) {
         chargeMsg::clearPending();
-        ASSERT_TRUE(chargeMsg::requestOfficialOrder(
+        chargeMsg::requestOfficialOrder(
             goods, way,
             way == 4 ? std::optional<nlohmann::json>(nlohmann::json{{"ext", {{"openid", ""}}}})
-                     : std::nullopt));
+                     : std::nullopt);
         const auto sent =
             client_.lastSent<pkt::CS_PacketJsonMessage>(packetId(EScriptPacketType::EPacket_CS_Login));
         ASSERT_TRUE(sent);
@@ -336,7 +336,18 @@ TEST_F(OfficialCardTest, WaysOneTwoAndFourSendTheirOwnDataOnly) {
     }
     pkt::ChargeGoods other;
     other.goods = "dev.product.3000";
-    EXPECT_FALSE(chargeMsg::requestOfficialOrder(other, 1, std::nullopt)) << "another goods awaits its order";
+    // A way pressed for other goods than the one awaiting its order pays those goods: the older order's late
+    // answer pays nothing.
+    const std::string older = chargeMsg::pendingNonce();
+    chargeMsg::requestOfficialOrder(other, 1, std::nullopt);
+    const auto sent =
+        client_.lastSent<pkt::CS_PacketJsonMessage>(packetId(EScriptPacketType::EPacket_CS_Login));
+    ASSERT_TRUE(sent);
+    const nlohmann::json order = nlohmann::json::parse(sent->jsonstr);
+    EXPECT_EQ(order["goods"], "dev.product.3000") << "the way was refused: another goods awaited its order";
+    ASSERT_TRUE(chargeMsg::pendingGoods());
+    EXPECT_EQ(chargeMsg::pendingGoods()->goods, "dev.product.3000");
+    EXPECT_NE(chargeMsg::pendingNonce(), older);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "app/ui/velkaris/VelkarisDataPool.h"
 #include "app/ui/velkaris/VelkarisEvents.h"
 #include "app/ui/xinfaSystem/XinfaDataPool.h"
+#include "support/ProbeWindow.h"
 
+#include "engine/platform/Native.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
@@ -98,6 +100,45 @@ TEST_F(ChargeWindowTest, BuyingOnTheDesktopAsksForAnOrderAndTheDailyLimitStopsIt
     EXPECT_TRUE(lastOrderText().is_null()) << "first_charge 2: the daily-limit tip, no order";
     ASSERT_TRUE(engine::ui::tap(*cellPart(0, "Button_buy")));
     EXPECT_EQ(lastOrderText().at("goods"), "p6");
+}
+
+// Outside the desktop build the buy button makes its goods the pending order. An order another feature
+// started and the player walked away from (its official window closed unused) is replaced on the
+// official-window road as on the App Store road, and its late answer pays nothing.
+TEST_F(ChargeWindowTest, ABuyOutsideTheDesktopReplacesAnOrderStillAwaitingItsAnswer) {
+    probeWindow(eUI::UI_OfficialCharge);
+    Config::get().USEOFFICIAL = true;
+    const pkt::ChargeGoods other = goods("p30", 30);
+    const auto leaveAnOrderBehind = [&] {
+        Config::get().platform = TargetPlatform::Android;
+        reCharge(&other);
+        client_.close(eUI::UI_OfficialCharge);
+        client_.step();
+        return chargeMsg::pendingNonce();
+    };
+
+    const std::string stale = leaveAnOrderBehind();
+    ASSERT_FALSE(stale.empty());
+    ASSERT_TRUE(engine::ui::tap(*cellPart(0, "Button_buy")));
+    EXPECT_TRUE(client_.isOpen(eUI::UI_OfficialCharge));
+    ASSERT_TRUE(chargeMsg::pendingGoods());
+    EXPECT_EQ(chargeMsg::pendingGoods()->goods, "p6") << "the order of p30 still held the slot";
+    EXPECT_NE(chargeMsg::pendingNonce(), stale);
+    push(PktType::SC_ApplyMkOrderReq, answer(stale));
+    EXPECT_TRUE(chargeMsg::pendingGoods()) << "the abandoned order's late answer was taken";
+    chargeMsg::clearPending();
+    client_.close(eUI::UI_OfficialCharge);
+
+    const std::string older = leaveAnOrderBehind();
+    Config::get().platform = TargetPlatform::IPhone;
+    ASSERT_TRUE(engine::ui::tap(*cellPart(0, "Button_buy")));
+    ASSERT_TRUE(chargeMsg::pendingGoods());
+    EXPECT_EQ(chargeMsg::pendingGoods()->goods, "p6") << "an App Store purchase replaces the order too";
+    Config::get().platform = TargetPlatform::Android;
+    SdkMgr::clearDesktopPayments();
+    const std::size_t calls = engine::Native::get().calls().size();
+    push(PktType::SC_ApplyMkOrderReq, answer(older));
+    EXPECT_EQ(engine::Native::get().calls().size(), calls) << "the abandoned order's late answer paid it";
 }
 
 TEST_F(ChargeWindowTest, AChargeSuccessRedrawsTheCellFromTheNewRecord) {

@@ -8,6 +8,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/MsgBoxMgr/WaitingLayer.h"
 #include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/knight/Knight.h"
 #include "app/ui/sevenDay/SevenDay.h"
@@ -116,6 +117,31 @@ TEST_F(FactionPoolTest, APrayerWaitsForItsAnimationAndARefreshMeanwhileLeavesItA
     ASSERT_EQ(temp->gains.size(), 2u);
     EXPECT_EQ(temp->gains[1].text, "神谕值X15");
     EXPECT_EQ(client_.text("//Text_lucky"), "515/1000") << "redrawn from the record the reply updated";
+}
+
+TEST_F(FactionPoolTest, APrayerTheServerNeverAnswersReleasesTheButtonsWhenTheWaitEnds) {
+    const auto pool = open(faction(1, 0, 10));
+    ASSERT_TRUE(pool);
+    ASSERT_TRUE(client_.tap("//Button_one"));
+    client_.runFor(WaitingLayer::kTimeoutSeconds - 2);
+    EXPECT_TRUE(pool->praying()) << "still waiting for the answer";
+    client_.runFor(3);
+    EXPECT_FALSE(pool->praying()) << "the wait gave up: the prayer buttons must not stay dead";
+    // The reconnect box and its own wait stand in front; once they are gone the window takes a prayer.
+    ASSERT_TRUE(client_.isOpen(eUI::UI_CommonReconnectMsgBox));
+    client_.close(eUI::UI_CommonReconnectMsgBox);
+    client_.hide(eUI::UI_WAITINGLAYER);
+    client_.step();
+    ASSERT_TRUE(client_.tap("//Button_one"));
+    EXPECT_EQ(client_.sentCount(PktType::CS_ZhaoJiang), 2u);
+
+    // An answer that ends the wait is the prayer's result: the animation keeps the buttons until it ends.
+    push(PktType::SC_ZhaoJiang_zhenying, pkt::SC_ZhaoJiang_zhenying{{{40001, 2, 15}}});
+    client_.step();
+    client_.step();
+    EXPECT_TRUE(pool->praying());
+    client_.runFor(2);
+    EXPECT_FALSE(pool->praying());
 }
 
 TEST_F(FactionPoolTest, ATenPrayerShowsItsMergedCells) {

@@ -70,6 +70,30 @@ TEST_F(RecruitWindowTest, APremiumFreeDrawIsTheOnlyOfferAndItsPressSendsASingleD
     EXPECT_TRUE(StoreUI::isZhaoJiang());
 }
 
+// Each guarantee cycle has its own pair of notices; the orange cycle must not promise a purple hero.
+TEST_F(RecruitWindowTest, TheGuaranteeNoticeSpeaksOfTheRunningCycle) {
+    struct Case {
+        int cycle;
+        std::uint8_t left;
+        const char* notice;
+    };
+    for (const Case c : {Case{CycleColor::Purple, 0, "本次招募必得紫色以上英雄"},
+                         Case{CycleColor::Purple, 7, "7次后必得紫色以上英雄"},
+                         Case{CycleColor::Orange, 0, "本次招募必得橙色英雄"},
+                         Case{CycleColor::Orange, 3, "3次后必得橙色英雄"}}) {
+        pkt::SC_XBBaseInfo record = pools(60);
+        record.cycletype = static_cast<std::uint8_t>(c.cycle);
+        record.purpletimes = c.left;
+        push(PktType::SC_XBBaseInfo, record);
+        ASSERT_TRUE(client_.open(eUI::UI_ZhaoJiang));
+        EventManager::sendEvent(evt::OPEN_ZHAOJINAGDETAIL{PoolType::JiPin});
+        client_.step();
+        EXPECT_EQ(client_.text("//Label_notice"), c.notice) << c.cycle << " / " << int(c.left);
+        client_.close(eUI::UI_ZhaoJiang);
+        client_.step();
+    }
+}
+
 TEST_F(RecruitWindowTest, TheCarouselTakesThePoolsBestHeroesCampByCamp) {
     EXPECT_EQ(ZhaoJiangUI::carouselHeroes(PoolType::LiangPin),
               (std::vector<std::int64_t>{21001, 21002, 21003, 20001, 20002}))

@@ -79,6 +79,7 @@ class ResultWindowsTest : public StoreTest {
         pools.xblist[1].num1 = price;
         pools.priceoff = 1;
         pools.purpletimes = 4;
+        pools.cycletype = CycleColor::Purple;
         push(PktType::SC_XBBaseInfo, pools);
     }
 };

@@ -366,21 +366,12 @@ void ChargeUI::buy(Cell& cell) {
         GlobalFun::showErroTips("今日该档位充值已达上限，请更换其他档位再试！");
         return;
     }
-    const Config& config = Config::get();
-    if (isDesktop(config.platform)) {
+    if (isDesktop(Config::get().platform)) {
         requestOrderSerial(*goods);
-    } else if (config.USEOFFICIAL && isIos(config.platform) && !config.IOS_JAILBREAK) {
-        SdkMgr::PayOrder order;
-        order.goods = goods->goods;
-        order.worth_money = goods->worth_money;
-        order.cl_name = goods->cl_name;
-        order.first_desc = goods->first_desc;
-        SdkMgr::doPay(order);
-    } else if (config.USEOFFICIAL) {
-        showUI(eUI::UI_OfficialCharge, *goods);
-    } else {
-        requestOrderSerial(*goods);
+        return;
     }
+    chargeMsg::payByEdition(*goods,
+                            [this](const pkt::ChargeGoods& paid) { showUI(eUI::UI_OfficialCharge, paid); });
 }
 
 void ChargeUI::onChargeSuccess(const std::string& product, const pkt::ChargeGoods& fresh) {

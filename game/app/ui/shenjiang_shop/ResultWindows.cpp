@@ -19,6 +19,7 @@
 #include "app/ui/helper/GlobalFunSound.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiang_shop/ShopShared.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"
 #include "app/ui/shenjiang_shop/ZhaoJiangUI.h"
 
@@ -281,9 +282,7 @@ void ZhaoJiangResultUI::onPools() {
         widgets_->price->setTextColor(short_ ? kResultShort : kResultWhite);
         widgets_->discount->setVisible(pools->priceoff > 0);
     }
-    widgets_->noticeText->setString(pools->purpletimes == 0
-                                        ? "本次招募必得紫色以上英雄"
-                                        : std::to_string(pools->purpletimes) + "次后必得紫色以上英雄");
+    widgets_->noticeText->setString(shopShared::guaranteeNotice(*pools));
 }
 
 void ZhaoJiangResultUI::again() {

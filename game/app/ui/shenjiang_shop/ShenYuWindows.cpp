@@ -12,6 +12,7 @@
 #include "app/public/config/ItemTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
@@ -128,6 +129,22 @@ void ShenYu::build() {
         }
     }
     registEvent([this](const evt::RECV_UPDATEINFO& update) { onUpdate(update.results); });
+    // A prayer the server never answered would keep both prayer buttons dead until the window is opened
+    // again: a wait that ends without the result releases them, a frame later so a result that ended it
+    // counts.
+    registEvent([this](const evt::UI_HIDE& hidden) {
+        if (hidden.window != static_cast<int>(eUI::UI_WAITINGLAYER) || !praying_ || result_) {
+            return;
+        }
+        std::weak_ptr<GameUI> weak = weak_from_this();
+        widgets_->hero->scheduleOnce(
+            [weak] {
+                if (const auto self = std::dynamic_pointer_cast<ShenYu>(weak.lock())) {
+                    self->releaseUnanswered();
+                }
+            },
+            0);
+    });
     registEvent([this](const evt::SEVEN_CHOISERESULT& result) {
         const auto* key = std::get_if<eUI>(&result.key);
         if (key != nullptr && *key == eUI::UI_ShenYu) {
@@ -256,6 +273,13 @@ void ShenYu::pray(int count) {
     praying_ = true;
     result_.reset();
     sendFactionZhaoJiang(kind_);
+}
+
+void ShenYu::releaseUnanswered() {
+    if (praying_ && !result_) {
+        engine::log::info("ShenYu: the prayer got no answer; the prayer buttons take touches again");
+        praying_ = false;
+    }
 }
 
 void ShenYu::endPrayer() {

@@ -66,6 +66,7 @@ class ShenYu : public GameUI {
     void drawHero();
     void pray(int count);
     void endPrayer();
+    void releaseUnanswered();
     void onChoice(int chosen);
 
     std::optional<Widgets> widgets_;

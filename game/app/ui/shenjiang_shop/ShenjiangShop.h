@@ -66,6 +66,12 @@ inline constexpr int Shan = 3;
 inline constexpr int Times20 = 10;
 }  // namespace PoolType
 
+// `cycletype` of the pools record: the quality colour the premium guarantee's running cycle promises.
+namespace CycleColor {
+inline constexpr int Purple = 4;
+inline constexpr int Orange = 5;
+}  // namespace CycleColor
+
 void CSMarketBuyGoods(int shopType, std::int64_t goodsId, std::int64_t count);
 void sendStoreBuyAll(int shopType);
 // `SendOpenMarket`: the currency shop of that type, remembering the page for the shop window.
@@ -81,9 +87,8 @@ void reCharge(const pkt::ChargeGoods* goods);
 
 namespace chargeMsg {
 // The own-channel order of a payment way (1 to 4), with its `dataJson` when the way has one: the pending
-// order of the goods keeps its nonce, and no pending order starts one. Refused (false) while another goods
-// awaits its order.
-bool requestOfficialOrder(const pkt::ChargeGoods& goods, int payWay,
+// order of the goods keeps its nonce; otherwise the goods becomes the pending order, in place of any other.
+void requestOfficialOrder(const pkt::ChargeGoods& goods, int payWay,
                           const std::optional<nlohmann::json>& dataJson);
 }  // namespace chargeMsg
 

@@ -181,9 +181,7 @@ void ZhaoJiangUI::onOpen(int pooltype) {
     const pkt::XBBaseInfo& premium = pools->xblist[1];
     const std::int64_t tokens = held(kPremiumToken);
     widgets_->notice->setVisible(true);
-    widgets_->notice->setString(pools->purpletimes == 0
-                                    ? "本次招募必得紫色以上英雄"
-                                    : std::to_string(pools->purpletimes) + "次后必得紫色以上英雄");
+    widgets_->notice->setString(shopShared::guaranteeNotice(*pools));
     widgets_->token->setVisible(true);
     widgets_->token->setString("神魔令" + std::to_string(tokens));
     if (premium.cd == 0) {

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <random>
 #include <set>
 
@@ -334,18 +335,39 @@ std::string officialOrderText(const pkt::ChargeGoods& goods, int payWay,
     return request.dump();
 }
 
-bool requestOfficialOrder(const pkt::ChargeGoods& goods, int payWay,
+void requestOfficialOrder(const pkt::ChargeGoods& goods, int payWay,
                           const std::optional<nlohmann::json>& dataJson) {
-    if (orderPending() && pending()->goods.goods != goods.goods) {
-        engine::log::info("payment of goods {} refused: goods {} awaits its order", goods.goods,
-                          pending()->goods.goods);
-        return false;
-    }
-    const std::string nonce = orderPending() ? pending()->nonce : startPending(goods);
+    // The window's goods is the one the player pays now: an order of other goods still pending is replaced,
+    // so its late answer pays nothing.
+    const std::string nonce =
+        orderPending() && pending()->goods.goods == goods.goods ? pending()->nonce : startPending(goods);
     // The text may carry card data: only the fact is logged.
     engine::log::debug("official order requested for goods {} (way {})", goods.goods, payWay);
     sendOrderText(officialOrderText(goods, payWay, dataJson, nonce), true);
-    return true;
+}
+
+void payByEdition(const pkt::ChargeGoods& goods,
+                  const std::function<void(const pkt::ChargeGoods&)>& openOfficial) {
+    const Config& config = clientConfig();
+    if (config.USEOFFICIAL && isIos(config.platform) && !config.IOS_JAILBREAK) {
+        // No order answer comes for an App Store purchase; holding the slot still retires an older order's
+        // late answer.
+        startPending(goods);
+        SdkMgr::PayOrder order;
+        order.goods = goods.goods;
+        order.worth_money = goods.worth_money;
+        order.cl_name = goods.cl_name;
+        order.first_desc = goods.first_desc;
+        SdkMgr::doPay(order);
+        return;
+    }
+    if (config.USEOFFICIAL) {
+        // The window's payment-way requests complete this order.
+        startPending(goods);
+        openOfficial(goods);
+        return;
+    }
+    requestOrderSerial(goods);
 }
 
 std::string pendingNonce() {
@@ -400,22 +422,8 @@ void reCharge(const pkt::ChargeGoods* goods) {
         sendOrderText(order.dump(), false);
         return;
     }
-    if (clientConfig().USEOFFICIAL && isIos(clientConfig().platform) && !clientConfig().IOS_JAILBREAK) {
-        // An App Store purchase gets no order answer, so it holds no pending slot.
-        SdkMgr::PayOrder order;
-        order.goods = goods->goods;
-        order.worth_money = goods->worth_money;
-        order.cl_name = goods->cl_name;
-        order.first_desc = goods->first_desc;
-        SdkMgr::doPay(order);
-        return;
-    }
-    if (clientConfig().USEOFFICIAL) {
-        startPending(*goods);
-        openWindow(eUI::UI_OfficialCharge, *goods);
-        return;
-    }
-    requestOrderSerial(*goods);
+    chargeMsg::payByEdition(*goods,
+                            [](const pkt::ChargeGoods& paid) { openWindow(eUI::UI_OfficialCharge, paid); });
 }
 
 HG_REGISTER_STATE("chargeMsg pending order", [] {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,12 @@ bool isPaymentPageAllowed(const std::string& address);
 // (`requestOfficialOrder` sends it).
 std::string officialOrderText(const pkt::ChargeGoods& goods, int payWay,
                               const std::optional<nlohmann::json>& dataJson, const std::string& nonce);
+
+// The payment of a goods outside the desktop build's own road, in the way of the edition: an App Store
+// purchase, the official charge window (`openOfficial` opens it) or an order request. The goods becomes the
+// pending order in place of any older one.
+void payByEdition(const pkt::ChargeGoods& goods,
+                  const std::function<void(const pkt::ChargeGoods&)>& openOfficial);
 
 // The goods now being paid, if any.
 std::optional<pkt::ChargeGoods> pendingGoods();

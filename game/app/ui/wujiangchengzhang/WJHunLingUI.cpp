@@ -24,9 +24,13 @@
 #include "app/ui/wujiangchengzhang/WJHeroArgs.h"
 #include "app/ui/wujiangchengzhang/WuJiangMsg.h"
 
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"
 
+#include <array>
 #include <cstdio>
 
 HG_REGISTER_WINDOW(WJHunLingUI);
@@ -95,6 +99,99 @@ std::string WJHunLingUI::valueText(double value) {
         return text;
     }
     return std::to_string(engine::saturatingWhole(value));
+}
+
+std::string WJHunLingUI::gainHeadline(bool levelRose, std::uint32_t addexp) {
+    if (levelRose) {
+        return "升级成功";
+    }
+    return addexp > 1 ? "暴击" + std::to_string(addexp) + "倍" : "化魂成功";
+}
+
+void WJHunLingUI::floatGains(const pkt::SC_HunLingUp& reply, bool levelRose) {
+    const int type = static_cast<int>(reply.pos);
+    const gamedata::PartnerHunlingRow* row =
+        rowOf(type, levelRose ? static_cast<std::int64_t>(reply.level)
+                              : static_cast<std::int64_t>(reply.level) + 1);
+    const auto& keys = kPairs[static_cast<std::size_t>(type) - 1];
+    const engine::Color3B white{255, 255, 255};
+    engine::Color3B headColour = white;
+    if (!levelRose && reply.addexp == 2) {
+        headColour = qualityColour(gamedata::ColorType::Red);
+    } else if (!levelRose && reply.addexp == 3) {
+        headColour = qualityColour(gamedata::ColorType::Gold);
+    }
+    std::vector<FloatLine> lines{
+        {gainHeadline(levelRose, reply.addexp), headColour, widgets_->curLevel.get()},
+        {"经验+" + std::to_string(reply.addexp), white, widgets_->exp.get()}};
+    for (std::size_t index = 0; index < 2; ++index) {
+        double gain = 0;
+        if (row != nullptr) {
+            const auto found = row->addvalue.find(keys[index]);
+            gain = found != row->addvalue.end() ? found->second * reply.addexp : 0;
+        }
+        lines.push_back(
+            {GlobalFun::ProtyName(keys[index]) + valueText(gain), white, widgets_->current[index].get()});
+    }
+    floatLines(lines);
+}
+
+void WJHunLingUI::floatLines(const std::vector<FloatLine>& lines) {
+    engine::Node* layer = widgets_->normal->getParent();
+    if (layer == nullptr) {
+        return;
+    }
+    const engine::Vec2 start = layer->convertToNodeSpace(widgets_->normal->convertToWorldSpace(
+        {widgets_->normal->getContentSize().width / 2, widgets_->normal->getContentSize().height / 2}));
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const engine::ui::Text::Ptr text = engine::ui::Text::create();
+        text->setName("Text_float_" + std::to_string(index + 1));
+        text->setString(lines[index].text);
+        text->setFontSize(24);
+        text->setColor(lines[index].colour);
+        text->setPosition({start.x, start.y - 30.0F * static_cast<float>(index)});
+        layer->addChild(text);
+        const engine::Vec2 target =
+            layer->convertToNodeSpace(lines[index].target->convertToWorldSpaceAR({0, 0}));
+        text->runAction(
+            engine::Sequence::create(engine::DelayTime::create(kFloatShown),
+                                     engine::Spawn::create(engine::MoveTo::create(kFloatFlight, target),
+                                                           engine::ScaleTo::create(kFloatFlight, 0.1F)),
+                                     engine::Hide::create(), engine::RemoveSelf::create()));
+    }
+    for (engine::Node* value : std::initializer_list<engine::Node*>{
+             widgets_->current[0].get(), widgets_->current[1].get(), widgets_->exp.get()}) {
+        value->runAction(engine::Sequence::create(engine::DelayTime::create(kPulseAfter),
+                                                  engine::ScaleTo::create(0.3, 1.5F),
+                                                  engine::ScaleTo::create(0.3, 1.0F)));
+    }
+}
+
+void WJHunLingUI::floatLosses() {
+    // The flat attributes the removal takes back, in this order.
+    static constexpr std::array<const char*, 4> kFlat{"maxhp", "mdef", "def", "atk"};
+    gamedata::AttrMap lost;
+    for (std::size_t index = 0; index < drawnList_.size() && index < static_cast<std::size_t>(kTypes);
+         ++index) {
+        const pkt::HunLingData& entry = drawnList_[index];
+        for (const auto& [key, value] :
+             typeValues(static_cast<int>(index) + 1, entry.level, static_cast<double>(entry.exp))) {
+            lost[key] += value;
+        }
+    }
+    std::vector<FloatLine> lines;
+    const engine::Color3B red{255, 0, 0};
+    for (const char* key : kFlat) {
+        const auto found = lost.find(key);
+        if (found == lost.end() || found->second <= 0 || GlobalFun::isPercentAttr(key)) {
+            continue;
+        }
+        lines.push_back({GlobalFun::ProtyName(key) + "-" + valueText(found->second), red,
+                         widgets_->current[lines.size() % 2].get()});
+    }
+    if (!lines.empty()) {
+        floatLines(lines);
+    }
 }
 
 void WJHunLingUI::init(const UIArgs& args) {
@@ -276,6 +373,7 @@ void WJHunLingUI::showGolden(bool golden) {
 }
 
 void WJHunLingUI::refreshTypes() {
+    drawnList_ = hero_->data.jjlist;
     for (int type = 1; type <= kTypes; ++type) {
         TypeButton& one = widgets_->types[static_cast<std::size_t>(type) - 1];
         const std::int64_t level = std::clamp<std::int64_t>(levelOf(type), 0, kMaxLevel);
@@ -409,6 +507,7 @@ void WJHunLingUI::onReply(const evt::HUNLING_RECV_DATA& data) {
         showUI(eUI::UI_WJHunLingOkUI, hero_);
     }
     refreshTypes();
+    floatGains(reply, reply.level > before);
     drawPanel();
     drawCosts();
     if (autoRun_) {
@@ -430,6 +529,7 @@ void WJHunLingUI::onRemoved(const evt::HUNLING_REMOVE_DATA& data) {
     if (data.reply.partner != hero_->data.uuid) {
         return;
     }
+    floatLosses();
     if (const bag::HeroPtr fresh = InventoryData::get().GetHeroDataWithUUID(hero_->data.uuid)) {
         hero_ = fresh;
     }

@@ -49,6 +49,11 @@ class WJHunLingUI : public GameUI {
     static gamedata::AttrMap typeValues(int type, std::int64_t level, double exp);
     // "12.5%" for a fraction below 1, the whole number otherwise.
     static std::string valueText(double value);
+    // The first floating text of a reply: the level-up, a critical gain of `addexp` times, or a plain gain.
+    static std::string gainHeadline(bool levelRose, std::uint32_t addexp);
+    static constexpr double kFloatShown = 0.5;
+    static constexpr double kFloatFlight = 0.5;
+    static constexpr double kPulseAfter = 1.2;
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
@@ -101,6 +106,15 @@ class WJHunLingUI : public GameUI {
     bool attempt();
     void stopRun();
     void onReply(const evt::HUNLING_RECV_DATA& data);
+    struct FloatLine {
+        std::string text;
+        engine::Color3B colour;
+        MadeWidget<engine::Node> target;
+    };
+    // The texts start over the panel, one under another, and fly to their labels; the values pulse after.
+    void floatLines(const std::vector<FloatLine>& lines);
+    void floatGains(const pkt::SC_HunLingUp& reply, bool levelRose);
+    void floatLosses();
     void onRemoved(const evt::HUNLING_REMOVE_DATA& data);
     void showGolden(bool golden);
     std::int64_t fragmentId() const;
@@ -109,6 +123,8 @@ class WJHunLingUI : public GameUI {
     std::optional<Widgets> widgets_;
     int selected_ = 1;
     int total_ = 0;
+    // The list the panels were last drawn from: a removal's losses are counted over it.
+    std::vector<pkt::HunLingData> drawnList_;
     bool autoRun_ = false;
     bool golden_ = false;
 };

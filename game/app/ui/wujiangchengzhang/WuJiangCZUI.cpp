@@ -54,6 +54,8 @@ constexpr std::int64_t kShortText = 110851;
 constexpr std::int64_t kCancelText = 110735;
 constexpr std::int64_t kGoText = 110809;
 constexpr std::int64_t kConfirmText = 8201;
+constexpr const char* kSuccessEffect = "effect_treasure_qianghua";
+constexpr const char* kSuccessMovement = "qianhua";
 
 double attributeOf(const gamedata::AttrMap& map, std::string_view key) {
     const auto found = map.find(key);
@@ -192,6 +194,16 @@ void WuJiangCZUI::build() {
                                   widgets_->attributes[i]);
     }
 
+    if (const engine::Armature::Ptr effect = GlobalFun::createUiEffect(
+            kSuccessEffect, 0, [](engine::Armature* played) { played->setVisible(false); }, false)) {
+        effect->setVisible(false);
+        effect->setPosition(widgets_->model->getPosition());
+        if (engine::Node* parent = widgets_->model->getParent()) {
+            parent->addChild(effect);
+        }
+        success_ = effect;
+    }
+
     registEvent([this](const evt::OPEN_WJCZ_BYHEROSTORE& open) { openFor(open.hero); });
     registEvent([this](const evt::OPEN_WJCZ_BYCHOOSE& chosen) { setChoice(chosen.chosen); });
     registEvent([this](const evt::RECV_UPGRADEOK& reply) { onReply(reply.hero); });
@@ -200,7 +212,7 @@ void WuJiangCZUI::build() {
 void WuJiangCZUI::teardown() {
     EventManager::sendEvent(evt::CLOSE_ATTR_TIPS_UI{eUI::UI_WuJiangChengZhang});
     knight::removeAttrTipsWidgets(eUI::UI_WuJiangChengZhang);
-    GlobalFun::removeArmatureData(GlobalFun::effectFilePath("effect_treasure_qianghua"));
+    GlobalFun::removeArmatureData(GlobalFun::effectFilePath(kSuccessEffect));
 }
 
 engine::ui::Widget* WuJiangCZUI::getAddBtn(int slot) const {
@@ -483,6 +495,10 @@ void WuJiangCZUI::onReply(const bag::HeroPtr& hero) {
         return;
     }
     openFor(hero);
+    if (success_) {
+        success_->setVisible(true);
+        success_->getAnimation().play(kSuccessMovement, -1, 0);
+    }
     if (status == eUIStatus::UIS_Loaded) {
         showUI(eUI::UI_AttrTips, knight::AttrTipsArgs{.window = eUI::UI_WuJiangChengZhang,
                                                       .slotOrType = ItemShowType::partner,

@@ -8,6 +8,7 @@
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 
+#include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
@@ -77,6 +78,9 @@ class WuJiangCZUI : public GameUI {
     int slots() const { return slots_; }
     const bag::HeroPtr& hero() const { return hero_; }
 
+    // The success animation, shown only while it plays.
+    engine::Armature* successEffect() const { return success_.get(); }
+
   private:
     struct Slot {
         WidgetRef<engine::ui::Button> add;
@@ -115,6 +119,8 @@ class WuJiangCZUI : public GameUI {
     std::int64_t total() const;
 
     std::optional<Widgets> widgets_;
+    // The level-up's success animation over the hero, hidden between plays.
+    MadeWidget<engine::Armature> success_;
     bag::HeroPtr hero_;
     std::vector<bag::HeroPtr> chosen_;
     int slots_ = 5;
