@@ -842,15 +842,6 @@ std::vector<std::string> numbersWithoutCaption(const engine::Node& window) {
 // Windows that still show a number with no caption beside it (found when the rule came in): each is to get
 // its captions in its layout, and then leaves this list.
 const std::set<std::string, std::less<>> kNumbersStillUncaptioned{
-    "BattleUI",
-    "DressInfoUI",
-    "DressQHPreviewUI",
-    "EquipmentDevelopUI",
-    "EquipmentYJJLUI",
-    "HunBingYJJLUI",
-    "LegionDrawCardRewardUI",
-    "LegionReward",
-    "MysteryPubUI",
     "MysteryWellUI",
     "PeakArenaPowerRecordUI",
     "PeakRoadMyScoreUI",
@@ -879,7 +870,6 @@ const std::set<std::string, std::less<>> kNumbersStillUncaptioned{
     "WingAutoRefine",
     "WingRebornUI",
     "XingMingUI",
-    "shareChargeMainLayer",
     "sjzdsecretUI",
 };
 
