@@ -8,6 +8,7 @@
 #include "app/public/ShopPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
+#include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
@@ -17,6 +18,7 @@
 
 #include "engine/base/Crash.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 
 #include <functional>
 #include <optional>
@@ -391,6 +393,31 @@ TEST_F(ShopDialogsTest, BuyTimesOkClosesThenPassesTheTotalOfTheCountShown) {
         EXPECT_FALSE(client().isOpen(eUI::UI_CommonBuyTimesUI));
         EXPECT_TRUE(calls.empty());
     }
+}
+
+// A reward slot made in code keeps its pictures and its count inside it, centred across, with the count just
+// under the icon: the count reads as the icon's, not as a number of its own.
+TEST_F(DialogsTest, AMadeRewardSlotCentresItsPicturesAndPutsTheCountUnderTheIcon) {
+    const engine::Node::Ptr slot = DialogParts::rewardHead(RewardType::commodity, 40101, 45);
+    const engine::Rect area = slot->getWorldBoundingBox();
+    const auto* count = dynamic_cast<engine::ui::Text*>(slot->getChildByName("Label_num"));
+    ASSERT_NE(count, nullptr);
+    ASSERT_FALSE(count->getString().empty());
+    const engine::Rect number = count->getWorldBoundingBox();
+    for (const char* name : {"Image_iconbg", "Image_icon", "Image_color"}) {
+        const auto* picture = dynamic_cast<engine::ui::ImageView*>(slot->getChildByName(name));
+        ASSERT_NE(picture, nullptr) << name;
+        const engine::Rect box = picture->getWorldBoundingBox();
+        EXPECT_FLOAT_EQ(box.minX() + box.size.width / 2, area.size.width / 2) << name;
+        EXPECT_GE(box.minX(), area.minX()) << name;
+        EXPECT_LE(box.maxX(), area.maxX()) << name;
+        EXPECT_LE(box.maxY(), area.maxY()) << name;
+    }
+    const engine::Rect icon = slot->getChildByName("Image_icon")->getWorldBoundingBox();
+    EXPECT_FLOAT_EQ(number.minX() + number.size.width / 2, area.size.width / 2);
+    EXPECT_GE(icon.minY(), number.maxY()) << "the count stands under the icon";
+    EXPECT_LE(icon.minY() - number.maxY(), 24) << "the count sits just under the icon";
+    EXPECT_GE(number.minY(), area.minY());
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 namespace {
 
 using namespace equipdevtest;
@@ -317,6 +320,11 @@ TEST_F(DevelopPagesTest, TheOneKeyDialogSendsTheStonesOfTheChosenLevels) {
     EXPECT_EQ(dialog->maximum(), 2);
     EXPECT_EQ(dialog->counts(), (equipdev::StoneCounts{3, 0, 1, 0}));
     EXPECT_EQ(dialog->stoneText(0), "3/3");
+    // Each line names the stone it spends, smallest first.
+    const std::array<const char*, 4> stones{"初级精炼石：", "中级精炼石：", "高级精炼石：", "极品精炼石："};
+    for (std::size_t i = 0; i < stones.size(); ++i) {
+        EXPECT_EQ(client().text("//Text_stoneName" + std::to_string(i + 1)), stones[i]) << "line " << i + 1;
+    }
     dialog->addLevelLogic(10);
     EXPECT_EQ(dialog->chosen(), 2);
     EXPECT_EQ(dialog->counts(), (equipdev::StoneCounts{3, 0, 5, 0}));

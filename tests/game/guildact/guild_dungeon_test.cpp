@@ -368,6 +368,24 @@ TEST_F(GuildDungeonTest, EggPlacesDamageTextsAndRewardRows) {
     using State = LegionReward::RowState;
     EXPECT_EQ(rewards->rows(), (std::vector<std::pair<std::int64_t, State>>{
                                    {2, State::Collect}, {3, State::NotFinished}, {1, State::Collected}}));
+    // A slot's count stands under the reward's picture, which says what it counts.
+    const std::vector<std::vector<std::int64_t>> clear = legion().getDgnRwdCfgByDgnId(2);
+    ASSERT_FALSE(clear.empty());
+    for (std::size_t j = 1; j <= 3; ++j) {
+        const std::string slot = "//Panel_reward2//Image_icon" + std::to_string(j);
+        const auto* picture = dynamic_cast<engine::ui::ImageView*>(client.find(slot));
+        ASSERT_NE(picture, nullptr) << slot;
+        EXPECT_EQ(picture->isVisible(), j <= clear.size()) << slot;
+        if (j <= clear.size()) {
+            const std::vector<std::int64_t>& reward = clear[j - 1];
+            ASSERT_GE(reward.size(), 3U);
+            EXPECT_EQ(picture->getRenderFile(), GlobalFun::getRewardUiInfo(reward[0], reward[1]).icon)
+                << slot;
+            EXPECT_FALSE(picture->getRenderFile().empty()) << slot;
+            EXPECT_EQ(client.text("//Panel_reward2//Label_count" + std::to_string(j)),
+                      "x" + std::to_string(reward[2]));
+        }
+    }
     client.push(PktType::SC_FactionDupGetTGJLRet, pkt::SC_FactionDupGetTGJLRet{2});
     EXPECT_TRUE(client.isOpen(eUI::UI_CommonAwardTips));
     EXPECT_EQ(rewards->rows().back(), (std::pair<std::int64_t, State>{2, State::Collected}))

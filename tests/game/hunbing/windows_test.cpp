@@ -23,8 +23,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -380,6 +382,13 @@ TEST_F(HunBingWindowsTest, TheOneKeyStepsStayBetweenOneAndTheReachableLevelAndAn
     dialog->step(-10);
     EXPECT_EQ(dialog->requested(), 1);
     EXPECT_EQ(client_->text("//Text_stone3"), "1/10");
+    // Each line names what it spends: the three stones, then the weapon's own fragment.
+    const std::array<const char*, 4> materials{"魂兵强化石(小)：", "魂兵强化石(中)：", "魂兵强化石(大)：",
+                                               "破军魂兵碎片："};
+    for (std::size_t i = 0; i < materials.size(); ++i) {
+        EXPECT_EQ(client_->text("//Text_stoneName" + std::to_string(i + 1)), materials[i])
+            << "line " << i + 1;
+    }
     dialog->confirm();
     const auto sent = client_->lastSent<pkt::CS_SoulWpFastQianghua>(PktType::CS_SoulWpFastQianghua);
     ASSERT_TRUE(sent.has_value());

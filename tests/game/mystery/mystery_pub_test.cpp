@@ -1,9 +1,13 @@
 #include "game/mystery/MysteryFixture.h"
 
+#include "app/global/helper/ItemDisplay.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/mystery/pub/MysteryPubUI.h"
 #include "app/ui/mystery/pub/PubAllGetUI.h"
 #include "app/ui/mystery/pub/PubDataPool.h"
+#include "engine/ui/ImageView.h"
+
+#include <string>
 
 namespace mysterytest {
 namespace {
@@ -101,6 +105,42 @@ TEST_F(MysteryPubTest, ADealAnimatesForSixSecondsAndABlockedTableTakesNoTurns) {
     EXPECT_FALSE(pub()->blocked());
     EXPECT_TRUE(client_->tap("//Panel_item1"));
     EXPECT_EQ(client_->sentCount(PktType::CS_PubOpenCard), 1U);
+}
+
+// A price says what it is paid in: the currency's small icon stands beside a closed card's price and the
+// open-all total; a free turn reads "免费" with no icon.
+TEST_F(MysteryPubTest, PricesShowTheirCurrencyAndAFreeTurnNone) {
+    const std::string coupon = GlobalFun::getMoneyTypeMiniIcon(RewardType::unbind, 0);
+    ASSERT_FALSE(coupon.empty());
+    struct Case {
+        std::uint32_t opened;
+        const char* price;
+        bool icon;
+    };
+    for (const Case& c : {Case{5, "80", true}, Case{0, "免费", false}}) {
+        pkt::SC_GetPubInfo info = pubInfo(1000, 2000);
+        info.DealCount = 1;
+        info.OpenCount = c.opened;
+        for (std::uint32_t pos = 1; pos <= 8; ++pos) {
+            info.CardsInfo.push_back(pubCard(pos <= c.opened ? 1 : 2, {{4, 40002, pos}}));
+        }
+        openPub(info);
+        EXPECT_EQ(client_->text("//Panel_item8/Panel_cost/Text_cost"), c.price) << c.opened << " opened";
+        const auto* icon =
+            dynamic_cast<engine::ui::ImageView*>(client_->find("//Panel_item8/Panel_cost/Image_costIcon"));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->isVisible(), c.icon) << c.opened << " opened";
+        if (c.icon) {
+            EXPECT_EQ(icon->getRenderFile(), coupon);
+        }
+        const auto* total =
+            dynamic_cast<engine::ui::ImageView*>(client_->find("//Button_getBtn/Panel_cost/Image_costIcon"));
+        ASSERT_NE(total, nullptr);
+        EXPECT_TRUE(total->isVisible());
+        EXPECT_EQ(total->getRenderFile(), coupon) << "the open-all total is paid in coupons too";
+        client_->close(eUI::UI_MysteryPub);
+        client_->step();
+    }
 }
 
 TEST_F(MysteryPubTest, ShortCouponsOpenTheShortfallWindowAndSendNothing) {

@@ -414,45 +414,6 @@ std::vector<std::string> numbersWithoutCaption(const engine::Node& window) {
     return faults;
 }
 
-// Windows that still show a number with no caption beside it (found when the rule came in): each is to get
-// its captions in its layout, and then leaves this list.
-const std::set<std::string, std::less<>> kNumbersStillUncaptioned{
-    "AQRebornUI",
-    "ActivityGlazeBallUI",
-    "ArenaUpCueUI",
-    "BWRebornUI",
-    "BattleUI",
-    "BoxEquip_EquipmentDevelopeLayerUI",
-    "BoxEquip_JinjieResultUI",
-    "CumulativeCharge",
-    "DressInfoUI",
-    "DressQHPreviewUI",
-    "EquipmentDevelopUI",
-    "EquipmentYJJLUI",
-    "ExploreRoundRewardUI",
-    "FightEndGenericArenaLoseUI",
-    "FightEndGenericArenaWinUI",
-    "FightEndTrainWinUI",
-    "GenericArenaDailyBenefits",
-    "GrouponMainUI",
-    "HBReborn",
-    "HQDevelopUI",
-    "HandBookPartnerUI",
-    "HorsePourGoldUI",
-    "HunBingYJJLUI",
-    "JinDiXunLuoStateUI",
-    "LegionBattleDisHero",
-    "LegionBattleInfo",
-    "LegionDrawCardRewardUI",
-    "LegionHall",
-    "LegionReward",
-    "MatchTenUI",
-    "MysteryPubUI",
-    "MysteryWellOtherUI",
-    "ZBRebornUI",
-    "shareChargeMainLayer",
-};
-
 // The relative luminance of a colour and the contrast of two (1 for the same, 21 for black on white).
 double luminance(double r, double g, double b) {
     const auto channel = [](double v) {
@@ -788,12 +749,7 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
                     const std::vector<std::string> faint = textsHardToRead(*window->frameNode);
                     faults.insert(faults.end(), faint.begin(), faint.end());
                     const std::vector<std::string> bare = numbersWithoutCaption(*window->frameNode);
-                    if (!kNumbersStillUncaptioned.contains(className)) {
-                        faults.insert(faults.end(), bare.begin(), bare.end());
-                    } else if (bare.empty()) {
-                        faults.push_back(
-                            "every number it shows has its caption: take it off kNumbersStillUncaptioned");
-                    }
+                    faults.insert(faults.end(), bare.begin(), bare.end());
                 }
                 if (client.isShown(id) && !kNoWayOutByDesign.contains(className) && !playsOn) {
                     if (const std::string missing = wayOutMissing(client, id, *window->frameNode);

@@ -5,6 +5,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/InventoryMsg.h"
@@ -64,6 +65,13 @@ void EquipmentYJJLUI::build() {
             return binder.ref<engine::ui::Text>("//Text_stone" + std::to_string(stone + 1));
         }),
     };
+    // A line's counts alone do not say which stone it spends.
+    for (std::size_t stone = 0; stone < equipdev::kRefineStones.size(); ++stone) {
+        binder.need<engine::ui::Text>("//Text_stoneName" + std::to_string(stone + 1))
+            ->setString(
+                GlobalFun::getRewardUiInfo(RewardType::commodity, equipdev::kRefineStones[stone]).name +
+                "：");
+    }
     for (const auto& [name, delta] : {std::pair{"//Button_m10", -10}, std::pair{"//Button_m1", -1},
                                       std::pair{"//Button_p1", 1}, std::pair{"//Button_p10", 10}}) {
         binder.onClick(name, [this, delta = delta] { addLevelLogic(delta); });

@@ -112,6 +112,15 @@ void HunBingYJJLUI::build() {
     auto* name = binder.need<engine::ui::Text>("//Text_name");
     name->setString(shown.name);
     binder.need<engine::ui::Text>("//Text_targetTitle")->setString("强化等级:");
+    // A line's counts alone do not say which material it spends.
+    for (std::size_t i = 0; i < held_.size(); ++i) {
+        const bool stone = i < kYjStones.size();
+        binder.need<engine::ui::Text>("//Text_stoneName" + std::to_string(i + 1))
+            ->setString(GlobalFun::getRewardUiInfo(stone ? RewardType::commodity : RewardType::soulwpsp,
+                                                   stone ? kYjStones[i] : fragment_)
+                            .name +
+                        "：");
+    }
     if (auto* title = binder.maybe<engine::ui::ImageView>("//Image_title")) {
         UIExtends::setImage(title, "hunbing_yijianqianghua.png", false);
     }

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 
 HG_REGISTER_WINDOW(DungeonMain);
 HG_REGISTER_WINDOW(ChooseAim);
@@ -944,12 +945,23 @@ void LegionReward::reload() {
                                  [chapter](engine::ui::Widget*) { legion::actor().collectReward(chapter); });
         }
         const auto rewards = legion.getDgnRwdCfgByDgnId(entry->chapter);
+        WidgetBinder cell = binderFor(*row.get(), kDgnCell);
         for (std::size_t j = 1; j <= 3; ++j) {
-            auto* count =
-                binderFor(*row.get(), kDgnCell).maybe<engine::ui::Text>("//Label_count" + std::to_string(j));
-            dgnShow(count, j <= rewards.size());
-            if (j <= rewards.size() && rewards[j - 1].size() >= 3) {
+            const std::string n = std::to_string(j);
+            auto* count = cell.maybe<engine::ui::Text>("//Label_count" + n);
+            // The count alone does not say what it counts: the reward's picture stands over it.
+            const DialogParts::ItemHead head{
+                .background = cell.maybe<engine::ui::ImageView>("//Image_iconbg" + n),
+                .icon = cell.maybe<engine::ui::ImageView>("//Image_icon" + n),
+                .frame = cell.maybe<engine::ui::ImageView>("//Image_color" + n)};
+            const bool shown = j <= rewards.size();
+            for (engine::Node* part : std::initializer_list<engine::Node*>{
+                     count, head.background.get(), head.icon.get(), head.frame.get()}) {
+                dgnShow(part, shown);
+            }
+            if (shown && rewards[j - 1].size() >= 3) {
                 dgnSetText(count, "x" + std::to_string(rewards[j - 1][2]));
+                DialogParts::paintReward(head, nullptr, rewards[j - 1][0], rewards[j - 1][1], 0, false);
             }
         }
         widgets_->list->pushBackCustomItem(row);

@@ -114,18 +114,21 @@ void paintReward(const ItemHead& head, engine::ui::Text* count, std::int64_t rew
 engine::Node::Ptr rewardHead(std::int64_t rewardType, std::int64_t defineid, double num) {
     auto slot = engine::ui::Layout::create();
     slot->setContentSize(kRewardHeadSize);
-    const engine::Vec2 centre{kRewardHeadSize.width / 2, kRewardHeadSize.height - 45};
+    // The frame, as wide as the slot, stays inside it; the count stands under the icon.
+    const engine::Vec2 centre{kRewardHeadSize.width / 2, kRewardHeadSize.height - kRewardHeadSize.width / 2};
     ItemHead head;
     for (auto [name, part] : {std::pair{"Image_iconbg", &head.background},
                               std::pair{"Image_icon", &head.icon}, std::pair{"Image_color", &head.frame}}) {
         auto view = engine::ui::ImageView::create();
         view->setName(name);
+        view->setAnchorPoint({0.5F, 0.5F});
         view->setPosition(centre);
         slot->addChild(view);
         *part = view;
     }
     auto count = engine::ui::Text::create("", std::string(GAME_FONT), 18);
     count->setName("Label_num");
+    count->setAnchorPoint({0.5F, 0.5F});
     count->setPosition({centre.x, 10});
     slot->addChild(count);
     paintReward(head, count.get(), rewardType, defineid, num, true);

@@ -1,6 +1,7 @@
 #include "app/ui/mystery/pub/MysteryPubUI.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/player/PlayerRecords.h"
@@ -37,6 +38,17 @@ constexpr std::int64_t kPubNormalPlace = 110685;
 constexpr std::int64_t kPubHighPlace = 110686;
 constexpr std::int64_t kPubFreeLeft = 112021;
 constexpr const char* kPubFree = "免费";
+
+// A price is paid in one of the pub's crystals or another currency, which the count alone does not say: the
+// currency's small icon stands beside it. No price shows neither.
+void writeCost(engine::ui::Text& text, engine::ui::ImageView& icon,
+               const std::optional<gamedata::RewardEntry>& cost) {
+    text.setString(cost ? std::to_string(cost->Count) : "");
+    icon.setVisible(cost.has_value());
+    if (cost) {
+        UIExtends::setImage(&icon, GlobalFun::getMoneyTypeMiniIcon(cost->RewardType, cost->DefineID), false);
+    }
+}
 constexpr const char* kPubGlow = "effect_kapai_shanguan";
 constexpr const char* kPubFrame = "effect_biankuang";
 constexpr double kPubGatherSeconds = 0.2;
@@ -112,6 +124,7 @@ void MysteryPubUI::build() {
             .count = part.ref<engine::ui::Text>("//Text_num"),
             .cost = part.ref<engine::Node>("//Panel_cost"),
             .costText = part.ref<engine::ui::Text>("//Panel_cost/Text_cost"),
+            .costIcon = part.ref<engine::ui::ImageView>("//Panel_cost/Image_costIcon"),
             .anim = part.ref<engine::Node>("//Node_anim"),
             .home = panel.getPosition(),
         });
@@ -122,6 +135,7 @@ void MysteryPubUI::build() {
             .button = button,
             .cost = binder.ref<engine::Node>("//" + name + "/Panel_cost"),
             .text = binder.ref<engine::ui::Text>("//" + name + "/Panel_cost/Text_cost"),
+            .icon = binder.ref<engine::ui::ImageView>("//" + name + "/Panel_cost/Image_costIcon"),
             .home = button.getPosition(),
         };
     };
@@ -324,20 +338,22 @@ void MysteryPubUI::updateOpenCost() {
         return;
     }
     showBtn(true, false, true);
-    const std::string text = next->Count <= 0 ? std::string(kPubFree) : std::to_string(next->Count);
+    const bool free = next->Count <= 0;
     const auto& info = pool.getInfoData();
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         const bool closed = info && i < info->CardsInfo.size() && info->CardsInfo[i].CardState != 1;
         if (closed) {
-            cards_[i].costText->setString(text);
+            writeCost(*cards_[i].costText, *cards_[i].costIcon, free ? std::nullopt : next);
+            if (free) {
+                cards_[i].costText->setString(kPubFree);
+            }
         }
     }
-    const std::optional<gamedata::RewardEntry> all = pool.getAllOpenCost();
-    all_->text->setString(all ? std::to_string(all->Count) : "");
+    writeCost(*all_->text, *all_->icon, pool.getAllOpenCost());
 }
 
 void MysteryPubUI::updateFaCost() {
-    again_->text->setString(std::to_string(pubPool().getResetCost().Count));
+    writeCost(*again_->text, *again_->icon, pubPool().getResetCost());
 }
 
 void MysteryPubUI::starOpenCardBack() {

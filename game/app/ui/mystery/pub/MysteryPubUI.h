@@ -59,6 +59,7 @@ class MysteryPubUI : public GameUI {
         WidgetRef<engine::ui::Text> count;
         WidgetRef<engine::Node> cost;
         WidgetRef<engine::ui::Text> costText;
+        WidgetRef<engine::ui::ImageView> costIcon;
         WidgetRef<engine::Node> anim;
         engine::Vec2 home{};
     };
@@ -66,6 +67,7 @@ class MysteryPubUI : public GameUI {
         WidgetRef<engine::ui::Button> button;
         WidgetRef<engine::Node> cost;
         WidgetRef<engine::ui::Text> text;
+        WidgetRef<engine::ui::ImageView> icon;
         engine::Vec2 home{};
     };
 
