@@ -64,6 +64,7 @@ class DialogsTest : public ::testing::Test {
             "40101": {"defineid": 40101, "name": "金条", "pos": "nomalcom", "color": 5},
             "40200": {"defineid": 40200, "name": "自选箱", "pos": "nomalcom", "color": 5, "quickuse": 3},
             "40201": {"defineid": 40201, "name": "英雄自选箱", "pos": "nomalcom", "color": 5, "quickuse": 3},
+            "40202": {"defineid": 40202, "name": "残缺自选箱", "pos": "nomalcom", "color": 4, "quickuse": 3},
             "40300": {"defineid": 40300, "name": "福袋", "pos": "nomalcom", "color": 4, "quickuse": 2},
             "40301": {"defineid": 40301, "name": "体力福袋", "pos": "nomalcom", "color": 4, "quickuse": 2},
             "40302": {"defineid": 40302, "name": "英雄福袋", "pos": "nomalcom", "color": 4, "quickuse": 2},
@@ -88,6 +89,7 @@ class DialogsTest : public ::testing::Test {
             "40200": {"defineid": 40200, "usetype": 4, "item1": [4, 40100, 5], "item2": [4, 40101, 1]},
             "40015": {"defineid": 40015, "usetype": 0, "item1": [4, 40100, 1]},
             "40201": {"defineid": 40201, "usetype": 4, "item1": [1, 21001, 1], "item2": [], "item3": [1, 21002, 1]},
+            "40202": {"defineid": 40202, "usetype": 4, "item1": [], "item2": [4, 40100, 5], "item3": [4, 40101, 1]},
             "40300": {"defineid": 40300, "usetype": 0, "item1": [4, 40100, 2]},
             "40301": {"defineid": 40301, "usetype": 0, "item1": [11, 0, 25]},
             "40302": {"defineid": 40302, "usetype": 0, "item1": [1, 21001, 1]}})");

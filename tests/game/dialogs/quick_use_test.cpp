@@ -293,5 +293,23 @@ TEST_F(QuickUseTest, ChooseWindowSendsTheChosenOptionAfterItsClosingAnimation) {
     EXPECT_EQ(sent->useflag, 1);
 }
 
+// A box whose first column is empty has no option 1: the first option it has is the one ticked and sent.
+TEST_F(QuickUseTest, ChooseWindowStartsOnTheFirstOptionTheBoxHas) {
+    constexpr std::int64_t kBoxWithoutItem1 = 40202;
+    give(kBoxWithoutItem1, 3);
+    client().open(eUI::UI_QuickUseTypeThree, QuickUseTypeThreeUI::Args{.defineid = kBoxWithoutItem1});
+    ASSERT_TRUE(visible("Panel_option2"));
+    auto boxes = engine::ui::findAllByName(client().find("//Panel_option2"), "CheckBox_select");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(dynamic_cast<engine::ui::CheckBox*>(boxes[0])->isSelected());
+    EXPECT_FALSE(dynamic_cast<engine::ui::CheckBox*>(boxes[1])->isSelected());
+    ASSERT_TRUE(tap("Button_ok"));
+    settle();
+    const auto sent = lastUse();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->selectpos, 2u) << "the option's number is its column's";
+    EXPECT_EQ(sent->usecount, 1u);
+}
+
 }  // namespace
 }  // namespace dialogtest
