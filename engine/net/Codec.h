@@ -172,11 +172,11 @@ struct WireFacts<S> {
             return ok && offset == sizeof(S);
         }
     }();
-    // Windows: a run of fixed fields, closed by a string when one follows, is checked once for the most
-    // bytes it takes with a short string. When they are not all there (near the end) the run alone is
-    // checked and the string goes the checked way, as does a longer string. For the field that starts a
-    // window, `most` is those bytes and `fixed` the run's; both are 0 for a field inside a window, a list
-    // or a record of variable size.
+    // Windows (the encoder's room): a run of fixed fields, closed by a string when one follows, is checked
+    // once for the most bytes it takes with a short string. When they are not all there (near the end) the
+    // run alone is checked and the string goes the checked way, as does a longer string. For the field that
+    // starts a window, `most` is those bytes and `fixed` the run's; both are 0 for a field inside a window, a
+    // list or a record of variable size.
     struct Windows {
         std::array<std::size_t, FieldFacts<S>::count + 1> most{};
         std::array<std::size_t, FieldFacts<S>::count + 1> fixed{};
@@ -970,8 +970,9 @@ bool encodeInto(const S& msg, Bytes& bytes, std::size_t start, CodecError& error
 // ---- decoding: every read is checked against the bytes left ----
 //
 // Each step takes the read position and the end and returns the position after what it read, or null when
-// the payload is refused (the error then says why and, as the recursion unwinds, where). Reads of a run of
-// fixed fields are checked once for the whole run; the lists of fixed elements once for the whole list.
+// the payload is refused (the error then says why and, as the recursion unwinds, where). A record's fixed
+// fields are checked together with the string or list before them (see ReadCover), a list of fixed
+// elements once for the whole list.
 
 inline constexpr std::uint8_t kNoBytes = 0;
 
@@ -1022,13 +1023,40 @@ inline bool copyShortText(std::uint8_t* out, const std::uint8_t* in, std::size_t
     return (any & kHighBits) == 0;
 }
 
-// A string of at most kShortText bytes whose bytes are known to be there; false when they are no text.
-inline bool readShortText(const std::uint8_t* in, std::size_t length, std::string& value) {
-    if (value.size() != length) {
-        value.resize(length);
+// The size a string or list of a message decoded into before holds, as the compiler cannot see it: one
+// copy is compared with the payload's length, the other moves the read position. When they match (a
+// reused message mostly keeps its sizes) the next field's reads wait on the load of the held size, which
+// does not depend on the payload, instead of on the load of the length from it; the compiler, knowing
+// the two equal, would otherwise use one for the other. Each tag is a copy of its own.
+template <int Tag>
+inline std::size_t heldSize(std::size_t size) {
+#if defined(__GNUC__)
+    // Different texts, so that the two copies are not merged into one.
+    if constexpr (Tag == 0) {
+        asm("" : "+r"(size));
+    } else {
+        asm(" " : "+r"(size));
     }
+#endif
+    return size;
+}
+
+// A string of at most kShortText bytes whose bytes are known to be there, `in` at its length; null when
+// they are no text.
+inline const std::uint8_t* readShortText(const std::uint8_t* in, std::size_t length, std::string& value) {
     // Copied before it is known to be text: a refused payload leaves the message empty anyway.
-    return copyShortText(reinterpret_cast<std::uint8_t*>(value.data()), in, length) || isValidUtf8(value);
+    const std::size_t held = value.size();
+    if (length == heldSize<0>(held)) [[likely]] {
+        const std::size_t size = heldSize<1>(held);
+        return copyShortText(reinterpret_cast<std::uint8_t*>(value.data()), in + 2, size) ||
+                       isValidUtf8(value)
+                   ? in + 2 + size
+                   : nullptr;
+    }
+    value.resize(length);
+    return copyShortText(reinterpret_cast<std::uint8_t*>(value.data()), in + 2, length) || isValidUtf8(value)
+               ? in + 2 + length
+               : nullptr;
 }
 
 // Short text (ids, keys, names) here; anything longer, and every error, in the checked path.
@@ -1036,20 +1064,11 @@ inline const std::uint8_t* readString(const std::uint8_t* in, const std::uint8_t
                                       CodecError& error) {
     if (bytesLeft(in, end) >= 2) {
         const std::size_t length = loadScalar<std::uint16_t>(in);
-        if (length <= kShortText && length <= bytesLeft(in, end) - 2 &&
-            readShortText(in + 2, length, value)) {
-            return in + 2 + length;
+        if (length <= kShortText && length <= bytesLeft(in, end) - 2) {
+            if (const std::uint8_t* const next = readShortText(in, length, value)) {
+                return next;
+            }
         }
-    }
-    return readStringChecked(in, end, value, error);
-}
-
-// A string that closes a window: its length and a short string's bytes are known to be there.
-inline const std::uint8_t* readWindowString(const std::uint8_t* in, const std::uint8_t* end,
-                                            std::string& value, CodecError& error) {
-    const std::size_t length = loadScalar<std::uint16_t>(in);
-    if (length <= kShortText && readShortText(in + 2, length, value)) {
-        return in + 2 + length;
     }
     return readStringChecked(in, end, value, error);
 }
@@ -1096,83 +1115,129 @@ const std::uint8_t* readFixed(const std::uint8_t* in, T& value, CodecError& erro
     }
 }
 
-// Field by field with a check before each read: the path that finds which field of a short run ran out.
+// Field by field with a check before each read, from field `from` on: the path that finds which field of
+// a short run ran out, and the rest of a record near the end of its payload. Out of line: it is rare, and
+// inlined into each record's walk it would double the walk's code.
 template <Schema S>
-const std::uint8_t* readRecordChecked(const std::uint8_t* in, const std::uint8_t* end, S& record,
-                                      CodecError& error) {
+[[gnu::noinline]] const std::uint8_t* readRecordChecked(const std::uint8_t* in, const std::uint8_t* end,
+                                                        S& record, CodecError& error, std::size_t from = 0) {
+    std::size_t index = 0;
     forEachField(record, [&](std::string_view name, auto& member) {
-        if (in != nullptr) {
-            using M = std::remove_cvref_t<decltype(member)>;
-            if constexpr (isScalar<M>) {
-                in = bytesLeft(in, end) < WireFacts<M>::size
-                         ? failShortRead(error, WireFacts<M>::size, bytesLeft(in, end))
-                         : readFixed(in, member, error);
-            } else if constexpr (Schema<M>) {
-                in = readRecordChecked(in, end, member, error);
-            } else {
-                in = readValue(in, end, member, error);
-            }
-            if (in == nullptr) {
-                error.enter(name);
-            }
+        if (index++ < from || in == nullptr) {
+            return;
+        }
+        using M = std::remove_cvref_t<decltype(member)>;
+        if constexpr (isScalar<M>) {
+            in = bytesLeft(in, end) < WireFacts<M>::size
+                     ? failShortRead(error, WireFacts<M>::size, bytesLeft(in, end))
+                     : readFixed(in, member, error);
+        } else if constexpr (Schema<M>) {
+            in = readRecordChecked(in, end, member, error);
+        } else {
+            in = readValue(in, end, member, error);
+        }
+        if (in == nullptr) {
+            error.enter(name);
         }
     });
     return in;
-}
-
-template <Schema S>
-HG_CODEC_WALK const std::uint8_t* readRecord(const std::uint8_t* in, const std::uint8_t* end, S& record,
-                                             CodecError& error) {
-    using Facts = WireFacts<S>;
-    if constexpr (Facts::fixed) {
-        return bytesLeft(in, end) >= Facts::size ? readFixed(in, record, error)
-                                                 : readRecordChecked(in, end, record, error);
-    } else {
-        const std::uint8_t* const start = in;
-        bool shortRun = false;
-        bool roomy = false;
-        std::size_t index = 0;
-        forEachField(record, [&](std::string_view name, auto& member) {
-            const std::size_t field = index++;
-            if (in == nullptr) {
-                return;
-            }
-            using M = std::remove_cvref_t<decltype(member)>;
-            if constexpr (WireFacts<M>::fixed || std::is_same_v<M, std::string>) {
-                // The check at the start of a window covers the fields after it in the window.
-                if (Facts::window.most[field] != 0) {
-                    roomy = bytesLeft(in, end) >= Facts::window.most[field];
-                    if (!roomy && bytesLeft(in, end) < Facts::window.fixed[field]) {
-                        shortRun = true;
-                        in = nullptr;
-                        return;
-                    }
-                }
-                if constexpr (std::is_same_v<M, std::string>) {
-                    in = roomy ? readWindowString(in, end, member, error)
-                               : readStringChecked(in, end, member, error);
-                } else if constexpr (isRawMember<M>) {
-                    readRawMember(in, record, reinterpret_cast<std::uint8_t*>(&member), field);
-                    in += sizeof(M);
-                    return;
-                } else {
-                    in = readFixed(in, member, error);
-                }
-            } else {
-                in = readValue(in, end, member, error);
-            }
-            if (in == nullptr) {
-                error.enter(name);
-            }
-        });
-        return shortRun ? readRecordChecked(start, end, record, error) : in;
-    }
 }
 
 // Out of line: a list decoded over again mostly keeps its length.
 template <class E, class A>
 [[gnu::noinline]] void resizeList(std::vector<E, A>& list, std::size_t count) {
     list.resize(count);
+}
+
+// Whether `need` bytes are left from `in`: one add and a compare of addresses. `need` is at most a list's
+// count times its elements' size and some, so the sum does not wrap.
+inline bool fits(const std::uint8_t* in, const std::uint8_t* end, std::size_t need) {
+    return reinterpret_cast<std::uintptr_t>(in) + need <= reinterpret_cast<std::uintptr_t>(end);
+}
+
+// `count` elements of fixed size whose bytes are known to be there, and `slack` bytes after them.
+template <class E>
+const std::uint8_t* readFixedElements(const std::uint8_t* in, const std::uint8_t* end, std::size_t count,
+                                      E* const first, CodecError& error, std::size_t slack) {
+    if constexpr (WireFacts<E>::raw) {
+        copyBytes(reinterpret_cast<std::uint8_t*>(first), in, count * sizeof(E));
+        return in + count * sizeof(E);
+    } else {
+        std::size_t i = 0;
+#if defined(__SSSE3__)
+        if constexpr (shufflesWithSlack<E>) {
+            // Each element's chunk of 16 bytes runs past its bytes: checked once for the list when what
+            // follows it is not known to cover that.
+            constexpr std::size_t kOver = 16 - WireFacts<E>::size;
+            if (slack >= kOver || fits(in, end, count * WireFacts<E>::size + kOver)) {
+                for (; i < count; ++i) {
+                    readShuffled(in, first[i]);
+                    in += WireFacts<E>::size;
+                }
+                return in;
+            }
+            for (; i < count && bytesLeft(in, end) >= 16; ++i) {
+                readShuffled(in, first[i]);
+                in += WireFacts<E>::size;
+            }
+        }
+#endif
+        for (; i < count; ++i) {
+            in = readFixed(in, first[i], error);
+            if (in == nullptr) {
+                error.enterIndex(i);
+                return nullptr;
+            }
+        }
+        return in;
+    }
+}
+
+// The elements of a list of fixed-size elements whose bytes are known to be there, `in` past the count;
+// `slack` bytes more are known to follow them (a constant once inlined). Elements already there are decoded
+// over, so that a reused message keeps its buffers; when the list holds as many as the count, the count
+// is taken from the list (see heldSize).
+template <class E, class A>
+const std::uint8_t* readFixedItems(const std::uint8_t* in, const std::uint8_t* end, std::size_t count,
+                                   std::vector<E, A>& list, CodecError& error, std::size_t slack) {
+    const std::size_t held = list.size();
+    if constexpr (std::is_same_v<E, bool>) {
+        if (held != count) {
+            resizeList(list, count);
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            if (in[i] > 1) {
+                failBadBool(error, in[i]);
+                error.enterIndex(i);
+                return nullptr;
+            }
+            list[i] = in[i] == 1;
+        }
+        return in + count;
+    } else if constexpr (WireFacts<E>::raw) {
+        // In bytes, which the list's size is before it is divided into a count.
+        const std::size_t bytes = list.size() * sizeof(E);
+        if (count * sizeof(E) == heldSize<0>(bytes)) [[likely]] {
+            const std::size_t size = heldSize<1>(bytes);
+            copyBytes(reinterpret_cast<std::uint8_t*>(list.data()), in, size);
+            return in + size;
+        }
+        resizeList(list, count);
+        return readFixedElements(in, end, count, list.data(), error, slack);
+    } else if constexpr (std::has_single_bit(sizeof(E))) {
+        if (count == heldSize<0>(held)) [[likely]] {
+            return readFixedElements(in, end, heldSize<1>(held), list.data(), error, slack);
+        }
+        resizeList(list, count);
+        return readFixedElements(in, end, count, list.data(), error, slack);
+    } else {
+        // The held count is the list's bytes divided by the element's size, which takes longer than the
+        // load of the count from the payload.
+        if (held != count) {
+            resizeList(list, count);
+        }
+        return readFixedElements(in, end, count, list.data(), error, slack);
+    }
 }
 
 // The elements of variable size: inline for a leaf, else one function per element type.
@@ -1195,6 +1260,26 @@ HG_CODEC_LIST const std::uint8_t* readElements(const std::uint8_t* in, const std
     return readElementsHere(in, end, first, stop, error);
 }
 
+// A list of elements of variable size, `in` past its count.
+template <class E, class A>
+const std::uint8_t* readVariableItems(const std::uint8_t* in, const std::uint8_t* end, std::size_t count,
+                                      std::vector<E, A>& list, CodecError& error) {
+    // The count against the fewest bytes its elements can take, before anything is allocated.
+    if (count * WireFacts<E>::size > bytesLeft(in, end)) {
+        return failListCount(error, count, bytesLeft(in, end));
+    }
+    // Compared in bytes: the size of the list as a count would take a division.
+    if (list.size() * sizeof(E) != count * sizeof(E)) {
+        resizeList(list, count);
+    }
+    E* const first = list.data();
+    if constexpr (IsLeaf<E>::value) {
+        return readElementsHere(in, end, first, first + count, error);
+    } else {
+        return readElements(in, end, first, first + count, error);
+    }
+}
+
 template <class E, class A>
 const std::uint8_t* readList(const std::uint8_t* in, const std::uint8_t* end, std::vector<E, A>& list,
                              CodecError& error) {
@@ -1203,53 +1288,126 @@ const std::uint8_t* readList(const std::uint8_t* in, const std::uint8_t* end, st
     }
     const std::size_t count = loadScalar<std::uint16_t>(in);
     in += 2;
-    // The count against the fewest bytes its elements can take, before anything is allocated.
-    if (count * WireFacts<E>::size > bytesLeft(in, end)) {
-        return failListCount(error, count, bytesLeft(in, end));
-    }
-    // Elements already there are decoded over, so that a reused message keeps its buffers.
-    if (list.size() != count) {
-        resizeList(list, count);
-    }
-    if constexpr (std::is_same_v<E, bool>) {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (in[i] > 1) {
-                failBadBool(error, in[i]);
-                error.enterIndex(i);
-                return nullptr;
-            }
-            list[i] = in[i] == 1;
+    if constexpr (WireFacts<E>::fixed) {
+        if (count * WireFacts<E>::size > bytesLeft(in, end)) {
+            return failListCount(error, count, bytesLeft(in, end));
         }
-        return in + count;
+        return readFixedItems(in, end, count, list, error, 0);
     } else {
-        E* const first = list.data();
-        if constexpr (WireFacts<E>::raw) {
-            copyBytes(reinterpret_cast<std::uint8_t*>(first), in, count * sizeof(E));
-            return in + count * sizeof(E);
-        } else if constexpr (WireFacts<E>::fixed) {
-            // The count check covered every element's bytes.
-            std::size_t i = 0;
-#if defined(__SSSE3__)
-            if constexpr (shufflesWithSlack<E>) {
-                for (; i < count && bytesLeft(in, end) >= 16; ++i) {
-                    readShuffled(in, first[i]);
-                    in += WireFacts<E>::size;
-                }
-            }
-#endif
-            for (; i < count; ++i) {
-                in = readFixed(in, first[i], error);
-                if (in == nullptr) {
-                    error.enterIndex(i);
-                    return nullptr;
-                }
-            }
-            return in;
-        } else if constexpr (IsLeaf<E>::value) {
-            return readElementsHere(in, end, first, first + count, error);
-        } else {
-            return readElements(in, end, first, first + count, error);
+        return readVariableItems(in, end, count, list, error);
+    }
+}
+
+// A record of variable size checks the bytes left once per string or list: the check at a string's length
+// or a list's count covers its bytes, the fixed fields after it and the length or count of the string or
+// list after them, so that fixed fields are read unchecked. `cover[k]`: the bytes that a check before
+// field k covers from there (the fixed fields up to the next field of variable size, and its length or
+// count when it has one).
+template <class M>
+constexpr bool isFixedList = [] {
+    if constexpr (IsVector<M>::value) {
+        return WireFacts<typename IsVector<M>::Element>::fixed;
+    } else {
+        return false;
+    }
+}();
+
+template <Schema S>
+struct ReadCover {
+    static constexpr std::array<std::size_t, FieldFacts<S>::count + 1> cover = [] {
+        constexpr std::size_t count = FieldFacts<S>::count;
+        std::array<std::size_t, count + 1> bytes{};
+        std::array<bool, count + 1> fixed{};
+        std::array<bool, count + 1> counted{};
+        std::size_t i = 0;
+        FieldFacts<S>::each([&]<class M>(M*) {
+            fixed[i] = WireFacts<M>::fixed;
+            bytes[i] = WireFacts<M>::size;
+            counted[i] = std::is_same_v<M, std::string> || IsVector<M>::value;
+            ++i;
+        });
+        // A fixed record of no fields takes no bytes but does not end the run.
+        std::array<std::size_t, count + 1> result{};
+        for (std::size_t k = count; k-- > 0;) {
+            result[k] = fixed[k] ? bytes[k] + result[k + 1] : counted[k] ? 2 : 0;
         }
+        return result;
+    }();
+};
+
+// A string whose length and bytes are known to be there, `in` at its length.
+inline const std::uint8_t* readCoveredString(const std::uint8_t* in, const std::uint8_t* end,
+                                             std::size_t length, std::string& value, CodecError& error) {
+    if (length <= kShortText) {
+        if (const std::uint8_t* const next = readShortText(in, length, value)) {
+            return next;
+        }
+    }
+    return readStringChecked(in, end, value, error);
+}
+
+template <Schema S>
+HG_CODEC_WALK const std::uint8_t* readRecord(const std::uint8_t* in, const std::uint8_t* end, S& record,
+                                             CodecError& error) {
+    using Facts = WireFacts<S>;
+    if constexpr (Facts::fixed) {
+        return bytesLeft(in, end) >= Facts::size ? readFixed(in, record, error)
+                                                 : readRecordChecked(in, end, record, error);
+    } else {
+        constexpr auto& cover = ReadCover<S>::cover;
+        // A check that fails near the end of the payload hands the rest of the record, from this field on,
+        // to the checked path, which finds what is missing.
+        constexpr std::size_t kCovered = ~std::size_t{0};
+        std::size_t resume = kCovered;
+        if (!fits(in, end, cover[0])) [[unlikely]] {
+            resume = 0;
+        }
+        std::size_t index = 0;
+        forEachField(record, [&](std::string_view name, auto& member) {
+            const std::size_t field = index++;
+            if (in == nullptr || resume != kCovered) {
+                return;
+            }
+            using M = std::remove_cvref_t<decltype(member)>;
+            if constexpr (WireFacts<M>::fixed) {
+                if constexpr (isRawMember<M>) {
+                    readRawMember(in, record, reinterpret_cast<std::uint8_t*>(&member), field);
+                    in += sizeof(M);
+                    return;
+                } else {
+                    in = readFixed(in, member, error);
+                }
+            } else if constexpr (std::is_same_v<M, std::string>) {
+                const std::size_t length = loadScalar<std::uint16_t>(in);
+                if (!fits(in, end, 2 + length + cover[field + 1])) [[unlikely]] {
+                    resume = field;
+                    return;
+                }
+                in = readCoveredString(in, end, length, member, error);
+            } else if constexpr (isFixedList<M>) {
+                using E = typename IsVector<M>::Element;
+                const std::size_t count = loadScalar<std::uint16_t>(in);
+                if (!fits(in, end, 2 + count * WireFacts<E>::size + cover[field + 1])) [[unlikely]] {
+                    resume = field;
+                    return;
+                }
+                in = readFixedItems(in + 2, end, count, member, error, cover[field + 1]);
+            } else {
+                if constexpr (IsVector<M>::value) {
+                    in = readVariableItems(in + 2, end, loadScalar<std::uint16_t>(in), member, error);
+                } else {
+                    in = readRecord(in, end, member, error);
+                }
+                if (in != nullptr && !fits(in, end, cover[field + 1])) [[unlikely]] {
+                    resume = field + 1;
+                    return;
+                }
+            }
+            if (in == nullptr) {
+                error.enter(name);
+            }
+        });
+        return resume == kCovered ? in : readRecordChecked(in, end, record, error, resume);
     }
 }
 
@@ -1266,6 +1424,22 @@ const std::uint8_t* readValue(const std::uint8_t* in, const std::uint8_t* end, T
     } else {
         return readRecord(in, end, value, error);
     }
+}
+
+// Whether a decode that stopped at `stop` (null when refused) read its payload to `end`; if not, `error`
+// says why and `out` is left empty.
+template <Schema S>
+bool finishDecode(const std::uint8_t* stop, const std::uint8_t* end, S& out, const CodecError& codecError,
+                  std::string& error) {
+    if (stop == nullptr) {
+        error = codecError.describe(schemaName<S>());
+    } else if (stop != end) {
+        error = trailingBytesError(schemaName<S>(), bytesLeft(stop, end));
+    } else {
+        return true;
+    }
+    out = S{};
+    return false;
 }
 
 void writeFrameHeader(std::uint8_t* out, std::uint16_t typeId, std::size_t payloadSize);
@@ -1295,18 +1469,7 @@ bool decodePayload(std::span<const std::uint8_t> payload, S& out, std::string& e
     detail::CodecError codecError;
     const std::uint8_t* const begin = payload.empty() ? &detail::kNoBytes : payload.data();
     const std::uint8_t* const end = begin + payload.size();
-    const std::uint8_t* const stop = detail::readRecord(begin, end, out, codecError);
-    if (stop == nullptr) {
-        error = codecError.describe(schemaName<S>());
-        out = S{};
-        return false;
-    }
-    if (stop != end) {
-        error = detail::trailingBytesError(schemaName<S>(), detail::bytesLeft(stop, end));
-        out = S{};
-        return false;
-    }
-    return true;
+    return detail::finishDecode(detail::readRecord(begin, end, out, codecError), end, out, codecError, error);
 }
 
 // A whole frame for `typeId`. On failure (a field over its limit, a frame over kMaxFrameLength) it logs

@@ -117,14 +117,7 @@ bool decodeInTurn(std::span<const std::uint8_t> payload, S& head, ListInTurn<E>&
             }
         }
     }
-    if (in == nullptr) {
-        error = codecError.describe(schemaName<S>());
-        head = S{};
-        return false;
-    }
-    if (in != end) {
-        error = detail::trailingBytesError(schemaName<S>(), detail::bytesLeft(in, end));
-        head = S{};
+    if (!detail::finishDecode(in, end, head, codecError, error)) {
         return false;
     }
     items.in_ = first;

@@ -31,8 +31,8 @@ HG_SCHEMA(Texted, (std::uint8_t, a), (std::uint32_t, b), (std::uint32_t, c), (st
           (std::uint16_t, d), (std::uint16_t, e), (Packed, p), (bool, flag), (double, x));
 HG_SCHEMA(Holder, (std::vector<Mixed>, mixed), (Mixed, one), (std::vector<Texted>, texted), (Texted, last));
 
-// A string closes the stretch of fixed fields before it, which is checked once for the most a short string
-// takes: `Named` has such a stretch, a string alone after a list and a fixed field after that.
+// A string's length is checked once with the fixed fields after it: `Named` has fixed fields before its
+// first string and after it, a string alone after a list and a fixed field after that.
 HG_SCHEMA(Named, (std::uint32_t, id), (std::string, name), (std::uint16_t, level),
           (std::vector<std::uint8_t>, marks), (std::string, note), (std::uint8_t, last));
 HG_SCHEMA(NamedList, (std::vector<Named>, items), (std::string, tail));
@@ -55,6 +55,17 @@ HG_SCHEMA(Hero, (std::uint32_t, id), (std::string, uuid), (std::uint8_t, level),
           (std::vector<std::uint32_t>, items), (std::uint8_t, last));
 HG_SCHEMA(Scattered, (std::vector<Target>, targets), (Wide, wide), (std::vector<Tail>, tails), (Target, last),
           (std::vector<Wide>, wides), (std::vector<Hero>, heroes), (std::vector<Star>, stars));
+
+// Every kind of field that a record of variable size reads after one check at a length or a count: short,
+// long and Chinese strings, lists copied whole, read by shuffles or element by element, a list of records
+// of variable size, and nested records of fixed and of variable size.
+HG_SCHEMA(Kit, (std::uint32_t, id), (std::string, uuid), (std::uint8_t, level), (std::uint32_t, exp),
+          (std::vector<Star>, stars), (std::vector<std::uint32_t>, marks), (std::vector<bool>, flags),
+          (std::vector<Flagged>, flagged), (Packed, packed), (std::string, note), (std::vector<Named>, named),
+          (Texted, texted), (std::uint8_t, last));
+HG_SCHEMA(KitList, (std::string, operate), (std::vector<Kit>, kits));
+// A record of no fields among fixed ones takes no bytes and leaves the fields after it to the same check.
+HG_SCHEMA(Hollow, (std::uint32_t, a), (nettest::CS_NoFields, none), (std::uint32_t, b), (std::string, s));
 
 }  // namespace codectest
 
@@ -457,6 +468,69 @@ TEST(CodecDecode, DecodingOverAUsedMessageEqualsAFreshDecode) {
     }
 }
 
+// A message decoded over again mostly keeps its sizes: each string and list then already holds as many
+// bytes or elements as the payload says, and every value must still be the payload's. Cut anywhere, such
+// a payload is refused and leaves the message empty, as it does a fresh one.
+TEST(CodecDecode, OverAMessageOfTheSameSizesEveryValueIsThePayloads) {
+    using codectest::Kit;
+    using codectest::KitList;
+    const auto make = [](std::uint8_t seed) {
+        const auto text = [&](std::size_t size) {
+            std::string value;
+            for (std::size_t i = 0; i < size; ++i) {
+                value += static_cast<char>('a' + (seed + i) % 26);
+            }
+            return value;
+        };
+        const auto u32 = [&](std::uint32_t base) { return base * 0x01010101u + seed; };
+        const auto b = [&](int base) { return static_cast<std::uint8_t>(base + seed); };
+        KitList list;
+        list.operate = text(9);
+        for (std::size_t k = 0; k < 3; ++k) {
+            Kit kit;
+            kit.id = u32(1 + static_cast<std::uint32_t>(k));
+            kit.uuid = text(k == 0 ? 19 : k == 1 ? 5 : 32);
+            kit.level = b(10);
+            kit.exp = u32(7);
+            for (std::size_t i = 0; i < k + 1; ++i) {
+                kit.stars.push_back({b(1), u32(2), u32(3), 0.5f * seed});
+            }
+            kit.marks = {u32(4), u32(5), u32(6), u32(7)};
+            kit.flags = {seed % 2 == 0, seed % 2 == 1, true};
+            kit.flagged = {{b(20), seed % 2 == 1}, {b(21), seed % 2 == 0}};
+            kit.packed = {static_cast<std::uint16_t>(u32(8)), b(30), static_cast<std::int8_t>(-seed),
+                          1.5f * seed};
+            kit.note = k == 2 ? text(70) : seed % 2 == 0 ? "龙腾四海" : "剑气纵横";
+            kit.named = {{u32(9), text(5), 3, {b(1), b(2)}, text(20), b(40)},
+                         {u32(10), "", 4, {}, "", b(41)}};
+            kit.texted = {b(50),         u32(11),   u32(12), text(17), 1, 2, {3, b(4), 5, 6.0f},
+                          seed % 2 == 0, 1.0 / seed};
+            kit.last = b(60);
+            list.kits.push_back(kit);
+        }
+        return list;
+    };
+    const KitList first = make(1);
+    const KitList second = make(2);
+    ASSERT_NE(first, second);
+    const Bytes bytes = encode(second);
+    ASSERT_EQ(encode(first).size(), bytes.size());
+
+    KitList reused;
+    std::string error;
+    for (const KitList* msg : {&first, &second, &first, &second}) {
+        ASSERT_TRUE(decodeExact(encode(*msg), reused, error)) << error;
+        EXPECT_EQ(reused, *msg);
+    }
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        KitList out = first;
+        EXPECT_FALSE(
+            decodeExact(Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)), out, error))
+            << "cut at " << cut;
+        EXPECT_EQ(out, KitList{}) << "cut at " << cut;
+    }
+}
+
 TEST(Codec, FrameCarriesLengthOfIdAndPayloadThenTheId) {
     const auto frame = engine::net::encodeFrame(0x0102, OneReward{1, 2, 3});
     const Bytes expected = {0x0E, 0, 0, 0, 0x02, 0x01, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0};
@@ -763,6 +837,18 @@ TEST(CodecDecode, EveryTruncationOfAValidPayloadIsRefused) {
     const Bytes full = encode(makeDay7());
     for (std::size_t size = 0; size < full.size(); ++size) {
         SC_Day7Cfg out;
+        std::string error;
+        EXPECT_FALSE(
+            decodeExact(Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size)), out, error))
+            << "prefix of " << size << " of " << full.size() << " bytes";
+    }
+}
+
+TEST(CodecDecode, EveryTruncationAcrossARecordOfNoFieldsIsRefused) {
+    const Bytes full = encode(codectest::Hollow{1, {}, 2, "text"});
+    ASSERT_EQ(full.size(), 14u);
+    for (std::size_t size = 0; size < full.size(); ++size) {
+        codectest::Hollow out;
         std::string error;
         EXPECT_FALSE(
             decodeExact(Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size)), out, error))
