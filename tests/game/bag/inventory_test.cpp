@@ -212,6 +212,21 @@ TEST_F(InventoryTest, DeletionAndSaleRemoveByTheRightKey) {
     EXPECT_TRUE(inventory.equipment().empty());
 }
 
+// The soul-weapon shows redraw after a deletion of a soul weapon or under the fragments' bag type, and for
+// nothing else.
+TEST_F(InventoryTest, SoulWeaponDeletionsRedrawTheSoulWeaponShows) {
+    int redraws = 0;
+    EventManager::registEvent(EVT::UPDATE_DEL_HUNBING_SHOW, [&](const EventArgs&) { ++redraws; });
+    InventoryData& inventory = InventoryData::get();
+    inventory.onRecvEquipmentList("updateall", {equipment("e1", 10001, 1)});
+    inventory.onRecvItemDel(ItemType::equip, "e1");
+    EXPECT_EQ(redraws, 0);
+    inventory.onRecvItemDel(ItemType::soulwp, "w1");
+    EXPECT_EQ(redraws, 1);
+    inventory.onRecvItemDel(ItemShowType::soulwpsp, "w1");
+    EXPECT_EQ(redraws, 2) << "a deletion under the soul-weapon fragments' kind redraws too";
+}
+
 TEST_F(InventoryTest, ComposeFlagsFollowFragmentCounts) {
     std::vector<std::pair<bool, eUI>> redPoints;
     const auto listen = [&](bool open) {

@@ -33,6 +33,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -158,6 +159,24 @@ TEST_F(PlayerStateTest, AMoneyChangePastWhatABalanceHoldsIsHeldAtTheBoundWithOne
     player.MoneyBag = {{MoneyType::liquan, 80}};
     client.push(PktType::S2C_PlayerMoneyModify, flood);
     EXPECT_DOUBLE_EQ(player.getMoney(MoneyType::liquan), 30) << "a change within the bound is taken as sent";
+}
+
+// The full list sets whole balances: a NaN one would pass every enough-check, so it is dropped like a NaN
+// change; one past what a balance holds is held at the bound.
+TEST_F(PlayerStateTest, AFullMoneyListKeepsNoNaNAndNoBalancePastTheBound) {
+    constexpr double kBound = 9007199254740992.0;
+    player.MoneyBag = {{MoneyType::bind, 40}, {MoneyType::liquan, 80}, {MoneyType::unbind, 5}};
+    engine::LogCapture log;
+    pkt::SC_PlayerMoney list;
+    list.list = {{static_cast<std::uint32_t>(MoneyType::bind), std::numeric_limits<double>::quiet_NaN()},
+                 {static_cast<std::uint32_t>(MoneyType::liquan), 1e300},
+                 {static_cast<std::uint32_t>(MoneyType::unbind), -std::numeric_limits<double>::infinity()}};
+    client.push(PktType::S2C_PlayerMoney, list);
+    EXPECT_EQ(player.getBind(), 40) << "a NaN balance leaves the one before";
+    EXPECT_FALSE(player.BindEnough(1000)) << "a NaN balance would pay for anything";
+    EXPECT_DOUBLE_EQ(player.getNewUnBind(), kBound);
+    EXPECT_DOUBLE_EQ(player.getUnbind(), -kBound);
+    EXPECT_TRUE(log.contains("is past the"));
 }
 
 // An empty vip table loads with a word: every VIP level would be clamped to 0 without one.

@@ -563,6 +563,11 @@ InventoryChanges InventoryData::onRecvItemDel(std::int64_t bagType, const std::s
         })) {
         engine::log::info("inventory: deletion of {} for a bag type without a unique list ({})", uuid,
                           bagType);
+        // Fragment stacks are kept by definition id, so a uuid removes none; the soul-weapon shows redraw all
+        // the same.
+        if (showType == ItemShowType::soulwpsp) {
+            EventManager::sendEvent(EVT::UPDATE_DEL_HUNBING_SHOW);
+        }
         return {};
     }
     if (showType == ItemShowType::soulwp) {

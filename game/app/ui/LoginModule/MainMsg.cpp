@@ -33,9 +33,8 @@
 #include "engine/net/Json.h"
 #include "engine/net/NetManager.h"
 
-#include <algorithm>
-#include <cmath>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -128,20 +127,12 @@ void RecvSC_PlayerMoneyModify(const pkt::SC_PlayerMoneyModify& msg) {
     const auto found = player.MoneyBag.find(msg.mtype);
     const std::optional<double> old =
         found == player.MoneyBag.end() ? std::nullopt : std::optional(found->second);
-    // Past 2^53 a balance no longer counts in ones: a server adding 1e300 is at fault, and the bag keeps the
-    // bound with a word instead of a number no window can show.
-    constexpr double kMostMoney = 9007199254740992.0;
-    const double balance = old.value_or(0) + msg.change;
-    if (!std::isfinite(balance) || std::abs(balance) > kMostMoney) {
-        engine::log::repeatedError("money past bound",
-                                   "money of kind {}: {} changed by {} is past the {} a balance holds; {}",
-                                   msg.mtype, old.value_or(0), msg.change, kMostMoney,
-                                   std::isnan(balance) ? "the change is dropped" : "held at the bound");
-        if (std::isnan(balance)) {
-            return;
-        }
+    const std::optional<double> balance =
+        PlayerDataHandlers::keptBalance(msg.mtype, old.value_or(0) + msg.change);
+    if (!balance) {
+        return;
     }
-    player.MoneyBag[msg.mtype] = std::clamp(balance, -kMostMoney, kMostMoney);
+    player.MoneyBag[msg.mtype] = *balance;
     PlayerDataCache& cache = PlayerDataCache::get();
     if (msg.mtype == MoneyType::liquan) {
         cache.newUnbind = old;

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
 #include <ctime>
 
 namespace MoneyType {
@@ -135,9 +136,27 @@ void parseMoney(const pkt::SC_PlayerMoney& msg) {
     cache.newUnbind = player.getNewUnBind();
     // In the full list `change` is the whole balance.
     for (const auto& entry : msg.list) {
-        player.MoneyBag[entry.mtype] = entry.change;
+        if (const std::optional<double> balance = keptBalance(entry.mtype, entry.change)) {
+            player.MoneyBag[entry.mtype] = *balance;
+        }
     }
     sendUpdate({TopBarField::BIND, TopBarField::liquan});
+}
+
+std::optional<double> keptBalance(std::int64_t moneyType, double balance) {
+    // Past 2^53 a balance no longer counts in ones: a server sending 1e300 is at fault, and the bag keeps the
+    // bound with a word instead of a number no window can show. A NaN would pass every enough-check.
+    constexpr double kMostMoney = 9007199254740992.0;
+    if (std::isfinite(balance) && std::abs(balance) <= kMostMoney) {
+        return balance;
+    }
+    engine::log::repeatedError(
+        "money past bound", "money of kind {}: a balance of {} is past the {} a balance holds; {}", moneyType,
+        balance, kMostMoney, std::isnan(balance) ? "the message's value is dropped" : "held at the bound");
+    if (std::isnan(balance)) {
+        return std::nullopt;
+    }
+    return std::clamp(balance, -kMostMoney, kMostMoney);
 }
 
 void parseAutoIn(const pkt::SC_PlayerAutoInc& msg) {

@@ -22,6 +22,8 @@ namespace PlayerDataHandlers {
 void init();
 
 void parseMoney(const pkt::SC_PlayerMoney& msg);
+// The balance a money message may leave: held at ±2^53 with a logged line, nothing for a NaN.
+std::optional<double> keptBalance(std::int64_t moneyType, double balance);
 // A counter of a kind outside the three is logged and skipped; the others of the list still apply.
 void parseAutoIn(const pkt::SC_PlayerAutoInc& msg);
 void parseVIP(const VipRecord& record);
