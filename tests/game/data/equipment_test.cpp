@@ -122,6 +122,9 @@ TEST_F(EquipmentTest, StarUp) {
     EXPECT_EQ(currentStarRow(10001, 2)->equip_star, 2) << "at the top the last row";
     const EquipUpstarRow* row = currentStarRow(10001, 0);
     EXPECT_EQ(offeredPayments(*row), (std::vector<int>{1, 3}));
+    EquipUpstarRow negative = *row;
+    negative.use = {-218000, 0, 4};
+    EXPECT_EQ(offeredPayments(negative), (std::vector<int>{3})) << "a cost of 0 or less hides its way";
     EXPECT_EQ(chosenPayment(*row, 2), 1) << "a hidden way falls back to the first offered";
     EXPECT_EQ(chosenPayment(*row, 3), 3);
     EXPECT_DOUBLE_EQ(starUpGainPreview(10001, 0, 0, 1), 5);

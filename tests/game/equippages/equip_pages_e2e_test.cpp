@@ -245,4 +245,42 @@ TEST_F(EquipPagesRoadTest, ATemperReplyWithARetcodeChangesNothing) {
     EXPECT_EQ(piece(kFixtureForgePiece)->data.jewel.quenchlevel, 2u);
 }
 
+TEST_F(EquipPagesRoadTest, AnAdvanceThatGainsNothingLeavesTheButtonsTakingTouches) {
+    login();
+    // Every hole at level 5: the page is in advance mode.
+    piece(kFixtureForgePiece)->data.jewel = {0, 0, 5, 0};
+    open(kFixtureForgePiece, 4);
+    auto* jewel = page<EquipJewelPage>(4);
+    ASSERT_NE(jewel, nullptr);
+    ASSERT_EQ(jewel->mode(), EquipJewelRules::Mode::advance);
+    // A server that accepts each attempt and advances nothing: no list update, the same jewel.
+    server.on(packetId(PktType::C2S_EquipJewelImprove),
+              [this](devserver::Session& session, const engine::net::Frame&) {
+                  server.send(session, packetId(PktType::S2C_EquipJewelImprove),
+                              pkt::S2C_EquipJewelImprove{kFixtureForgePiece, 1, 0, {0, 0, 5, 0}});
+              });
+    ASSERT_TRUE(client.tap("//Panel_cl/Button_cl"));
+    ASSERT_TRUE(
+        waitFor([this] { return server.countReceived(packetId(PktType::C2S_EquipJewelImprove)) == 1; }));
+    ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); })) << "the answer came";
+    client.runFor(2);
+    EXPECT_FALSE(jewel->animating()) << "no lock left behind";
+    ASSERT_TRUE(client.tap("//Panel_cl/Button_cl"));
+    EXPECT_TRUE(waitFor([this] {
+        return server.countReceived(packetId(PktType::C2S_EquipJewelImprove)) == 2;
+    })) << "the advance button takes the next attempt";
+
+    // With auto advance on, an attempt that gains nothing ends it: nothing more is sent.
+    ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }));
+    client.runFor(1);
+    ASSERT_TRUE(client.tap("//Panel_cl/Button_cl5"));
+    ASSERT_TRUE(
+        waitFor([this] { return server.countReceived(packetId(PktType::C2S_EquipJewelImprove)) == 3; }));
+    ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }));
+    client.runFor(2);
+    EXPECT_FALSE(jewel->autoOn());
+    EXPECT_FALSE(jewel->animating());
+    EXPECT_EQ(server.countReceived(packetId(PktType::C2S_EquipJewelImprove)), 3);
+}
+
 }  // namespace

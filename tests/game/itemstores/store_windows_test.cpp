@@ -18,8 +18,13 @@
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 
+#include "app/public/player/PlayerRecords.h"
+#include "engine/ui/Text.h"
+
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <variant>
 
 namespace {
@@ -206,6 +211,47 @@ TEST_F(StoreWindowsTest, TheEquipmentRowsArrowsOpenAndCloseTheActionRowTheGuideF
     ASSERT_TRUE(tapShown(kStore, "Button_collapse"));
     EXPECT_EQ(store->equipRows().size(), 1u) << "the piece's own arrow closes it";
     EXPECT_FALSE(shown(kStore, "Panel_action"));
+}
+
+TEST_F(StoreWindowsTest, AGoldTreasuresSpiritButtonSaysFullAtTheTemperingCap) {
+    PlayerData::get().level = 200;  // every development function open
+    pkt::InventoryFabao below;
+    below.defineid = 11021;
+    below.uuid = "gold-below";
+    below.level = 1;
+    below.dclevel = 24;
+    pkt::InventoryFabao top = below;
+    top.uuid = "gold-top";
+    top.dclevel = 25;
+    client->push(PktType::S2C_InventoryFabaoList, pkt::SC_InventoryFabaoList{"updateall", {below, top}});
+    TransitionManager::jump_(7);
+    const auto store = client->window<TreasureStoreUI>(eUI::UI_TREASURESTORE);
+    ASSERT_TRUE(store) << "jump 7 opens the treasure store";
+    client->runFor(0.5);
+    // The shown tip of the spirit button in the action row under the treasure (empty when hidden).
+    const auto spiritTip = [&](const std::string& uuid) -> std::optional<std::string> {
+        for (std::size_t row = 0; row < store->rows().size(); ++row) {
+            const auto* entry = std::get_if<TreasureStoreRules::TreasureEntry>(&store->rows()[row]);
+            if (entry == nullptr || entry->treasure->data.uuid != uuid) {
+                continue;
+            }
+            store->toggleActionRow(row);
+            client->runFor(0.1);
+            engine::Node* spirit = shown(eUI::UI_TREASURESTORE, "Button_spirit");
+            if (spirit == nullptr) {
+                return std::nullopt;
+            }
+            for (engine::Node* tip : engine::ui::findAllByName(spirit, "Label_tip")) {
+                if (tip->isVisibleInTree()) {
+                    return static_cast<engine::ui::Text*>(tip)->getString();
+                }
+            }
+            return std::string();
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(spiritTip("gold-below"), std::optional<std::string>("")) << "below the cap the tip is hidden";
+    EXPECT_EQ(spiritTip("gold-top"), std::optional<std::string>("已满级"));
 }
 
 }  // namespace

@@ -112,6 +112,20 @@ TEST_F(RecycleWindowsTest, TheAutomaticFillTakesGreenToPurpleInTheListOrder) {
     EXPECT_TRUE(tipShown(text(110144)));
 }
 
+TEST_F(RecycleWindowsTest, TheAddButtonSeesHeroesGainedSinceTheWindowWasMade) {
+    openTab(1);
+    ASSERT_TRUE(client_->tap("//Button_add1"));
+    EXPECT_TRUE(tipShown(text(110143))) << "nothing to decompose yet";
+    EXPECT_FALSE(client_->isOpen(eUI::UI_RecoverChoose));
+
+    // The tab window is kept while the player recruits; back on it, the add button offers the new heroes.
+    fiveGreenHeroes();
+    tips_.clear();
+    ASSERT_TRUE(client_->tap("//Button_add1"));
+    EXPECT_TRUE(client_->isOpen(eUI::UI_RecoverChoose));
+    EXPECT_FALSE(tipShown(text(110143)));
+}
+
 TEST_F(RecycleWindowsTest, CancellingASlotMovesTheOthersUp) {
     fiveGreenHeroes();
     openTab(1);

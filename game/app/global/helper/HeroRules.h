@@ -20,6 +20,7 @@ namespace GlobalFun {
 // Highest growth levels of a treasure (`TreasureGrowLevelLimit`).
 struct TreasureGrowLevelLimitTable {
     std::int64_t fuling = 18;
+    std::int64_t duancai = 25;
 };
 inline constexpr TreasureGrowLevelLimitTable TreasureGrowLevelLimit{};
 // The basic treasures the composition window always lists.

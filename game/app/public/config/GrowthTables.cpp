@@ -65,7 +65,7 @@ std::optional<StarAttribute> starUpAttribute(std::int64_t equipId, std::int64_t 
 std::vector<int> offeredPayments(const EquipUpstarRow& row) {
     std::vector<int> ways;
     for (int way = 1; way <= 3; ++way) {
-        if (entryOr<std::int64_t>(row.use, static_cast<std::size_t>(way)) != 0) {
+        if (entryOr<std::int64_t>(row.use, static_cast<std::size_t>(way)) > 0) {
             ways.push_back(way);
         }
     }

@@ -20,6 +20,8 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/knight/Knight.h"
 
+#include "engine/base/Log.h"
+
 #include <cmath>
 
 HG_REGISTER_EQUIPDEV_PAGE(4, EquipJewelPage);
@@ -395,6 +397,11 @@ void EquipJewelPage::temperNext(std::vector<std::int64_t> order, std::size_t at)
 
 void EquipJewelPage::addExpAction(double gain, bool risen) {
     if (gain <= 0) {
+        // Nothing to show, but the reply's lock must go, or the advance button stayed dead with no word; an
+        // auto advance that gains nothing would only spend, so it ends.
+        engine::log::info("EquipJewelPage: an advance reply without progress");
+        stopAutoCl();
+        updateDataCl(frame_->record());
         return;
     }
     const bag::EquipPtr& record = frame_->record();

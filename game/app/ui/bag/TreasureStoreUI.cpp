@@ -371,7 +371,9 @@ void TreasureStoreUI::drawActionRow(Cell& cell, const TreasureStoreRules::Treasu
         }
     } else if (colour >= 7) {
         spirit->setTitleText("锻彩");
-        if (!GlobalFun::funcIsOpen(kColourForgeFunction)) {
+        if (treasure.data.dclevel >= GlobalFun::TreasureGrowLevelLimit.duancai) {
+            tip(Button::spirit, "已满级");
+        } else if (!GlobalFun::funcIsOpen(kColourForgeFunction)) {
             openLevel(Button::spirit, kColourForgeFunction);
         }
     } else {

@@ -211,6 +211,8 @@ void RecycleDecomposeUI::autoFill() {
 }
 
 void RecycleDecomposeUI::pressAdd() {
+    // The tab window outlives its visits; the list made when it was created would deny items gained since.
+    candidates_ = takeCandidates();
     if (candidates_.empty()) {
         config_.addNoCandidate.show();
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/global/helper/HeroRules.h"
 #include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/config/ConfigTypes.h"
@@ -101,7 +102,7 @@ class TreasureDevelopeUI : public GameUI, public CheckPageHost {
                                             std::int64_t level, std::int64_t exp);
 
     // Infusion (red treasures) and tempering (gold ones).
-    static constexpr std::int64_t kTemperLimit = 25;
+    static constexpr std::int64_t kTemperLimit = GlobalFun::TreasureGrowLevelLimit.duancai;
     static constexpr const char* kCannotTemper = "该装备无法锻彩！";
     static constexpr const char* kTemperShort = "材料不足！";
     static constexpr const char* kInfused = "附灵成功";
