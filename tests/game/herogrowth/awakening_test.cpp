@@ -9,6 +9,10 @@
 #include "app/ui/wujiangchengzhang/AwakePreview.h"
 #include "app/ui/wujiangchengzhang/WJAwakeUI.h"
 
+#include "engine/armature/ArmatureData.h"
+
+#include <array>
+
 // Records every request that opens or raises it: a press may open the item sources twice.
 class SourcesProbeUI : public GameUI {
   public:
@@ -122,6 +126,90 @@ TEST_F(AwakeningTest, TheMainHeroNeedsNoCopiesAndAwakensWhenAllIsHeld) {
 
 namespace herogrowthtest {
 namespace {
+
+// The reply of an awakening: the slots rise, fly one after another to the hero and shrink, the effect
+// plays at 1.6 s, and the tab takes no press until it ends in a redraw, or at level 70 in the message box.
+TEST_F(AwakeningTest, TheAwakeningAnimationFliesTheSlotsPlaysTheEffectAndHoldsThePresses) {
+    holdItems(kPill, 20000);
+    PlayerData::get().MoneyBag[MoneyType::bind] = 20'000'000;
+    struct Case {
+        std::uint8_t from;
+        bool full;
+    };
+    for (const Case c : {Case{14, false}, Case{69, true}}) {
+        SCOPED_TRACE(c.from);
+        const auto tab = openWith(120, c.from, {1, 1, 1, 1}, 20001);
+        ASSERT_TRUE(tab);
+        std::array<engine::Node*, 4> slots{};
+        std::array<engine::Vec2, 4> homes{};
+        for (std::size_t index = 0; index < slots.size(); ++index) {
+            slots[index] = client().find("//Panel_slot" + std::to_string(index + 1));
+            ASSERT_NE(slots[index], nullptr);
+            homes[index] = slots[index]->getPosition();
+        }
+        const engine::Vec2 landing = client().find("//Image_hero")->getPosition() + WJAwakeUI::kFlightOffset;
+        const std::size_t before = client().sentCount(PktType::C2S_PartnerJuexing);
+        ASSERT_TRUE(client().tap("//Button_awaken"));
+        ASSERT_EQ(client().sentCount(PktType::C2S_PartnerJuexing), before + 1);
+
+        pkt::InventoryPartner record = hero({});
+        record.defineid = 20001;
+        record.level = 120;
+        record.jxlevel = static_cast<std::uint8_t>(c.from + 1);
+        record.jxitems = {1, 1, 1, 1};
+        heroes({record}, "jxlevelup");
+        client().close(eUI::UI_AttrTips);
+        EXPECT_TRUE(tab->busy());
+        ASSERT_TRUE(client().tap("//Button_awaken"));
+        ASSERT_TRUE(client().tap("//Button_preview"));
+        EXPECT_EQ(client().sentCount(PktType::C2S_PartnerJuexing), before + 1) << "no request while it plays";
+        EXPECT_FALSE(client().isOpen(eUI::UI_AwakePreview)) << "the preview waits too";
+
+        client().runFor(0.5);
+        for (std::size_t index = 0; index < slots.size(); ++index) {
+            EXPECT_GT(slots[index]->getPositionY(), homes[index].y) << "slot " << index + 1 << " rises";
+            EXPECT_FLOAT_EQ(slots[index]->getPositionX(), homes[index].x);
+        }
+        // At 1.12 s slot 1 is in flight (from 1.05 s) and slot 4 still waits at the top (until 1.2 s).
+        client().runFor(0.62);
+        EXPECT_LT(slots[0]->getScale(), 1.0F);
+        EXPECT_FLOAT_EQ(slots[3]->getScale(), 1.0F);
+        EXPECT_NEAR(slots[3]->getPositionY(), homes[3].y + WJAwakeUI::kBounceHeight, 0.01);
+
+        client().runFor(0.4);  // 1.52 s: every slot has landed, the effect has not started
+        for (engine::Node* slot : slots) {
+            EXPECT_NEAR(slot->getPositionX(), landing.x, 0.01);
+            EXPECT_NEAR(slot->getPositionY(), landing.y, 0.01);
+            EXPECT_NEAR(slot->getScale(), WJAwakeUI::kFlightScale, 1e-6);
+        }
+        engine::Armature* effect = tab->awakenEffect();
+        ASSERT_NE(effect, nullptr);
+        EXPECT_FALSE(effect->isVisible());
+        client().runFor(0.15);
+        EXPECT_TRUE(effect->isVisible()) << "the effect plays at 1.6 s";
+        EXPECT_TRUE(effect->getAnimation().isPlaying());
+        EXPECT_TRUE(tab->busy());
+
+        client().runFor(engine::kDefaultMovementSeconds + 0.1);
+        EXPECT_FALSE(effect->isVisible());
+        if (c.full) {
+            EXPECT_TRUE(client().isOpen(eUI::UI_CommonUIMsgBox)) << "the full awakening's message box";
+            EXPECT_TRUE(tab->busy()) << "it stays busy until the tab closes";
+        } else {
+            EXPECT_FALSE(tab->busy());
+            for (std::size_t index = 0; index < slots.size(); ++index) {
+                EXPECT_EQ(slots[index]->getPosition(), homes[index]) << "back home after the redraw";
+                EXPECT_FLOAT_EQ(slots[index]->getScale(), 1.0F);
+            }
+            ASSERT_TRUE(client().tap("//Button_awaken"));
+            EXPECT_EQ(client().sentCount(PktType::C2S_PartnerJuexing), before + 2)
+                << "the button is free again";
+        }
+        client().close(eUI::UI_CommonUIMsgBox);
+        client().close(eUI::UI_WJAwake);
+        client().step();
+    }
+}
 
 TEST_F(AwakeningTest, ThePreviewListsTheNextLevelsOnceEach) {
     ASSERT_EQ(client().open(eUI::UI_AwakePreview), true);

@@ -22,8 +22,13 @@
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
+#include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/midas/Midas.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/EaseActions.h"
+#include "engine/actions/IntervalActions.h"
 
 #include <cstdio>
 
@@ -68,6 +73,7 @@ bool WJAwakeUI::mainHero() const {
 void WJAwakeUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     Widgets w{
+        .hero = binder.ref<engine::ui::ImageView>("//Image_hero"),
         .star = binder.ref<engine::ui::Text>("//Text_star"),
         .level = binder.ref<engine::ui::Text>("//Text_level"),
         .stars = refsOf<engine::ui::ImageView, 7>([&](std::size_t index) -> engine::ui::ImageView& {
@@ -112,10 +118,20 @@ void WJAwakeUI::build() {
     binder.onClick("//Button_shop", [] { TransitionManager::jump_(kAwakeningShopJump); });
     widgets_ = w;
     widgets_->ready->setVisible(false);
+    awakenEffect_ = GlobalFun::createUiEffect(kAwakenEffect, 0, {}, false);
+    awakenEffect_->setVisible(false);
+    awakenEffect_->setPosition(widgets_->hero->getPosition());
+    if (engine::Node* parent = widgets_->hero->getParent()) {
+        parent->addChild(awakenEffect_);
+    }
 
     registMember<&WJAwakeUI::onHero>();
     registEvent(EVT::UPDATE_JUEXING_UI, EventHandler([this](const EventArgs&) { redraw(); }));
     registEvent(EVT::UPDATE_CHENGZHANG_UI, EventHandler([this](const EventArgs&) { drawPills(); }));
+}
+
+void WJAwakeUI::teardown() {
+    GlobalFun::removeArmatureData(GlobalFun::effectFilePath(kAwakenEffect));
 }
 
 void WJAwakeUI::onShow(const UIArgs& args) {
@@ -132,18 +148,46 @@ void WJAwakeUI::onHero(const evt::OPEN_WJJX_DATA& data) {
     hero_ = *data.hero;
     EventManager::sendEvent(evt::UPDATE_KNIGHT_DATA{hero_});
     if (data.levelUp.value_or(false)) {
-        busy_ = true;
-        std::weak_ptr<GameUI> weak = weak_from_this();
-        widgets_->ready->scheduleOnce(
-            [weak] {
-                if (const auto self = weak.lock()) {
-                    static_cast<WJAwakeUI&>(*self).endAwakening();
-                }
-            },
-            kAwakenSeconds);
+        startAwakening();
         return;
     }
     redraw();
+}
+
+void WJAwakeUI::startAwakening() {
+    busy_ = true;
+    engine::Node& hero = *widgets_->hero;
+    for (std::size_t index = 0; index < widgets_->slots.size(); ++index) {
+        engine::Node& slot = *widgets_->slots[index].panel;
+        const engine::Node* parent = slot.getParent();
+        const engine::Vec2 landing = hero.getPosition() + kFlightOffset;
+        const engine::Vec2 target =
+            parent != nullptr && hero.getParent() != nullptr
+                ? parent->convertToNodeSpace(hero.getParent()->convertToWorldSpace(landing))
+                : landing;
+        slot.stopAllActions();
+        slot.runAction(engine::Sequence::create(
+            engine::EaseBounceOut::create(engine::MoveBy::create(kBounceSeconds, {0, kBounceHeight})),
+            engine::DelayTime::create(static_cast<double>(index + 1) * kSlotStagger),
+            engine::Spawn::create(engine::MoveTo::create(kFlightSeconds, target),
+                                  engine::ScaleTo::create(kFlightSeconds, kFlightScale))));
+    }
+    std::weak_ptr<GameUI> weak = weak_from_this();
+    GlobalFun::delayPerform(
+        awakenEffect_.get(),
+        [weak] {
+            const auto self = weak.lock();
+            if (!self) {
+                return;
+            }
+            auto& tab = static_cast<WJAwakeUI&>(*self);
+            GlobalFun::playerUIEffect(tab.awakenEffect_.get(), 0, [weak] {
+                if (const auto alive = weak.lock()) {
+                    static_cast<WJAwakeUI&>(*alive).endAwakening();
+                }
+            });
+        },
+        kAwakenSeconds);
 }
 
 void WJAwakeUI::endAwakening() {
@@ -162,7 +206,6 @@ void WJAwakeUI::endAwakening() {
                                    }});
         return;
     }
-    widgets_->ready->setVisible(false);
     busy_ = false;
     redraw();
 }
@@ -199,6 +242,12 @@ void WJAwakeUI::redraw() {
     if (!cost) {
         return;
     }
+    if (!slotHomes_) {
+        slotHomes_.emplace();
+        for (std::size_t index = 0; index < widgets_->slots.size(); ++index) {
+            (*slotHomes_)[index] = widgets_->slots[index].panel->getPosition();
+        }
+    }
     bool allFilled = true;
     for (std::size_t index = 0; index < widgets_->slots.size(); ++index) {
         Slot& slot = widgets_->slots[index];
@@ -208,7 +257,12 @@ void WJAwakeUI::redraw() {
         const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(RewardType::commodity, item);
         slot.icon->loadTexture(info.icon);
         slot.frame->loadTexture(GlobalFun::getQuilityBorder(info.color));
-        slot.panel->setScale(1);
+        // An item count that changes while the slots fly redraws them: the flight goes on.
+        if (!busy_) {
+            slot.panel->stopAllActions();
+            slot.panel->setScale(1);
+            slot.panel->setPosition((*slotHomes_)[index]);
+        }
         const bool have = held(item) > 0;
         slot.plus->setVisible(!filled && (have || GlobalFun::getJXComIsCompose(item)));
         slot.state->setVisible(!filled);
