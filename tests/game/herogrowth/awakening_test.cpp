@@ -3,6 +3,8 @@
 #include "HeroGrowthFixture.h"
 
 #include "app/public/bagsystem/InventoryEvents.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/config/HeroTables.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
@@ -11,6 +13,7 @@
 
 #include "engine/armature/ArmatureData.h"
 
+#include <algorithm>
 #include <array>
 
 // Records every request that opens or raises it: a press may open the item sources twice.
@@ -63,6 +66,20 @@ class AwakeningTest : public HeroGrowthTest {
         return client().window<WJAwakeUI>(eUI::UI_WJAwake);
     }
     std::string tipText(std::int64_t id) { return GlobalFun::getConsStr(id); }
+    std::array<engine::Node*, 4> slotPanels() {
+        std::array<engine::Node*, 4> slots{};
+        for (std::size_t index = 0; index < slots.size(); ++index) {
+            slots[index] = client().find("//Panel_slot" + std::to_string(index + 1));
+        }
+        return slots;
+    }
+    static std::array<engine::Vec2, 4> positions(const std::array<engine::Node*, 4>& nodes) {
+        std::array<engine::Vec2, 4> places{};
+        for (std::size_t index = 0; index < nodes.size(); ++index) {
+            places[index] = nodes[index]->getPosition();
+        }
+        return places;
+    }
 };
 
 TEST_F(AwakeningTest, TheLevelGate) {
@@ -140,13 +157,10 @@ TEST_F(AwakeningTest, TheAwakeningAnimationFliesTheSlotsPlaysTheEffectAndHoldsTh
         SCOPED_TRACE(c.from);
         const auto tab = openWith(120, c.from, {1, 1, 1, 1}, 20001);
         ASSERT_TRUE(tab);
-        std::array<engine::Node*, 4> slots{};
-        std::array<engine::Vec2, 4> homes{};
-        for (std::size_t index = 0; index < slots.size(); ++index) {
-            slots[index] = client().find("//Panel_slot" + std::to_string(index + 1));
-            ASSERT_NE(slots[index], nullptr);
-            homes[index] = slots[index]->getPosition();
-        }
+        client().runFor(WJAwakeUI::kEntrySeconds + 0.1);
+        const std::array<engine::Node*, 4> slots = slotPanels();
+        ASSERT_TRUE(std::ranges::none_of(slots, [](engine::Node* slot) { return slot == nullptr; }));
+        const std::array<engine::Vec2, 4> homes = positions(slots);
         const engine::Vec2 landing = client().find("//Image_hero")->getPosition() + WJAwakeUI::kFlightOffset;
         const std::size_t before = client().sentCount(PktType::C2S_PartnerJuexing);
         ASSERT_TRUE(client().tap("//Button_awaken"));
@@ -206,6 +220,83 @@ TEST_F(AwakeningTest, TheAwakeningAnimationFliesTheSlotsPlaysTheEffectAndHoldsTh
                 << "the button is free again";
         }
         client().close(eUI::UI_CommonUIMsgBox);
+        client().close(eUI::UI_WJAwake);
+        client().step();
+    }
+}
+
+// Opening with the enter flag: the panels hide, the hero drops in from above and squashes with the appear
+// effect, the slots come in from both sides (1 and 4 later); all stands at home, the panels shown, after.
+TEST_F(AwakeningTest, TheEntryDropsTheHeroInAndBringsTheSlotsAndPanelsBack) {
+    pkt::InventoryPartner record = hero({});
+    record.level = 60;
+    record.jxlevel = 10;
+    record.jxitems = {0, 0, 0, 0};
+    heroes({record});
+    ASSERT_EQ(client().open(eUI::UI_WJAwake), true);
+    client().step();
+    const auto tab = client().window<WJAwakeUI>(eUI::UI_WJAwake);
+    ASSERT_TRUE(tab);
+    engine::Node* heroImage = client().find("//Image_hero");
+    ASSERT_NE(heroImage, nullptr);
+    const engine::Vec2 heroHome = heroImage->getPosition();
+    const std::array<engine::Node*, 4> slots = slotPanels();
+    ASSERT_TRUE(std::ranges::none_of(slots, [](engine::Node* slot) { return slot == nullptr; }));
+    const std::array<engine::Vec2, 4> homes = positions(slots);
+    EventManager::sendEvent(
+        evt::OPEN_WJJX_DATA{InventoryData::get().GetHeroDataWithUUID("hero-1"), true, std::nullopt});
+    EXPECT_FALSE(shownNode("//Panel_star"));
+    EXPECT_FALSE(shownNode("//Panel_milestone"));
+    EXPECT_EQ(heroImage->getPosition(), heroHome + WJAwakeUI::kEntryOffset);
+    EXPECT_LT(slots[0]->getPositionX(), 0) << "slot 1 comes from the left";
+    EXPECT_LT(slots[1]->getPositionX(), 0);
+    EXPECT_GT(slots[2]->getPositionX(), 640) << "slot 3 comes from the right";
+    EXPECT_GT(slots[3]->getPositionX(), 640);
+
+    client().runFor(0.3);  // the drop is over, the squash under way; slots 2 and 3 are in, 1 and 4 still out
+    EXPECT_EQ(heroImage->getPosition(), heroHome);
+    EXPECT_TRUE(tab->appearEffect()->isVisible());
+    EXPECT_EQ(slots[1]->getPosition(), homes[1]);
+    EXPECT_EQ(slots[2]->getPosition(), homes[2]);
+    EXPECT_NE(slots[0]->getPosition(), homes[0]);
+    EXPECT_FALSE(shownNode("//Panel_star"));
+
+    client().runFor(WJAwakeUI::kEntrySeconds - 0.3 + 0.05);
+    EXPECT_TRUE(shownNode("//Panel_star"));
+    EXPECT_TRUE(shownNode("//Panel_milestone")) << "a hero the gate allows shows its milestone";
+    for (std::size_t index = 0; index < slots.size(); ++index) {
+        EXPECT_EQ(slots[index]->getPosition(), homes[index]) << "slot " << index + 1;
+    }
+    EXPECT_NEAR(heroImage->getScaleY(), 0.5, 0.02) << "breathing at its own scale";
+    client().runFor(engine::kDefaultMovementSeconds);
+    EXPECT_FALSE(tab->appearEffect()->isVisible()) << "played once";
+}
+
+// The hero image shows the hero's own model: the golden one once promoted, else its breakthrough's.
+TEST_F(AwakeningTest, TheHeroImageShowsTheModelOfTheHerosState) {
+    const gamedata::PartnerBaseRow* row = gamedata::loader().row<gamedata::PartnerBaseRow>(kHeroKind);
+    ASSERT_NE(row, nullptr);
+    struct Case {
+        std::int8_t jinjiang;
+        std::uint8_t tplevel;
+        std::int64_t model;
+    };
+    for (const Case c :
+         {Case{1, 0, row->goldmodelID}, Case{0, 3, gamedata::getTuPoFaceModel(*row, 3, 0).model}}) {
+        SCOPED_TRACE(c.model);
+        ASSERT_NE(c.model, kHeroKind) << "a case the layout's own picture cannot pass";
+        pkt::InventoryPartner record = hero({});
+        record.jinjiang = c.jinjiang;
+        record.tplevel = c.tplevel;
+        heroes({record});
+        ASSERT_EQ(client().open(eUI::UI_WJAwake), true);
+        EventManager::sendEvent(
+            evt::OPEN_WJJX_DATA{InventoryData::get().GetHeroDataWithUUID("hero-1"), false, std::nullopt});
+        client().step();
+        auto* image = dynamic_cast<engine::ui::ImageView*>(client().find("//Image_hero"));
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->getRenderFile(), "pic/knight/" + std::to_string(c.model) + ".png");
+        EXPECT_FLOAT_EQ(image->getScale(), 0.5F);
         client().close(eUI::UI_WJAwake);
         client().step();
     }

@@ -1,6 +1,7 @@
 #include "app/ui/wujiangchengzhang/WJAwakeUI.h"
 #include "app/ui/wujiangchengzhang/GrowthDisplay.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
+#include "app/ui/wujiangchengzhang/GrowthModel.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
@@ -28,6 +29,7 @@
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/EaseActions.h"
+#include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 
 #include <cstdio>
@@ -74,6 +76,7 @@ void WJAwakeUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     Widgets w{
         .hero = binder.ref<engine::ui::ImageView>("//Image_hero"),
+        .starPanel = binder.ref<engine::Node>("//Panel_star"),
         .star = binder.ref<engine::ui::Text>("//Text_star"),
         .level = binder.ref<engine::ui::Text>("//Text_level"),
         .stars = refsOf<engine::ui::ImageView, 7>([&](std::size_t index) -> engine::ui::ImageView& {
@@ -118,12 +121,11 @@ void WJAwakeUI::build() {
     binder.onClick("//Button_shop", [] { TransitionManager::jump_(kAwakeningShopJump); });
     widgets_ = w;
     widgets_->ready->setVisible(false);
-    awakenEffect_ = GlobalFun::createUiEffect(kAwakenEffect, 0, {}, false);
-    awakenEffect_->setVisible(false);
-    awakenEffect_->setPosition(widgets_->hero->getPosition());
-    if (engine::Node* parent = widgets_->hero->getParent()) {
-        parent->addChild(awakenEffect_);
-    }
+    engine::Node& heroImage = *widgets_->hero;
+    heroImage.setScale(0.5F);
+    heroHome_ = heroImage.getPosition();
+    awakenEffect_ = GlobalFun::createUiEffectOver(kAwakenEffect, heroImage);
+    appearEffect_ = GlobalFun::createUiEffectOver(kAppearEffect, heroImage);
 
     registMember<&WJAwakeUI::onHero>();
     registEvent(EVT::UPDATE_JUEXING_UI, EventHandler([this](const EventArgs&) { redraw(); }));
@@ -132,6 +134,7 @@ void WJAwakeUI::build() {
 
 void WJAwakeUI::teardown() {
     GlobalFun::removeArmatureData(GlobalFun::effectFilePath(kAwakenEffect));
+    GlobalFun::removeArmatureData(GlobalFun::effectFilePath(kAppearEffect));
 }
 
 void WJAwakeUI::onShow(const UIArgs& args) {
@@ -149,9 +152,42 @@ void WJAwakeUI::onHero(const evt::OPEN_WJJX_DATA& data) {
     EventManager::sendEvent(evt::UPDATE_KNIGHT_DATA{hero_});
     if (data.levelUp.value_or(false)) {
         startAwakening();
-        return;
+    } else {
+        redraw();
     }
-    redraw();
+    if (data.flag.value_or(false)) {
+        playEntry();
+    }
+}
+
+void WJAwakeUI::playEntry() {
+    widgets_->starPanel->setVisible(false);
+    widgets_->milestone->setVisible(false);
+    engine::Node& hero = *widgets_->hero;
+    hero.stopAllActions();
+    hero.setScale(0.5F);
+    hero.setPosition(*heroHome_ + kEntryOffset);
+    std::weak_ptr<GameUI> weak = weak_from_this();
+    const auto onTab = [weak](void (*fn)(WJAwakeUI&)) {
+        return engine::CallFunc::create([weak, fn] {
+            if (const auto self = weak.lock()) {
+                fn(static_cast<WJAwakeUI&>(*self));
+            }
+        });
+    };
+    hero.runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.1), engine::MoveTo::create(0.1, *heroHome_),
+        onTab([](WJAwakeUI& tab) { GlobalFun::playerUIEffect(tab.appearEffect_.get(), 0, [] {}); }),
+        engine::ScaleTo::create(0.1, 0.5F, 0.45F), engine::ScaleTo::create(0.1, 0.5F, 0.5F),
+        engine::DelayTime::create(0.2), onTab([](WJAwakeUI& tab) {
+            tab.widgets_->starPanel->setVisible(true);
+            tab.widgets_->milestone->setVisible(tab.checkLevel().first);
+            GlobalFun::breatheAni(tab.widgets_->hero, 0.5F);
+        })));
+    GlobalFun::leftEaseEnterAction(widgets_->slots[0].panel, 0.2);
+    GlobalFun::leftEaseEnterAction(widgets_->slots[1].panel);
+    GlobalFun::rightEaseEnterAction(widgets_->slots[2].panel);
+    GlobalFun::rightEaseEnterAction(widgets_->slots[3].panel, 0.2);
 }
 
 void WJAwakeUI::startAwakening() {
@@ -214,6 +250,7 @@ void WJAwakeUI::redraw() {
     if (!hero_) {
         return;
     }
+    GlobalFun::setHeroModle(widgets_->hero, growth::heroModel(*hero_));
     const std::int64_t jxlevel = hero_->data.jxlevel;
     const gamedata::StarLevel stars = gamedata::awakeningDisplay(jxlevel);
     widgets_->star->setString(GlobalFun::getConsStr(110361, stars.stars));

@@ -38,6 +38,10 @@ class WJAwakeUI : public GameUI {
     // Where the slots land, from the hero image's position.
     static constexpr engine::Vec2 kFlightOffset{25, -50};
     static constexpr const char* kAwakenEffect = "effect_hero_juexing";
+    // The entry: the hero drops in from kEntryOffset and squashes; the panels show kEntrySeconds after it.
+    static constexpr engine::Vec2 kEntryOffset{20, 80};
+    static constexpr double kEntrySeconds = 0.6;
+    static constexpr const char* kAppearEffect = "effect_hero_chuxian";
 
     // (allowed, required hero level): nothing required below the awakening open level (function 26) or past
     // the last band; else the band of the next awakening level names the hero level it needs.
@@ -51,6 +55,7 @@ class WJAwakeUI : public GameUI {
     bool busy() const { return busy_; }
     const bag::HeroPtr& hero() const { return hero_; }
     engine::Armature* awakenEffect() const { return awakenEffect_.get(); }
+    engine::Armature* appearEffect() const { return appearEffect_.get(); }
 
   private:
     struct Slot {
@@ -64,6 +69,7 @@ class WJAwakeUI : public GameUI {
     };
     struct Widgets {
         WidgetRef<engine::ui::ImageView> hero;
+        WidgetRef<engine::Node> starPanel;
         WidgetRef<engine::ui::Text> star;
         WidgetRef<engine::ui::Text> level;
         std::array<WidgetRef<engine::ui::ImageView>, 7> stars;
@@ -88,6 +94,7 @@ class WJAwakeUI : public GameUI {
     void drawPills();
     void touchSlot(std::size_t slot);
     void onAwaken();
+    void playEntry();
     void startAwakening();
     void endAwakening();
     bool mainHero() const;
@@ -98,4 +105,6 @@ class WJAwakeUI : public GameUI {
     // The slots' places in the layout, taken at the first redraw: the animation flies them away.
     std::optional<std::array<engine::Vec2, 4>> slotHomes_;
     engine::Armature::Ptr awakenEffect_;
+    engine::Armature::Ptr appearEffect_;
+    std::optional<engine::Vec2> heroHome_;
 };

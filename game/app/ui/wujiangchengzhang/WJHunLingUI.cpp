@@ -336,20 +336,11 @@ void WJHunLingUI::build() {
     });
     widgets_ = w;
     engine::Node& statue = *widgets_->statue;
-    const auto effectAt = [&statue](const char* name, bool looping) {
-        engine::Armature::Ptr effect = GlobalFun::createUiEffect(name, 0, {}, looping);
-        effect->setVisible(looping);
-        effect->setPosition(statue.getPosition());
-        if (engine::Node* parent = statue.getParent()) {
-            parent->addChild(effect);
-        }
-        return effect;
-    };
-    success_ = effectAt(kSuccessEffect, false);
-    levelUp_ = effectAt(kLevelUpEffect, false);
-    promotion_ = effectAt(kPromotionEffect, false);
-    statueEffect_ = effectAt(kStatueEffect, true);
-    progress_ = effectAt(kProgressEffect, true);
+    success_ = GlobalFun::createUiEffectOver(kSuccessEffect, statue);
+    levelUp_ = GlobalFun::createUiEffectOver(kLevelUpEffect, statue);
+    promotion_ = GlobalFun::createUiEffectOver(kPromotionEffect, statue);
+    statueEffect_ = GlobalFun::createUiEffectOver(kStatueEffect, statue, true);
+    progress_ = GlobalFun::createUiEffectOver(kProgressEffect, statue, true);
     // The progress effect starts at the statue's foot.
     progressStart_ = statue.getPositionY() - statue.getContentSize().height / 2;
     markerStart_ = widgets_->marker->getPositionY();
