@@ -70,8 +70,12 @@ TEST_F(SoulSpiritTest, ReachingLevelThreeUnlocksTheNextTypeOnTheSameReply) {
     const auto sent = client().lastSent<pkt::CS_HunLingUp>(PktType::CS_HunLingUp);
     ASSERT_TRUE(sent.has_value());
     EXPECT_EQ(sent->pos, 1);
+    ASSERT_NE(tab->cloudEffect(), nullptr);
+    EXPECT_FALSE(tab->cloudEffect()->isVisible());
     reply(1, 3, 0, 10);
     EXPECT_TRUE(tab->unlocked(2));
+    EXPECT_TRUE(tab->cloudEffect()->isVisible()) << "type 2 unlocks with its cloud effect";
+    EXPECT_EQ(tab->cloudEffect()->getPosition(), client().find("//Button_type2")->getPosition());
     EXPECT_EQ(tab->total(), 3);
     EXPECT_TRUE(shownNode("//Button_remove"));
     EXPECT_EQ(text("//Text_curlv"), "当前Lv3");
@@ -111,15 +115,19 @@ TEST_F(SoulSpiritTest, AShortCostStopsTheRunAndAFullTypeSendsNothing) {
     EXPECT_TRUE(client().isOpen(eUI::UI_DropinfoAcquire));
     EXPECT_FALSE(tab->autoRun());
 
+    EXPECT_EQ(client().text("//Button_auto"), WJHunLingUI::kRunTitle);
     holdAll();
     ASSERT_TRUE(client().tap("//Button_auto"));
     EXPECT_TRUE(tab->autoRun());
+    EXPECT_EQ(client().text("//Button_auto"), WJHunLingUI::kCancelRunTitle)
+        << "the one-key button reads cancel";
     reply(1, 0, 10, 1);
     client().runFor(0.7);
     EXPECT_EQ(client().sentCount(PktType::CS_HunLingUp), 2u) << "the run's next attempt 0.6 s later";
     reply(1, 6, 0, 1);
     client().runFor(0.7);
     EXPECT_FALSE(tab->autoRun()) << "a full type ends the run without a request";
+    EXPECT_EQ(client().text("//Button_auto"), WJHunLingUI::kRunTitle);
     EXPECT_EQ(client().sentCount(PktType::CS_HunLingUp), 2u);
     EXPECT_FALSE(shownNode("//Panel_cost"));
 }
@@ -159,6 +167,27 @@ TEST_F(SoulSpiritTest, ARemovalFloatsTheFlatAttributesItTakesBackInRed) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->getColor(), (engine::Color3B{255, 0, 0}));
     EXPECT_EQ(tab->total(), 0);
+}
+
+// The selected type's button breathes; selecting another stops it there and starts it on the new one.
+TEST_F(SoulSpiritTest, TheSelectedTypesButtonBreathes) {
+    const auto tab = openWith({{3, 0}});
+    ASSERT_TRUE(tab);
+    engine::Node* first = client().find("//Button_type1");
+    engine::Node* second = client().find("//Button_type2");
+    client().runFor(WJHunLingUI::kBreathSeconds / 2);
+    EXPECT_GT(first->getScale(), 1.0F);
+    EXPECT_FLOAT_EQ(second->getScale(), 1.0F);
+    client().runFor(WJHunLingUI::kBreathSeconds / 2);
+    EXPECT_NEAR(first->getScale(), WJHunLingUI::kBreathScale, 0.004) << "at the top after a second";
+    client().runFor(WJHunLingUI::kBreathSeconds * 2);
+    EXPECT_NEAR(first->getScale(), WJHunLingUI::kBreathScale, 0.004) << "and again two seconds later";
+
+    ASSERT_TRUE(client().tap("//Button_type2"));
+    EXPECT_EQ(tab->selected(), 2);
+    client().runFor(WJHunLingUI::kBreathSeconds / 2);
+    EXPECT_FLOAT_EQ(first->getScale(), 1.0F);
+    EXPECT_GT(second->getScale(), 1.0F);
 }
 
 // A level rise plays the success and level-up effects once; the progress effect stands 1.6 higher per level

@@ -296,8 +296,7 @@ void WJHunLingUI::build() {
                                                                     stopRun();
                                                                     return;
                                                                 }
-                                                                autoRun_ = attempt();
-                                                                widgets_->up->setTouchEnabled(!autoRun_);
+                                                                setRun(attempt());
                                                             }),
         .remove = binder.onClickRef<engine::ui::Button>(
             "//Button_remove",
@@ -341,6 +340,7 @@ void WJHunLingUI::build() {
     promotion_ = GlobalFun::createUiEffectOver(kPromotionEffect, statue);
     statueEffect_ = GlobalFun::createUiEffectOver(kStatueEffect, statue, true);
     progress_ = GlobalFun::createUiEffectOver(kProgressEffect, statue, true);
+    cloud_ = GlobalFun::createUiEffectOver(kCloudEffect, *widgets_->types[1].button);
     // The progress effect starts at the statue's foot.
     progressStart_ = statue.getPositionY() - statue.getContentSize().height / 2;
     markerStart_ = widgets_->marker->getPositionY();
@@ -366,7 +366,7 @@ void WJHunLingUI::build() {
 void WJHunLingUI::teardown() {
     autoRun_ = false;
     for (const char* effect :
-         {kSuccessEffect, kLevelUpEffect, kProgressEffect, kPromotionEffect, kStatueEffect}) {
+         {kSuccessEffect, kLevelUpEffect, kProgressEffect, kPromotionEffect, kStatueEffect, kCloudEffect}) {
         GlobalFun::removeArmatureData(GlobalFun::effectFilePath(effect));
     }
 }
@@ -465,7 +465,14 @@ void WJHunLingUI::select(int type) {
     if (type < 1 || type > kTypes || !unlocked(type)) {
         return;
     }
+    engine::Node& old = *widgets_->types[static_cast<std::size_t>(selected_) - 1].button;
+    old.stopAllActions();
+    old.setScale(1);
     selected_ = type;
+    engine::Node& chosen = *widgets_->types[static_cast<std::size_t>(type) - 1].button;
+    chosen.runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(kBreathSeconds, kBreathScale),
+                                 engine::ScaleTo::create(kBreathSeconds, 1.0F))));
     drawPanel();
     drawCosts();
 }
@@ -531,9 +538,14 @@ void WJHunLingUI::drawCosts() {
 }
 
 void WJHunLingUI::stopRun() {
-    autoRun_ = false;
+    setRun(false);
+}
+
+void WJHunLingUI::setRun(bool on) {
+    autoRun_ = on;
     if (widgets_) {
-        widgets_->up->setTouchEnabled(true);
+        widgets_->up->setTouchEnabled(!on);
+        widgets_->autoButton->setTitleText(on ? kCancelRunTitle : kRunTitle);
     }
 }
 
@@ -571,6 +583,8 @@ void WJHunLingUI::onReply(const evt::HUNLING_RECV_DATA& data) {
         list.push_back({0, 0});
     }
     const std::int64_t before = list[reply.pos - 1u].level;
+    const int nextType = static_cast<int>(reply.pos) + 1;
+    const bool nextLocked = nextType <= kTypes && !unlocked(nextType);
     list[reply.pos - 1u] = {reply.level, reply.exp};
     total_ = 0;
     for (const pkt::HunLingData& entry : list) {
@@ -586,6 +600,11 @@ void WJHunLingUI::onReply(const evt::HUNLING_RECV_DATA& data) {
     if (levelRose) {
         playSuccess();
     }
+    if (levelRose && nextLocked && static_cast<int>(reply.pos) == selected_ && reply.level >= kUnlockLevel) {
+        const engine::Node& next = *widgets_->types[static_cast<std::size_t>(nextType) - 1].button;
+        cloud_->setPosition(next.getPosition());
+        GlobalFun::playerUIEffect(cloud_.get(), 0, [] {});
+    }
     drawPanel();
     drawCosts();
     if (autoRun_) {
@@ -595,7 +614,7 @@ void WJHunLingUI::onReply(const evt::HUNLING_RECV_DATA& data) {
                 if (const auto self = weak.lock()) {
                     auto& tab = static_cast<WJHunLingUI&>(*self);
                     if (tab.autoRun_) {
-                        tab.autoRun_ = tab.attempt();
+                        tab.setRun(tab.attempt());
                     }
                 }
             },

@@ -63,6 +63,12 @@ class WJHunLingUI : public GameUI {
     static constexpr const char* kProgressEffect = "effect_hunling_jindu";
     static constexpr const char* kPromotionEffect = "effect_hunling_jinjiang";
     static constexpr const char* kStatueEffect = "effect_hunling_diaoxiang";
+    static constexpr const char* kCloudEffect = "effect_hunling_yun";
+    // The selected type's button breathes between 1 and this scale, each way in kBreathSeconds.
+    static constexpr float kBreathScale = 1.08F;
+    static constexpr double kBreathSeconds = 1.0;
+    static constexpr const char* kRunTitle = "一键化魂";
+    static constexpr const char* kCancelRunTitle = "取消化魂";
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
@@ -76,6 +82,7 @@ class WJHunLingUI : public GameUI {
     engine::Armature* levelUpEffect() const { return levelUp_.get(); }
     engine::Armature* progressEffect() const { return progress_.get(); }
     engine::Armature* promotionEffect() const { return promotion_.get(); }
+    engine::Armature* cloudEffect() const { return cloud_.get(); }
     // How far the progress effect stands above its starting height.
     float progressRise() const;
 
@@ -121,6 +128,8 @@ class WJHunLingUI : public GameUI {
     void drawCosts();
     bool attempt();
     void stopRun();
+    // The one-key run on or off: its button's title and the upgrade button follow.
+    void setRun(bool on);
     void onReply(const evt::HUNLING_RECV_DATA& data);
     struct FloatLine {
         std::string text;
@@ -155,6 +164,7 @@ class WJHunLingUI : public GameUI {
     engine::Armature::Ptr progress_;
     engine::Armature::Ptr promotion_;
     engine::Armature::Ptr statueEffect_;
+    engine::Armature::Ptr cloud_;
     float progressStart_ = 0;
     float markerStart_ = 0;
 };
