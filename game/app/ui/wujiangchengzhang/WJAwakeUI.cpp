@@ -196,12 +196,17 @@ void WJAwakeUI::startAwakening() {
     for (std::size_t index = 0; index < widgets_->slots.size(); ++index) {
         engine::Node& slot = *widgets_->slots[index].panel;
         const engine::Node* parent = slot.getParent();
-        const engine::Vec2 landing = hero.getPosition() + kFlightOffset;
+        const engine::Vec2 landing = *heroHome_ + kFlightOffset;
         const engine::Vec2 target =
             parent != nullptr && hero.getParent() != nullptr
                 ? parent->convertToNodeSpace(hero.getParent()->convertToWorldSpace(landing))
                 : landing;
         slot.stopAllActions();
+        // A reply in the middle of the entry starts the slots from their places.
+        if (slotHomes_) {
+            slot.setPosition((*slotHomes_)[index]);
+            slot.setScale(1);
+        }
         slot.runAction(engine::Sequence::create(
             engine::EaseBounceOut::create(engine::MoveBy::create(kBounceSeconds, {0, kBounceHeight})),
             engine::DelayTime::create(static_cast<double>(index + 1) * kSlotStagger),
