@@ -89,6 +89,16 @@ engine::Armature::Ptr createUiEffect(const std::string& name, int index,
     return effect;
 }
 
+engine::Armature::Ptr createUiEffectOver(const std::string& name, engine::Node& node, bool playing) {
+    engine::Armature::Ptr effect = createUiEffect(name, 0, {}, playing);
+    effect->setVisible(playing);
+    effect->setPosition(node.getPosition());
+    if (engine::Node* parent = node.getParent()) {
+        parent->addChild(effect);
+    }
+    return effect;
+}
+
 void playerUIEffect(engine::Armature* node, int index, std::function<void()> onComplete) {
     if (node == nullptr) {
         return;

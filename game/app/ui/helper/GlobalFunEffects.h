@@ -25,6 +25,9 @@ std::string effectFilePath(const std::string& name);
 engine::Armature::Ptr createUiEffect(const std::string& name, int index = 0,
                                      std::function<void(engine::Armature*)> onComplete = {},
                                      bool autoPlay = true);
+// An effect standing over `node`, in its parent: playing movement 0 and shown when `playing`, else hidden
+// until it is played.
+engine::Armature::Ptr createUiEffectOver(const std::string& name, engine::Node& node, bool playing = false);
 // Shows the node and plays the movement; at each completion onComplete() runs and the node hides again.
 void playerUIEffect(engine::Armature* node, int index = 0, std::function<void()> onComplete = {});
 // Logs "effectMovementEventCallFunc <type>" for every movement event; fn() at completions.

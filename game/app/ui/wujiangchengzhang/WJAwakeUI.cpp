@@ -1,6 +1,7 @@
 #include "app/ui/wujiangchengzhang/WJAwakeUI.h"
 #include "app/ui/wujiangchengzhang/GrowthDisplay.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
+#include "app/ui/wujiangchengzhang/GrowthModel.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
@@ -22,8 +23,14 @@
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
+#include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/midas/Midas.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/EaseActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
 
 #include <cstdio>
 
@@ -68,6 +75,8 @@ bool WJAwakeUI::mainHero() const {
 void WJAwakeUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     Widgets w{
+        .hero = binder.ref<engine::ui::ImageView>("//Image_hero"),
+        .starPanel = binder.ref<engine::Node>("//Panel_star"),
         .star = binder.ref<engine::ui::Text>("//Text_star"),
         .level = binder.ref<engine::ui::Text>("//Text_level"),
         .stars = refsOf<engine::ui::ImageView, 7>([&](std::size_t index) -> engine::ui::ImageView& {
@@ -112,10 +121,20 @@ void WJAwakeUI::build() {
     binder.onClick("//Button_shop", [] { TransitionManager::jump_(kAwakeningShopJump); });
     widgets_ = w;
     widgets_->ready->setVisible(false);
+    engine::Node& heroImage = *widgets_->hero;
+    heroImage.setScale(0.5F);
+    heroHome_ = heroImage.getPosition();
+    awakenEffect_ = GlobalFun::createUiEffectOver(kAwakenEffect, heroImage);
+    appearEffect_ = GlobalFun::createUiEffectOver(kAppearEffect, heroImage);
 
     registMember<&WJAwakeUI::onHero>();
     registEvent(EVT::UPDATE_JUEXING_UI, EventHandler([this](const EventArgs&) { redraw(); }));
     registEvent(EVT::UPDATE_CHENGZHANG_UI, EventHandler([this](const EventArgs&) { drawPills(); }));
+}
+
+void WJAwakeUI::teardown() {
+    GlobalFun::removeArmatureData(GlobalFun::effectFilePath(kAwakenEffect));
+    GlobalFun::removeArmatureData(GlobalFun::effectFilePath(kAppearEffect));
 }
 
 void WJAwakeUI::onShow(const UIArgs& args) {
@@ -132,18 +151,84 @@ void WJAwakeUI::onHero(const evt::OPEN_WJJX_DATA& data) {
     hero_ = *data.hero;
     EventManager::sendEvent(evt::UPDATE_KNIGHT_DATA{hero_});
     if (data.levelUp.value_or(false)) {
-        busy_ = true;
-        std::weak_ptr<GameUI> weak = weak_from_this();
-        widgets_->ready->scheduleOnce(
-            [weak] {
-                if (const auto self = weak.lock()) {
-                    static_cast<WJAwakeUI&>(*self).endAwakening();
-                }
-            },
-            kAwakenSeconds);
-        return;
+        startAwakening();
+    } else {
+        redraw();
     }
-    redraw();
+    if (data.flag.value_or(false)) {
+        playEntry();
+    }
+}
+
+void WJAwakeUI::playEntry() {
+    widgets_->starPanel->setVisible(false);
+    widgets_->milestone->setVisible(false);
+    engine::Node& hero = *widgets_->hero;
+    hero.stopAllActions();
+    hero.setScale(0.5F);
+    hero.setPosition(*heroHome_ + kEntryOffset);
+    std::weak_ptr<GameUI> weak = weak_from_this();
+    const auto onTab = [weak](void (*fn)(WJAwakeUI&)) {
+        return engine::CallFunc::create([weak, fn] {
+            if (const auto self = weak.lock()) {
+                fn(static_cast<WJAwakeUI&>(*self));
+            }
+        });
+    };
+    hero.runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.1), engine::MoveTo::create(0.1, *heroHome_),
+        onTab([](WJAwakeUI& tab) { GlobalFun::playerUIEffect(tab.appearEffect_.get(), 0, [] {}); }),
+        engine::ScaleTo::create(0.1, 0.5F, 0.45F), engine::ScaleTo::create(0.1, 0.5F, 0.5F),
+        engine::DelayTime::create(0.2), onTab([](WJAwakeUI& tab) {
+            tab.widgets_->starPanel->setVisible(true);
+            tab.widgets_->milestone->setVisible(tab.checkLevel().first);
+            GlobalFun::breatheAni(tab.widgets_->hero, 0.5F);
+        })));
+    GlobalFun::leftEaseEnterAction(widgets_->slots[0].panel, 0.2);
+    GlobalFun::leftEaseEnterAction(widgets_->slots[1].panel);
+    GlobalFun::rightEaseEnterAction(widgets_->slots[2].panel);
+    GlobalFun::rightEaseEnterAction(widgets_->slots[3].panel, 0.2);
+}
+
+void WJAwakeUI::startAwakening() {
+    busy_ = true;
+    engine::Node& hero = *widgets_->hero;
+    for (std::size_t index = 0; index < widgets_->slots.size(); ++index) {
+        engine::Node& slot = *widgets_->slots[index].panel;
+        const engine::Node* parent = slot.getParent();
+        const engine::Vec2 landing = *heroHome_ + kFlightOffset;
+        const engine::Vec2 target =
+            parent != nullptr && hero.getParent() != nullptr
+                ? parent->convertToNodeSpace(hero.getParent()->convertToWorldSpace(landing))
+                : landing;
+        slot.stopAllActions();
+        // A reply in the middle of the entry starts the slots from their places.
+        if (slotHomes_) {
+            slot.setPosition((*slotHomes_)[index]);
+            slot.setScale(1);
+        }
+        slot.runAction(engine::Sequence::create(
+            engine::EaseBounceOut::create(engine::MoveBy::create(kBounceSeconds, {0, kBounceHeight})),
+            engine::DelayTime::create(static_cast<double>(index + 1) * kSlotStagger),
+            engine::Spawn::create(engine::MoveTo::create(kFlightSeconds, target),
+                                  engine::ScaleTo::create(kFlightSeconds, kFlightScale))));
+    }
+    std::weak_ptr<GameUI> weak = weak_from_this();
+    GlobalFun::delayPerform(
+        awakenEffect_.get(),
+        [weak] {
+            const auto self = weak.lock();
+            if (!self) {
+                return;
+            }
+            auto& tab = static_cast<WJAwakeUI&>(*self);
+            GlobalFun::playerUIEffect(tab.awakenEffect_.get(), 0, [weak] {
+                if (const auto alive = weak.lock()) {
+                    static_cast<WJAwakeUI&>(*alive).endAwakening();
+                }
+            });
+        },
+        kAwakenSeconds);
 }
 
 void WJAwakeUI::endAwakening() {
@@ -162,7 +247,6 @@ void WJAwakeUI::endAwakening() {
                                    }});
         return;
     }
-    widgets_->ready->setVisible(false);
     busy_ = false;
     redraw();
 }
@@ -171,6 +255,7 @@ void WJAwakeUI::redraw() {
     if (!hero_) {
         return;
     }
+    GlobalFun::setHeroModle(widgets_->hero, growth::heroModel(*hero_));
     const std::int64_t jxlevel = hero_->data.jxlevel;
     const gamedata::StarLevel stars = gamedata::awakeningDisplay(jxlevel);
     widgets_->star->setString(GlobalFun::getConsStr(110361, stars.stars));
@@ -199,6 +284,12 @@ void WJAwakeUI::redraw() {
     if (!cost) {
         return;
     }
+    if (!slotHomes_) {
+        slotHomes_.emplace();
+        for (std::size_t index = 0; index < widgets_->slots.size(); ++index) {
+            (*slotHomes_)[index] = widgets_->slots[index].panel->getPosition();
+        }
+    }
     bool allFilled = true;
     for (std::size_t index = 0; index < widgets_->slots.size(); ++index) {
         Slot& slot = widgets_->slots[index];
@@ -208,7 +299,12 @@ void WJAwakeUI::redraw() {
         const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(RewardType::commodity, item);
         slot.icon->loadTexture(info.icon);
         slot.frame->loadTexture(GlobalFun::getQuilityBorder(info.color));
-        slot.panel->setScale(1);
+        // An item count that changes while the slots fly redraws them: the flight goes on.
+        if (!busy_) {
+            slot.panel->stopAllActions();
+            slot.panel->setScale(1);
+            slot.panel->setPosition((*slotHomes_)[index]);
+        }
         const bool have = held(item) > 0;
         slot.plus->setVisible(!filled && (have || GlobalFun::getJXComIsCompose(item)));
         slot.state->setVisible(!filled);

@@ -11,6 +11,8 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/knight/Knight.h"
 
+#include "engine/armature/Armature.h"
+#include "engine/base/Geometry.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -25,7 +27,21 @@ class WJAwakeUI : public GameUI {
     static constexpr std::int64_t maxJXLevel = kMaxAwakeningLevel;
     // No hero stands above this level; the server keeps the real cap.
     static constexpr std::int64_t MAX_LEVEL = 200;
+    // The awakening animation: each slot rises for kBounceSeconds, waits its slot number times kSlotStagger,
+    // then flies in kFlightSeconds to the hero; the effect plays kAwakenSeconds after the start.
     static constexpr double kAwakenSeconds = 1.6;
+    static constexpr double kBounceSeconds = 1.0;
+    static constexpr float kBounceHeight = 20;
+    static constexpr double kSlotStagger = 0.05;
+    static constexpr double kFlightSeconds = 0.3;
+    static constexpr float kFlightScale = 0.01F;
+    // Where the slots land, from the hero image's position.
+    static constexpr engine::Vec2 kFlightOffset{25, -50};
+    static constexpr const char* kAwakenEffect = "effect_hero_juexing";
+    // The entry: the hero drops in from kEntryOffset and squashes; the panels show kEntrySeconds after it.
+    static constexpr engine::Vec2 kEntryOffset{20, 80};
+    static constexpr double kEntrySeconds = 0.6;
+    static constexpr const char* kAppearEffect = "effect_hero_chuxian";
 
     // (allowed, required hero level): nothing required below the awakening open level (function 26) or past
     // the last band; else the band of the next awakening level names the hero level it needs.
@@ -38,6 +54,8 @@ class WJAwakeUI : public GameUI {
 
     bool busy() const { return busy_; }
     const bag::HeroPtr& hero() const { return hero_; }
+    engine::Armature* awakenEffect() const { return awakenEffect_.get(); }
+    engine::Armature* appearEffect() const { return appearEffect_.get(); }
 
   private:
     struct Slot {
@@ -50,6 +68,8 @@ class WJAwakeUI : public GameUI {
         WidgetRef<engine::ui::Text> state;
     };
     struct Widgets {
+        WidgetRef<engine::ui::ImageView> hero;
+        WidgetRef<engine::Node> starPanel;
         WidgetRef<engine::ui::Text> star;
         WidgetRef<engine::ui::Text> level;
         std::array<WidgetRef<engine::ui::ImageView>, 7> stars;
@@ -68,15 +88,23 @@ class WJAwakeUI : public GameUI {
     };
 
     void build() override;
+    void teardown() override;
     void onHero(const evt::OPEN_WJJX_DATA& data);
     void redraw();
     void drawPills();
     void touchSlot(std::size_t slot);
     void onAwaken();
+    void playEntry();
+    void startAwakening();
     void endAwakening();
     bool mainHero() const;
 
     std::optional<Widgets> widgets_;
     bag::HeroPtr hero_;
     bool busy_ = false;
+    // The slots' places in the layout, taken at the first redraw: the animation flies them away.
+    std::optional<std::array<engine::Vec2, 4>> slotHomes_;
+    engine::Armature::Ptr awakenEffect_;
+    engine::Armature::Ptr appearEffect_;
+    std::optional<engine::Vec2> heroHome_;
 };

@@ -19,6 +19,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
+#include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/wujiangchengzhang/GrowthDisplay.h"
 #include "app/ui/wujiangchengzhang/WJHeroArgs.h"
@@ -236,6 +237,7 @@ void WJHunLingUI::build() {
     Widgets w{
         .heroName = binder.ref<engine::ui::Text>("//Text_hero"),
         .statue = binder.ref<engine::Node>("//Image_statue"),
+        .marker = binder.ref<engine::Node>("//Panel_marker"),
         .gold = binder.ref<engine::ui::ImageView>("//Image_gold"),
         .normal = binder.ref<engine::Node>("//Panel_normal"),
         .curLevel = binder.ref<engine::ui::Text>("//Text_curlv"),
@@ -294,8 +296,7 @@ void WJHunLingUI::build() {
                                                                     stopRun();
                                                                     return;
                                                                 }
-                                                                autoRun_ = attempt();
-                                                                widgets_->up->setTouchEnabled(!autoRun_);
+                                                                setRun(attempt());
                                                             }),
         .remove = binder.onClickRef<engine::ui::Button>(
             "//Button_remove",
@@ -333,6 +334,16 @@ void WJHunLingUI::build() {
         GlobalFun::showHelp(kHelp);
     });
     widgets_ = w;
+    engine::Node& statue = *widgets_->statue;
+    success_ = GlobalFun::createUiEffectOver(kSuccessEffect, statue);
+    levelUp_ = GlobalFun::createUiEffectOver(kLevelUpEffect, statue);
+    promotion_ = GlobalFun::createUiEffectOver(kPromotionEffect, statue);
+    statueEffect_ = GlobalFun::createUiEffectOver(kStatueEffect, statue, true);
+    progress_ = GlobalFun::createUiEffectOver(kProgressEffect, statue, true);
+    cloud_ = GlobalFun::createUiEffectOver(kCloudEffect, *widgets_->types[1].button);
+    // The progress effect starts at the statue's foot.
+    progressStart_ = statue.getPositionY() - statue.getContentSize().height / 2;
+    markerStart_ = widgets_->marker->getPositionY();
 
     registMember<&WJHunLingUI::onReply>();
     registMember<&WJHunLingUI::onRemoved>();
@@ -347,12 +358,65 @@ void WJHunLingUI::build() {
     widgets_->heroName->setColor(qualityColour(shown + hero_->data.jinjiang));
     golden_ = hero_->data.jinjiang == 1;
     showGolden(golden_);
+    placeProgress();
     refreshTypes();
     select(1);
 }
 
 void WJHunLingUI::teardown() {
     autoRun_ = false;
+    for (const char* effect :
+         {kSuccessEffect, kLevelUpEffect, kProgressEffect, kPromotionEffect, kStatueEffect, kCloudEffect}) {
+        GlobalFun::removeArmatureData(GlobalFun::effectFilePath(effect));
+    }
+}
+
+float WJHunLingUI::progressRise() const {
+    return progress_ ? progress_->getPositionY() - progressStart_ : 0;
+}
+
+void WJHunLingUI::placeProgress() {
+    const float rise = kRisePerLevel * static_cast<float>(total_);
+    progress_->setPositionY(progressStart_ + rise);
+    widgets_->marker->setPositionY(markerStart_ + rise);
+}
+
+void WJHunLingUI::playSuccess() {
+    const engine::Node& button = *widgets_->types[static_cast<std::size_t>(selected_) - 1].button;
+    if (const engine::Node* parent = button.getParent();
+        parent != nullptr && success_->getParent() != nullptr) {
+        success_->setPosition(
+            success_->getParent()->convertToNodeSpace(parent->convertToWorldSpace(button.getPosition())));
+    }
+    GlobalFun::playerUIEffect(levelUp_.get(), 0, [] {});
+    std::weak_ptr<GameUI> weak = weak_from_this();
+    GlobalFun::playerUIEffect(success_.get(), 0, [weak] {
+        const auto self = weak.lock();
+        if (!self) {
+            return;
+        }
+        auto& tab = static_cast<WJHunLingUI&>(*self);
+        tab.placeProgress();
+        if (tab.promotionDue_) {
+            tab.promotionDue_ = false;
+            tab.startPromotion();
+        }
+    });
+}
+
+void WJHunLingUI::startPromotion() {
+    std::weak_ptr<GameUI> weak = weak_from_this();
+    GlobalFun::playerUIEffect(promotion_.get(), 0, [weak] {
+        const auto self = weak.lock();
+        if (!self) {
+            return;
+        }
+        auto& tab = static_cast<WJHunLingUI&>(*self);
+        GlobalFun::showFullLight();
+        tab.close(eUI::UI_FullScreenShadeUI);
+        tab.showUI(eUI::UI_WJHunLingOkUI, tab.hero_);
+        tab.showGolden(true);
+    });
 }
 
 void WJHunLingUI::onShow(const UIArgs& args) {
@@ -362,12 +426,23 @@ void WJHunLingUI::onShow(const UIArgs& args) {
     }
 }
 
+void WJHunLingUI::showStatue(bool shown) {
+    for (engine::Node* part : std::initializer_list<engine::Node*>{
+             widgets_->statue.get(), widgets_->marker.get(), statueEffect_.get(), progress_.get()}) {
+        part->setVisible(shown);
+    }
+}
+
 void WJHunLingUI::showGolden(bool golden) {
-    widgets_->statue->setVisible(!golden);
-    widgets_->gold->setVisible(golden);
+    showStatue(!golden);
+    engine::ui::ImageView& gold = *widgets_->gold;
+    gold.stopAllActions();
+    gold.setVisible(golden);
     if (golden) {
-        widgets_->gold->loadTexture("pic/knight/" + std::to_string(hero_->row->goldmodelID) + ".png");
-        widgets_->gold->setScale(0.5f);
+        gold.setOpacity(255);
+        gold.loadTexture("pic/knight/" + std::to_string(hero_->row->goldmodelID) + ".png");
+        gold.setScale(0.5f);
+        GlobalFun::breatheAni(&gold, 0.5f);
         widgets_->heroName->setColor(qualityColour(gamedata::ColorType::Gold));
     }
 }
@@ -390,7 +465,14 @@ void WJHunLingUI::select(int type) {
     if (type < 1 || type > kTypes || !unlocked(type)) {
         return;
     }
+    engine::Node& old = *widgets_->types[static_cast<std::size_t>(selected_) - 1].button;
+    old.stopAllActions();
+    old.setScale(1);
     selected_ = type;
+    engine::Node& chosen = *widgets_->types[static_cast<std::size_t>(type) - 1].button;
+    chosen.runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(kBreathSeconds, kBreathScale),
+                                 engine::ScaleTo::create(kBreathSeconds, 1.0F))));
     drawPanel();
     drawCosts();
 }
@@ -456,9 +538,14 @@ void WJHunLingUI::drawCosts() {
 }
 
 void WJHunLingUI::stopRun() {
-    autoRun_ = false;
+    setRun(false);
+}
+
+void WJHunLingUI::setRun(bool on) {
+    autoRun_ = on;
     if (widgets_) {
-        widgets_->up->setTouchEnabled(true);
+        widgets_->up->setTouchEnabled(!on);
+        widgets_->autoButton->setTitleText(on ? kCancelRunTitle : kRunTitle);
     }
 }
 
@@ -496,18 +583,28 @@ void WJHunLingUI::onReply(const evt::HUNLING_RECV_DATA& data) {
         list.push_back({0, 0});
     }
     const std::int64_t before = list[reply.pos - 1u].level;
+    const int nextType = static_cast<int>(reply.pos) + 1;
+    const bool nextLocked = nextType <= kTypes && !unlocked(nextType);
     list[reply.pos - 1u] = {reply.level, reply.exp};
     total_ = 0;
     for (const pkt::HunLingData& entry : list) {
         total_ += static_cast<int>(entry.level);
     }
-    if (reply.level > before && total_ >= kTypes * kMaxLevel && !golden_) {
+    const bool levelRose = reply.level > before;
+    if (levelRose && total_ >= kTypes * kMaxLevel && !golden_) {
         golden_ = true;
-        showGolden(true);
-        showUI(eUI::UI_WJHunLingOkUI, hero_);
+        promotionDue_ = true;
     }
     refreshTypes();
-    floatGains(reply, reply.level > before);
+    floatGains(reply, levelRose);
+    if (levelRose) {
+        playSuccess();
+    }
+    if (levelRose && nextLocked && static_cast<int>(reply.pos) == selected_ && reply.level >= kUnlockLevel) {
+        const engine::Node& next = *widgets_->types[static_cast<std::size_t>(nextType) - 1].button;
+        cloud_->setPosition(next.getPosition());
+        GlobalFun::playerUIEffect(cloud_.get(), 0, [] {});
+    }
     drawPanel();
     drawCosts();
     if (autoRun_) {
@@ -517,7 +614,7 @@ void WJHunLingUI::onReply(const evt::HUNLING_RECV_DATA& data) {
                 if (const auto self = weak.lock()) {
                     auto& tab = static_cast<WJHunLingUI&>(*self);
                     if (tab.autoRun_) {
-                        tab.autoRun_ = tab.attempt();
+                        tab.setRun(tab.attempt());
                     }
                 }
             },
@@ -537,10 +634,22 @@ void WJHunLingUI::onRemoved(const evt::HUNLING_REMOVE_DATA& data) {
     for (const pkt::HunLingData& entry : hero_->data.jjlist) {
         total_ += static_cast<int>(entry.level);
     }
+    promotionDue_ = false;
+    promotion_->getAnimation().stop();
+    promotion_->setVisible(false);
     if (golden_) {
         golden_ = false;
-        showGolden(false);
+        std::weak_ptr<GameUI> weak = weak_from_this();
+        engine::ui::ImageView& gold = *widgets_->gold;
+        gold.stopAllActions();
+        gold.runAction(engine::Sequence::create(engine::FadeOut::create(kGoldFade), engine::Hide::create(),
+                                                engine::CallFunc::create([weak] {
+                                                    if (const auto self = weak.lock()) {
+                                                        static_cast<WJHunLingUI&>(*self).showStatue(true);
+                                                    }
+                                                })));
     }
+    placeProgress();
     const std::int64_t shown = gamedata::getFsLevel(hero_->row->color, hero_->data.fslevel).color;
     widgets_->heroName->setColor(qualityColour(shown + hero_->data.jinjiang));
     refreshTypes();

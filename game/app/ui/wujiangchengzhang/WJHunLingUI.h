@@ -11,6 +11,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/wujiangchengzhang/WJHunLingEvents.h"
 
+#include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -54,6 +55,20 @@ class WJHunLingUI : public GameUI {
     static constexpr double kFloatShown = 0.5;
     static constexpr double kFloatFlight = 0.5;
     static constexpr double kPulseAfter = 1.2;
+    // The progress effect and its marker climb this far for every level of the hero's list.
+    static constexpr float kRisePerLevel = 1.6F;
+    static constexpr double kGoldFade = 0.5;
+    static constexpr const char* kSuccessEffect = "effect_hunling_chenggong";
+    static constexpr const char* kLevelUpEffect = "effect_hunling_shengji";
+    static constexpr const char* kProgressEffect = "effect_hunling_jindu";
+    static constexpr const char* kPromotionEffect = "effect_hunling_jinjiang";
+    static constexpr const char* kStatueEffect = "effect_hunling_diaoxiang";
+    static constexpr const char* kCloudEffect = "effect_hunling_yun";
+    // The selected type's button breathes between 1 and this scale, each way in kBreathSeconds.
+    static constexpr float kBreathScale = 1.08F;
+    static constexpr double kBreathSeconds = 1.0;
+    static constexpr const char* kRunTitle = "一键化魂";
+    static constexpr const char* kCancelRunTitle = "取消化魂";
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
@@ -63,6 +78,13 @@ class WJHunLingUI : public GameUI {
     int total() const { return total_; }
     bool unlocked(int type) const;
     void select(int type);
+    engine::Armature* successEffect() const { return success_.get(); }
+    engine::Armature* levelUpEffect() const { return levelUp_.get(); }
+    engine::Armature* progressEffect() const { return progress_.get(); }
+    engine::Armature* promotionEffect() const { return promotion_.get(); }
+    engine::Armature* cloudEffect() const { return cloud_.get(); }
+    // How far the progress effect stands above its starting height.
+    float progressRise() const;
 
   private:
     struct TypeButton {
@@ -73,6 +95,7 @@ class WJHunLingUI : public GameUI {
     struct Widgets {
         WidgetRef<engine::ui::Text> heroName;
         WidgetRef<engine::Node> statue;
+        WidgetRef<engine::Node> marker;
         WidgetRef<engine::ui::ImageView> gold;
         WidgetRef<engine::Node> normal;
         WidgetRef<engine::ui::Text> curLevel;
@@ -105,6 +128,8 @@ class WJHunLingUI : public GameUI {
     void drawCosts();
     bool attempt();
     void stopRun();
+    // The one-key run on or off: its button's title and the upgrade button follow.
+    void setRun(bool on);
     void onReply(const evt::HUNLING_RECV_DATA& data);
     struct FloatLine {
         std::string text;
@@ -117,6 +142,11 @@ class WJHunLingUI : public GameUI {
     void floatLosses();
     void onRemoved(const evt::HUNLING_REMOVE_DATA& data);
     void showGolden(bool golden);
+    // The statue side: the statue, its marker and effects; shown while the hero is not golden.
+    void showStatue(bool shown);
+    void placeProgress();
+    void playSuccess();
+    void startPromotion();
     std::int64_t fragmentId() const;
 
     bag::HeroPtr hero_;
@@ -127,4 +157,14 @@ class WJHunLingUI : public GameUI {
     std::vector<pkt::HunLingData> drawnList_;
     bool autoRun_ = false;
     bool golden_ = false;
+    // The 36th level came: the promotion follows the success effect's end.
+    bool promotionDue_ = false;
+    engine::Armature::Ptr success_;
+    engine::Armature::Ptr levelUp_;
+    engine::Armature::Ptr progress_;
+    engine::Armature::Ptr promotion_;
+    engine::Armature::Ptr statueEffect_;
+    engine::Armature::Ptr cloud_;
+    float progressStart_ = 0;
+    float markerStart_ = 0;
 };

@@ -22,6 +22,7 @@
 #include "app/ui/knight/Knight.h"
 #include "app/ui/wujiangchengzhang/GrowthDisplay.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
+#include "app/ui/wujiangchengzhang/GrowthModel.h"
 #include "app/ui/wujiangchengzhang/WJTianMingOkUI.h"
 #include "app/ui/wujiangchengzhang/WJTianMingTipsUI.h"
 #include "app/ui/wujiangchengzhang/WuJiangMsg.h"
@@ -75,21 +76,6 @@ std::string heroName(const bag::HeroRecord& hero) {
         name += "+" + std::to_string(hero.data.tplevel);
     }
     return name;
-}
-
-std::int64_t heroModel(const bag::HeroRecord& hero) {
-    if (hero.row == nullptr) {
-        return 0;
-    }
-    if (isMainPlayer(hero.data.uuid) && getCurDressID() > 0) {
-        if (const auto outfit = GlobalFun::getFashionFaceMode(getCurDressID())) {
-            return outfit->model;
-        }
-    }
-    if (hero.data.jinjiang == 1) {
-        return hero.row->goldmodelID;
-    }
-    return gamedata::getTuPoFaceModel(*hero.row, hero.data.tplevel, hero.data.fslevel).model;
 }
 
 }  // namespace
@@ -256,7 +242,7 @@ void WJTianMingUI::redraw(bool afterLevelUp) {
     widgets_->attempt->setTouchEnabled(true);
     glow_->setVisible(true);
 
-    GlobalFun::setHeroModle(widgets_->model, heroModel(*hero_));
+    GlobalFun::setHeroModle(widgets_->model, growth::heroModel(*hero_));
     widgets_->model->setScale(0.5f);
     GlobalFun::breatheAni(widgets_->model, 0.5f);
     widgets_->name->setString(heroName(*hero_));
