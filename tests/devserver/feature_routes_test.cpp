@@ -26,6 +26,7 @@
 #include "app/public/PYPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PacketRoutes.h"
+#include "app/public/RecyclePacket.h"
 #include "app/public/SeaShipPackets.h"
 #include "app/public/ShenHePacket.h"
 #include "app/public/ShopPacket.h"

@@ -15,6 +15,7 @@
 #include "app/public/MissionCDPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/RecyclePacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/enum/RecycleEnums.h"

@@ -15,6 +15,7 @@
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/EncCenterPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/MammonPacket.h"
 #include "app/public/PacketEnum.h"

@@ -18,6 +18,9 @@ struct Catalogue {
         appendArenaPacket(entries);
         appendCommonPacketCore(entries);
         appendMailPacket(entries);
+        appendRecyclePacket(entries);
+        appendEncCenterPacket(entries);
+        appendSevenDayPacket(entries);
         appendCommonPacketActivity(entries);
         appendCommonPacketRecharge(entries);
         appendCommonPacketRuins(entries);

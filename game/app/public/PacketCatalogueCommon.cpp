@@ -8,7 +8,10 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/EncCenterPacket.h"
 #include "app/public/MailPacket.h"
+#include "app/public/RecyclePacket.h"
+#include "app/public/SevenDayPacket.h"
 
 namespace catalogue_detail {
 
@@ -18,6 +21,18 @@ void appendCommonPacketCore(std::vector<CatalogueEntry>& entries) {
 
 void appendMailPacket(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::MailPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendRecyclePacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::RecyclePacketSchemas>(entries, "CommonPacket");
+}
+
+void appendEncCenterPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::EncCenterPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendSevenDayPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::SevenDayPacketSchemas>(entries, "CommonPacket");
 }
 
 void appendCommonPacketActivity(std::vector<CatalogueEntry>& entries) {

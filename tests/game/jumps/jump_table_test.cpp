@@ -6,6 +6,7 @@
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/DupPacket.h"
+#include "app/public/EncCenterPacket.h"
 #include "app/public/HallOfFamePacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/SeaShipPackets.h"

@@ -2,6 +2,7 @@
 #include "app/public/FriendPacket.h"
 #include "app/public/PacketCatalogue.h"
 #include "app/public/PacketRoutes.h"
+#include "app/public/RecyclePacket.h"
 #include "app/public/ShenHePacket.h"
 #include "app/public/WanFaPackets.h"
 
