@@ -17,6 +17,7 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/FactionPacket.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/LayerTowerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/ShenHePacket.h"

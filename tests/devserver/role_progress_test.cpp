@@ -12,6 +12,7 @@
 #include "app/public/DupPacket.h"
 #include "app/public/FactionPacket.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/MidasPacket.h"
 #include "app/public/MissionCDPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"

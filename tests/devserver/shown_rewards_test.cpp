@@ -16,13 +16,18 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/EncCenterPacket.h"
+#include "app/public/GrouponPacket.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/LayerTowerPacket.h"
 #include "app/public/MammonPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/SubmitArenaPacket.h"
+#include "app/public/TimeGiftPacket.h"
 #include "app/public/TimeLimitPreferentialPacket.h"
 #include "app/public/WanFaPackets.h"
+#include "app/public/WelfarePacket.h"
+#include "app/public/WorldBossPacket.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include <gtest/gtest.h>

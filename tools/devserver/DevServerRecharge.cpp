@@ -20,6 +20,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/TimeGiftPacket.h"
 #include "app/public/TimeLimitPreferentialPacket.h"
 #include "app/public/WanFaPackets.h"
 

@@ -35,6 +35,15 @@ struct Catalogue {
         appendFormationPacket(entries);
         appendMissionCDPacket(entries);
         appendWanFaPackets(entries);
+        appendWorldBossPacket(entries);
+        appendJinDiPacket(entries);
+        appendLayerTowerPacket(entries);
+        appendRedPacketPacket(entries);
+        appendGrouponPacket(entries);
+        appendLevelPackagePacket(entries);
+        appendMidasPacket(entries);
+        appendTimeGiftPacket(entries);
+        appendWelfarePacket(entries);
         appendFriendPacket(entries);
         appendFactionPacket(entries);
         appendHallOfFamePacket(entries);

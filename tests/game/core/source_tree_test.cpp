@@ -1523,9 +1523,18 @@ TEST(SourceTree, TheBagRuleFindsAnAccessorToPlainFunctions) {
 const std::map<std::string, std::string>& featureMessageHeaders() {
     static const std::map<std::string, std::string> owners{
         {"app/public/EncCenterPacket.h", "app/ui/enccenter/"},
+        {"app/public/GrouponPacket.h", "app/ui/groupon/"},
+        {"app/public/JinDiPacket.h", "app/ui/jindixiulian/"},
+        {"app/public/LayerTowerPacket.h", "app/ui/Shen_JZDnew/"},
+        {"app/public/LevelPackagePacket.h", "app/ui/levelPackage/"},
         {"app/public/MailPacket.h", "app/ui/mail/"},
+        {"app/public/MidasPacket.h", "app/ui/midas/"},
         {"app/public/RecyclePacket.h", "app/ui/recuperation/"},
+        {"app/public/RedPacketPacket.h", "app/ui/redPackets/"},
         {"app/public/SevenDayPacket.h", "app/ui/sevenDay/"},
+        {"app/public/TimeGiftPacket.h", "app/ui/timeGift/"},
+        {"app/public/WelfarePacket.h", "app/ui/activity/"},
+        {"app/public/WorldBossPacket.h", "app/ui/shouzuruqing/"},
     };
     return owners;
 }

@@ -1,5 +1,6 @@
 #include "app/public/CommonPacket.h"
 #include "app/public/FriendPacket.h"
+#include "app/public/LayerTowerPacket.h"
 #include "app/public/PacketCatalogue.h"
 #include "app/public/PacketRoutes.h"
 #include "app/public/RecyclePacket.h"
