@@ -25,6 +25,7 @@
 #include "app/public/SubmitArenaPacket.h"
 #include "app/public/TimeGiftPacket.h"
 #include "app/public/TimeLimitPreferentialPacket.h"
+#include "app/public/TreasurePacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/WelfarePacket.h"
 #include "app/public/WorldBossPacket.h"

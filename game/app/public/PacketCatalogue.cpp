@@ -30,6 +30,10 @@ struct Catalogue {
         appendCommonPacketNightFair(entries);
         appendShopPacket(entries);
         appendInventoryPacket(entries);
+        appendWingPacket(entries);
+        appendTreasurePacket(entries);
+        appendSoulWeaponPacket(entries);
+        appendSoulWeaponForgingPacket(entries);
         appendPlayerPacket(entries);
         appendDupPacket(entries);
         appendFormationPacket(entries);

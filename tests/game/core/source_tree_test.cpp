@@ -1532,8 +1532,12 @@ const std::map<std::string, std::string>& featureMessageHeaders() {
         {"app/public/RecyclePacket.h", "app/ui/recuperation/"},
         {"app/public/RedPacketPacket.h", "app/ui/redPackets/"},
         {"app/public/SevenDayPacket.h", "app/ui/sevenDay/"},
+        {"app/public/SoulWeaponForgingPacket.h", "app/ui/shenjiangge/"},
+        {"app/public/SoulWeaponPacket.h", "app/ui/hunbing/"},
         {"app/public/TimeGiftPacket.h", "app/ui/timeGift/"},
+        {"app/public/TreasurePacket.h", "app/ui/treasure/"},
         {"app/public/WelfarePacket.h", "app/ui/activity/"},
+        {"app/public/WingPacket.h", "app/ui/wing/"},
         {"app/public/WorldBossPacket.h", "app/ui/shouzuruqing/"},
     };
     return owners;

@@ -8,6 +8,7 @@
 #include "app/public/FriendPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/TreasurePacket.h"
 #include "app/public/legionBossPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/eUI.h"
