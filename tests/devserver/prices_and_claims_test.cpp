@@ -22,6 +22,7 @@
 #include "app/public/PlayerPacket.h"
 #include "app/public/ShenHePacket.h"
 #include "app/public/ShopPacket.h"
+#include "app/public/StoreVipPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/LoginPack.h"

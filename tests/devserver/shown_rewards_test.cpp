@@ -16,6 +16,7 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/EncCenterPacket.h"
+#include "app/public/FirstRechargePacket.h"
 #include "app/public/GrouponPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/LayerTowerPacket.h"

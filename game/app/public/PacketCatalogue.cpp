@@ -22,6 +22,9 @@ struct Catalogue {
         appendEncCenterPacket(entries);
         appendSevenDayPacket(entries);
         appendCommonPacketActivity(entries);
+        appendStoreVipPacket(entries);
+        appendLuckyDrawPacket(entries);
+        appendFirstRechargePacket(entries);
         appendCommonPacketRecharge(entries);
         appendCommonPacketRuins(entries);
         appendCommonPacketQuiz(entries);

@@ -1523,10 +1523,12 @@ TEST(SourceTree, TheBagRuleFindsAnAccessorToPlainFunctions) {
 const std::map<std::string, std::string>& featureMessageHeaders() {
     static const std::map<std::string, std::string> owners{
         {"app/public/EncCenterPacket.h", "app/ui/enccenter/"},
+        {"app/public/FirstRechargePacket.h", "app/ui/firstRecharge/"},
         {"app/public/GrouponPacket.h", "app/ui/groupon/"},
         {"app/public/JinDiPacket.h", "app/ui/jindixiulian/"},
         {"app/public/LayerTowerPacket.h", "app/ui/Shen_JZDnew/"},
         {"app/public/LevelPackagePacket.h", "app/ui/levelPackage/"},
+        {"app/public/LuckyDrawPacket.h", "app/ui/LuckyDrawActivity/"},
         {"app/public/MailPacket.h", "app/ui/mail/"},
         {"app/public/MidasPacket.h", "app/ui/midas/"},
         {"app/public/RecyclePacket.h", "app/ui/recuperation/"},
@@ -1534,6 +1536,7 @@ const std::map<std::string, std::string>& featureMessageHeaders() {
         {"app/public/SevenDayPacket.h", "app/ui/sevenDay/"},
         {"app/public/SoulWeaponForgingPacket.h", "app/ui/shenjiangge/"},
         {"app/public/SoulWeaponPacket.h", "app/ui/hunbing/"},
+        {"app/public/StoreVipPacket.h", "app/ui/shenjiang_shop/"},
         {"app/public/TimeGiftPacket.h", "app/ui/timeGift/"},
         {"app/public/TreasurePacket.h", "app/ui/treasure/"},
         {"app/public/WelfarePacket.h", "app/ui/activity/"},

@@ -6,6 +6,7 @@
 #include "app/public/FriendPacket.h"
 #include "app/public/PacketRoutes.h"
 #include "app/public/ShopPacket.h"
+#include "app/public/StoreVipPacket.h"
 #include "config/Config.h"
 
 #include <functional>
