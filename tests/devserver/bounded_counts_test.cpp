@@ -4,6 +4,7 @@
 #include "devserver/WireClient.h"
 
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/WorldBossPacket.h"

@@ -24,6 +24,7 @@
 #include "app/public/KFArenaPacket.h"
 #include "app/public/KFPacket.h"
 #include "app/public/LayerTowerPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/LevelPackagePacket.h"
 #include "app/public/LuckyDrawPacket.h"
 #include "app/public/MammonPacket.h"

@@ -18,6 +18,7 @@
 #include "app/public/FactionPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/LayerTowerPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/ShenHePacket.h"

@@ -53,6 +53,7 @@ struct Catalogue {
         appendWelfarePacket(entries);
         appendFriendPacket(entries);
         appendFactionPacket(entries);
+        appendLegionPacket(entries);
         appendHallOfFamePacket(entries);
         appendMammonPacket(entries);
         appendCopperBirdPavilionPacket(entries);

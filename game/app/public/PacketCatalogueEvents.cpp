@@ -7,6 +7,7 @@
 #include "app/public/HandBookPacket.h"
 #include "app/public/JinDiPacket.h"
 #include "app/public/LayerTowerPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/LevelPackagePacket.h"
 #include "app/public/MammonPacket.h"
 #include "app/public/MidasPacket.h"
@@ -25,6 +26,10 @@ void appendWanFaPackets(std::vector<CatalogueEntry>& entries) {
 
 void appendFactionPacket(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::FactionPacketSchemas>(entries, "FactionPacket");
+}
+
+void appendLegionPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::LegionPacketSchemas>(entries, "FactionPacket");
 }
 
 void appendHallOfFamePacket(std::vector<CatalogueEntry>& entries) {

@@ -57,6 +57,7 @@ void appendTimeGiftPacket(std::vector<CatalogueEntry>& entries);
 void appendWelfarePacket(std::vector<CatalogueEntry>& entries);
 void appendFriendPacket(std::vector<CatalogueEntry>& entries);
 void appendFactionPacket(std::vector<CatalogueEntry>& entries);
+void appendLegionPacket(std::vector<CatalogueEntry>& entries);
 void appendHallOfFamePacket(std::vector<CatalogueEntry>& entries);
 void appendMammonPacket(std::vector<CatalogueEntry>& entries);
 void appendCopperBirdPavilionPacket(std::vector<CatalogueEntry>& entries);

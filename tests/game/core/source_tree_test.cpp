@@ -1527,6 +1527,7 @@ const std::map<std::string, std::string>& featureMessageHeaders() {
         {"app/public/GrouponPacket.h", "app/ui/groupon/"},
         {"app/public/JinDiPacket.h", "app/ui/jindixiulian/"},
         {"app/public/LayerTowerPacket.h", "app/ui/Shen_JZDnew/"},
+        {"app/public/LegionPacket.h", "app/ui/legion/"},
         {"app/public/LevelPackagePacket.h", "app/ui/levelPackage/"},
         {"app/public/LuckyDrawPacket.h", "app/ui/LuckyDrawActivity/"},
         {"app/public/MailPacket.h", "app/ui/mail/"},

@@ -7,6 +7,7 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/global/PoolRegistry.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/SubmitArenaPacket.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/public/enum/RewardEnums.h"

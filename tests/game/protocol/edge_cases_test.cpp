@@ -3,6 +3,7 @@
 #include "app/public/FactionPacket.h"
 #include "app/public/KFPacket.h"
 #include "app/public/LayerTowerPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/SevenDayPacket.h"
 #include "app/public/TeamPacket.h"

@@ -7,6 +7,7 @@
 #include "app/public/FactionPacket.h"
 #include "app/public/FriendPacket.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/TreasurePacket.h"
 #include "app/public/legionBossPacket.h"
