@@ -5,8 +5,10 @@
 #include "devserver/DevServerMidas.h"
 #include "devserver/WireClient.h"
 
+#include "app/public/MidasPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/TimeGiftPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/enum/RewardEnums.h"
 

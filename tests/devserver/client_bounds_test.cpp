@@ -13,6 +13,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/SubmitArenaPacket.h"
+#include "app/public/TreasurePacket.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include <gtest/gtest.h>

@@ -16,6 +16,7 @@
 #include "app/public/FormationPacket.h"
 #include "app/public/MissionCDPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/SevenDayPacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/SubmitArenaPacket.h"
 #include "app/public/enum/RewardEnums.h"

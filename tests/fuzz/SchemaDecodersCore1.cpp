@@ -4,6 +4,10 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PYPacket.h"
 #include "app/public/ShopPacket.h"
+#include "app/public/SoulWeaponForgingPacket.h"
+#include "app/public/SoulWeaponPacket.h"
+#include "app/public/TreasurePacket.h"
+#include "app/public/WingPacket.h"
 
 namespace fuzz {
 
@@ -12,6 +16,10 @@ void appendCoreDecoders1(std::vector<SchemaDecoder>& out) {
     appendDecoders<pkt::ArenaPacketSchemas>(out);
     appendDecoders<pkt::ShopPacketSchemas>(out);
     appendDecoders<pkt::InventoryPacketSchemas>(out);
+    appendDecoders<pkt::WingPacketSchemas>(out);
+    appendDecoders<pkt::TreasurePacketSchemas>(out);
+    appendDecoders<pkt::SoulWeaponPacketSchemas>(out);
+    appendDecoders<pkt::SoulWeaponForgingPacketSchemas>(out);
 }
 
 }  // namespace fuzz

@@ -4,6 +4,7 @@
 #include "app/public/FactionPacket.h"
 #include "app/public/HallOfFamePacket.h"
 #include "app/public/HandBookPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/MammonPacket.h"
 #include "app/public/TitlePacket.h"
 
@@ -11,6 +12,7 @@ namespace fuzz {
 
 void appendEventDecoders2(std::vector<SchemaDecoder>& out) {
     appendDecoders<pkt::FactionPacketSchemas>(out);
+    appendDecoders<pkt::LegionPacketSchemas>(out);
     appendDecoders<pkt::HallOfFamePacketSchemas>(out);
     appendDecoders<pkt::MammonPacketSchemas>(out);
     appendDecoders<pkt::CopperBirdPavilionPacketSchemas>(out);

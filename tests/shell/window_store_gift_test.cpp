@@ -5,6 +5,7 @@
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/StoreVipPacket.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"
 #include "devserver/DevServer.h"
 

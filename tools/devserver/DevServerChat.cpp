@@ -11,6 +11,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
 
 #include <set>

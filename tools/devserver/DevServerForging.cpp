@@ -12,6 +12,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/SoulWeaponForgingPacket.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include <map>

@@ -4,6 +4,7 @@
 #include "devserver/DevServerPushes.h"
 
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/EncCenterPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"

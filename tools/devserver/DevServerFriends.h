@@ -7,6 +7,7 @@
 #include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketCore.h"
+#include "app/public/EncCenterPacket.h"
 #include "app/public/FriendPacket.h"
 #include "app/public/MailPacket.h"
 

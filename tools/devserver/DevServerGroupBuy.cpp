@@ -10,6 +10,7 @@
 #include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketCore.h"
+#include "app/public/GrouponPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/WanFaPackets.h"

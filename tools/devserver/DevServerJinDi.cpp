@@ -6,6 +6,7 @@
 #include "devserver/DevServerPushes.h"
 #include "devserver/StateJson.h"
 
+#include "app/public/JinDiPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/enum/RewardEnums.h"

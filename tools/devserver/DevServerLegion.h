@@ -8,6 +8,7 @@
 #include "devserver/StateJson.h"
 
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 
 #include <nlohmann/json.hpp>
 

@@ -7,6 +7,7 @@
 #include "devserver/DevServerLegion.h"
 
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
 
 #include "app/public/enum/RewardEnums.h"

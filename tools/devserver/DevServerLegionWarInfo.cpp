@@ -6,6 +6,7 @@
 #include "devserver/DevServerLegion.h"
 
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
 
 #include "devserver/DevServerShared.h"

@@ -5,6 +5,7 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
 
+#include "app/public/MidasPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/WanFaPackets.h"

@@ -19,7 +19,9 @@
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/FirstRechargePacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/TimeGiftPacket.h"
 #include "app/public/TimeLimitPreferentialPacket.h"
 #include "app/public/WanFaPackets.h"
 

@@ -19,6 +19,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/RecyclePacket.h"
 #include "app/public/enum/RecycleEnums.h"
 
 #include "app/public/enum/RewardEnums.h"

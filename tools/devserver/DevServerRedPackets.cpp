@@ -5,6 +5,7 @@
 #include "devserver/StateJson.h"
 
 #include "app/public/PacketEnum.h"
+#include "app/public/RedPacketPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/enum/SortType.h"
 

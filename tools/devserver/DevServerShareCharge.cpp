@@ -8,6 +8,7 @@
 #include "devserver/DevServerFeature.h"
 
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/LevelPackagePacket.h"
 #include "app/public/PacketEnum.h"
 
 #include "engine/base/Clock.h"

@@ -7,6 +7,7 @@
 
 #include "devserver/StateJson.h"
 
+#include "app/public/LevelPackagePacket.h"
 #include "app/public/WanFaPackets.h"
 
 #include <array>

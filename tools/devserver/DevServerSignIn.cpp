@@ -12,6 +12,7 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
+#include "app/public/WelfarePacket.h"
 
 #include "devserver/DevServerShared.h"
 #include "devserver/StateJson.h"

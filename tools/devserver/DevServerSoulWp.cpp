@@ -9,6 +9,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/SoulWeaponPacket.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include <algorithm>

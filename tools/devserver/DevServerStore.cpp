@@ -16,6 +16,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 
+#include "app/public/StoreVipPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "engine/base/Log.h"
 

@@ -8,6 +8,7 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
 
+#include "app/public/LayerTowerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
 

@@ -11,6 +11,7 @@
 #include "devserver/DevServerPushes.h"
 #include "devserver/DevServerTower.h"
 
+#include "app/public/LayerTowerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
 

@@ -11,6 +11,7 @@
 
 #include "app/public/FormationPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/TreasurePacket.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include "engine/base/Log.h"

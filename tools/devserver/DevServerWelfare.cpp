@@ -17,6 +17,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 
+#include "app/public/WelfarePacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"

@@ -10,6 +10,7 @@
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/WanFaPackets.h"
+#include "app/public/WelfarePacket.h"
 
 #include <nlohmann/json.hpp>
 

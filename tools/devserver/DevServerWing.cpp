@@ -7,6 +7,7 @@
 #include "devserver/DevServerFeature.h"
 
 #include "app/public/PacketEnum.h"
+#include "app/public/WingPacket.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include "engine/base/Log.h"

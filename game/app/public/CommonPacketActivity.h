@@ -9,7 +9,9 @@
 #include <vector>
 
 // Common module: the activity centre, festival and lucky-draw pages, sign-in, fund, VIP gifts, month
-// cards, sharing, the guide, payment orders and account notices.
+// cards, sharing, the guide and account notices. The store's VIP packs and payment orders, the lucky draw's
+// and the first recharge's own messages live in their features' headers (StoreVipPacket.h,
+// LuckyDrawPacket.h, FirstRechargePacket.h).
 namespace pkt {
 
 // Activity centre, festival and lucky-draw page data.
@@ -38,14 +40,6 @@ HG_MESSAGE(CS_LianChongYuLan, ClientToServer, 606, (std::uint32_t, id), (std::ui
 HG_SCHEMA(SC_LianChongYuLanResult, (std::uint32_t, id), (std::uint32_t, no), (std::uint32_t, param),
           (std::uint32_t, rate), (std::vector<OneReward>, reward));
 HG_ROUTES(SC_LianChongYuLanResult, (ServerToClient, SC_LianChongGetYuLan, 607));
-HG_MESSAGE(CS_LuckyDrawDataList, ClientToServer, 608);
-HG_SCHEMA(LuckyEncOne, (std::uint8_t, enctype), (std::uint32_t, id), (std::uint32_t, num),
-          (std::uint32_t, rate), (std::uint8_t, record));
-HG_SCHEMA(LuckyDrawPage, (std::string, name), (std::string, csb), (std::uint32_t, avtid),
-          (std::uint32_t, luckyitem), (std::vector<LuckyEncOne>, luckyenclist));
-HG_SCHEMA(LuckyDrawIcon, (std::uint32_t, id), (std::uint32_t, starttime), (std::uint32_t, endtime),
-          (std::vector<LuckyDrawPage>, listpage), (std::vector<FestivalOneAvt>, listitem));
-HG_MESSAGE(SC_LuckyDrawDataList, ServerToClient, 609, (std::vector<LuckyDrawIcon>, listicon));
 HG_MESSAGE(SC_ActivityDataOne, ServerToClient, 610, (ActivityOneItem, activity), (std::uint8_t, flag));
 
 // Sign-in.
@@ -82,12 +76,6 @@ HG_SCHEMA(YueKaZhouKa, (std::uint8_t, left), (std::uint8_t, get), (std::uint8_t,
 HG_MESSAGE(SC_ActivityYueKa, ServerToClient, 626, (std::vector<YueKaZhouKa>, list));
 HG_MESSAGE(CS_ActivityYueKaGetEnc, ClientToServer, 627, (std::uint8_t, enctype));
 
-// First-recharge data.
-HG_SCHEMA(ItemData, (std::string, goodsname), (std::uint32_t, data));
-HG_MESSAGE(SC_ShouChongData, ServerToClient, 628, (std::vector<std::string>, alreadyget),
-           (std::vector<std::string>, get), (std::vector<ItemData>, endtime), (std::vector<ItemData>, batch));
-HG_MESSAGE(CS_ShouChongGetEnc, ClientToServer, 629, (std::string, mcode), (std::string, goodsname));
-
 // Five-star rating.
 HG_MESSAGE(S2C_FiveStarRate, ServerToClient, 630, (std::uint8_t, Get), (std::uint8_t, Jump));
 HG_MESSAGE(C2S_FiveStarRateTrigger, ClientToServer, 631);
@@ -109,11 +97,6 @@ HG_MESSAGE(CS_FenXiang, ClientToServer, 639, (std::uint32_t, id));
 HG_MESSAGE(SC_FenXiang, ServerToClient, 640, (std::uint32_t, id), (std::string, code));
 HG_MESSAGE(CS_FenXiangGetEnc, ClientToServer, 641, (std::uint32_t, id), (std::string, code));
 
-// VIP shop gifts.
-HG_MESSAGE(CS_StoreBuyVipEnc, ClientToServer, 642, (std::uint8_t, level));
-HG_MESSAGE(SC_StoreBuyVipEncOk, ServerToClient, 643, (std::uint8_t, level));
-HG_MESSAGE(SC_StoreBuyVipData, ServerToClient, 644, (std::vector<std::uint32_t>, list));
-
 // New-player guide.
 HG_MESSAGE(CS_SkipGuideData, ClientToServer, 645);
 HG_MESSAGE(SC_InitGuideData, ServerToClient, 646, (std::vector<std::uint32_t>, list));
@@ -122,13 +105,6 @@ HG_MESSAGE(CS_ChangeGuideData, ClientToServer, 647, (std::uint32_t, pos));
 // Level-up and numeric attributes.
 HG_MESSAGE(SC_LevelUp, ServerToClient, 648, (std::uint32_t, level), (std::uint32_t, optime));
 HG_MESSAGE(SC_PlayerNumericAttr, ServerToClient, 649, (std::uint32_t, Enum), (std::uint32_t, Value));
-
-// Payment orders.
-HG_MESSAGE(SC_ApplyMkOrderReq, ServerToClient, 650, (std::string, order), (std::string, serial),
-           (std::vector<std::string>, args));
-HG_MESSAGE(SC_ZrkOrderRePay, ServerToClient, 651, (std::string, order), (std::string, serial),
-           (std::string, productid), (std::string, worth_money), (std::vector<std::string>, args));
-HG_MESSAGE(CS_ZrkDelOrder, ClientToServer, 100);
 
 // Battle replay.
 HG_MESSAGE(CS_BattleReplay, ClientToServer, 652);
@@ -168,17 +144,15 @@ HG_MESSAGE(S2C_DravikCDKey, ServerToClient, 669, (std::uint32_t, ErrorCode), (st
 using CommonPacketActivitySchemas = SchemaList<
     ActivityListItem, SC_ActivityOneItem, ActivityOneItem, FestivalListItem, FestivalOneAvt, FestivalItem,
     SC_ActivityDataList, SC_FestivalDataList, CS_FestivalDataList, CS_LianChongYuLan, SC_LianChongYuLanResult,
-    CS_LuckyDrawDataList, LuckyEncOne, LuckyDrawPage, LuckyDrawIcon, SC_LuckyDrawDataList, SC_ActivityDataOne,
-    SignOneData, SC_SignData, CS_SignUp, CS_SignUpItem, SC_SignUpOk, SC_FundInfo, CS_FundBuy, SC_FundBuyRet,
-    CS_FundBack, SC_FundBackRet, CS_FundReward, SC_FundRewardRet, SC_ActivityVipEnc, CS_GetActivityVipEnc,
-    CS_ActivityGetEnc, SC_ActivityGetEncRet, YueKaZhouKa, SC_ActivityYueKa, CS_ActivityYueKaGetEnc, ItemData,
-    SC_ShouChongData, CS_ShouChongGetEnc, S2C_FiveStarRate, C2S_FiveStarRateTrigger, C2S_FiveStarRateGetEnc,
-    C2S_FiveStarRateJump, CS_LiPinMaGetEnc, CS_ActivityDataList, SC_ActivityUpdate, CS_FenXiangData,
-    SC_FenXiangData, CS_FenXiang, SC_FenXiang, CS_FenXiangGetEnc, CS_StoreBuyVipEnc, SC_StoreBuyVipEncOk,
-    SC_StoreBuyVipData, CS_SkipGuideData, SC_InitGuideData, CS_ChangeGuideData, SC_LevelUp,
-    SC_PlayerNumericAttr, SC_ApplyMkOrderReq, SC_ZrkOrderRePay, CS_ZrkDelOrder, CS_BattleReplay,
-    SC_ForbidLogin, CS_Day7ZdlGetList, CS_Day7ZdlGetRewards, OneDay7Zdl, SC_Day7ZdlGetListRet,
-    SC_Day7ZdlGetRewardsRet, CS_TGTryBind, SC_TGTryBind, CS_TGBind, SC_TGBind, CS_GetBindEnc, SC_GetBindEnc,
-    CS_TGQueryEnc, SC_TGQueryEnc, CS_TGGetEnc, SC_TGGetEnc, SC_OtherClientLogin, S2C_DravikCDKey>;
+    SC_ActivityDataOne, SignOneData, SC_SignData, CS_SignUp, CS_SignUpItem, SC_SignUpOk, SC_FundInfo,
+    CS_FundBuy, SC_FundBuyRet, CS_FundBack, SC_FundBackRet, CS_FundReward, SC_FundRewardRet,
+    SC_ActivityVipEnc, CS_GetActivityVipEnc, CS_ActivityGetEnc, SC_ActivityGetEncRet, YueKaZhouKa,
+    SC_ActivityYueKa, CS_ActivityYueKaGetEnc, S2C_FiveStarRate, C2S_FiveStarRateTrigger,
+    C2S_FiveStarRateGetEnc, C2S_FiveStarRateJump, CS_LiPinMaGetEnc, CS_ActivityDataList, SC_ActivityUpdate,
+    CS_FenXiangData, SC_FenXiangData, CS_FenXiang, SC_FenXiang, CS_FenXiangGetEnc, CS_SkipGuideData,
+    SC_InitGuideData, CS_ChangeGuideData, SC_LevelUp, SC_PlayerNumericAttr, CS_BattleReplay, SC_ForbidLogin,
+    CS_Day7ZdlGetList, CS_Day7ZdlGetRewards, OneDay7Zdl, SC_Day7ZdlGetListRet, SC_Day7ZdlGetRewardsRet,
+    CS_TGTryBind, SC_TGTryBind, CS_TGBind, SC_TGBind, CS_GetBindEnc, SC_GetBindEnc, CS_TGQueryEnc,
+    SC_TGQueryEnc, CS_TGGetEnc, SC_TGGetEnc, SC_OtherClientLogin, S2C_DravikCDKey>;
 
 }  // namespace pkt

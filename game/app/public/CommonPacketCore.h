@@ -8,8 +8,9 @@
 #include <vector>
 
 // Core stretch of the common module: the shared battle, reward, lineup and recharge records, the initial
-// player data and heartbeat, chat and barrage, selling, decomposing, rankings, lineup viewing, the reward
-// centre and the seven-day event.
+// player data and heartbeat, chat and barrage, selling, rankings, lineup viewing and the reward show. A
+// message of one feature alone lives in that feature's header (RecyclePacket.h, EncCenterPacket.h,
+// SevenDayPacket.h, MailPacket.h), which this precompiled header does not reach.
 namespace pkt {
 
 // Battle report.
@@ -79,22 +80,6 @@ HG_MESSAGE(SC_VipLevelAnsEnterGame, ServerToClient, 572, (std::uint32_t, level),
 HG_MESSAGE(SC_PlayerChatRespone, ServerToClient, 573, (std::uint8_t, channel), (std::string, msg),
            (std::uint8_t, from));
 
-// Decompose and rebirth.
-HG_MESSAGE(CS_Recycle, ClientToServer, 574, (std::uint8_t, recycletype),
-           (std::vector<std::string>, guidlist));
-// The soul-master card module declares this layout again; this declaration serves both.
-HG_SCHEMA(RecycleItem, (std::uint8_t, itemtype), (std::uint32_t, id), (std::uint32_t, num));
-HG_MESSAGE(SC_Recycle, ServerToClient, 575, (std::uint8_t, recycletype),
-           (std::vector<RecycleItem>, recyclelist), (std::vector<std::string>, guidlist));
-HG_MESSAGE(CS_RecycleConfirm, ClientToServer, 576, (std::uint8_t, recycletype),
-           (std::vector<std::string>, guidlist));
-HG_MESSAGE(SC_RecycleOk, ServerToClient, 577, (std::vector<RecycleItem>, recyclelist),
-           (std::vector<std::string>, guidlist));
-HG_MESSAGE(CS_WingGemFenJie, ClientToServer, 578, (std::uint8_t, recycletype),
-           (std::vector<std::uint32_t>, idlist));
-HG_MESSAGE(SC_WingGemFenJie, ServerToClient, 579, (std::uint32_t, errorcode),
-           (std::vector<RecycleItem>, recyclelist));
-
 // Rankings.
 HG_MESSAGE(CS_GetSortData, ClientToServer, 580, (std::int32_t, index));
 HG_SCHEMA(SortData, (std::string, name), (std::string, playerid), (std::string, faction), (std::uint8_t, job),
@@ -116,52 +101,13 @@ HG_MESSAGE(SC_LookPlayer, ServerToClient, 583, (std::uint32_t, dressid), (std::s
 // Reward show.
 HG_MESSAGE(SC_RewardShow, ServerToClient, 584, (std::vector<OneReward>, list));
 
-// Reward centre.
-HG_SCHEMA(EncCenterOneItem, (std::uint32_t, time), (std::string, name), (std::string, desc),
-          (std::vector<OneReward>, reward), (std::string, guid));
-HG_MESSAGE(SC_EncCenterList, ServerToClient, 585, (std::vector<EncCenterOneItem>, enclist));
-HG_MESSAGE(CS_EncCenterGetEnc, ClientToServer, 586, (std::string, guid));
-HG_MESSAGE(SC_EncCenterGetEncOK, ServerToClient, 587, (std::string, guid));
-HG_MESSAGE(CS_EncCenterGetAll, ClientToServer, 588);
-HG_MESSAGE(SC_EncCenterGetAll, ServerToClient, 589);
-HG_MESSAGE(CS_EncCenterList, ClientToServer, 590);
-HG_MESSAGE(SC_EncCenterNeedReGetData, ServerToClient, 591);
-
-// Seven-day event.
-HG_SCHEMA(Day7_OneReward, (std::uint32_t, id), (std::uint32_t, enctype), (std::uint32_t, num));
-HG_SCHEMA(Day7_OneItem, (std::uint32_t, listitemstrid), (std::uint32_t, time_encend), (std::uint32_t, param2),
-          (std::uint32_t, seaoect), (std::uint32_t, defineid), (std::uint32_t, param1),
-          (std::uint32_t, condtype), (std::uint32_t, day), (std::uint32_t, jump), (std::uint32_t, tabno),
-          (std::uint32_t, param3), (std::uint32_t, time_actend), (std::vector<Day7_OneReward>, enclist));
-HG_SCHEMA(Day7_OneItemTb, (std::uint32_t, defineid), (Day7_OneItem, listitem));
-HG_SCHEMA(Day7_OneAct, (std::uint32_t, tabstrid), (std::vector<Day7_OneItemTb>, listitemtb));
-HG_SCHEMA(Day7_OneDay, (std::vector<Day7_OneAct>, actlist));
-HG_MESSAGE(SC_Day7Cfg, ServerToClient, 596, (std::vector<Day7_OneDay>, day7list));
-HG_SCHEMA(Day7DataItem, (std::uint8_t, day), (std::uint8_t, tabno), (std::uint32_t, defineid),
-          (std::int32_t, process), (std::uint32_t, show));
-HG_SCHEMA(Day7OneBuy, (std::uint32_t, buyid), (std::uint8_t, hadbuy));
-HG_MESSAGE(SC_Day7Data, ServerToClient, 597, (std::vector<Day7DataItem>, datalist), (std::uint32_t, endtime),
-           (std::uint32_t, encendtime), (std::uint8_t, activityend), (std::uint8_t, init),
-           (std::vector<Day7OneBuy>, buylist), (std::uint32_t, endtime2), (std::uint32_t, encendtime2));
-HG_MESSAGE(CS_Day7GetEnc, ClientToServer, 598, (std::uint8_t, day), (std::uint8_t, tabno),
-           (std::uint32_t, defineid), (std::uint8_t, wujiangno));
-HG_MESSAGE(SC_Day7GetEnc, ServerToClient, 599, (Day7DataItem, oneenc));
-HG_MESSAGE(CS_Day7BuyOne, ClientToServer, 600, (std::uint32_t, buyid), (std::uint8_t, buyselect),
-           (std::uint16_t, buycount));
-HG_MESSAGE(SC_Day7BuyOneRet, ServerToClient, 601, (std::uint8_t, err), (std::uint32_t, buyid),
-           (std::uint8_t, buyselect), (std::uint16_t, buycount));
-
 // Every schema of the module, in declaration order.
-using CommonPacketCoreSchemas = SchemaList<
-    OneReward, Fighter, FighterGroup, FighterPos, TargetInfo, OneBattleQueue, FightEndRet, BattleOtherInfo,
-    SC_BattleReply, S2C_InitData, S2C_EnterMain, C2S_Ping, C2S_ChatRequest, S2C_ChatRespone, CS_ChatBarrage,
-    SC_ChatBarrage, CS_ChatBarrageSetIcon, SC_ChatBarrageSetIcon, SoldItems, CS_SoldItems, SC_SoldItems,
-    CS_PacketJsonMessage, SC_VipLevelAns, SC_VipLevelAnsEnterGame, SC_PlayerChatRespone, CS_Recycle,
-    RecycleItem, SC_Recycle, CS_RecycleConfirm, SC_RecycleOk, CS_WingGemFenJie, SC_WingGemFenJie,
-    CS_GetSortData, SortData, SC_GetSortData, OneEquip, OneAQ, OnePartner, CS_LookPlayer, SC_LookPlayer,
-    SC_RewardShow, EncCenterOneItem, SC_EncCenterList, CS_EncCenterGetEnc, SC_EncCenterGetEncOK,
-    CS_EncCenterGetAll, SC_EncCenterGetAll, CS_EncCenterList, SC_EncCenterNeedReGetData, Day7_OneReward,
-    Day7_OneItem, Day7_OneItemTb, Day7_OneAct, Day7_OneDay, SC_Day7Cfg, Day7DataItem, Day7OneBuy, SC_Day7Data,
-    CS_Day7GetEnc, SC_Day7GetEnc, CS_Day7BuyOne, SC_Day7BuyOneRet>;
+using CommonPacketCoreSchemas =
+    SchemaList<OneReward, Fighter, FighterGroup, FighterPos, TargetInfo, OneBattleQueue, FightEndRet,
+               BattleOtherInfo, SC_BattleReply, S2C_InitData, S2C_EnterMain, C2S_Ping, C2S_ChatRequest,
+               S2C_ChatRespone, CS_ChatBarrage, SC_ChatBarrage, CS_ChatBarrageSetIcon, SC_ChatBarrageSetIcon,
+               SoldItems, CS_SoldItems, SC_SoldItems, CS_PacketJsonMessage, SC_VipLevelAns,
+               SC_VipLevelAnsEnterGame, SC_PlayerChatRespone, CS_GetSortData, SortData, SC_GetSortData,
+               OneEquip, OneAQ, OnePartner, CS_LookPlayer, SC_LookPlayer, SC_RewardShow>;
 
 }  // namespace pkt

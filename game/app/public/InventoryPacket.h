@@ -9,7 +9,9 @@
 #include <vector>
 
 // The client inventory: item records, the list messages that fill and patch it, and the development
-// steps of heroes, equipment, treasures, wings, soul weapons and soul tools.
+// steps of heroes, equipment, treasures and soul tools that several windows share. A message of one
+// feature alone lives in that feature's header (WingPacket.h, TreasurePacket.h, SoulWeaponPacket.h,
+// SoulWeaponForgingPacket.h).
 namespace pkt {
 
 // Item records and lists.
@@ -54,25 +56,6 @@ HG_SCHEMA(InventoryWing, (std::uint32_t, defineid), (std::string, uuid), (std::u
           (std::vector<std::uint32_t>, gem), (std::uint32_t, jlexp));
 HG_SCHEMA(SC_InventoryWingList, (std::string, operate), (std::vector<InventoryWing>, items));
 HG_ROUTES(SC_InventoryWingList, (ServerToClient, S2C_InventoryWingList, 1071));
-
-// Wing development.
-HG_MESSAGE(CS_WingQianghua, ClientToServer, 1072, (std::string, uuid));
-HG_MESSAGE(CS_WingQianghuaTen, ClientToServer, 1073, (std::string, uuid));
-HG_MESSAGE(SC_WingQianghuaRet, ServerToClient, 1074, (std::string, uuid), (std::uint32_t, level),
-           (std::uint32_t, tplevel), (std::uint8_t, err));
-HG_MESSAGE(CS_WingJinjie, ClientToServer, 1075, (std::string, uuid));
-HG_MESSAGE(SC_WingJinjieRet, ServerToClient, 1076, (std::string, uuid), (std::uint32_t, defineid));
-HG_MESSAGE(CS_WingJinglian, ClientToServer, 1077, (std::string, uuid), (std::uint16_t, jls1),
-           (std::uint16_t, jls2), (std::uint16_t, jls3), (std::uint16_t, jls4));
-HG_MESSAGE(SC_WingJinglianRet, ServerToClient, 1078, (std::string, uuid), (std::uint32_t, jllevel),
-           (std::uint32_t, jlexp));
-HG_MESSAGE(CS_WingUpdateStar, ClientToServer, 1079, (std::string, uuid));
-HG_MESSAGE(SC_WingUpdateStar, ServerToClient, 1080, (std::string, uuid), (std::uint8_t, err),
-           (std::uint8_t, isdou), (std::uint32_t, addexp), (std::uint32_t, curexp), (std::uint32_t, star));
-HG_MESSAGE(CS_WingInlay, ClientToServer, 1081, (std::string, uuid), (std::uint8_t, index),
-           (std::uint32_t, defineid));
-HG_MESSAGE(SC_WingInlay, ServerToClient, 1082, (std::string, uuid), (std::uint8_t, index),
-           (std::uint32_t, defineid));
 
 // Removal of a unique item.
 HG_MESSAGE(SC_InvertoryItemDel, ServerToClient, 1083, (std::uint32_t, bagtype), (std::string, itemuuid));
@@ -163,29 +146,11 @@ HG_ROUTES(CS_PartnerJuexing, (ClientToServer, C2S_PartnerJuexing, 1120));
 HG_MESSAGE(CS_FaBaoDuanCai, ClientToServer, 1121, (std::string, uuid));
 // Declared for the server: the tempering result comes in the treasure list.
 HG_MESSAGE(SC_FaBaoDuanCai, ServerToClient, 1122, (std::uint8_t, ret), (std::uint32_t, dclevel));
-HG_SCHEMA(OneMulctStruct, (std::uint32_t, mtype), (std::string, mname), (std::uint32_t, mlevel),
-          (std::vector<std::uint32_t>, mpartners), (float, mdroppercent), (std::uint32_t, micon));
-HG_MESSAGE(C2S_FabaoMulctRequestList, ClientToServer, 1123, (std::uint32_t, fabaospid));
-HG_MESSAGE(S2C_FabaoMulctRequestList, ServerToClient, 1124, (std::uint32_t, errorcode),
-           (std::vector<OneMulctStruct>, mulctlist), (std::uint32_t, fabaospid));
-HG_MESSAGE(C2S_FabaoMulctStartPk, ClientToServer, 1125, (std::uint32_t, pos));
 HG_SCHEMA(CardReward, (std::uint32_t, defineid), (std::string, random), (std::uint32_t, rewardtype),
           (std::uint32_t, rewardid), (std::uint32_t, count));
 HG_MESSAGE(S2C_FabaoMulctPkResult, ServerToClient, 1126, (std::uint32_t, errorcode),
            (std::vector<CardReward>, cardreward), (std::uint32_t, getexp), (std::uint32_t, getbind),
            (std::uint32_t, success));
-HG_MESSAGE(C2S_FabaoMulctStartPk_Mult, ClientToServer, 1127, (std::uint32_t, pos), (std::uint32_t, count));
-HG_MESSAGE(S2C_FabaoMulctPkResult_Mult, ServerToClient, 1128,
-           (std::vector<S2C_FabaoMulctPkResult>, resultlist));
-HG_MESSAGE(CS_FabaoMulctOnekey, ClientToServer, 1129, (std::uint32_t, spid), (std::uint8_t, autouse));
-HG_MESSAGE(SC_FabaoMulctOnekeyRet, ServerToClient, 1130, (std::uint32_t, err), (std::uint32_t, spid),
-           (std::vector<CardReward>, cardreward), (std::uint32_t, getexp), (std::uint32_t, getbind),
-           (std::string, robotname), (std::uint8_t, haduse));
-HG_MESSAGE(CS_FabaoExchange, ClientToServer, 1131, (std::string, fabaouuid), (std::uint32_t, spid));
-HG_MESSAGE(SC_FabaoExchangeRet, ServerToClient, 1132, (std::uint8_t, err), (std::string, fabaouuid),
-           (std::uint32_t, spid));
-HG_MESSAGE(CS_FabaoUpColor, ClientToServer, 1133, (std::string, fabaouuid));
-HG_MESSAGE(SC_FabaoUpColorRet, ServerToClient, 1134, (std::uint8_t, err), (std::string, fabaouuid));
 HG_MESSAGE(CS_FabaoHuaHun, ClientToServer, 1135, (std::string, uuid));
 HG_MESSAGE(SC_FabaoHuaHunRet, ServerToClient, 1136, (std::string, uuid), (std::uint32_t, define));
 HG_SCHEMA(WingGemCompound, (std::uint32_t, defineid), (std::uint32_t, count));
@@ -193,15 +158,6 @@ HG_MESSAGE(CS_WingGemCompound, ClientToServer, 1137, (std::vector<WingGemCompoun
            (std::uint8_t, index), (std::string, uuid));
 HG_MESSAGE(SC_WingGemCompound, ServerToClient, 1138, (std::uint32_t, defineid));
 HG_MESSAGE(CS_WingGemCompoundMore, ClientToServer, 1139, (std::vector<WingGemCompound>, info));
-
-// Soul-weapon forging.
-HG_MESSAGE(CS_SoulWpForgingOpenUI, ClientToServer, 1140);
-HG_SCHEMA(OneCostItem, (std::uint8_t, no), (std::vector<OneInvReward>, cost));
-HG_MESSAGE(SC_SoulWpForgingOpenUIRet, ServerToClient, 1141, (std::uint8_t, state),
-           (std::vector<OneCostItem>, itemlist));
-HG_MESSAGE(CS_SoulWpForging, ClientToServer, 1142, (std::uint8_t, type));
-HG_SCHEMA(ForgingRet, (std::uint8_t, state), (OneInvReward, item));
-HG_MESSAGE(SC_SoulWpForgingResult, ServerToClient, 1143, (std::vector<ForgingRet>, resultlist));
 
 // Soul weapons.
 HG_SCHEMA(WashAttr, (std::uint8_t, color), (std::string, attrname), (double, attrvalue), (bool, bLock));
@@ -213,19 +169,7 @@ HG_MESSAGE(SC_InventorySoulWpList, ServerToClient, 1144, (std::string, operate),
 
 // Soul-weapon development.
 HG_SCHEMA(UseItemData, (std::string, itemid), (std::uint32_t, type));
-HG_MESSAGE(CS_SoulWpQianghua, ClientToServer, 1145, (std::string, uuid), (std::uint8_t, qhtimes),
-           (std::vector<UseItemData>, useitemlist));
 HG_SCHEMA(FastUseItemData, (std::string, itemid), (std::uint32_t, type), (std::uint32_t, num));
-HG_MESSAGE(CS_SoulWpFastQianghua, ClientToServer, 1146, (std::string, uuid),
-           (std::vector<FastUseItemData>, useitemlist));
-HG_MESSAGE(CS_SoulWpLockAttr, ClientToServer, 1147, (std::string, uuid), (std::uint8_t, lockindex));
-HG_MESSAGE(CS_SoulWpWash, ClientToServer, 1148, (std::string, uuid), (std::uint8_t, type));
-HG_MESSAGE(SC_SoulWpStopWash, ServerToClient, 1149, (std::string, uuid));
-HG_MESSAGE(CS_SoulWpCastSoul, ClientToServer, 1150, (std::string, uuid), (std::uint8_t, index),
-           (std::uint32_t, goodsdefineid));
-HG_MESSAGE(CS_SoulWpJinJie, ClientToServer, 1151, (std::string, uuid));
-HG_MESSAGE(CS_SoulWpUpStar, ClientToServer, 1152, (std::string, uuid));
-HG_MESSAGE(CS_SoulWpReplace, ClientToServer, 1153, (std::string, uuid));
 
 // Soul tools.
 HG_SCHEMA(SoulToolextraAttr, (std::string, attrname), (double, attrvalue));
@@ -238,29 +182,23 @@ HG_MESSAGE(CS_SoulToolQiangHua, ClientToServer, 1155, (std::string, uuid),
 HG_MESSAGE(SC_SoulToolQiangHua, ServerToClient, 1156, (std::uint8_t, ret));
 
 // Every schema of the module, in declaration order.
-using InventoryPacketSchemas = SchemaList<
-    InventoryItem, PYStarInfo, PYHungeInfo, PYData, TalentData, HunLingData, InventoryPartner, EquipExData,
-    EquipJewelData, InventoryEquipment, InventoryFabao, SC_InventoryList, SC_InventoryPartnerList,
-    SC_InventoryEquipmentList, SC_InventoryFabaoList, WingExData, InventoryWing, SC_InventoryWingList,
-    CS_WingQianghua, CS_WingQianghuaTen, SC_WingQianghuaRet, CS_WingJinjie, SC_WingJinjieRet, CS_WingJinglian,
-    SC_WingJinglianRet, CS_WingUpdateStar, SC_WingUpdateStar, CS_WingInlay, SC_WingInlay, SC_InvertoryItemDel,
-    CS_InventoryUseItem, OneInvReward, SC_InventoryUseItemRet_One, SC_InventoryUseItemRet,
-    CS_CommodityCompose, SC_CommodityCompose, CS_InventoryItemSPCompose, SC_InventoryItemSPCompose,
-    CS_JxItemCOmpose, SC_JxItemCOmposeRet, CS_JxItemDepose, SC_JxItemDeposeRet, CS_EquipQianghua,
-    SC_EquipQianghuaRet, CS_EquipJinglian, CS_EquipUpStar, SC_EquipUpStarRet, C2S_EquipJewelImprove,
-    S2C_EquipJewelImprove, CS_FabaoQianghua, CS_FabaoJinglian, CS_FabaoFuLing, CS_PartnerUpgrade,
-    SC_PartnerUpgrade, CS_PartnerTupo, CS_PartnerFengShen, SC_PartnerTupo, SC_PartnerFengShen,
-    CS_FengShenInit, SC_FengShenInit, CS_EquipDuanJin, CS_PartnerPeiyangRandom, SC_PartnerPeiyangRandom,
-    CS_PartnerPeiyangMakesure, SC_PartnerPeiyangMakesure, CS_PartnerTianming, SC_PartnerTianming,
-    CS_PartnerAddJXItem, CS_PartnerJuexing, CS_FaBaoDuanCai, SC_FaBaoDuanCai, OneMulctStruct,
-    C2S_FabaoMulctRequestList, S2C_FabaoMulctRequestList, C2S_FabaoMulctStartPk, CardReward,
-    S2C_FabaoMulctPkResult, C2S_FabaoMulctStartPk_Mult, S2C_FabaoMulctPkResult_Mult, CS_FabaoMulctOnekey,
-    SC_FabaoMulctOnekeyRet, CS_FabaoExchange, SC_FabaoExchangeRet, CS_FabaoUpColor, SC_FabaoUpColorRet,
-    CS_FabaoHuaHun, SC_FabaoHuaHunRet, WingGemCompound, CS_WingGemCompound, SC_WingGemCompound,
-    CS_WingGemCompoundMore, CS_SoulWpForgingOpenUI, OneCostItem, SC_SoulWpForgingOpenUIRet, CS_SoulWpForging,
-    ForgingRet, SC_SoulWpForgingResult, WashAttr, InventorySoulWp, SC_InventorySoulWpList, UseItemData,
-    CS_SoulWpQianghua, FastUseItemData, CS_SoulWpFastQianghua, CS_SoulWpLockAttr, CS_SoulWpWash,
-    SC_SoulWpStopWash, CS_SoulWpCastSoul, CS_SoulWpJinJie, CS_SoulWpUpStar, CS_SoulWpReplace,
-    SoulToolextraAttr, InventorySoulTool, SC_InventorySoulToolList, CS_SoulToolQiangHua, SC_SoulToolQiangHua>;
+using InventoryPacketSchemas =
+    SchemaList<InventoryItem, PYStarInfo, PYHungeInfo, PYData, TalentData, HunLingData, InventoryPartner,
+               EquipExData, EquipJewelData, InventoryEquipment, InventoryFabao, SC_InventoryList,
+               SC_InventoryPartnerList, SC_InventoryEquipmentList, SC_InventoryFabaoList, WingExData,
+               InventoryWing, SC_InventoryWingList, SC_InvertoryItemDel, CS_InventoryUseItem, OneInvReward,
+               SC_InventoryUseItemRet_One, SC_InventoryUseItemRet, CS_CommodityCompose, SC_CommodityCompose,
+               CS_InventoryItemSPCompose, SC_InventoryItemSPCompose, CS_JxItemCOmpose, SC_JxItemCOmposeRet,
+               CS_JxItemDepose, SC_JxItemDeposeRet, CS_EquipQianghua, SC_EquipQianghuaRet, CS_EquipJinglian,
+               CS_EquipUpStar, SC_EquipUpStarRet, C2S_EquipJewelImprove, S2C_EquipJewelImprove,
+               CS_FabaoQianghua, CS_FabaoJinglian, CS_FabaoFuLing, CS_PartnerUpgrade, SC_PartnerUpgrade,
+               CS_PartnerTupo, CS_PartnerFengShen, SC_PartnerTupo, SC_PartnerFengShen, CS_FengShenInit,
+               SC_FengShenInit, CS_EquipDuanJin, CS_PartnerPeiyangRandom, SC_PartnerPeiyangRandom,
+               CS_PartnerPeiyangMakesure, SC_PartnerPeiyangMakesure, CS_PartnerTianming, SC_PartnerTianming,
+               CS_PartnerAddJXItem, CS_PartnerJuexing, CS_FaBaoDuanCai, SC_FaBaoDuanCai, CardReward,
+               S2C_FabaoMulctPkResult, CS_FabaoHuaHun, SC_FabaoHuaHunRet, WingGemCompound, CS_WingGemCompound,
+               SC_WingGemCompound, CS_WingGemCompoundMore, WashAttr, InventorySoulWp, SC_InventorySoulWpList,
+               UseItemData, FastUseItemData, SoulToolextraAttr, InventorySoulTool, SC_InventorySoulToolList,
+               CS_SoulToolQiangHua, SC_SoulToolQiangHua>;
 
 }  // namespace pkt

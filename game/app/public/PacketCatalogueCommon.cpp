@@ -8,7 +8,13 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/EncCenterPacket.h"
+#include "app/public/FirstRechargePacket.h"
+#include "app/public/LuckyDrawPacket.h"
 #include "app/public/MailPacket.h"
+#include "app/public/RecyclePacket.h"
+#include "app/public/SevenDayPacket.h"
+#include "app/public/StoreVipPacket.h"
 
 namespace catalogue_detail {
 
@@ -20,8 +26,32 @@ void appendMailPacket(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::MailPacketSchemas>(entries, "CommonPacket");
 }
 
+void appendRecyclePacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::RecyclePacketSchemas>(entries, "CommonPacket");
+}
+
+void appendEncCenterPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::EncCenterPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendSevenDayPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::SevenDayPacketSchemas>(entries, "CommonPacket");
+}
+
 void appendCommonPacketActivity(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::CommonPacketActivitySchemas>(entries, "CommonPacket");
+}
+
+void appendStoreVipPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::StoreVipPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendLuckyDrawPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::LuckyDrawPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendFirstRechargePacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::FirstRechargePacketSchemas>(entries, "CommonPacket");
 }
 
 void appendCommonPacketRecharge(std::vector<CatalogueEntry>& entries) {

@@ -9,6 +9,10 @@
 #include "app/public/PYPacket.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/ShopPacket.h"
+#include "app/public/SoulWeaponForgingPacket.h"
+#include "app/public/SoulWeaponPacket.h"
+#include "app/public/TreasurePacket.h"
+#include "app/public/WingPacket.h"
 
 namespace catalogue_detail {
 
@@ -26,6 +30,22 @@ void appendShopPacket(std::vector<CatalogueEntry>& entries) {
 
 void appendInventoryPacket(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::InventoryPacketSchemas>(entries, "InventoryPacket");
+}
+
+void appendWingPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::WingPacketSchemas>(entries, "InventoryPacket");
+}
+
+void appendTreasurePacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::TreasurePacketSchemas>(entries, "InventoryPacket");
+}
+
+void appendSoulWeaponPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::SoulWeaponPacketSchemas>(entries, "InventoryPacket");
+}
+
+void appendSoulWeaponForgingPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::SoulWeaponForgingPacketSchemas>(entries, "InventoryPacket");
 }
 
 void appendPlayerPacket(std::vector<CatalogueEntry>& entries) {

@@ -2,11 +2,21 @@
 
 #include "app/public/CopperBirdPavilionPacket.h"
 #include "app/public/FactionPacket.h"
+#include "app/public/GrouponPacket.h"
 #include "app/public/HallOfFamePacket.h"
 #include "app/public/HandBookPacket.h"
+#include "app/public/JinDiPacket.h"
+#include "app/public/LayerTowerPacket.h"
+#include "app/public/LegionPacket.h"
+#include "app/public/LevelPackagePacket.h"
 #include "app/public/MammonPacket.h"
+#include "app/public/MidasPacket.h"
+#include "app/public/RedPacketPacket.h"
+#include "app/public/TimeGiftPacket.h"
 #include "app/public/TitlePacket.h"
 #include "app/public/WanFaPackets.h"
+#include "app/public/WelfarePacket.h"
+#include "app/public/WorldBossPacket.h"
 
 namespace catalogue_detail {
 
@@ -16,6 +26,10 @@ void appendWanFaPackets(std::vector<CatalogueEntry>& entries) {
 
 void appendFactionPacket(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::FactionPacketSchemas>(entries, "FactionPacket");
+}
+
+void appendLegionPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::LegionPacketSchemas>(entries, "FactionPacket");
 }
 
 void appendHallOfFamePacket(std::vector<CatalogueEntry>& entries) {
@@ -36,6 +50,42 @@ void appendHandBookPacket(std::vector<CatalogueEntry>& entries) {
 
 void appendTitlePacket(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::TitlePacketSchemas>(entries, "TitlePacket");
+}
+
+void appendWorldBossPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::WorldBossPacketSchemas>(entries, "WanFaPackets");
+}
+
+void appendJinDiPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::JinDiPacketSchemas>(entries, "WanFaPackets");
+}
+
+void appendLayerTowerPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::LayerTowerPacketSchemas>(entries, "WanFaPackets");
+}
+
+void appendRedPacketPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::RedPacketPacketSchemas>(entries, "WanFaPackets");
+}
+
+void appendGrouponPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::GrouponPacketSchemas>(entries, "WanFaPackets");
+}
+
+void appendLevelPackagePacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::LevelPackagePacketSchemas>(entries, "WanFaPackets");
+}
+
+void appendMidasPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::MidasPacketSchemas>(entries, "WanFaPackets");
+}
+
+void appendTimeGiftPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::TimeGiftPacketSchemas>(entries, "WanFaPackets");
+}
+
+void appendWelfarePacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::WelfarePacketSchemas>(entries, "WanFaPackets");
 }
 
 }  // namespace catalogue_detail

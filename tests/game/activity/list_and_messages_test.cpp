@@ -3,6 +3,7 @@
 
 #include "game/activity/ActivityFixture.h"
 
+#include "app/public/LuckyDrawPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"
 #include "app/ui/MainModule/MainModule.h"

@@ -4,6 +4,7 @@
 #include "game/activitycommon/CommonFixture.h"
 
 #include "app/global/helper/Checks.h"
+#include "app/public/GrouponPacket.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/groupon/GrouponDataPool.h"

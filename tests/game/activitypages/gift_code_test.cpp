@@ -4,6 +4,7 @@
 #include "game/activitypages/ActivityPagesFixture.h"
 
 #include "app/public/WanFaPackets.h"
+#include "app/public/WelfarePacket.h"
 #include "app/ui/activity/GiftCode.h"
 
 namespace {

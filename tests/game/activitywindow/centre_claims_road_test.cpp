@@ -11,6 +11,7 @@
 #include "support/ProbeWindow.h"
 
 #include "app/public/PlayerPacket.h"
+#include "app/public/TimeGiftPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/activity/ActivityCommon.h"

@@ -4,6 +4,7 @@
 #include "support/TestClient.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/mode/BattleModePanels.h"

@@ -3,6 +3,7 @@
 #include "app/global/CoreHooks.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
+#include "app/public/FirstRechargePacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/LoginState.h"
 #include "app/ui/firstRecharge/FirstRechargeDataPool.h"

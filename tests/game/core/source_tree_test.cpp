@@ -1520,6 +1520,139 @@ TEST(SourceTree, TheBagRuleFindsAnAccessorToPlainFunctions) {
                                        "make it a port set (hookbag::PortSet)"});
 }
 
+// The headers that hold one feature's messages, each with the folder of the feature that owns it. A new
+// message in one of them rebuilds only what reaches the header, so within game/ only the owner and the
+// table and codec units may reach it (the devserver's answers and the tests, outside game/, may too).
+const std::map<std::string, std::string>& featureMessageHeaders() {
+    static const std::map<std::string, std::string> owners{
+        {"app/public/EncCenterPacket.h", "app/ui/enccenter/"},
+        {"app/public/FirstRechargePacket.h", "app/ui/firstRecharge/"},
+        {"app/public/GrouponPacket.h", "app/ui/groupon/"},
+        {"app/public/JinDiPacket.h", "app/ui/jindixiulian/"},
+        {"app/public/LayerTowerPacket.h", "app/ui/Shen_JZDnew/"},
+        {"app/public/LegionPacket.h", "app/ui/legion/"},
+        {"app/public/LevelPackagePacket.h", "app/ui/levelPackage/"},
+        {"app/public/LuckyDrawPacket.h", "app/ui/LuckyDrawActivity/"},
+        {"app/public/MailPacket.h", "app/ui/mail/"},
+        {"app/public/MidasPacket.h", "app/ui/midas/"},
+        {"app/public/RecyclePacket.h", "app/ui/recuperation/"},
+        {"app/public/RedPacketPacket.h", "app/ui/redPackets/"},
+        {"app/public/SevenDayPacket.h", "app/ui/sevenDay/"},
+        {"app/public/SoulWeaponForgingPacket.h", "app/ui/shenjiangge/"},
+        {"app/public/SoulWeaponPacket.h", "app/ui/hunbing/"},
+        {"app/public/StoreVipPacket.h", "app/ui/shenjiang_shop/"},
+        {"app/public/TimeGiftPacket.h", "app/ui/timeGift/"},
+        {"app/public/TreasurePacket.h", "app/ui/treasure/"},
+        {"app/public/WelfarePacket.h", "app/ui/activity/"},
+        {"app/public/WingPacket.h", "app/ui/wing/"},
+        {"app/public/WorldBossPacket.h", "app/ui/shouzuruqing/"},
+    };
+    return owners;
+}
+
+// Every file of `texts` outside its owner that reaches a feature's message header, directly or through
+// other headers, with the include it reaches it through.
+std::vector<std::string> messageHeaderBreaches(const std::map<std::string, std::string>& texts,
+                                               const std::map<std::string, std::string>& owners) {
+    std::map<std::string, std::vector<std::string>> includes;
+    for (const auto& [path, text] : texts) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            const std::string_view included = quotedInclude(line);
+            if (!included.empty() && texts.contains(std::string(included))) {
+                includes[path].emplace_back(included);
+            }
+        }
+    }
+    // The owned headers each file reaches; a file met again on the way (a cycle) adds nothing.
+    std::map<std::string, std::set<std::string>> reached;
+    std::set<std::string> open;
+    const auto reach = [&](const auto& self, const std::string& file) -> const std::set<std::string>& {
+        const auto known = reached.find(file);
+        if (known != reached.end() || !open.insert(file).second) {
+            return reached[file];
+        }
+        std::set<std::string> found;
+        for (const std::string& included : includes[file]) {
+            if (owners.contains(included)) {
+                found.insert(included);
+            }
+            const std::set<std::string>& further = self(self, included);
+            found.insert(further.begin(), further.end());
+        }
+        open.erase(file);
+        return reached[file] = std::move(found);
+    };
+    std::vector<std::string> found;
+    for (const auto& [path, text] : texts) {
+        if (owners.contains(path) || path.starts_with("app/public/PacketCatalogue") ||
+            path.starts_with("app/public/SchemaCodecs")) {
+            continue;
+        }
+        for (const std::string& header : reach(reach, path)) {
+            const std::string& owner = owners.at(header);
+            if (path.starts_with(owner)) {
+                continue;
+            }
+            for (const std::string& included : includes[path]) {
+                if (included == header || reach(reach, included).contains(header)) {
+                    found.push_back("game/" + path + " reaches " + header + " through " + included +
+                                    "; only game/" + owner + " may");
+                    break;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+TEST(SourceTree, AFeaturesMessageHeaderReachesOnlyItsFeature) {
+    for (const std::string& breach : messageHeaderBreaches(sourceTexts(), featureMessageHeaders())) {
+        ADD_FAILURE() << breach;
+    }
+    // The list names headers that are there and that their owners use.
+    for (const auto& [header, owner] : featureMessageHeaders()) {
+        EXPECT_TRUE(sourceTexts().contains(header)) << header;
+        const bool used = std::any_of(sourceTexts().begin(), sourceTexts().end(), [&](const auto& file) {
+            return file.first.starts_with(owner) &&
+                   file.second.find("#include \"" + header + "\"") != std::string::npos;
+        });
+        EXPECT_TRUE(used) << "nothing in game/" << owner << " includes " << header;
+    }
+}
+
+TEST(SourceTree, TheMessageHeaderRuleFollowsIncludesOutOfTheFeature) {
+    const std::map<std::string, std::string> texts = {
+        {"app/public/FooPacket.h", "#include \"app/public/Message.h\"\n"},
+        {"app/public/Message.h", ""},
+        {"app/ui/foo/FooEvents.h", "#include \"app/public/FooPacket.h\"\n"},
+        {"app/ui/foo/Foo.h", "#include \"app/ui/foo/FooEvents.h\"\n"},
+        {"app/ui/foo/FooMsg.cpp", "#include \"app/public/FooPacket.h\"\n"},
+        {"app/public/PacketCatalogueCommon.cpp", "#include \"app/public/FooPacket.h\"\n"},
+        {"app/public/SchemaCodecsFoo.cpp", "#include \"app/public/FooPacket.h\"\n"},
+        // Reaches it through the feature's public header.
+        {"app/ui/bar/BarUI.cpp", "#include \"app/ui/foo/Foo.h\"\n"},
+        // A folder whose name only starts with the owner's.
+        {"app/ui/foobar/X.cpp", "#include \"app/public/FooPacket.h\"\n"},
+        // A shared header would take it to all of its includers.
+        {"app/public/CommonPacketCore.h", "#include \"app/public/FooPacket.h\"\n"},
+        {"app/ui/baz/Baz.cpp", "// #include \"app/public/FooPacket.h\"\n#include \"app/public/Message.h\"\n"},
+        // Two headers including each other end the walk.
+        {"app/ui/qux/A.h", "#include \"app/ui/qux/B.h\"\n"},
+        {"app/ui/qux/B.h", "#include \"app/ui/qux/A.h\"\n"},
+    };
+    const std::map<std::string, std::string> owners{{"app/public/FooPacket.h", "app/ui/foo/"}};
+    EXPECT_EQ(messageHeaderBreaches(texts, owners),
+              (std::vector<std::string>{
+                  "game/app/public/CommonPacketCore.h reaches app/public/FooPacket.h through "
+                  "app/public/FooPacket.h; only game/app/ui/foo/ may",
+                  "game/app/ui/bar/BarUI.cpp reaches app/public/FooPacket.h through app/ui/foo/Foo.h; only "
+                  "game/app/ui/foo/ may",
+                  "game/app/ui/foobar/X.cpp reaches app/public/FooPacket.h through app/public/FooPacket.h; "
+                  "only game/app/ui/foo/ may",
+              }));
+}
+
 // Test sources have one form of name, `<subject>_test.cpp`, so that a suite's files read alike.
 TEST(SourceTree, EveryTestSourceIsNamedInOneForm) {
     const std::filesystem::path tests = std::filesystem::path(HG_SOURCE_ROOT) / "tests";

@@ -5,11 +5,13 @@
 #include "game/dayevents/DayEventsFixture.h"
 
 #include "app/public/PacketEnum.h"
+#include "app/public/SevenDayPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/sevenDay/SevenDay.h"
 #include "app/ui/sevenDay/SevenDayDataPool.h"
+#include "app/ui/sevenDay/SevenDayEvents.h"
 #include "app/ui/sevenDay/SevenDayMsg.h"
 #include "config/Config.h"
 

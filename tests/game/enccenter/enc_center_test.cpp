@@ -4,6 +4,7 @@
 
 #include "game/friends/SocialFixture.h"
 
+#include "app/public/EncCenterPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"

@@ -7,7 +7,9 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/global/PoolRegistry.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/SubmitArenaPacket.h"
+#include "app/public/WorldBossPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"

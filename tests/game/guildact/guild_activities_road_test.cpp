@@ -6,6 +6,7 @@
 #include "game/legionhub/LegionHubFixture.h"
 
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/battle/Battle.h"

@@ -7,6 +7,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"

@@ -9,6 +9,7 @@
 #include "app/public/FormationPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/SoulWeaponForgingPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"

@@ -7,6 +7,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/SoulWeaponPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"

@@ -8,6 +8,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/JinDiPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/player/PlayerRecords.h"

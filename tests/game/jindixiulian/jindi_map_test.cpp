@@ -1,6 +1,7 @@
 #include "JinDiFixture.h"
 
 #include "app/PushManager.h"
+#include "app/public/JinDiPacket.h"
 #include "app/ui/helper/GlobalFunPolygon.h"
 #include "app/ui/jindixiulian/JinDiMainUI.h"
 

@@ -1,5 +1,6 @@
 #include "JinDiFixture.h"
 
+#include "app/public/JinDiPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/battle/Battle.h"

@@ -1,5 +1,6 @@
 #include "JinDiFixture.h"
 
+#include "app/public/JinDiPacket.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"

@@ -2,6 +2,7 @@
 #include "engine/base/SourceRoot.h"
 
 #include "app/global/PoolRegistry.h"
+#include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/helper/GlobalFunLayout.h"

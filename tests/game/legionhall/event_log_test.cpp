@@ -3,6 +3,7 @@
 
 #include "game/legionhall/LegionHallFixture.h"
 
+#include "app/public/LegionPacket.h"
 #include "app/ui/legion/LegionMsg.h"
 
 #include "engine/ui/RichText.h"

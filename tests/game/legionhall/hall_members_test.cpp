@@ -5,6 +5,7 @@
 #include "game/legionhall/LegionHallFixture.h"
 
 #include "app/public/FriendPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/ui/legion/LegionMsg.h"
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include "game/legionhub/LegionHubFixture.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/legion/Legion.h"
 #include "app/ui/legion/LegionBattleEnter.h"

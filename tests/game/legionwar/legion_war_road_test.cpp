@@ -9,6 +9,7 @@
 #include "devserver/DevServerLegionWar.h"
 
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/battle/BattleManager.h"

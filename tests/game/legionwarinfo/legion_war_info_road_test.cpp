@@ -6,6 +6,7 @@
 
 #include "devserver/DevServerLegion.h"
 
+#include "app/public/LegionPacket.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBattleAward.h"
 #include "app/ui/legion/LegionBattleCityDef.h"

@@ -3,6 +3,7 @@
 // Sample guild members for the guild state's cases.
 
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 
 #include <cstdint>
 #include <string>

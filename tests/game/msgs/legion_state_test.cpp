@@ -4,6 +4,7 @@
 #include "game/msgs/MsgsFixture.h"
 
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/legion/LegionEvents.h"

@@ -5,6 +5,7 @@
 
 #include "app/global/CoreHooks.h"
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"

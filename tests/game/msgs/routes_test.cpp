@@ -4,8 +4,10 @@
 #include "app/public/CommonPacket.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/FriendPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/PacketRoutes.h"
 #include "app/public/ShopPacket.h"
+#include "app/public/StoreVipPacket.h"
 #include "config/Config.h"
 
 #include <functional>

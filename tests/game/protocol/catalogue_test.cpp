@@ -1,7 +1,9 @@
 #include "app/public/CommonPacket.h"
 #include "app/public/FriendPacket.h"
+#include "app/public/LayerTowerPacket.h"
 #include "app/public/PacketCatalogue.h"
 #include "app/public/PacketRoutes.h"
+#include "app/public/RecyclePacket.h"
 #include "app/public/ShenHePacket.h"
 #include "app/public/WanFaPackets.h"
 

@@ -2,9 +2,13 @@
 #include "app/public/DecimalText.h"
 #include "app/public/FactionPacket.h"
 #include "app/public/KFPacket.h"
+#include "app/public/LayerTowerPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/SevenDayPacket.h"
 #include "app/public/TeamPacket.h"
 #include "app/public/WanFaPackets.h"
+#include "app/public/WorldBossPacket.h"
 #include "engine/base/Log.h"
 
 #include "RoundTrip.h"

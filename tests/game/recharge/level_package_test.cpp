@@ -5,6 +5,7 @@
 #include "game/recharge/RechargeFixture.h"
 
 #include "app/global/TimerMgr.h"
+#include "app/public/LevelPackagePacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"

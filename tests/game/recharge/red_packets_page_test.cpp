@@ -3,6 +3,7 @@
 
 #include "game/recharge/RechargeFixture.h"
 
+#include "app/public/RedPacketPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/enum/ActivityEnums.h"
 #include "app/ui/activity/Activity.h"

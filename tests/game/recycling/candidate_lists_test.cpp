@@ -3,6 +3,7 @@
 
 #include "RecycleFixture.h"
 
+#include "app/public/JinDiPacket.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"

@@ -3,6 +3,7 @@
 
 #include "RecycleFixture.h"
 
+#include "app/public/RecyclePacket.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"

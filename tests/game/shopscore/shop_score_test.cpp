@@ -4,6 +4,7 @@
 #include "game/msgs/MsgsFixture.h"
 
 #include "app/public/CommonPacketCore.h"
+#include "app/public/LayerTowerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"

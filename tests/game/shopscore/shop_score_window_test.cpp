@@ -4,6 +4,7 @@
 #include "game/msgs/MsgsFixture.h"
 
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"

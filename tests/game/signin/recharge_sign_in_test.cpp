@@ -4,6 +4,7 @@
 #include "game/signin/SignInFixture.h"
 
 #include "app/public/WanFaPackets.h"
+#include "app/public/WelfarePacket.h"
 #include "app/ui/activity/ActivityDxDaily.h"
 
 #include "engine/ui/TableView.h"

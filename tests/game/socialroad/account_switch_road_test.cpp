@@ -9,6 +9,7 @@
 #include "devserver/DevServerTitles.h"
 
 #include "app/global/helper/Openers.h"
+#include "app/public/EncCenterPacket.h"
 #include "app/public/MailPacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/enum/RewardEnums.h"

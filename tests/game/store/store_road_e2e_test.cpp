@@ -7,6 +7,7 @@
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/StoreVipPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/MainModule/StartBarUI.h"

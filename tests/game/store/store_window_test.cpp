@@ -7,6 +7,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/StoreVipPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -5,6 +5,7 @@
 #include "game/timedevents/TimedEventsFixture.h"
 
 #include "app/global/helper/Checks.h"
+#include "app/public/GrouponPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"

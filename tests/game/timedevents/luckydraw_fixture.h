@@ -8,6 +8,7 @@
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/LuckyDrawPacket.h"
 #include "app/public/enum/ActivityEnums.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityMsg.h"

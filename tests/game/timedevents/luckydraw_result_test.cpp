@@ -3,6 +3,7 @@
 
 #include "game/timedevents/luckydraw_fixture.h"
 
+#include "app/public/LuckyDrawPacket.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityActionUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityGetInfoUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityMainUI.h"

@@ -4,6 +4,7 @@
 
 #include "game/timedevents/luckydraw_fixture.h"
 
+#include "app/public/LuckyDrawPacket.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityActionUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityMainUI.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"

@@ -3,6 +3,7 @@
 
 #include "game/timedevents/TimedEventsFixture.h"
 
+#include "app/public/MidasPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/LevelLimit.h"

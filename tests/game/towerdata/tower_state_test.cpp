@@ -5,6 +5,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/EventPayload.h"
+#include "app/public/LayerTowerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/config/LevelLimit.h"
 #include "app/public/player/PlayerRecords.h"

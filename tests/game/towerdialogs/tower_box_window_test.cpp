@@ -4,6 +4,7 @@
 
 #include "game/towerdialogs/TowerDialogFixture.h"
 
+#include "app/public/LayerTowerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/Shen_JZDnew/SjzdBoxUI.h"

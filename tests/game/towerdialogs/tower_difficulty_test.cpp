@@ -3,6 +3,7 @@
 
 #include "game/towerdialogs/TowerDialogFixture.h"
 
+#include "app/public/LayerTowerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/ui/Shen_JZDnew/SjzdSweepUI.h"

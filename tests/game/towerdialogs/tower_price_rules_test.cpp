@@ -1,6 +1,7 @@
 // The tower dialogs' numbers without a window: box opening prices by the offer's rate, the sweep's box
 // stages, price and target, the layer numerals and when leaving the attribute choice asks first.
 
+#include "app/public/LayerTowerPacket.h"
 #include "app/public/config/SjzdTables.h"
 #include "app/ui/Shen_JZDnew/SjzdRules.h"
 

@@ -9,6 +9,7 @@
 #include "devserver/DevServerCharge.h"
 #include "devserver/DevServerTower.h"
 
+#include "app/public/LayerTowerPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/Shen_JZDnew/GodAddressUI.h"

@@ -11,6 +11,7 @@
 #include "devserver/DevServerTower.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/LayerTowerPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"

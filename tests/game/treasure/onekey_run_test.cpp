@@ -3,6 +3,7 @@
 
 #include "game/treasure/TreasureFixture.h"
 
+#include "app/public/TreasurePacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/treasure/AutoUseJLDTipsUI.h"

@@ -4,6 +4,7 @@
 #include "game/treasure/TreasureFixture.h"
 
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/TreasurePacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"

@@ -3,6 +3,7 @@
 
 #include "game/treasure/TreasureFixture.h"
 
+#include "app/public/TreasurePacket.h"
 #include "app/ui/treasure/TreasureSaoDangUI.h"
 
 #include "engine/ui/LayoutLoader.h"

@@ -5,6 +5,7 @@
 #include "support/WornItem.h"
 
 #include "app/public/FormationPacket.h"
+#include "app/public/TreasurePacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"

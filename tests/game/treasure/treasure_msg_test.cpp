@@ -3,6 +3,7 @@
 
 #include "game/treasure/TreasureFixture.h"
 
+#include "app/public/TreasurePacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/bag/Bag.h"

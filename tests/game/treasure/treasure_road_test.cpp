@@ -11,6 +11,7 @@
 #include "app/global/EventManager.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/TreasurePacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"

@@ -1,8 +1,11 @@
 #include "game/wanfa/WanFaFixture.h"
 
 #include "app/network/NetInit.h"
+#include "app/public/JinDiPacket.h"
 #include "app/public/KFPacket.h"
+#include "app/public/LayerTowerPacket.h"
 #include "app/public/WanFaPackets.h"
+#include "app/public/WorldBossPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"

@@ -7,6 +7,7 @@
 #include "support/ProbeWindow.h"
 
 #include "app/public/PlayerPacket.h"
+#include "app/public/WingPacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"

@@ -1,6 +1,7 @@
 // The wing message module: which requests wait, and how the feathering, advance and inlay answers patch the
 // record and tell the pages.
 
+#include "app/public/WingPacket.h"
 #include "game/wing/WingFixture.h"
 
 namespace {

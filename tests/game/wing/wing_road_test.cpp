@@ -10,6 +10,7 @@
 #include "app/public/FormationPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/WingPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"

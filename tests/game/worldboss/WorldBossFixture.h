@@ -6,6 +6,7 @@
 #include "game/recharge/RechargeFixture.h"
 
 #include "app/public/WanFaPackets.h"
+#include "app/public/WorldBossPacket.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 
 #include "engine/base/Clock.h"

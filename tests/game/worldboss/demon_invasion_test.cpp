@@ -1,6 +1,7 @@
 #include "game/worldboss/WorldBossFixture.h"
 
 #include "app/public/PlayerPacket.h"
+#include "app/public/WorldBossPacket.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/MainModule.h"

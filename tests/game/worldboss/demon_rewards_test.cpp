@@ -1,5 +1,6 @@
 #include "game/worldboss/WorldBossFixture.h"
 
+#include "app/public/WorldBossPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/shouzuruqing/MoShenGongXunAward.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"

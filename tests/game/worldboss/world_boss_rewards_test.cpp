@@ -1,5 +1,6 @@
 #include "game/worldboss/WorldBossFixture.h"
 
+#include "app/public/WorldBossPacket.h"
 #include "app/ui/shouzuruqing/WorldBossRwdRank.h"
 
 #include "support/ProbeWindow.h"

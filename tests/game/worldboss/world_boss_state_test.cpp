@@ -1,5 +1,6 @@
 #include "game/worldboss/WorldBossFixture.h"
 
+#include "app/public/WorldBossPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/battle/Battle.h"

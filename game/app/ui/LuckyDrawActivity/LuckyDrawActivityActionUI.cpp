@@ -1,5 +1,6 @@
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityActionUI.h"
 
+#include "app/public/LuckyDrawPacket.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityMainUI.h"

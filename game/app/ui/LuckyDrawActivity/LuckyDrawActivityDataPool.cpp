@@ -4,6 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
+#include "app/public/LuckyDrawPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/ActivityEnums.h"
 #include "app/scene/GameScene.h"

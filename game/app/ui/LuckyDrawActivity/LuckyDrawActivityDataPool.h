@@ -5,6 +5,7 @@
 // place, top button 14 and the main window's red point. Kept for the run; the next list replaces it whole.
 
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/LuckyDrawPacket.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivity.h"
 #include "app/ui/festivalActivity/FestivalActivity.h"
 

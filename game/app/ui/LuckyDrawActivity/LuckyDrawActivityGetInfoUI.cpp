@@ -1,5 +1,6 @@
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityGetInfoUI.h"
 
+#include "app/public/LuckyDrawPacket.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawPrizes.h"
 #include "app/ui/common/shop/DialogParts.h"

@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/LuckyDrawPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/ActivityEnums.h"
 #include "app/scene/GameScene.h"

@@ -1,5 +1,6 @@
 #include "app/ui/LuckyDrawActivity/LuckyDrawPrizes.h"
 
+#include "app/public/LuckyDrawPacket.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"
 #include "app/ui/common/shop/DialogParts.h"
 

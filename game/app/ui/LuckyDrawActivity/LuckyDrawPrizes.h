@@ -5,6 +5,7 @@
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/LuckyDrawPacket.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 
 #include "engine/base/Node.h"

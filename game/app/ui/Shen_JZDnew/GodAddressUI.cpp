@@ -1,5 +1,6 @@
 #include "app/ui/Shen_JZDnew/GodAddressUI.h"
 
+#include "app/public/LayerTowerPacket.h"
 #include "app/ui/Shen_JZDnew/SjzdBoxUI.h"
 #include "app/ui/Shen_JZDnew/SjzdJieSuanUI.h"
 #include "app/ui/Shen_JZDnew/SjzdSelectShuxingUI.h"

@@ -5,6 +5,7 @@
 // fight by fight with the box offers and bonus choices in between. Only the all-layer reply opens it; a
 // run in progress opens straight on its stage page.
 
+#include "app/public/LayerTowerPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/Shen_JZDnew/VerticalPageView.h"

@@ -4,6 +4,7 @@
 // the last of its kind, and passed on as the tower's events (SjzdEvents.h). Msg_getAllInfo, the way in,
 // is declared with the state in Shen_JZDProtocol.h.
 
+#include "app/public/LayerTowerPacket.h"
 #include "app/public/WanFaPackets.h"
 
 #include <cstdint>

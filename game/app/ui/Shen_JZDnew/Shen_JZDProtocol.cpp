@@ -5,6 +5,7 @@
 #include "app/global/helper/Checks.h"
 #include "app/network/NetInit.h"
 #include "app/public/DecimalText.h"
+#include "app/public/LayerTowerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/PortSetRegistration.h"

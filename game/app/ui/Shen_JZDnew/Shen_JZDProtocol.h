@@ -4,6 +4,7 @@
 // state, and the queries over the tower's tables. The server decides everything; every field is replaced
 // by the next reply of its kind. Lives for the run and is emptied when another account logs in.
 
+#include "app/public/LayerTowerPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/config/MonsterTables.h"
 #include "app/public/config/SjzdTables.h"

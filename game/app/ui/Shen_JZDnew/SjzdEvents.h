@@ -4,6 +4,7 @@
 // win and lose windows when they close, carries nothing and goes as the bare id.
 
 #include "app/global/EventPayload.h"
+#include "app/public/LayerTowerPacket.h"
 #include "app/public/WanFaPackets.h"
 
 HG_EVENT(SJZD_GETALLINFO, (pkt::SC_Sjzd_GetAllLayerInfo, reply));

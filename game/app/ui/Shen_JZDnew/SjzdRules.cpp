@@ -1,6 +1,7 @@
 #include "app/ui/Shen_JZDnew/SjzdRules.h"
 
 #include "app/global/helper/HeroRules.h"
+#include "app/public/LayerTowerPacket.h"
 #include "app/public/config/SjzdTables.h"
 #include "engine/base/WholeNumber.h"
 

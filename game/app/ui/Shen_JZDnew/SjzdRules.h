@@ -3,6 +3,7 @@
 // The tower dialogs' rules that carry no widget: box and sweep prices, the sweep's box stages and target,
 // the layer numerals and when leaving the attribute choice asks first.
 
+#include "app/public/LayerTowerPacket.h"
 #include "app/public/WanFaPackets.h"
 
 #include <cstdint>

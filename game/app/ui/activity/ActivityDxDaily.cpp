@@ -1,4 +1,5 @@
 #include "app/ui/activity/ActivityDxDaily.h"
+#include "app/public/WelfarePacket.h"
 #include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/common/SignInViews.h"
 

@@ -5,6 +5,7 @@
 // it passed. Day d pays the `High` list of `signenc` row d, or d + 30 with `RewardType` 2.
 
 #include "app/public/WanFaPackets.h"
+#include "app/public/WelfarePacket.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/activity/Activity.h"

@@ -1,4 +1,5 @@
 #include "app/ui/activity/ActivityMsg.h"
+#include "app/public/WelfarePacket.h"
 #include "app/ui/activity/ActivityAllPeopleCharge.h"
 #include "app/ui/activity/ActivityFightRank.h"
 #include "app/ui/activity/ActivityOpenServer.h"

@@ -5,6 +5,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/public/WanFaPackets.h"
+#include "app/public/WelfarePacket.h"
 #include "app/scene/GameScene.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/GameUI/WidgetBinder.h"

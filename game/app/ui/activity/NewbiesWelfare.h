@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/WelfarePacket.h"
 #include "app/ui/GameUI/WidgetRef.h"
 
 // The beginner welfare page (`NewbiesWelfare`, "新手福利"): a new character buys the day's set of items for

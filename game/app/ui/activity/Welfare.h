@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/WelfarePacket.h"
 #include "app/ui/GameUI/WidgetRef.h"
 
 // The weekly welfare page (`Welfare`, "每周福利"): the week's task chains (login, single recharge) and the

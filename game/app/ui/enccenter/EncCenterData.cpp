@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
+#include "app/public/EncCenterPacket.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/enccenter/EncCenterEvents.h"

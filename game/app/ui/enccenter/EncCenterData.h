@@ -5,6 +5,7 @@
 // another account's login empties it.
 
 #include "app/public/CommonPacketCore.h"
+#include "app/public/EncCenterPacket.h"
 #include "app/ui/enccenter/EncCenterMsg.h"
 
 #include <cstddef>

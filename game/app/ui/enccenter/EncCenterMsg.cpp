@@ -3,6 +3,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/EncCenterPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/enccenter/EncCenterData.h"

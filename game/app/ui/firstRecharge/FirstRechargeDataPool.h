@@ -7,6 +7,7 @@
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/FirstRechargePacket.h"
 
 #include <cstdint>
 #include <map>

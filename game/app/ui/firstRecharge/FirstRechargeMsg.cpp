@@ -4,6 +4,7 @@
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/FirstRechargePacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/firstRecharge/FirstRechargeDataPool.h"

@@ -5,6 +5,7 @@
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/GrouponPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"

@@ -5,6 +5,7 @@
 // current product, and the claim countdown behind top button 11. It lives for the run; leaving the main
 // scene only stops its countdown, which the next entry starts again.
 
+#include "app/public/GrouponPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/ui/groupon/GrouponTables.h"
 

@@ -1,5 +1,6 @@
 #include "app/ui/hunbing/HunBingMsg.h"
 #include "app/global/CoreHooks.h"
+#include "app/public/SoulWeaponPacket.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/hunbing/HunBingDataPool.h"
 #include "app/ui/hunbing/HunBingSuipianUI.h"

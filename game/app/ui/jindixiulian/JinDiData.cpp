@@ -4,6 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/JinDiPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"

@@ -6,6 +6,7 @@
 // list, `totaltime` and the countdowns go at the main scene's exit; the rest waits for the next account.
 
 #include "app/public/CommonPacketCore.h"
+#include "app/public/JinDiPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/config/ConfigTypes.h"

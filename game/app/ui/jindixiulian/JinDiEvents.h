@@ -3,6 +3,7 @@
 // The sacred lands' notices to their windows.
 
 #include "app/global/EventPayload.h"
+#include "app/public/JinDiPacket.h"
 #include "app/public/WanFaPackets.h"
 
 #include <optional>

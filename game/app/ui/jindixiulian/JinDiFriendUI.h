@@ -3,6 +3,7 @@
 // The friends' lands road: the friend list `FriendJinDlistUI`, the add-friends prompt `AddFriendTips` and the
 // suppression reward `AssistRewardUI`.
 
+#include "app/public/JinDiPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/jindixiulian/JinDiData.h"

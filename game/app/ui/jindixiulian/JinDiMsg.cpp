@@ -4,6 +4,7 @@
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
+#include "app/public/JinDiPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/player/PlayerRecords.h"

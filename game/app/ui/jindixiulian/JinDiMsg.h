@@ -3,6 +3,7 @@
 // The training lands' reply handlers; the module's load registers them and joins the pool to the main scene's
 // exit. The requests are functions of `JinDiData`.
 
+#include "app/public/JinDiPacket.h"
 #include "app/public/WanFaPackets.h"
 
 namespace JinDiMsg {

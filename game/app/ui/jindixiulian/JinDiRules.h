@@ -3,6 +3,7 @@
 // The training lands' rules that windows share: the style table and the price of a training, the heroes that
 // may train, the rewards a land detail's events add up to, and the lines the events read as.
 
+#include "app/public/JinDiPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/config/ConfigTypes.h"

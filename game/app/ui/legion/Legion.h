@@ -4,6 +4,7 @@
 // of it.
 
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/legionBossPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/RulesFrameUI.h"

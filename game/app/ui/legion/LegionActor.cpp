@@ -4,6 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/Openers.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuildTables.h"

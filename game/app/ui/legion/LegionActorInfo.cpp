@@ -2,6 +2,7 @@
 // store, the formal members by index, portraits and offline texts, the red point, the countdown labels and
 // the rules texts.
 
+#include "app/public/LegionPacket.h"
 #include "app/ui/legion/LegionActor.h"
 
 #include "app/global/EventManager.h"

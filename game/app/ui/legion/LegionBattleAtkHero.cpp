@@ -3,6 +3,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuildWarTables.h"
 #include "app/public/config/TextTable.h"

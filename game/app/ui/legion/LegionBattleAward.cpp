@@ -1,6 +1,7 @@
 #include "app/ui/legion/LegionBattleAward.h"
 
 #include "app/global/EVT.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuildWarTables.h"
 #include "app/ui/GameUI/UIFactory.h"

@@ -4,6 +4,7 @@
 // and the player, the guild experience gained and when the next fight day starts.
 
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Text.h"

@@ -1,6 +1,7 @@
 #include "app/ui/legion/LegionBattleDetailInfo.h"
 
 #include "app/global/EVT.h"
+#include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -4,6 +4,7 @@
 // its defenders over the tower's places and its remaining defence over the full one. Shows one reply.
 
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include <optional>

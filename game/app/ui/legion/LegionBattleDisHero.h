@@ -5,6 +5,7 @@
 // Nothing reaches the server before save; closing drops the changes.
 
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Controls.h"

@@ -1,6 +1,7 @@
 #include "app/ui/legion/LegionBattleFightEnd.h"
 
 #include "app/global/GlobaVar.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuildWarTables.h"
 #include "app/public/player/PlayerRecords.h"

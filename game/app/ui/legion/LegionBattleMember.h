@@ -6,6 +6,7 @@
 // open editor and closes.
 
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/ListView.h"

@@ -1,6 +1,7 @@
 #include "app/ui/legion/LegionBattleMessage.h"
 
 #include "app/global/EVT.h"
+#include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"

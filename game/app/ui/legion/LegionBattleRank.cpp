@@ -4,6 +4,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuildWarTables.h"
 #include "app/ui/GameUI/UIFactory.h"

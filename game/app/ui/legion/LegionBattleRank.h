@@ -4,6 +4,7 @@
 // ranking, and the brackets of the two ranking-award tables, with the own rank and score below. The window
 // keeps what it fetched while open; the award tabs take their bottom bar from the ranking they belong to.
 
+#include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/legion/Legion.h"

@@ -4,6 +4,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuildWarTables.h"
 #include "app/scene/GameScene.h"

@@ -5,6 +5,7 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuildWarTables.h"

@@ -4,6 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Openers.h"
 #include "app/network/NetInit.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"

@@ -4,6 +4,7 @@
 // (emptied when another account logs in), and its requests.
 
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/config/ConfigTypes.h"
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"

@@ -7,6 +7,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuildTables.h"
 #include "app/public/config/TextTable.h"

@@ -4,6 +4,7 @@
 // the last attack and the redraw flags after a fight, the clear rewards.
 
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/ui/legion/Legion.h"
 
 #include <array>

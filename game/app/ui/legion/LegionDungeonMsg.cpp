@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"
 #include "app/network/NetInit.h"
+#include "app/public/LegionPacket.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"

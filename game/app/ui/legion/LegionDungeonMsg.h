@@ -3,6 +3,7 @@
 // The guild dungeon's replies and pushes, registered with the guild module.
 
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 
 namespace LegionDungeonMsg {
 

@@ -4,6 +4,7 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/legion/Legion.h"
 #include "app/ui/legion/LegionActor.h"

@@ -5,6 +5,7 @@
 // for the base record and the members again, and the member list exists only while the hall is shown.
 
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/ImageView.h"

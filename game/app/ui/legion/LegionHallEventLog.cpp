@@ -3,6 +3,7 @@
 
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/LegionPacket.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -1,6 +1,7 @@
 #include "app/ui/legion/LegionSerch.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"

@@ -6,6 +6,7 @@
 // window shows what the replies bring.
 
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetRef.h"
 

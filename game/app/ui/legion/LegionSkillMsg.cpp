@@ -4,6 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/legion/LegionActor.h"

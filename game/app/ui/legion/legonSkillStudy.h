@@ -6,6 +6,7 @@
 // skill list reply the hub's fetch asked it for; each skill reply while open redraws the rows.
 
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/legion/LegionSkillTables.h"
 

@@ -4,6 +4,7 @@
 // countdown per pack lowered by a one-second timer from each entry to the main scene. A pack leaves the list
 // when it is finished or its time runs out, but the last pack stays. Kept for the run.
 
+#include "app/public/LevelPackagePacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 

@@ -5,6 +5,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/LevelPackagePacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"

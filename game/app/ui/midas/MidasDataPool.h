@@ -5,6 +5,7 @@
 // by VIP level, price and base amount of the next use, the press checks, the milestone boxes and the red
 // point. Other features open its shortcut window when soul coins are short.
 
+#include "app/public/MidasPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/ui/midas/MidasTables.h"
 

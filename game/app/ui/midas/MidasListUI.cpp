@@ -1,6 +1,7 @@
 #include "app/ui/midas/MidasListUI.h"
 
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/MidasPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/SafeMarkup.h"

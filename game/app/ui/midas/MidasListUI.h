@@ -4,6 +4,7 @@
 // per record over `Panel_tablePanel`, scrolled to the newest once the list outgrows the panel, and the
 // dialog's pop-in.
 
+#include "app/public/MidasPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"

@@ -1,6 +1,7 @@
 #include "app/ui/recuperation/MagicStoneRecoverUI.h"
 
 #include "app/global/helper/Openers.h"
+#include "app/public/RecyclePacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"

@@ -5,6 +5,7 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/RecyclePacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/BagTables.h"
 #include "app/public/bagsystem/InventoryData.h"

@@ -7,6 +7,7 @@
 
 #include "app/public/AQPacket.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/RecyclePacket.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/enum/RecycleEnums.h"
 #include "app/ui/recuperation/Recuperation.h"

@@ -6,6 +6,7 @@
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/RedPacketPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"

@@ -5,6 +5,7 @@
 // the kind last for the run; the record, the opened packet and the rank lists go with the overlay.
 
 #include "app/public/CommonPacketCore.h"
+#include "app/public/RedPacketPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/ConfigTypes.h"

@@ -34,8 +34,6 @@ HG_EVENT(SEVEN_CHOISEENTER, (ChoiceKey, key), (std::vector<ChoiceReward>, option
 HG_EVENT(SEVEN_CHOISERESULT, (ChoiceKey, key), (int, chosen));
 // A row or offer changed: by a claim reply (showReward unless refused) or by a data message (never).
 HG_EVENT(SEVEN_UPDATEINFO, (int, day), (int, tabno), (std::int64_t, defineid), (bool, showReward));
-// Every buy reply, refused or not.
-HG_EVENT(SEVEN_SHOPUPDATECELL, (pkt::SC_Day7BuyOneRet, reply));
 
 // The week `UI_SevenDayUI` shows: true days 1-7, false days 8-14.
 struct SevenDayUIArgs {

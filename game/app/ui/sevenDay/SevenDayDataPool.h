@@ -6,6 +6,7 @@
 // module (SevenDayMsg) joins the two messages.
 
 #include "app/public/CommonPacketCore.h"
+#include "app/public/SevenDayPacket.h"
 #include "app/ui/sevenDay/SevenDayTypes.h"
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/SevenDayPacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"

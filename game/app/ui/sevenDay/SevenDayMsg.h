@@ -4,6 +4,7 @@
 // order: data that comes first is held whole and applied once when the configuration comes.
 
 #include "app/public/CommonPacketCore.h"
+#include "app/public/SevenDayPacket.h"
 #include "app/ui/sevenDay/SevenDay.h"
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 // order, the remaining count, the row cell, and the buy in hand from the press to the reply.
 
 #include "app/public/CommonPacketCore.h"
+#include "app/public/SevenDayPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/GameUI/WidgetRef.h"

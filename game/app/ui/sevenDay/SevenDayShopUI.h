@@ -4,6 +4,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/sevenDay/SevenDay.h"
+#include "app/ui/sevenDay/SevenDayEvents.h"
 #include "app/ui/sevenDay/SevenDayShopRows.h"
 
 #include "engine/ui/TableView.h"

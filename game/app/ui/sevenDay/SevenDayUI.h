@@ -5,6 +5,7 @@
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/helper/ClonedRows.h"
 #include "app/ui/sevenDay/SevenDay.h"
+#include "app/ui/sevenDay/SevenDayEvents.h"
 #include "app/ui/sevenDay/SevenDayShopRows.h"
 #include "app/ui/sevenDay/SevenDayTypes.h"
 

@@ -8,6 +8,7 @@
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/StoreVipPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/LoginModule.h"

@@ -8,6 +8,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
+#include "app/public/StoreVipPacket.h"
 #include "app/scene/GameScene.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"

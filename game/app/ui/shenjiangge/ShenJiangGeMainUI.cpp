@@ -5,6 +5,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/SoulWeaponForgingPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/config/TextTable.h"

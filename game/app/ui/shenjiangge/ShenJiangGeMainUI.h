@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/public/InventoryPacket.h"
+#include "app/public/SoulWeaponForgingPacket.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 
 #include "engine/base/Node.h"

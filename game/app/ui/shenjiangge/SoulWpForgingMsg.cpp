@@ -1,4 +1,5 @@
 #include "app/ui/shenjiangge/SoulWpForgingMsg.h"
+#include "app/public/SoulWeaponForgingPacket.h"
 #include "app/ui/helper/RedPointEvents.h"
 
 #include "app/ModuleRegistry.h"

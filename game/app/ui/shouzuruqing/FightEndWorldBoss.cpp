@@ -1,6 +1,7 @@
 #include "app/ui/shouzuruqing/FightEndWorldBoss.h"
 
 #include "app/global/GlobaVar.h"
+#include "app/public/WorldBossPacket.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/fightend/Fightend.h"

@@ -1,3 +1,4 @@
+#include "app/public/WorldBossPacket.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include "app/global/PoolRegistry.h"

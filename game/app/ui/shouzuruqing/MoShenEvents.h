@@ -5,6 +5,7 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/WanFaPackets.h"
+#include "app/public/WorldBossPacket.h"
 
 #include <cstdint>
 #include <string>

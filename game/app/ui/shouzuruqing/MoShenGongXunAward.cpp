@@ -6,6 +6,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/DecimalText.h"
+#include "app/public/WorldBossPacket.h"
 #include "app/public/config/FieldParsers.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"

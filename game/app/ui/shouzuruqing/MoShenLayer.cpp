@@ -7,6 +7,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/FriendPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/WorldBossPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
 #include "app/public/config/MonsterTables.h"

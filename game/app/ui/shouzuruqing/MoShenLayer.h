@@ -5,6 +5,7 @@
 // and help. Opened by the list reply.
 
 #include "app/public/WanFaPackets.h"
+#include "app/public/WorldBossPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"

@@ -6,6 +6,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/DecimalText.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/WorldBossPacket.h"
 #include "app/public/config/FieldParsers.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/MonsterTables.h"

@@ -6,6 +6,7 @@
 
 #include "app/public/PlayerPacket.h"
 #include "app/public/WanFaPackets.h"
+#include "app/public/WorldBossPacket.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
 
 #include <cstdint>

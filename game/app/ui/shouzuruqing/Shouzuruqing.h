@@ -5,8 +5,6 @@
 // The demon invasion and the world boss (their windows, records and messages); this header is all the rest
 // of the client may use of it.
 
-#include "app/public/WanFaPackets.h"
-
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,6 +12,12 @@
 #include <set>
 #include <string>
 #include <vector>
+
+// Declared in WorldBossPacket.h, which only this feature includes.
+namespace pkt {
+struct SC_MonsterUpCome;
+struct SC_MonsterUpRequestPkRet;
+}  // namespace pkt
 
 // The demon invasion's last attack, as the result window reads it; its damage read as a number.
 struct GlMonsterFightResult {

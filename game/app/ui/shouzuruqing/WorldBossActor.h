@@ -8,6 +8,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/public/WanFaPackets.h"
+#include "app/public/WorldBossPacket.h"
 #include "app/ui/shouzuruqing/WorldBossTables.h"
 
 #include <array>

@@ -3,6 +3,7 @@
 // The world boss's requests, and its reply and push handlers.
 
 #include "app/public/WanFaPackets.h"
+#include "app/public/WorldBossPacket.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
+#include "app/public/WorldBossPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"

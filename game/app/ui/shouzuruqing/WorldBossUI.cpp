@@ -1,6 +1,7 @@
 #include "app/ui/shouzuruqing/WorldBossUI.h"
 
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/WorldBossPacket.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"

@@ -4,6 +4,7 @@
 // gift list in display order and one unlock countdown per gift. It lives for the run and is cleared only when
 // the account changes.
 
+#include "app/public/TimeGiftPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/ConfigTypes.h"

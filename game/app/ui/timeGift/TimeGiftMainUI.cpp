@@ -1,4 +1,5 @@
 #include "app/ui/timeGift/TimeGiftMainUI.h"
+#include "app/public/TimeGiftPacket.h"
 #include "app/ui/common/SignInViews.h"
 
 #include "app/global/EventManager.h"

@@ -1,6 +1,7 @@
 #include "app/ui/timeGift/TimeGiftMsg.h"
 
 #include "app/network/NetInit.h"
+#include "app/public/TimeGiftPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/ui/timeGift/TimeGiftDataPool.h"
 

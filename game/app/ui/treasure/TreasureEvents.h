@@ -4,6 +4,7 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/TreasurePacket.h"
 
 #include <cstdint>
 #include <string>

@@ -5,6 +5,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/TreasurePacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"

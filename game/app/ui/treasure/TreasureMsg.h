@@ -4,6 +4,7 @@
 // events the snatch, compose and development windows redraw on. Loaded with the treasure folder (kModule).
 
 #include "app/public/InventoryPacket.h"
+#include "app/public/TreasurePacket.h"
 
 #include <cstdint>
 #include <string>

@@ -6,6 +6,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/TreasurePacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"

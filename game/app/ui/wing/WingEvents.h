@@ -4,6 +4,7 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/WingPacket.h"
 
 #include <cstdint>
 

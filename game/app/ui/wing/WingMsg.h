@@ -5,6 +5,7 @@
 // that attributes and power follow. Loaded as kModule.
 
 #include "app/public/InventoryPacket.h"
+#include "app/public/WingPacket.h"
 
 #include <array>
 #include <cstdint>

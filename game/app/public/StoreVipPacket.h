@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/public/Message.h"
+#include "app/public/SchemaList.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The store's VIP packs and payment-order messages: the store windows, the devserver's answers and the table
+// units include this header, so a new one rebuilds only them. On the wire and in the catalogue they stay in
+// the common module (`CommonPacket`).
+namespace pkt {
+
+// VIP shop gifts.
+HG_MESSAGE(CS_StoreBuyVipEnc, ClientToServer, 642, (std::uint8_t, level));
+HG_MESSAGE(SC_StoreBuyVipEncOk, ServerToClient, 643, (std::uint8_t, level));
+HG_MESSAGE(SC_StoreBuyVipData, ServerToClient, 644, (std::vector<std::uint32_t>, list));
+
+// Payment orders.
+HG_MESSAGE(SC_ApplyMkOrderReq, ServerToClient, 650, (std::string, order), (std::string, serial),
+           (std::vector<std::string>, args));
+HG_MESSAGE(SC_ZrkOrderRePay, ServerToClient, 651, (std::string, order), (std::string, serial),
+           (std::string, productid), (std::string, worth_money), (std::vector<std::string>, args));
+HG_MESSAGE(CS_ZrkDelOrder, ClientToServer, 100);
+
+using StoreVipPacketSchemas = SchemaList<CS_StoreBuyVipEnc, SC_StoreBuyVipEncOk, SC_StoreBuyVipData,
+                                         SC_ApplyMkOrderReq, SC_ZrkOrderRePay, CS_ZrkDelOrder>;
+
+}  // namespace pkt
