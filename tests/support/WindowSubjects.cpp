@@ -5,6 +5,8 @@
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/DupPacket.h"
+#include "app/public/RecyclePacket.h"
+#include "app/public/WorldBossPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RecycleEnums.h"
 #include "app/public/enum/RewardEnums.h"
