@@ -1611,7 +1611,9 @@ TEST(SourceTree, AFeaturesMessageHeaderReachesOnlyItsFeature) {
         ADD_FAILURE() << breach;
     }
     // The list names headers that are there and that their owners use.
-    for (const auto& [header, owner] : featureMessageHeaders()) {
+    for (const auto& entry : featureMessageHeaders()) {
+        const std::string& header = entry.first;
+        const std::string& owner = entry.second;
         EXPECT_TRUE(sourceTexts().contains(header)) << header;
         const bool used = std::any_of(sourceTexts().begin(), sourceTexts().end(), [&](const auto& file) {
             return file.first.starts_with(owner) &&
