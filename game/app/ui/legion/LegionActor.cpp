@@ -279,6 +279,8 @@ void LegionActor::sortBoard() {
 void LegionActor::setMessageData(const pkt::SC_FactionMessageBoardOpen& reply) {
     battle_.messageData = reply.msgboardlist;
     sortBoard();
+    // The board says what is pinned now: a pin cancelled while the board was closed is no pin here.
+    battle_.topMsgId.reset();
     for (const pkt::OneMsgBoard& message : battle_.messageData) {
         if (message.btop) {
             battle_.topMsgId = message.msgid;
@@ -295,8 +297,7 @@ void LegionActor::addOneMessage(const pkt::SC_FactionAddNewMessageRet& reply) {
         return;
     }
     if (!reply.delmsgid.empty()) {
-        std::erase_if(battle_.messageData,
-                      [&](const pkt::OneMsgBoard& message) { return message.msgid == reply.delmsgid; });
+        removeOneMsg(reply.delmsgid);
     }
     // A pinned message keeps the top.
     const std::size_t position = battle_.topMsgId && !battle_.messageData.empty() ? 2 : 1;
