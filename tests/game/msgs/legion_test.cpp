@@ -346,6 +346,20 @@ TEST_F(LegionBattleTest, RemovingAnotherMessageKeepsThePin) {
     EXPECT_FALSE(legion().battle().topMsgId.has_value()) << "the pinned message itself went";
 }
 
+TEST_F(LegionBattleTest, APinOrUnpinForAMessageTheBoardLacksChangesNothing) {
+    pkt::OneMsgBoard pinned{"p", "a", "top", 100, true};
+    pkt::OneMsgBoard other{"o", "b", "old", 50, false};
+    for (const std::uint8_t ret : {std::uint8_t{1}, std::uint8_t{2}}) {
+        SCOPED_TRACE(ret == 1 ? "pin" : "unpin");
+        push(PktType::SC_FactionMessageBoardOpen, pkt::SC_FactionMessageBoardOpen{{other, pinned}});
+        push(PktType::SC_FactionStickTopOneMsgRet, pkt::SC_FactionStickTopOneMsgRet{0, "gone", ret});
+        EXPECT_EQ(legion().battle().topMsgId, std::optional<std::string>("p"));
+        ASSERT_EQ(legion().battle().messageData.size(), 2u);
+        EXPECT_EQ(legion().battle().messageData.front().msgid, "p");
+        EXPECT_TRUE(legion().battle().messageData.front().btop);
+    }
+}
+
 // The pin the board holds is the server's: a dropped pinned message or a board reopened with nothing pinned
 // leaves no pin that would keep new messages below an unpinned one and offer only "unpin" on the first row.
 TEST_F(LegionBattleTest, ThePinFollowsTheBoardTheServerSends) {

@@ -327,8 +327,14 @@ void LegionActor::messageOperate(const pkt::SC_FactionStickTopOneMsgRet& reply) 
     EventManager::sendEvent(evt::LEGION_OPERATE_MESSAGE{static_cast<int>(reply.ret)});
 }
 
+bool LegionActor::boardHolds(const std::string& msgid) const {
+    return std::any_of(battle_.messageData.begin(), battle_.messageData.end(),
+                       [&](const pkt::OneMsgBoard& message) { return message.msgid == msgid; });
+}
+
+// A pin or unpin reply for a message the board lacks changes nothing: the pinned message stays pinned.
 void LegionActor::setMessageTop(const std::string& msgid) {
-    if (msgid.empty()) {
+    if (msgid.empty() || !boardHolds(msgid)) {
         return;
     }
     for (pkt::OneMsgBoard& message : battle_.messageData) {
@@ -339,6 +345,9 @@ void LegionActor::setMessageTop(const std::string& msgid) {
 }
 
 void LegionActor::cancelMessageTop(const std::string& msgid) {
+    if (!boardHolds(msgid)) {
+        return;
+    }
     for (pkt::OneMsgBoard& message : battle_.messageData) {
         if (message.msgid == msgid) {
             message.btop = false;
