@@ -347,4 +347,42 @@ TEST_F(LegionBattleTest, RemovingAnotherMessageKeepsThePin) {
     EXPECT_FALSE(legion().battle().topMsgId.has_value()) << "the pinned message itself went";
 }
 
+TEST_F(LegionBattleTest, APinOrUnpinForAMessageTheBoardLacksChangesNothing) {
+    pkt::OneMsgBoard pinned{"p", "a", "top", 100, true};
+    pkt::OneMsgBoard other{"o", "b", "old", 50, false};
+    for (const std::uint8_t ret : {std::uint8_t{1}, std::uint8_t{2}}) {
+        SCOPED_TRACE(ret == 1 ? "pin" : "unpin");
+        push(PktType::SC_FactionMessageBoardOpen, pkt::SC_FactionMessageBoardOpen{{other, pinned}});
+        push(PktType::SC_FactionStickTopOneMsgRet, pkt::SC_FactionStickTopOneMsgRet{0, "gone", ret});
+        EXPECT_EQ(legion().battle().topMsgId, std::optional<std::string>("p"));
+        ASSERT_EQ(legion().battle().messageData.size(), 2u);
+        EXPECT_EQ(legion().battle().messageData.front().msgid, "p");
+        EXPECT_TRUE(legion().battle().messageData.front().btop);
+    }
+}
+
+// The pin the board holds is the server's: a dropped pinned message or a board reopened with nothing pinned
+// leaves no pin that would keep new messages below an unpinned one and offer only "unpin" on the first row.
+TEST_F(LegionBattleTest, ThePinFollowsTheBoardTheServerSends) {
+    pkt::OneMsgBoard pinned{"p", "a", "top", 100, true};
+    pkt::OneMsgBoard other{"o", "b", "old", 50, false};
+    events_.listen({EVT::LEGION_ADD_MESSAGE});
+
+    push(PktType::SC_FactionMessageBoardOpen, pkt::SC_FactionMessageBoardOpen{{other, pinned}});
+    push(PktType::SC_FactionAddNewMessageRet,
+         pkt::SC_FactionAddNewMessageRet{0, pkt::OneMsgBoard{"x", "d", "hi", 300, false}, "p"});
+    EXPECT_FALSE(legion().battle().topMsgId.has_value()) << "the server dropped the pinned message";
+    EXPECT_EQ(events_.calls(EVT::LEGION_ADD_MESSAGE).back().get<int>(0), 1);
+    EXPECT_EQ(legion().battle().messageData.front().msgid, "x");
+
+    push(PktType::SC_FactionMessageBoardOpen, pkt::SC_FactionMessageBoardOpen{{other, pinned}});
+    ASSERT_EQ(legion().battle().topMsgId, std::optional<std::string>("p"));
+    pinned.btop = false;
+    push(PktType::SC_FactionMessageBoardOpen, pkt::SC_FactionMessageBoardOpen{{other, pinned}});
+    EXPECT_FALSE(legion().battle().topMsgId.has_value()) << "unpinned while the board was closed";
+    push(PktType::SC_FactionAddNewMessageRet,
+         pkt::SC_FactionAddNewMessageRet{0, pkt::OneMsgBoard{"y", "d", "hi", 400, false}, ""});
+    EXPECT_EQ(events_.calls(EVT::LEGION_ADD_MESSAGE).back().get<int>(0), 1);
+}
+
 }  // namespace

@@ -280,6 +280,8 @@ void LegionActor::sortBoard() {
 void LegionActor::setMessageData(const pkt::SC_FactionMessageBoardOpen& reply) {
     battle_.messageData = reply.msgboardlist;
     sortBoard();
+    // The board says what is pinned now: a pin cancelled while the board was closed is no pin here.
+    battle_.topMsgId.reset();
     for (const pkt::OneMsgBoard& message : battle_.messageData) {
         if (message.btop) {
             battle_.topMsgId = message.msgid;
@@ -296,8 +298,7 @@ void LegionActor::addOneMessage(const pkt::SC_FactionAddNewMessageRet& reply) {
         return;
     }
     if (!reply.delmsgid.empty()) {
-        std::erase_if(battle_.messageData,
-                      [&](const pkt::OneMsgBoard& message) { return message.msgid == reply.delmsgid; });
+        removeOneMsg(reply.delmsgid);
     }
     // A pinned message keeps the top.
     const std::size_t position = battle_.topMsgId && !battle_.messageData.empty() ? 2 : 1;
@@ -327,8 +328,14 @@ void LegionActor::messageOperate(const pkt::SC_FactionStickTopOneMsgRet& reply) 
     EventManager::sendEvent(evt::LEGION_OPERATE_MESSAGE{static_cast<int>(reply.ret)});
 }
 
+bool LegionActor::boardHolds(const std::string& msgid) const {
+    return std::any_of(battle_.messageData.begin(), battle_.messageData.end(),
+                       [&](const pkt::OneMsgBoard& message) { return message.msgid == msgid; });
+}
+
+// A pin or unpin reply for a message the board lacks changes nothing: the pinned message stays pinned.
 void LegionActor::setMessageTop(const std::string& msgid) {
-    if (msgid.empty()) {
+    if (msgid.empty() || !boardHolds(msgid)) {
         return;
     }
     for (pkt::OneMsgBoard& message : battle_.messageData) {
@@ -339,6 +346,9 @@ void LegionActor::setMessageTop(const std::string& msgid) {
 }
 
 void LegionActor::cancelMessageTop(const std::string& msgid) {
+    if (!boardHolds(msgid)) {
+        return;
+    }
     for (pkt::OneMsgBoard& message : battle_.messageData) {
         if (message.msgid == msgid) {
             message.btop = false;

@@ -487,6 +487,7 @@ class LegionActor {
     void rebuildViews();
     void sortAwards();
     void sortBoard();
+    bool boardHolds(const std::string& msgid) const;
 
     std::optional<pkt::SC_FactionBaseInfo> baseInfo_;
     std::vector<LegionMember> allmember_;
