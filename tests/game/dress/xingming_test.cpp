@@ -10,10 +10,13 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/XingMing/XingMingReward.h"
 #include "app/ui/XingMing/XingMingUI.h"
+#include "app/ui/bag/ItemUse.h"
 
 #include "engine/ui/Text.h"
 
 #include <nlohmann/json.hpp>
+
+#include <utility>
 
 namespace {
 
@@ -167,6 +170,28 @@ TEST_F(XingMingTest, ThePickOneHandsTheIndexOnByPageType) {
     EXPECT_EQ(used->selectpos, 4u);
     EXPECT_EQ(used->usecount, 1u);
     EXPECT_EQ(used->useflag, 0u);
+}
+
+// A choose-one box may leave content columns empty (the sample 英雄自选箱 fills item1 and item3): the
+// server reads `selectpos` as the column, so the second entry shown is asked for as 3.
+TEST_F(XingMingTest, AChooseOneBoxAsksForTheColumnOfTheEntryPicked) {
+    pkt::SC_InventoryList bag;
+    bag.operate = "updateall";
+    bag.items.push_back({40200, 1, 0});
+    client.push(PktType::S2C_InventoryList, bag);
+    for (const auto& [entry, column] : {std::pair<std::size_t, std::uint32_t>{1, 1}, {2, 3}}) {
+        ItemUse::useItemHandle(40200);
+        auto pick = client.window<XingMingReward>(eUI::UI_XingMingReward);
+        ASSERT_TRUE(pick) << "the chooser for entry " << entry;
+        pick->choose(entry);
+        pick->confirm();
+        client.runFor(1);
+        const auto used = client.lastSent<pkt::CS_InventoryUseItem>(PktType::C2S_InventoryUseItem);
+        ASSERT_TRUE(used);
+        EXPECT_EQ(used->defineid, 40200u);
+        EXPECT_EQ(used->selectpos, column) << "entry " << entry;
+        EXPECT_FALSE(client.isShown(eUI::UI_XingMingReward));
+    }
 }
 
 TEST_F(XingMingTest, TheRewardShowOpensThePopupWithTheListAlone) {

@@ -1,11 +1,15 @@
 // The announcement window where no web view shows the page (the desktop builds): it shows the page's text,
 // fetched from the announcement host, and the built-in page while the page comes or when it cannot be had.
 
-#include "engine/platform/HttpClient.h"
 #include "game/login/LoginRoadFixture.h"
+
+#include "engine/platform/HttpClient.h"
 
 #include "app/ui/LoginModule/LoginGonggaoUI.h"
 #include "app/ui/LoginModule/LoginSettings.h"
+#include "config/Config.h"
+
+#include "engine/platform/Native.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +46,35 @@ TEST_F(LoginRoadFixture, TheAnnouncementShowsTheHostsPageOrElseTheBuiltInOne) {
     ASSERT_TRUE(waitFor([] { return engine::HttpClient::get().pendingCount() == 0; }));
     EXPECT_EQ(notice->shownText(), LoginGonggaoUI::kBuiltInPage);
     EXPECT_TRUE(client.log().contains("the built-in page stays"));
+}
+
+// A phone shows the page in the platform's web view; that view opens web addresses only, so without an
+// address the built-in page stands in the panel instead of a refused, empty view.
+TEST_F(LoginRoadFixture, APhoneShowsThePageInItsWebViewOrElseTheBuiltInPageInThePanel) {
+    client.enterLoginScene();
+    client.close(eUI::UI_LoginGongGao);
+    client.step();
+    Config::get().platform = TargetPlatform::Android;
+    const auto webViews = [] { return engine::Native::get().callsNamed("openWebView"); };
+
+    client.open(eUI::UI_LoginGongGao);
+    auto notice = client.window<LoginGonggaoUI>(eUI::UI_LoginGongGao);
+    ASSERT_TRUE(notice);
+    ASSERT_EQ(webViews().size(), 1u);
+    EXPECT_TRUE(webViews().back().args.at("url").get<std::string>().starts_with(
+        LoginSettings::get().announcementHost + "/hrpg/announcement/rk5/1013/index.html?timestamp="));
+    EXPECT_EQ(notice->shownText(), "") << "the web view shows the page, not the panel";
+    client.close(eUI::UI_LoginGongGao);
+    client.step();
+
+    LoginSettings::get().announcementHost = "";
+    client.log().clear();
+    client.open(eUI::UI_LoginGongGao);
+    notice = client.window<LoginGonggaoUI>(eUI::UI_LoginGongGao);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(webViews().size(), 1u) << "no web view for an empty address";
+    EXPECT_EQ(notice->shownText(), LoginGonggaoUI::kBuiltInPage);
+    EXPECT_FALSE(client.log().contains("web view refused"));
 }
 
 }  // namespace

@@ -40,17 +40,16 @@ void LoginGonggaoUI::build() {
     };
     widgets_->ok->setLocalZOrder(255);
     address_ = pageAddress(engine::Clock::nowSeconds());
-    if (runsOnPhone()) {
-        // The web view is the platform's; it loads the page (or the built-in one) and stays hidden until the
-        // pop-in ends.
-        widgets_->page->setVisible(false);
-        engine::Native::get().openWebView(address_.empty() ? "Login" : address_);
-        return;
-    }
     // No web view here: the panel shows the page's text, or the built-in page while it comes or when it
-    // cannot be had, so the player never meets an empty announcement.
+    // cannot be had, so the player never meets an empty announcement. The platform's web view opens web
+    // addresses only, so without an address a phone shows the built-in page in the panel too.
     widgets_->page->setString(kBuiltInPage);
     if (address_.empty()) {
+        return;
+    }
+    if (runsOnPhone()) {
+        widgets_->page->setVisible(false);
+        engine::Native::get().openWebView(address_);
         return;
     }
     std::weak_ptr<GameUI> self = weak_from_this();

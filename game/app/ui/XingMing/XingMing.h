@@ -20,6 +20,9 @@ struct XingMingRewardArgs {
     std::vector<XMReward> rewards{};
     int pageType = 1;
     std::int64_t defineid = 0;
+    // The number each reward answers to, when it is not its place in the list: a choose-one box's content
+    // column, since a box may leave columns empty.
+    std::vector<std::int64_t> numbers{};
 };
 
 // The reward index picked in the pick-one window for the gold-day pages.

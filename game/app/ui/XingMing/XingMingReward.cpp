@@ -126,7 +126,8 @@ void XingMingReward::confirm() {
     const XingMingRewardArgs chosen = args_;
     const std::size_t index = selected_;
     GlobalFun::closeMsgBoxAni(this, widgets_->content, [chosen, index] {
-        const auto selectpos = static_cast<std::int64_t>(index);
+        const auto selectpos =
+            index <= chosen.numbers.size() ? chosen.numbers[index - 1] : static_cast<std::int64_t>(index);
         if (chosen.pageType == 1) {
             XMData::sendUpLevelMsg(selectpos);
         } else if (chosen.pageType == 3) {

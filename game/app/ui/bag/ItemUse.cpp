@@ -140,6 +140,7 @@ void useItemHandle(std::int64_t defineid, bool batch) {
             for (const auto& [number, entry] : gamedata::boxEntries(*use)) {
                 if (entry.size() >= 3) {
                     pick.rewards.push_back({entry[0], entry[1], entry[2]});
+                    pick.numbers.push_back(number);
                 }
             }
             openWindow(eUI::UI_XingMingReward, pick);
