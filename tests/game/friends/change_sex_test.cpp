@@ -60,6 +60,37 @@ TEST_F(ChangeSexTest, ASuccessOpensTheResultAndATouchThereClosesIt) {
     EXPECT_FALSE(client.isOpen(eUI::UI_ChangeRoleSexOkUI));
 }
 
+// The login data does not come again: the client must carry the new sex itself, or the next change offers
+// the sex the player already has while the server turns it back.
+TEST_F(ChangeSexTest, ASuccessTurnsThePlayersSexForTheRestOfTheRun) {
+    ASSERT_TRUE(waitFor([] { return getMainPartner() != nullptr; })) << "the burst's lineup";
+    const int before = PlayerData::get().getJob();
+    ASSERT_EQ(static_cast<std::uint32_t>(before), role_->job);
+    auto choice = openChoice();
+    ASSERT_TRUE(choice);
+    choice->pressChange();
+    ASSERT_TRUE(idle());
+    client.step();
+    ASSERT_NE(role_->job, static_cast<std::uint32_t>(before));
+    EXPECT_EQ(static_cast<std::uint32_t>(PlayerData::get().getJob()), role_->job);
+    auto result = client.window<ChangeRoleSexOkUI>(eUI::UI_ChangeRoleSexOkUI);
+    ASSERT_TRUE(result);
+    result->touchEnded();
+    client.step();
+
+    // The second change offers the sex the player started with.
+    choice = openChoice();
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->job(), static_cast<int>(role_->job));
+    EXPECT_EQ(visible("//Panel_male"), role_->job == 0);
+    EXPECT_EQ(visible("//Panel_female"), role_->job == 1);
+    choice->pressChange();
+    ASSERT_TRUE(idle());
+    client.step();
+    EXPECT_EQ(role_->job, static_cast<std::uint32_t>(before));
+    EXPECT_EQ(PlayerData::get().getJob(), before);
+}
+
 TEST_F(ChangeSexTest, ARefusalLeavesTheChoiceOpenAndShowsNothing) {
     devserver::friends::state(server).changeSexError = 3;
     const std::uint32_t before = role_->job;
@@ -69,6 +100,7 @@ TEST_F(ChangeSexTest, ARefusalLeavesTheChoiceOpenAndShowsNothing) {
     ASSERT_TRUE(idle());
     client.step();
     EXPECT_EQ(role_->job, before);
+    EXPECT_EQ(static_cast<std::uint32_t>(PlayerData::get().getJob()), before);
     EXPECT_TRUE(client.isShown(eUI::UI_ChangeRoleSexUI));
     EXPECT_FALSE(client.isOpen(eUI::UI_ChangeRoleSexOkUI));
 }

@@ -47,10 +47,9 @@ void ChangeRoleSexUI::onChanged(const evt::CHANGE_ROLESEX_OK&) {
 }
 
 std::int64_t ChangeRoleSexOkUI::newModel(int job) {
-    const int other = job == 0 ? 1 : 0;
     const std::int64_t dress = getCurDressID();
     if (dress > 0) {
-        if (const auto look = GlobalFun::getFashionFaceModeByJob(dress, other)) {
+        if (const auto look = GlobalFun::getFashionFaceModeByJob(dress, job)) {
             return look->model;
         }
     }
@@ -66,6 +65,7 @@ void ChangeRoleSexOkUI::build() {
     widgets_ = Widgets{
         .title = binder.ref<engine::Node>("//Image_title"),
     };
+    // The reply has already turned the player's sex code.
     model_ = newModel(PlayerData::get().getJob());
     if (model_ != 0) {
         GlobalFun::setHeroModle(binder.need<engine::ui::Widget>("//Image_hero"), model_);

@@ -30,7 +30,7 @@ class ChangeRoleSexOkUI : public GameUI {
     static constexpr double kTitleShrink = 0.5;
 
     void onShow(const UIArgs& args) override;
-    // The model shown: the worn outfit's for the other sex code, else the main hero's breakthrough model.
+    // The model for a sex code: the worn outfit's for that code, else the main hero's breakthrough model.
     static std::int64_t newModel(int job);
     std::int64_t shownModel() const { return model_; }
     void touchEnded();

@@ -13,6 +13,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/LoginModule/LoginModule.h"
@@ -146,9 +147,14 @@ void RecvSC_GodlevelUp(const pkt::SC_GodlevelUp& msg) {
 }
 
 void RecvSC_ChangeSex(const pkt::SC_ChangeSex& msg) {
-    if (msg.errorcode == 0) {
-        EventManager::sendEvent(evt::CHANGE_ROLESEX_OK{msg});
+    if (msg.errorcode != 0) {
+        return;
     }
+    // No message carries the new sex, and the login data comes again only at the next login: kept as it
+    // was, every outfit face and a second change would go by the sex the player has just left.
+    PlayerData& player = PlayerData::get();
+    player.job = player.getJob() == 0 ? 1 : 0;
+    EventManager::sendEvent(evt::CHANGE_ROLESEX_OK{msg});
 }
 
 // Only a level above the one the client knows counts; the role report goes first.
