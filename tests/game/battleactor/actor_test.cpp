@@ -160,6 +160,25 @@ TEST_F(BattleActorTest, DyingWhileAttackingEndsTheAttackOnce) {
     EXPECT_EQ(driver.shots, 0);
 }
 
+TEST_F(BattleActorTest, DyingOnTheWayBackStillEndsTheAttack) {
+    auto hero = fighter(2);
+    auto actor = placed(hero);
+    ASSERT_NE(actor, nullptr);
+    actor->setAttackPostion({600, 250});
+    actor->castSkill(plainSkill());
+    client.runFor(0.6);
+    ASSERT_EQ(driver.shots, 1);
+    actor->skillEffectFinish();
+    client.runFor(0.1);
+    ASSERT_EQ(actor->getStatus(), AS_Back);
+    ASSERT_EQ(driver.attackFinishes, 0);
+    // A hit landing on the caster as it walks home (a reflect, a late group) fells it there.
+    hero->hp = -5;
+    hero->checkDead();
+    client.runFor(2);
+    EXPECT_EQ(driver.attackFinishes, 1) << "the driver would wait for this attacker for ever";
+}
+
 TEST_F(BattleActorTest, BuffLooksStayAndAreNotCounted) {
     auto hero = fighter(9, 50001, FighterType::FT_Monster);
     auto actor = placed(hero);

@@ -877,7 +877,9 @@ void Actor::hitFinished() {
 }
 
 void Actor::dead() {
-    if (curStatus && *curStatus > AS_Idle && *curStatus < AS_Back) {
+    // The walk home is stopped below with the rest of the cast, so an actor falling on its way back ends
+    // its attack here too, or the driver would wait for it for ever.
+    if (curStatus && *curStatus > AS_Idle) {
         actorDriver().attackFinish();
     }
     // The driver has its attack end now: the rest of the cast must not shoot or end it again. Hits whose
