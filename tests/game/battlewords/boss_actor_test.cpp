@@ -154,6 +154,23 @@ TEST_F(BossActorTest, HiddenWeaponEntersAtOnceAndStrikesFromAboveItsRoot) {
     EXPECT_EQ(figure->getRootNode()->getLocalZOrder(), 1000000);
 }
 
+TEST_F(BossActorTest, HiddenWeaponFallingMidStrikeReleasesTheDriver) {
+    auto weapon = fighter(FighterType::FT_Weapon, kWeapon, 7);
+    const auto figure = PetActor::create(weapon.get());
+    place(*figure);
+    figure->curStatus = AS_PlayAttackAnim;
+    figure->dead();
+    EXPECT_EQ(driver_.attacksFinished, 1) << "its removal drops the strike that would end the attack";
+    EXPECT_EQ(figure->getRootNode()->getParent(), nullptr);
+
+    auto idle = fighter(FighterType::FT_Weapon, kWeapon, 14);
+    const auto resting = PetActor::create(idle.get());
+    place(*resting);
+    resting->curStatus = AS_Idle;
+    resting->dead();
+    EXPECT_EQ(driver_.attacksFinished, 1) << "an idle weapon ends no attack";
+}
+
 TEST_F(BossActorTest, WeaponWithAnotherOwnerIsADataError) {
     auto monster = fighter(FighterType::FT_Monster, 50001, 9);
     const auto figure = PetActor::create(monster.get());

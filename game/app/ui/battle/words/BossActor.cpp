@@ -341,6 +341,10 @@ engine::Vec2 PetActor::getBulletBonePosInScreen() const {
 }
 
 void PetActor::dead() {
+    // The removal below drops the strike, and with it the end of the attack the driver waits for.
+    if (curStatus && *curStatus > AS_Idle) {
+        actorDriver().attackFinish();
+    }
     auto keep = shared_from_this();
     rootNode->removeFromParent(true);
 }
