@@ -134,6 +134,11 @@ void BossActor::onBodyMovement(const std::string& movement) {
             owner->hitedEffectNum = 0;
             actorDriver().playHitedEffectFinish(pending);
         }
+        // A walk home still running goes with the root: its attack end is reported here instead.
+        if (curStatus == AS_Back) {
+            curStatus = AS_Idle;
+            actorDriver().attackFinish();
+        }
         auto keep = shared_from_this();
         rootNode->removeFromParent(true);
         return;
