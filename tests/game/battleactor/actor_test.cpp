@@ -10,6 +10,7 @@
 #include "app/ui/battle/skill/BattleSkillPlayer.h"
 
 #include "engine/armature/Bone.h"
+#include "engine/platform/Audio.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Sprite.h"
@@ -160,6 +161,25 @@ TEST_F(BattleActorTest, DyingWhileAttackingEndsTheAttackOnce) {
     EXPECT_EQ(driver.shots, 0);
 }
 
+TEST_F(BattleActorTest, DyingOnTheWayBackStillEndsTheAttack) {
+    auto hero = fighter(2);
+    auto actor = placed(hero);
+    ASSERT_NE(actor, nullptr);
+    actor->setAttackPostion({600, 250});
+    actor->castSkill(plainSkill());
+    client.runFor(0.6);
+    ASSERT_EQ(driver.shots, 1);
+    actor->skillEffectFinish();
+    client.runFor(0.1);
+    ASSERT_EQ(actor->getStatus(), AS_Back);
+    ASSERT_EQ(driver.attackFinishes, 0);
+    // A hit landing on the caster as it walks home (a reflect, a late group) fells it there.
+    hero->hp = -5;
+    hero->checkDead();
+    client.runFor(2);
+    EXPECT_EQ(driver.attackFinishes, 1) << "the driver would wait for this attacker for ever";
+}
+
 TEST_F(BattleActorTest, BuffLooksStayAndAreNotCounted) {
     auto hero = fighter(9, 50001, FighterType::FT_Monster);
     auto actor = placed(hero);
@@ -283,6 +303,25 @@ TEST_F(BattleActorTest, SkillNamesReportWhenTheirBannerHasGone) {
     EXPECT_EQ(driver.namesHidden, 1) << "the ultimate's banner is still up";
     client.runFor(0.2);
     EXPECT_EQ(driver.namesHidden, 2);
+}
+
+TEST_F(BattleActorTest, ASkillOfTheFightersOwnListCallsItsVoice) {
+    auto monster = fighter(9, 60002, FighterType::FT_Monster);  // skillsound 9003, skills 12001 and 12002
+    auto actor = placed(monster);
+    ASSERT_NE(actor, nullptr);
+    auto voices = [] {
+        int count = 0;
+        for (const auto& call : engine::Audio::get().calls()) {
+            count += call.path == "sound/9003.mp3" ? 1 : 0;
+        }
+        return count;
+    };
+    actor->ShowSkillName(12001);
+    EXPECT_EQ(voices(), 0) << "a normal attack calls nothing";
+    actor->ShowSkillName(12002);
+    EXPECT_EQ(voices(), 1) << "the ultimate of its own list";
+    actor->ShowSkillName(10002);
+    EXPECT_EQ(voices(), 1) << "a skill outside its list";
 }
 
 TEST_F(BattleActorTest, FoodBuffIconsByCountOnThePlayersSideOnly) {

@@ -241,6 +241,10 @@ TEST_F(BattleActorTest, FighterTypesChooseTheirFigure) {
     auto odd = fighter(3, 21001, 9);
     EXPECT_EQ(odd->createActor(), nullptr);
     EXPECT_EQ(odd->getActor(), nullptr);
+    // Still a live target: a hit on it must end, though no figure plays it.
+    odd->playHitedEffect(101, false);
+    EXPECT_EQ(driver.finishedCalls, std::vector<int>{1});
+    EXPECT_EQ(odd->hitedEffectNum, 0);
     installSpecialActorMakers();
 }
 

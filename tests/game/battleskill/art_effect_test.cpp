@@ -126,6 +126,22 @@ TEST_F(ArtEffectTest, LoopingEffectEndsAfterItsDurationAndFlightEndsOnce) {
     EXPECT_EQ(landed, 1);
 }
 
+TEST_F(ArtEffectTest, AnEffectWithoutItsFigureHostStillEnds) {
+    // A caster without an attack animation offers no "hero" or "herobase" host; the skill waits for the end.
+    for (const char* parent : {"hero", "herobase"}) {
+        auto onFigure = row("effect_jianqi");
+        onFigure.parent = parent;
+        auto effect = ArtEffectOnHero::create(onFigure, nullptr, eArmyType::AT_Friend);
+        int calls = 0;
+        effect->setFinishCallback([&calls] { ++calls; });
+        effect->play();
+        run(0.1);
+        EXPECT_EQ(calls, 1) << parent;
+        run(2);
+        EXPECT_EQ(calls, 1) << parent;
+    }
+}
+
 TEST_F(ArtEffectTest, BulletFliesAtTheBattleSpeedFacingItsFlight) {
     int hits = 0;
     auto bullet = Bullet::create({0, 0}, {0, 500}, [&hits] { ++hits; });

@@ -319,6 +319,21 @@ TEST(SkillPhase, CombinedCastersSpreadAroundTheAttackPoint) {
     EXPECT_EQ(stage.reported, stage.added);
 }
 
+TEST(SkillPhase, OnlySeveralLiveCastersAreLiftedAboveTheMask) {
+    FakeStage stage;
+    stage.add(1, {0, 0});
+    stage.add(9);
+    stage.points[9] = {300, 500};
+    auto skill = makeSkill(30, SkillType::HeJi, 1);
+    skill.composeid = {11, 12};
+    stage.skills[30] = skill;
+    // The second source fell before the step: one caster is left.
+    ASSERT_TRUE(stage.seq.parseBattleQueue({1, 2}, 30, {entry(9, ET_DecHp, -10, 10)}));
+    playSkill(stage);
+    EXPECT_TRUE(stage.masked.empty());
+    EXPECT_EQ(stage.reported, stage.added);
+}
+
 TEST(SkillPhase, BulletsLandBeforeTheHit) {
     FakeStage stage;
     stage.add(1);

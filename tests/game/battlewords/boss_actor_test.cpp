@@ -135,6 +135,19 @@ TEST_F(BossActorTest, BossFallingMidAttackReleasesTheDriverThenLeaves) {
     EXPECT_EQ(figure->getRootNode()->getParent(), nullptr) << "the boss leaves when \"dead\" completes";
 }
 
+TEST_F(BossActorTest, ABossLeavingBeforeItsWalkHomeEndsStillEndsTheAttack) {
+    auto boss = fighter(FighterType::FT_Monster, kBossMonster, 8);
+    const auto figure = BossActor::create(boss.get());
+    place(*figure);
+    // Still on its way home (a walk longer than its "dead" movement) when it falls.
+    figure->curStatus = AS_Back;
+    figure->dead();
+    EXPECT_EQ(driver_.attacksFinished, 0) << "the walk may yet end it";
+    client_.runFor(engine::kDefaultMovementSeconds + 0.1);
+    ASSERT_EQ(figure->getRootNode()->getParent(), nullptr);
+    EXPECT_EQ(driver_.attacksFinished, 1) << "leaving drops the walk, and its report with it";
+}
+
 TEST_F(BossActorTest, HiddenWeaponEntersAtOnceAndStrikesFromAboveItsRoot) {
     auto weapon = fighter(FighterType::FT_Weapon, kWeapon, 7);
     const auto figure = PetActor::create(weapon.get());
@@ -152,6 +165,23 @@ TEST_F(BossActorTest, HiddenWeaponEntersAtOnceAndStrikesFromAboveItsRoot) {
     client_.runFor(engine::kDefaultMovementSeconds * 2 + 0.1);
     EXPECT_EQ(driver_.shots, 1) << "\"Animation1\" then \"fx\", then the skill's effects";
     EXPECT_EQ(figure->getRootNode()->getLocalZOrder(), 1000000);
+}
+
+TEST_F(BossActorTest, HiddenWeaponFallingMidStrikeReleasesTheDriver) {
+    auto weapon = fighter(FighterType::FT_Weapon, kWeapon, 7);
+    const auto figure = PetActor::create(weapon.get());
+    place(*figure);
+    figure->curStatus = AS_PlayAttackAnim;
+    figure->dead();
+    EXPECT_EQ(driver_.attacksFinished, 1) << "its removal drops the strike that would end the attack";
+    EXPECT_EQ(figure->getRootNode()->getParent(), nullptr);
+
+    auto idle = fighter(FighterType::FT_Weapon, kWeapon, 14);
+    const auto resting = PetActor::create(idle.get());
+    place(*resting);
+    resting->curStatus = AS_Idle;
+    resting->dead();
+    EXPECT_EQ(driver_.attacksFinished, 1) << "an idle weapon ends no attack";
 }
 
 TEST_F(BossActorTest, WeaponWithAnotherOwnerIsADataError) {

@@ -4,6 +4,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/PackagedArmatures.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/Sounds.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/config/BattleModelTables.h"
 #include "app/public/config/EventTables.h"
@@ -27,6 +28,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -733,6 +736,23 @@ void Actor::backToBattlePos() {
         }))));
 }
 
+std::int64_t Actor::skillVoice(std::int64_t skillId) const {
+    if (owner == nullptr) {
+        return 0;
+    }
+    auto& loader = gamedata::GameDataLoader::get();
+    if (owner->fightertype == FighterType::FT_Player) {
+        const auto* row = loader.row<gamedata::PartnerBaseRow>(owner->defineid);
+        if (row == nullptr || row->skillsound == 0 ||
+            std::find(row->skill.begin(), row->skill.end(), skillId) == row->skill.end()) {
+            return 0;
+        }
+        return row->skillsound;
+    }
+    const auto* row = loader.row<gamedata::MonsterRow>(owner->defineid);
+    return row != nullptr ? gamedata::monsterShoutSound(*row, skillId, false) : 0;
+}
+
 void Actor::ShowSkillName(std::int64_t skillId) {
     const auto* skill = gamedata::GameDataLoader::get().requireRow<battleactor::SkillRow>(skillId, "Actor");
     if (skill == nullptr || skill->SkillType == SkillType::PuGong || isPet()) {
@@ -750,6 +770,9 @@ void Actor::ShowSkillName(std::int64_t skillId) {
             }
         });
     start->getAnimation().playWithIndex(0);
+    if (const std::int64_t voice = skillVoice(skillId); voice != 0) {
+        GlobalFun::PlaySoundEffect(static_cast<int>(voice));
+    }
 
     std::shared_ptr<engine::Node> banner;
     double hold = 0;
@@ -877,7 +900,9 @@ void Actor::hitFinished() {
 }
 
 void Actor::dead() {
-    if (curStatus && *curStatus > AS_Idle && *curStatus < AS_Back) {
+    // The walk home is stopped below with the rest of the cast, so an actor falling on its way back ends
+    // its attack here too, or the driver would wait for it for ever.
+    if (curStatus && *curStatus > AS_Idle) {
         actorDriver().attackFinish();
     }
     // The driver has its attack end now: the rest of the cast must not shoot or end it again. Hits whose

@@ -86,6 +86,8 @@ class Actor : public std::enable_shared_from_this<Actor> {
 
     // Asked by the driver, in the order of a step.
     virtual void ShowSkillName(std::int64_t skillId);
+    // The sound the owner's row gives a skill of its own list (`skillsound`), 0 for none.
+    std::int64_t skillVoice(std::int64_t skillId) const;
     // "Postion" (sic), as the skill steps call it.
     void setAttackPostion(engine::Vec2 point) { attackPos = point; }
     void castSkill(const battleactor::SkillRow& skill);

@@ -189,11 +189,15 @@ void Hero::enterStatus(int status) {
 }
 
 std::shared_ptr<engine::Node> Hero::playHitedEffect(std::uint32_t effectId, bool isBuff) {
+    if (!actor) {
+        // No figure plays the hit, so nothing would ever end it: the driver would wait for it for ever.
+        if (!isBuff) {
+            actorDriver().playHitedEffectFinish(1);
+        }
+        return nullptr;
+    }
     if (!isBuff) {
         ++hitedEffectNum;
-    }
-    if (!actor) {
-        return nullptr;
     }
     return actor->playHitedEffect(effectId, isBuff);
 }

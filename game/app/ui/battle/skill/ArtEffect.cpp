@@ -107,6 +107,11 @@ void ArtEffect::play() {
     if (!effect || finished_) {
         return;
     }
+    if (unhosted_) {
+        // The skill counts this effect until its end: it ends now, unseen.
+        finish();
+        return;
+    }
     auto& animation = effect->getAnimation();
     if (animation.getMovementCount() == 1) {
         animation.playWithIndex(0);
@@ -218,23 +223,18 @@ void ArtConfigEffect::bind2host() {
         return;
     }
     engine::Node* node = getHost();
-    if (node == nullptr) {
-        engine::log::error("effect {}: no host of type {} ({})", effectCfg_.defineid, host,
-                           effectCfg_.parent);
-        return;
-    }
     if (host == eHostType::HT_HeroBody) {
         if (auto* bone = dynamic_cast<engine::Bone*>(node)) {
             bone->addDisplay(effect, 0);
             bone->changeDisplayWithIndex(0, true);
+            return;
         }
-        return;
-    }
-    if (host == eHostType::HT_HeroBase) {
+    } else if (host == eHostType::HT_HeroBase && node != nullptr) {
         node->addChild(effect);
         return;
     }
     engine::log::error("effect {}: no host of type {} ({})", effectCfg_.defineid, host, effectCfg_.parent);
+    unhosted_ = true;
 }
 
 // --- ArtEffectOnBattle ---
@@ -320,6 +320,7 @@ void ArtEffectOnHero::bind2host() {
             host->addChild(effect, static_cast<int>(effectCfg_.order));
         } else {
             engine::log::error("effect {}: a hidden weapon offers no figure host", effectCfg_.defineid);
+            unhosted_ = true;
         }
         return;
     }

@@ -65,6 +65,8 @@ class ArtEffect : public std::enable_shared_from_this<ArtEffect> {
     std::function<void()> callback;
     engine::Armature::Ptr effect;
     bool finished_ = false;
+    // Attached to no host: nothing would ever play it to its end.
+    bool unhosted_ = false;
 };
 
 class ArtConfigEffect : public ArtEffect {

@@ -540,8 +540,11 @@ void SkillSequencer::afterSkillNameHide() {
     if (cfg == nullptr) {
         return;
     }
-    if (part.src.size() > 1) {
-        std::set<int> lifted(part.src.begin(), part.src.end());
+    if (const auto acting = casters(); acting.size() > 1) {
+        std::set<int> lifted;
+        for (const auto* caster : acting) {
+            lifted.insert(caster->battlePos());
+        }
         for (const auto& entry : step_.targets) {
             lifted.insert(entry.pos);
         }

@@ -134,6 +134,11 @@ void BossActor::onBodyMovement(const std::string& movement) {
             owner->hitedEffectNum = 0;
             actorDriver().playHitedEffectFinish(pending);
         }
+        // A walk home still running goes with the root: its attack end is reported here instead.
+        if (curStatus == AS_Back) {
+            curStatus = AS_Idle;
+            actorDriver().attackFinish();
+        }
         auto keep = shared_from_this();
         rootNode->removeFromParent(true);
         return;
@@ -341,6 +346,10 @@ engine::Vec2 PetActor::getBulletBonePosInScreen() const {
 }
 
 void PetActor::dead() {
+    // The removal below drops the strike, and with it the end of the attack the driver waits for.
+    if (curStatus && *curStatus > AS_Idle) {
+        actorDriver().attackFinish();
+    }
     auto keep = shared_from_this();
     rootNode->removeFromParent(true);
 }
