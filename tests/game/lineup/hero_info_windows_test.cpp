@@ -6,6 +6,7 @@
 #include "app/public/AQPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/ui/knight/EquipInfoUI.h"
+#include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/HeroInfoDetailUI.h"
 #include "app/ui/knight/HeroInfoSections.h"
 #include "app/ui/knight/HeroInfoUI.h"
@@ -548,6 +549,33 @@ TEST_F(HeroInfoTest, SkillSlotsAndTheCombinedSkillsVariant) {
             EXPECT_NE(skills.partnerHero, held(c.uuid)->data.defineid) << c.name;
         }
     }
+}
+
+// In a costume the main hero lists the outfit's skills, each text as the outfit shows it: a skill that does
+// not grow reads its level-0 text whatever the destiny level.
+TEST_F(HeroInfoTest, TheMainHeroInACostumeListsTheOutfitsSkillsWithTheirTexts) {
+    pkt::InventoryPartner main = hero(kMain, 20001, 30);
+    main.tmlevel = 5;
+    heroes({main}, "updateone");
+    pkt::FormationPartnerPacket worn;
+    worn.partners = {slots({kMain})};
+    worn.partners.resize(6);
+    worn.buzhen = {1, 2, 3, 4, 5, 6};
+    pkt::dressItem outfit;
+    outfit.defineid = 1;
+    outfit.mtype = 1;
+    worn.dresslist = {outfit};
+    worn.usedress = 1;
+    client().push(PktType::S2C_PlayerFormation, worn);
+    ASSERT_EQ(getCurDressID(), 1);
+    const HeroInfoSections::Skills skills = HeroInfoSections::skillsOf(*held(kMain), true);
+    const std::vector<HeroInfoSections::SkillSlot> shown = skills.shown();
+    ASSERT_EQ(shown.size(), 4u) << "the outfit row's four skills, the battle's list";
+    EXPECT_EQ(shown[0].desc, "流云斩：对敌方一人造成伤害");
+    EXPECT_EQ(shown[1].desc, "云海诀：对敌方一排造成伤害");
+    EXPECT_EQ(shown[2].skillId, 14003);
+    EXPECT_TRUE(shown[2].desc.starts_with("流云合击：")) << shown[2].desc;
+    EXPECT_FALSE(skills.comboActive) << "below strengthen level 160";
 }
 
 // The window lists the skills the hero fights with: where the states' lists part (gold promotion short of
