@@ -444,6 +444,8 @@ constexpr std::array kIdColumns{
     IdColumn{"hejiskill", "maxskill", "skill"},
     IdColumn{"hejiskill", "goldskill", "skill"},
     IdColumn{"hejiskill", "qicaiskill", "skill"},
+    IdColumn{"dress", "skill", "skill"},
+    IdColumn{"anqimentbase", "skilllist", "skill"},
     IdColumn{"skill", "beateffect", "effect"},
     IdColumn{"skill", "atkeffect1", "effect"},
     IdColumn{"commoditys", "getway", "getWay"},

@@ -6,12 +6,16 @@
 #include "app/public/AQPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/ui/knight/EquipInfoUI.h"
+#include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/HeroInfoDetailUI.h"
 #include "app/ui/knight/HeroInfoSections.h"
 #include "app/ui/knight/HeroInfoUI.h"
 #include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/knight/StrengthenMasterWindowUI.h"
 #include "app/ui/knight/YuanJunDomainUI.h"
+
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -440,6 +444,48 @@ TEST_F(HeroInfoTest, OpenedOnTheHiddenWeaponItStartsOnTheLastPage) {
     EXPECT_FALSE(client().isOpen(eUI::UI_KnightInfo));
 }
 
+// The weapon page lists what the weapon brings: its attributes two to a row, heaviest first, at its level and
+// stage, the stage bonus as a percentage, and a row per active skill (its own and its stage's).
+TEST_F(HeroInfoTest, TheHiddenWeaponPageShowsItsAttributesBonusAndSkills) {
+    battleOf({kMain, "orange-1"});
+    pkt::SC_AQList weapons;
+    weapons.operate = "updateall";
+    weapons.items = {pkt::AQItem{"aq-1", 70001, 3, 2}};
+    weapons.uselist = {"", "", "", "", "", "", "aq-1"};
+    FormationRuntimeMgr::get().syncAQ(weapons);
+    ASSERT_TRUE(openInfo({.guid = "aq-1", .isShowDown = true, .isBoxEquipEnter = true, .pagePos = 7}));
+    engine::Node* page = client().find("//ListView_anqi_info");
+    ASSERT_NE(page, nullptr);
+    const auto text = [page](const std::string& name) {
+        const auto* label = dynamic_cast<const engine::ui::Text*>(engine::ui::findByName(page, "//" + name));
+        return label != nullptr && label->isVisible() ? label->getString() : std::string("(none)");
+    };
+    // Base 500 / 5000 / 200 / 200, level 3 adds 60 / 600 / 24 / 24, stage 2 adds 6000 attack.
+    const std::pair<const char*, const char*> attributes[] = {{"Label_attr_1", ":5600"},
+                                                              {"Label_attr_2", ":6560"},
+                                                              {"Label_attr_3", ":224"},
+                                                              {"Label_attr_4", ":224"}};
+    for (const auto& [name, value] : attributes) {
+        EXPECT_TRUE(text(name).ends_with(value)) << name << " reads " << text(name);
+    }
+    EXPECT_EQ(text("Label_attr_5"), "(none)");
+    EXPECT_EQ(text("Text_tip"), "9.0%") << "the weapon's 5 % and stage 2's 4 %";
+    std::vector<std::string> skills;
+    engine::Node* section = engine::ui::findByName(page, "//Panel_skill");
+    ASSERT_NE(section, nullptr);
+    for (const engine::Node::Ptr& row : section->getChildren()) {
+        if (row->getName() == "Panel_skill_content") {
+            const auto* line =
+                dynamic_cast<const engine::ui::Text*>(engine::ui::findByName(row.get(), "//Text1"));
+            skills.push_back(line != nullptr ? line->getString() : "");
+        }
+    }
+    EXPECT_EQ(skills, (std::vector<std::string>{"破风：攻击时对敌方一人额外造成伤害",
+                                                "破风·二阶：攻击时对敌方两人额外造成伤害"}))
+        << "the weapon's own skill and the skill of stage 2";
+    EXPECT_TRUE(errors().empty()) << errors().front();
+}
+
 TEST_F(HeroInfoTest, SkillSlotsAndTheCombinedSkillsVariant) {
     struct Case {
         const char* name;
@@ -503,6 +549,33 @@ TEST_F(HeroInfoTest, SkillSlotsAndTheCombinedSkillsVariant) {
             EXPECT_NE(skills.partnerHero, held(c.uuid)->data.defineid) << c.name;
         }
     }
+}
+
+// In a costume the main hero lists the outfit's skills, each text as the outfit shows it: a skill that does
+// not grow reads its level-0 text whatever the destiny level.
+TEST_F(HeroInfoTest, TheMainHeroInACostumeListsTheOutfitsSkillsWithTheirTexts) {
+    pkt::InventoryPartner main = hero(kMain, 20001, 30);
+    main.tmlevel = 5;
+    heroes({main}, "updateone");
+    pkt::FormationPartnerPacket worn;
+    worn.partners = {slots({kMain})};
+    worn.partners.resize(6);
+    worn.buzhen = {1, 2, 3, 4, 5, 6};
+    pkt::dressItem outfit;
+    outfit.defineid = 1;
+    outfit.mtype = 1;
+    worn.dresslist = {outfit};
+    worn.usedress = 1;
+    client().push(PktType::S2C_PlayerFormation, worn);
+    ASSERT_EQ(getCurDressID(), 1);
+    const HeroInfoSections::Skills skills = HeroInfoSections::skillsOf(*held(kMain), true);
+    const std::vector<HeroInfoSections::SkillSlot> shown = skills.shown();
+    ASSERT_EQ(shown.size(), 4u) << "the outfit row's four skills, the battle's list";
+    EXPECT_EQ(shown[0].desc, "流云斩：对敌方一人造成伤害");
+    EXPECT_EQ(shown[1].desc, "云海诀：对敌方一排造成伤害");
+    EXPECT_EQ(shown[2].skillId, 14003);
+    EXPECT_TRUE(shown[2].desc.starts_with("流云合击：")) << shown[2].desc;
+    EXPECT_FALSE(skills.comboActive) << "below strengthen level 160";
 }
 
 // The window lists the skills the hero fights with: where the states' lists part (gold promotion short of

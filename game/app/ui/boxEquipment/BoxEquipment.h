@@ -13,6 +13,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // ---- the hidden weapons' notices: the store of weapons changed, or a development request was answered ----
 
@@ -68,6 +70,14 @@ std::int64_t boxEquipLevelToShowLevel(std::int64_t level);
 // a weapon without a row.
 engine::Armature::Ptr createBoxEquipArmatureByDefineid(std::int64_t defineid,
                                                        const std::string& movement = "Animation1");
+// What the hero info window shows of a weapon: its attributes heaviest first ("name:value"), its stage bonus
+// (a fraction) and its active skills (kind and text); empty, with a logged error, for a weapon without rows.
+struct InfoSheet {
+    std::vector<std::string> attributes;
+    double stageBonus = 0;
+    std::vector<std::pair<std::int64_t, std::string>> skills;
+};
+InfoSheet infoSheetOf(const pkt::AQItem& weapon);
 // Slot 1 to 7 places the weapon, 0 takes it off; awaits its reply behind the waiting layer.
 void requestUseBox(const std::string& uuid, std::uint8_t slot);
 

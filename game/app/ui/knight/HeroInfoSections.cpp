@@ -137,6 +137,15 @@ std::int64_t costumeStrengthen(std::int64_t dressId) {
     return found ? found->strengthen : 0;
 }
 
+// An outfit skill reads its text as the outfit record does: level 0 unless the skill grows.
+std::string outfitText(std::int64_t skillId, std::int64_t type, std::int64_t destiny) {
+    const gamedata::Json* raw = loader().getConfigByID("skill", skillId);
+    const bool grows = raw != nullptr && raw->contains("grow") && (*raw)["grow"].is_number() &&
+                       (*raw)["grow"].get<double>() != 0;
+    return describe(skillId, gamedata::skillTextLevel(gamedata::SkillTextReader::OutfitSkill,
+                                                      type == SkillType::PuGong, destiny, grows));
+}
+
 void appendNeed(std::optional<SkillSlot>& slot, std::int64_t level) {
     if (slot) {
         slot->desc += GlobalFun::getConsStr(kTextNeedsStrengthen, level);
@@ -170,7 +179,8 @@ Skills skillsOf(const bag::HeroRecord& hero, bool mainHero) {
         for (const std::int64_t id : dress->skill) {
             const std::int64_t type = skillType(id);
             if (type >= 1 && type <= 4) {
-                skills.slots[static_cast<std::size_t>(type - 1)] = SkillSlot{id, type, describe(id, destiny)};
+                skills.slots[static_cast<std::size_t>(type - 1)] =
+                    SkillSlot{id, type, outfitText(id, type, destiny)};
             }
         }
     } else {

@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -78,6 +79,10 @@ constexpr float kWeaponScale = 0.8f;
 constexpr float kWeaponRise = 100;
 constexpr float kSectionPad = 15;
 constexpr float kHeaderGap = 8;
+constexpr float kWeaponRowHeight = 30;
+constexpr float kWeaponColumn = 290;
+constexpr int kAnqiBase = 1;
+constexpr int kAnqiSkill = 2;
 
 engine::Color4B opaque(const Color3B& colour) {
     return {colour.r, colour.g, colour.b, 255};
@@ -801,8 +806,15 @@ void KnightInfoUI::refreshBoxEquipDisplayInfo(const std::string& uuid) {
     w_->name->setTextColor(opaque(GlobaVar::COLOR_ARRAY[q]));
     UIExtends::setImage(w_->quality, std::string(GlobaVar::ColorKnight[q]), false);
     w_->quality->setVisible(true);
+    const BoxEquip_Service::InfoSheet sheet =
+        weapon != nullptr ? BoxEquip_Service::infoSheetOf(*weapon) : BoxEquip_Service::InfoSheet{};
     for (int tag = 1; tag <= static_cast<int>(kAnqiTemplates.size()); ++tag) {
         Section& section = addSection(*w_->anqiInfo, tag);
+        if (tag == kAnqiBase) {
+            drawWeaponAttributes(section, sheet);
+        } else if (tag == kAnqiSkill) {
+            drawWeaponSkills(section, sheet);
+        }
         if (auto* strengthen = section.maybe<engine::ui::Button>("Button_qianghua")) {
             GlobalFun::BindClickEventWithCtrl(strengthen, [this, uuid] {
                 close();
@@ -830,6 +842,80 @@ void KnightInfoUI::refreshBoxEquipDisplayInfo(const std::string& uuid) {
     }
     w_->anqiInfo->refreshView();
     updateBoxEquipBtnEvent(uuid);
+}
+
+void KnightInfoUI::drawWeaponAttributes(Section& section, const BoxEquip_Service::InfoSheet& sheet) {
+    std::vector<engine::ui::Text*> labels;
+    while (engine::ui::Text* label =
+               section.maybe<engine::ui::Text>("Label_attr_" + std::to_string(labels.size() + 1))) {
+        labels.push_back(label);
+    }
+    if (labels.empty()) {
+        engine::log::error("hero info: the hidden-weapon attribute section has no attribute rows");
+        return;
+    }
+    const float left = labels.front()->getPositionX();
+    const float right = labels.size() > 1 ? labels[1]->getPositionX() : left + kWeaponColumn;
+    const float firstRow = labels.front()->getPositionY();
+    while (labels.size() < sheet.attributes.size()) {
+        engine::Node::Ptr copy = labels.front()->clone();
+        copy->setName("Label_attr_" + std::to_string(labels.size() + 1));
+        section.node->addChild(copy);
+        labels.push_back(static_cast<engine::ui::Text*>(copy.get()));
+    }
+    const std::size_t rows = (sheet.attributes.size() + 1) / 2;
+    // The rows grow the section upwards; the stage note and the button keep their place at its foot.
+    const float grow = rows > 1 ? static_cast<float>(rows - 1) * kWeaponRowHeight : 0;
+    const engine::Size size = section.node->getContentSize();
+    section.node->setContentSize({size.width, size.height + grow});
+    auto* title = section.part<engine::ui::Text>("Label_base_title");
+    title->setPositionY(title->getPositionY() + grow);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        labels[i]->setVisible(i < sheet.attributes.size());
+        if (i < sheet.attributes.size()) {
+            labels[i]->setString(sheet.attributes[i]);
+            labels[i]->setPosition(
+                {i % 2 == 0 ? left : right, firstRow + grow - static_cast<float>(i / 2) * kWeaponRowHeight});
+        }
+    }
+    char bonus[32];
+    std::snprintf(bonus, sizeof bonus, "%.1f%%", sheet.stageBonus * 100);
+    section.part<engine::ui::Text>("Text_tip")->setString(bonus);
+    section.part<engine::ui::Text>("Text_beizhu_2")->setVisible(false);
+}
+
+void KnightInfoUI::drawWeaponSkills(Section& section, const BoxEquip_Service::InfoSheet& sheet) {
+    auto* content = section.part<engine::ui::Layout>("Panel_skill_content");
+    engine::Node::Ptr rowTemplate = content->shared_from_this();
+    content->removeFromParent(false);
+    std::vector<engine::Node::Ptr> rows;
+    float height = 0;
+    for (const auto& [kind, description] : sheet.skills) {
+        engine::Node::Ptr row = rowTemplate->clone();
+        WidgetBinder part = binderFor(*row, "hidden-weapon skill row");
+        auto* icon = part.need<engine::ui::ImageView>("//Image1");
+        UIExtends::setImage(icon, baseinfo::SkillType_Image(kind), false);
+        auto* text = part.need<engine::ui::Text>("//Text1");
+        GlobalFun::FitLabelHeight(text, description, text->getContentSize().width);
+        const float rowHeight = std::max(icon->getContentSize().height, text->getContentSize().height);
+        row->setContentSize({row->getContentSize().width, rowHeight});
+        icon->setPositionY(rowHeight / 2);
+        text->setPositionY(rowHeight / 2);
+        height += rowHeight + (rows.empty() ? 0 : kHeaderGap);
+        rows.push_back(row);
+    }
+    auto* title = section.part<engine::ui::Text>("Label_skill_title");
+    const float headerHeight = title->getContentSize().height;
+    const float width = section.node->getContentSize().width;
+    const float total = kSectionPad + headerHeight + kHeaderGap + height + kSectionPad;
+    section.node->setContentSize({width, total});
+    title->setPositionY(total - kSectionPad - headerHeight / 2);
+    float top = total - kSectionPad - headerHeight - kHeaderGap;
+    for (const engine::Node::Ptr& row : rows) {
+        row->setPosition({0, top - row->getContentSize().height});
+        top -= row->getContentSize().height + kHeaderGap;
+        section.node->addChild(row);
+    }
 }
 
 void KnightInfoUI::updateBoxEquipBtnEvent(const std::string& uuid) {

@@ -9,6 +9,7 @@
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/boxEquipment/BoxEquipment.h"
 #include "app/ui/knight/HeroInfoSections.h"
 #include "app/ui/knight/Knight.h"
 
@@ -116,6 +117,8 @@ class KnightInfoUI : public GameUI {
     void updateBtnEvent(const bag::HeroRecord& hero);
     void refreshBoxEquipDisplayInfo(const std::string& uuid);
     void updateBoxEquipBtnEvent(const std::string& uuid);
+    void drawWeaponAttributes(Section& section, const BoxEquip_Service::InfoSheet& sheet);
+    void drawWeaponSkills(Section& section, const BoxEquip_Service::InfoSheet& sheet);
     void updateCurKnightPos(const std::string& uuid);
     void jumpToGrowth(const bag::HeroRecord& hero, int tab);
     void stopSound();

@@ -21,6 +21,7 @@
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/platform/FileUtils.h"
 
 #include <algorithm>
@@ -204,6 +205,27 @@ std::string getBigImageFullPathByDefineid(std::int64_t id) {
 std::string getBoxEquipNameByDefineid(std::int64_t id) {
     const auto* row = gamedata::loader().row<gamedata::AnqiBaseRow>(id);
     return row != nullptr && !row->name.empty() ? row->name : "unknow name";
+}
+
+InfoSheet infoSheetOf(const pkt::AQItem& weapon) {
+    InfoSheet sheet;
+    try {
+        for (const AttrEntry& entry :
+             calculateBoxEquipPropertyAt(weapon.defineid, weapon.stage, weapon.level)) {
+            sheet.attributes.push_back(entry.proName + ":" + std::to_string(engine::floorWhole(entry.value)));
+        }
+        sheet.stageBonus = calculateBoxEquipUpStagePlusAttr(weapon.defineid, weapon.stage).value;
+        for (const std::int64_t skill : getBoxEquipActivedSkillList(weapon.defineid, weapon.stage)) {
+            if (skill != 0) {
+                const SkillInfo info = getSkillInfoBySkillDefineid(skill);
+                sheet.skills.emplace_back(info.skillType, info.des);
+            }
+        }
+    } catch (const engine::ScriptError& error) {
+        engine::log::error("hidden weapon {}: nothing to show of it ({})", weapon.uuid, error.what());
+        return {};
+    }
+    return sheet;
 }
 
 std::string getBoxEquipNameByUUID(const std::string& uuid, bool withStage) {
