@@ -11,6 +11,7 @@
 #include "engine/base/Crash.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/Button.h"
 
 #include <map>
@@ -86,6 +87,19 @@ engine::Armature::Ptr createUiEffect(const std::string& name, int index,
                 }
             });
     }
+    return effect;
+}
+
+engine::Armature::Ptr addNamedUiEffect(engine::Node& parent, const std::string& name) {
+    if (name.empty()) {
+        return nullptr;
+    }
+    if (engine::FileUtils::get().fullPathForFilename(effectFilePath(name)).empty()) {
+        engine::log::info("effect {} is not shipped; none is shown", name);
+        return nullptr;
+    }
+    engine::Armature::Ptr effect = createUiEffect(name, 0);
+    parent.addChild(effect);
     return effect;
 }
 
