@@ -355,7 +355,7 @@ std::size_t wingEffects(const engine::Node& node) {
 TEST_F(LineupScreenTest, AWornWingShowsItsWingNameAndPutsItsEffectOnTheHeroPage) {
     // Wings open at level 85; the full lineup takes the player's level from the main hero.
     heroes({hero("main", 20001, 85), hero("sword", 21001, 20), hero("giant", 21003, 20)});
-    merge("wings", R"({"80001": {"wingsname": "青羽之翼", "effect": "effect_horse_jiangli"},
+    merge("wings", R"({"80001": {"wingsname": "青羽之翼"},
                        "80002": {"wingsname": "赤羽之翼", "effect": "no_such_effect"}})");
     wingList({wing("plume", 80001), wing("ember", 80002)});
     lineup(
@@ -370,7 +370,7 @@ TEST_F(LineupScreenTest, AWornWingShowsItsWingNameAndPutsItsEffectOnTheHeroPage)
     EXPECT_EQ(static_cast<engine::ui::Text*>(client().find("//Label_equip_name_wing"))->getString(),
               "赤羽之翼");
     EXPECT_EQ(wingEffects(*screen.frameNode), 0U)
-        << "the old effect goes; a wing whose effect is not shipped shows none";
+        << "the old effect goes; a wing whose effect no animation holds shows none";
 }
 
 TEST_F(HighLevelScreenTest, TheHiddenWeaponInBattleTurnsToItsPageOrRedrawsIt) {

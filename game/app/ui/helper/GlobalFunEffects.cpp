@@ -11,7 +11,6 @@
 #include "engine/base/Crash.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/ui/Button.h"
 
 #include <map>
@@ -94,8 +93,9 @@ engine::Armature::Ptr addNamedUiEffect(engine::Node& parent, const std::string& 
     if (name.empty()) {
         return nullptr;
     }
-    if (engine::FileUtils::get().fullPathForFilename(effectFilePath(name)).empty()) {
-        engine::log::info("effect {} is not shipped; none is shown", name);
+    PackagedArmatures::addFile(effectFilePath(name));
+    if (engine::ArmatureDataManager::get().getArmatureData(name) == nullptr) {
+        engine::log::info("effect {} is in no animation file; none is shown", name);
         return nullptr;
     }
     engine::Armature::Ptr effect = createUiEffect(name, 0);
