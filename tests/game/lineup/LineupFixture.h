@@ -66,6 +66,14 @@ inline pkt::InventoryFabao treasure(std::string uuid, std::uint32_t defineid, st
     return t;
 }
 
+inline pkt::InventoryWing wing(std::string uuid, std::uint32_t defineid, std::uint32_t level = 1) {
+    pkt::InventoryWing w;
+    w.uuid = std::move(uuid);
+    w.defineid = defineid;
+    w.level = level;
+    return w;
+}
+
 // The uuids of a battle position in slot-kind order (hero first); the rest stay "".
 inline pkt::FormationOnePartner slots(std::vector<std::string> uuids) {
     pkt::FormationOnePartner partner;
@@ -122,6 +130,10 @@ class LineupTest : public ::testing::Test {
     void treasureList(std::vector<pkt::InventoryFabao> list) {
         client_->push(PktType::S2C_InventoryFabaoList,
                       pkt::SC_InventoryFabaoList{"updateall", std::move(list)});
+    }
+    void wingList(std::vector<pkt::InventoryWing> list) {
+        client_->push(PktType::S2C_InventoryWingList,
+                      pkt::SC_InventoryWingList{"updateall", std::move(list)});
     }
     // Stacks by definition id.
     void stacks(std::vector<std::pair<std::uint32_t, std::uint32_t>> counts) {

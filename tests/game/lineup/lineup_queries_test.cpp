@@ -109,6 +109,7 @@ TEST_F(LineupQueriesTest, WornSearchesStopAtTheFirstMatchAndThePositionScanAtThe
     EXPECT_EQ(getEquipPos("sword"), (std::pair{2, static_cast<int>(FormationPosType::weapon)}))
         << "the scan of every position answers the last";
     EXPECT_EQ(getEquipPos("nobody"), std::nullopt);
+    EXPECT_EQ(getEquipPos(""), std::nullopt) << "an empty slot holds no uuid";
     EXPECT_TRUE(isBattle("back"));
     EXPECT_TRUE(isYuanJun("back"));
     EXPECT_FALSE(isYuanJun("second"));

@@ -21,6 +21,7 @@
 #include "app/ui/xinfaSystem/XinfaDataPool.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 
 #include <set>
 #include <string>
@@ -340,6 +341,36 @@ TEST_F(LineupScreenTest, EmptySlotsFollowTheFreeItemsAndThePlayerLevel) {
     EXPECT_TRUE(client().find("//Image_dot_5")->isVisible());
     ASSERT_TRUE(client().tap("//Button_5"));
     EXPECT_TRUE(client().isOpen(eUI::UI_KnightSelectEquipment));
+}
+
+// How many effects the battle pages' wing layers hold.
+std::size_t wingEffects(const engine::Node& node) {
+    std::size_t count = node.getName() == "Panel_effect" ? node.getChildrenCount() : 0;
+    for (const engine::Node::Ptr& child : node.getChildren()) {
+        count += wingEffects(*child);
+    }
+    return count;
+}
+
+TEST_F(LineupScreenTest, AWornWingShowsItsWingNameAndPutsItsEffectOnTheHeroPage) {
+    // Wings open at level 85; the full lineup takes the player's level from the main hero.
+    heroes({hero("main", 20001, 85), hero("sword", 21001, 20), hero("giant", 21003, 20)});
+    merge("wings", R"({"80001": {"wingsname": "青羽之翼"},
+                       "80002": {"wingsname": "赤羽之翼", "effect": "no_such_effect"}})");
+    wingList({wing("plume", 80001), wing("ember", 80002)});
+    lineup(
+        {slots({"main", "", "", "", "", "", "", "plume"}), slots({"sword"}), slots({""}), slots({"giant"})});
+    KnightUI& screen = openScreen();
+    EXPECT_EQ(static_cast<engine::ui::Text*>(client().find("//Label_equip_name_wing"))->getString(),
+              "青羽之翼");
+    EXPECT_EQ(wingEffects(*screen.frameNode), 1U) << "the worn wing's effect stands on the hero's page";
+
+    oneChange(1, FormationPosType::wing, "ember");
+    client().runFor(1);
+    EXPECT_EQ(static_cast<engine::ui::Text*>(client().find("//Label_equip_name_wing"))->getString(),
+              "赤羽之翼");
+    EXPECT_EQ(wingEffects(*screen.frameNode), 0U)
+        << "the old effect goes; a wing whose effect no animation holds shows none";
 }
 
 TEST_F(HighLevelScreenTest, TheHiddenWeaponInBattleTurnsToItsPageOrRedrawsIt) {

@@ -13,8 +13,12 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/wing/WingDevelopeUI.h"
 
+#include "engine/armature/Armature.h"
+#include "engine/base/Node.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -90,6 +94,23 @@ TEST_F(WingDevelopWindowTest, ATenthLevelOffersOnlyTheBreakthroughWhateverThePla
     EXPECT_EQ(tips, std::vector<std::string>{"Vashtor，您的等级不足无法强化。"});
     EXPECT_EQ(client.sentCount(PktType::CS_WingQianghua), 1u);
     EventManager::removeObjectAllFunc(EVT::WINGDEVELOPEUI_UPDATE, &updates);
+}
+
+// The armatures of the wing area.
+std::size_t effectsIn(const engine::Node& area) {
+    return static_cast<std::size_t>(std::count_if(
+        area.getChildren().begin(), area.getChildren().end(), [](const engine::Node::Ptr& child) {
+            return dynamic_cast<engine::Armature*>(child.get()) != nullptr;
+        }));
+}
+
+TEST_F(WingDevelopWindowTest, TheWingsEffectPlaysFromThePackagedArmatures) {
+    wings({wing("w", kOrangeWing, 1, 0), wing("plain", kWhiteWing, 1, 0)});
+    ASSERT_TRUE(open(1, "w"));
+    EXPECT_EQ(effectsIn(*client.find("//Panel_wing")), 1U) << "qingyu has no file of its own";
+    client.close(eUI::UI_WingDevelopUI);
+    ASSERT_TRUE(open(1, "plain"));
+    EXPECT_EQ(effectsIn(*client.find("//Panel_wing")), 0U) << "a wing that names no effect shows none";
 }
 
 TEST_F(WingDevelopWindowTest, ARefusalFreesThePageAndShortCostsSendNothing) {

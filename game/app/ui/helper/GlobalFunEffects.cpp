@@ -89,6 +89,20 @@ engine::Armature::Ptr createUiEffect(const std::string& name, int index,
     return effect;
 }
 
+engine::Armature::Ptr addNamedUiEffect(engine::Node& parent, const std::string& name) {
+    if (name.empty()) {
+        return nullptr;
+    }
+    PackagedArmatures::addFile(effectFilePath(name));
+    if (engine::ArmatureDataManager::get().getArmatureData(name) == nullptr) {
+        engine::log::info("effect {} is in no animation file; none is shown", name);
+        return nullptr;
+    }
+    engine::Armature::Ptr effect = createUiEffect(name, 0);
+    parent.addChild(effect);
+    return effect;
+}
+
 engine::Armature::Ptr createUiEffectOver(const std::string& name, engine::Node& node, bool playing) {
     engine::Armature::Ptr effect = createUiEffect(name, 0, {}, playing);
     effect->setVisible(playing);

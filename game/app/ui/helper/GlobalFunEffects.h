@@ -25,6 +25,9 @@ std::string effectFilePath(const std::string& name);
 engine::Armature::Ptr createUiEffect(const std::string& name, int index = 0,
                                      std::function<void(engine::Armature*)> onComplete = {},
                                      bool autoPlay = true);
+// The effect a config row names, added to `parent` and playing movement 0: from its own file or the
+// packaged armatures; none when the name is empty or neither holds it (logged).
+engine::Armature::Ptr addNamedUiEffect(engine::Node& parent, const std::string& name);
 // An effect standing over `node`, in its parent: playing movement 0 and shown when `playing`, else hidden
 // until it is played.
 engine::Armature::Ptr createUiEffectOver(const std::string& name, engine::Node& node, bool playing = false);

@@ -177,6 +177,10 @@ CarryList getCarryList(int position) {
 }
 
 std::optional<std::pair<int, int>> getEquipPos(const std::string& uuid) {
+    // Every empty slot reads "": it holds nothing, so no slot holds the empty uuid.
+    if (uuid.empty()) {
+        return std::nullopt;
+    }
     std::optional<std::pair<int, int>> found;
     for (int position = 1; position <= FormationTable::kPositions; ++position) {
         for (const auto& [slot, held] : table().slots(position)) {

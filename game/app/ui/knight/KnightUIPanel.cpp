@@ -570,8 +570,12 @@ void KnightUI::drawSlot(const std::string& uuid, int slot, int position) {
         if (const bag::WingPtr record = inventory.GetWingDataWithUUID(uuid)) {
             colour = record->row->color;
             level = record->data.level;
-            name = record->row->name;
+            name = record->row->wingsname;
             icon = GlobalFun::getWingIcon(std::to_string(record->row->icon));
+            if (hasHero && battlePages_[static_cast<std::size_t>(position)]) {
+                GlobalFun::addNamedUiEffect(*battlePages_[static_cast<std::size_t>(position)]->effect,
+                                            record->row->effect);
+            }
         }
     } else if (const bag::SoulWpPtr record = inventory.GetHunbingDataWithUUID(uuid)) {
         colour = HunBingDataPool::getHunbingShowColor(uuid);

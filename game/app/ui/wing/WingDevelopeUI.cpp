@@ -22,7 +22,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
 
 #include <fmt/format.h>
 
@@ -46,16 +45,10 @@ const engine::Color3B kWingDevGreen{0, 255, 0};
 
 // The wing's effect in its area, made once; a wing whose effect file is missing shows none.
 engine::Node::Ptr wingDevEffect(engine::Node& area, engine::Node::Ptr made, const std::string& name) {
-    if (made != nullptr || name.empty()) {
+    if (made != nullptr) {
         return made;
     }
-    if (engine::FileUtils::get().fullPathForFilename(GlobalFun::effectFilePath(name)).empty()) {
-        engine::log::info("wing: no effect file for {}; the wing shows none", name);
-        return nullptr;
-    }
-    engine::Armature::Ptr effect = GlobalFun::createUiEffect(name, 0);
-    area.addChild(effect);
-    return effect;
+    return GlobalFun::addNamedUiEffect(area, name);
 }
 
 std::vector<std::pair<std::string, double>> wingDevRows(const gamedata::AttrMap& attributes,

@@ -133,13 +133,10 @@ engine::Node::Ptr eclosionEffect(engine::Node& area, const engine::Node::Ptr& ol
     if (old != nullptr) {
         old->removeFromParent();
     }
-    if (name.empty() ||
-        engine::FileUtils::get().fullPathForFilename(GlobalFun::effectFilePath(name)).empty()) {
-        return nullptr;
+    engine::Armature::Ptr effect = GlobalFun::addNamedUiEffect(area, name);
+    if (effect != nullptr) {
+        effect->setScale(scale);
     }
-    engine::Armature::Ptr effect = GlobalFun::createUiEffect(name, 0);
-    effect->setScale(scale);
-    area.addChild(effect);
     return effect;
 }
 

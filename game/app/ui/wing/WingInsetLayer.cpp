@@ -23,7 +23,6 @@
 #include "app/ui/wing/WingMsg.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
 
 #include <fmt/format.h>
 
@@ -208,14 +207,7 @@ void WingInsetLayer::refreshLayer() {
         effect_->removeFromParent();
         effect_.reset();
     }
-    if (!wing_->row->effect.empty() &&
-        !engine::FileUtils::get()
-             .fullPathForFilename(GlobalFun::effectFilePath(wing_->row->effect))
-             .empty()) {
-        engine::Armature::Ptr made = GlobalFun::createUiEffect(wing_->row->effect, 0);
-        widgets_->wingArea->addChild(made);
-        effect_ = made;
-    }
+    effect_ = GlobalFun::addNamedUiEffect(*widgets_->wingArea, wing_->row->effect);
     widgets_->name->setString(wing_->row->wingsname);
     UIExtends::setColor(widgets_->name, insetColour(wing_->row->color));
     statuses_.clear();
