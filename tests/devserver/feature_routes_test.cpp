@@ -31,6 +31,7 @@
 #include "app/public/MidasPacket.h"
 #include "app/public/MiningPackets.h"
 #include "app/public/MissionCDPacket.h"
+#include "app/public/MysteryPacket.h"
 #include "app/public/PYPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PacketRoutes.h"

@@ -19,6 +19,7 @@
 #include "app/public/SevenDayPacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/SubmitArenaPacket.h"
+#include "app/public/WeekendSignPacket.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include "engine/base/Clock.h"

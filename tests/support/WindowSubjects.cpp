@@ -5,6 +5,7 @@
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/DupPacket.h"
+#include "app/public/MysteryPacket.h"
 #include "app/public/RecyclePacket.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/public/bagsystem/InventoryData.h"

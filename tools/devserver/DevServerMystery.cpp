@@ -11,6 +11,7 @@
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/KFPacket.h"
+#include "app/public/MysteryPacket.h"
 #include "app/public/PacketEnum.h"
 
 #include "engine/base/Clock.h"

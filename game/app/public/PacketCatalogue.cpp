@@ -26,6 +26,9 @@ struct Catalogue {
         appendLuckyDrawPacket(entries);
         appendFirstRechargePacket(entries);
         appendCommonPacketRecharge(entries);
+        appendMysteryPacket(entries);
+        appendVoucherPacket(entries);
+        appendWeekendSignPacket(entries);
         appendCommonPacketRuins(entries);
         appendCommonPacketQuiz(entries);
         appendCommonPacketCarnival(entries);

@@ -12,9 +12,12 @@
 #include "app/public/FirstRechargePacket.h"
 #include "app/public/LuckyDrawPacket.h"
 #include "app/public/MailPacket.h"
+#include "app/public/MysteryPacket.h"
 #include "app/public/RecyclePacket.h"
 #include "app/public/SevenDayPacket.h"
 #include "app/public/StoreVipPacket.h"
+#include "app/public/VoucherPacket.h"
+#include "app/public/WeekendSignPacket.h"
 
 namespace catalogue_detail {
 
@@ -56,6 +59,18 @@ void appendFirstRechargePacket(std::vector<CatalogueEntry>& entries) {
 
 void appendCommonPacketRecharge(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::CommonPacketRechargeSchemas>(entries, "CommonPacket");
+}
+
+void appendMysteryPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::MysteryPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendVoucherPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::VoucherPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendWeekendSignPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::WeekendSignPacketSchemas>(entries, "CommonPacket");
 }
 
 void appendCommonPacketRuins(std::vector<CatalogueEntry>& entries) {

@@ -1,5 +1,6 @@
 #include "game/mystery/MysteryFixture.h"
 
+#include "app/public/MysteryPacket.h"
 #include "app/ui/mystery/MysteryEndPanel.h"
 #include "app/ui/mystery/MysteryMainUI.h"
 #include "app/ui/mystery/MysteryRankUI.h"
