@@ -15,6 +15,7 @@
 #include "app/public/DupPacket.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/MissionCDPacket.h"
+#include "app/public/MysteryWellPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/SevenDayPacket.h"
 #include "app/public/ShopPacket.h"

@@ -31,6 +31,16 @@ struct Catalogue {
         appendWeekendSignPacket(entries);
         appendCommonPacketRuins(entries);
         appendCommonPacketQuiz(entries);
+        appendQuizPacket(entries);
+        appendMonthEndDrawPacket(entries);
+        appendComebackPacket(entries);
+        appendMysteryWellPacket(entries);
+        appendChargeGroupPacket(entries);
+        appendWorldCheerPacket(entries);
+        appendGoldWeekPacket(entries);
+        appendMarathonPacket(entries);
+        appendPeakArenaPacket(entries);
+        appendHunLingPacket(entries);
         appendCommonPacketCarnival(entries);
         appendCommonPacketBeastTreasure(entries);
         appendCommonPacketNightFair(entries);
