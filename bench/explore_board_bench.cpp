@@ -9,6 +9,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
+#include "app/public/MysteryPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"

@@ -3,6 +3,7 @@
 
 #include "app/public/AQPacket.h"
 #include "app/public/ArenaPacket.h"
+#include "app/public/ComebackPacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketCarnival.h"
@@ -31,9 +32,12 @@
 #include "app/public/MidasPacket.h"
 #include "app/public/MiningPackets.h"
 #include "app/public/MissionCDPacket.h"
+#include "app/public/MonthEndDrawPacket.h"
+#include "app/public/MysteryPacket.h"
 #include "app/public/PYPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PacketRoutes.h"
+#include "app/public/QuizPacket.h"
 #include "app/public/RecyclePacket.h"
 #include "app/public/RedPacketPacket.h"
 #include "app/public/SeaShipPackets.h"
@@ -48,6 +52,7 @@
 #include "app/public/WelfarePacket.h"
 #include "app/public/WingPacket.h"
 #include "app/public/WorldBossPacket.h"
+#include "app/public/WorldCheerPacket.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"

@@ -15,10 +15,12 @@
 #include "app/public/DupPacket.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/MissionCDPacket.h"
+#include "app/public/MysteryWellPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/SevenDayPacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/SubmitArenaPacket.h"
+#include "app/public/WeekendSignPacket.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include "engine/base/Clock.h"

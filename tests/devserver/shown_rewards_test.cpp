@@ -21,6 +21,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/LayerTowerPacket.h"
 #include "app/public/MammonPacket.h"
+#include "app/public/MonthEndDrawPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/SubmitArenaPacket.h"

@@ -4,6 +4,7 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
 
+#include "app/public/ComebackPacket.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/PacketEnum.h"
 

@@ -8,6 +8,7 @@
 #include "devserver/HeartMethod.h"
 
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/HunLingPacket.h"
 #include "app/public/PYPacket.h"
 #include "app/public/PacketEnum.h"
 

@@ -8,6 +8,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/MonthEndDrawPacket.h"
 #include "app/public/PacketEnum.h"
 
 #include "engine/base/Clock.h"

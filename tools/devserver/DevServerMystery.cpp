@@ -11,6 +11,8 @@
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/KFPacket.h"
+#include "app/public/MysteryPacket.h"
+#include "app/public/MysteryWellPacket.h"
 #include "app/public/PacketEnum.h"
 
 #include "engine/base/Clock.h"

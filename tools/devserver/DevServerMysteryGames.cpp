@@ -6,6 +6,7 @@
 #include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/MysteryPacket.h"
 #include "app/public/PacketEnum.h"
 
 #include "engine/base/Log.h"

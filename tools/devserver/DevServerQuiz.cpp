@@ -7,6 +7,7 @@
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/QuizPacket.h"
 
 #include "engine/base/Log.h"
 

@@ -10,6 +10,8 @@
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/GoldWeekPacket.h"
+#include "app/public/MarathonPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/WelfarePacket.h"

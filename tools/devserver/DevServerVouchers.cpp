@@ -6,6 +6,7 @@
 
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/VoucherPacket.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"

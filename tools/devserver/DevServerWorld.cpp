@@ -9,6 +9,7 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/WorldCheerPacket.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include "engine/base/Clock.h"

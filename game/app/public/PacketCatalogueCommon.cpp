@@ -1,5 +1,7 @@
 #include "app/public/PacketCatalogueParts.h"
 
+#include "app/public/ChargeGroupPacket.h"
+#include "app/public/ComebackPacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketCarnival.h"
@@ -10,11 +12,22 @@
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/EncCenterPacket.h"
 #include "app/public/FirstRechargePacket.h"
+#include "app/public/GoldWeekPacket.h"
+#include "app/public/HunLingPacket.h"
 #include "app/public/LuckyDrawPacket.h"
 #include "app/public/MailPacket.h"
+#include "app/public/MarathonPacket.h"
+#include "app/public/MonthEndDrawPacket.h"
+#include "app/public/MysteryPacket.h"
+#include "app/public/MysteryWellPacket.h"
+#include "app/public/PeakArenaPacket.h"
+#include "app/public/QuizPacket.h"
 #include "app/public/RecyclePacket.h"
 #include "app/public/SevenDayPacket.h"
 #include "app/public/StoreVipPacket.h"
+#include "app/public/VoucherPacket.h"
+#include "app/public/WeekendSignPacket.h"
+#include "app/public/WorldCheerPacket.h"
 
 namespace catalogue_detail {
 
@@ -58,12 +71,64 @@ void appendCommonPacketRecharge(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::CommonPacketRechargeSchemas>(entries, "CommonPacket");
 }
 
+void appendMysteryPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::MysteryPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendVoucherPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::VoucherPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendWeekendSignPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::WeekendSignPacketSchemas>(entries, "CommonPacket");
+}
+
 void appendCommonPacketRuins(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::CommonPacketRuinsSchemas>(entries, "CommonPacket");
 }
 
 void appendCommonPacketQuiz(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::CommonPacketQuizSchemas>(entries, "CommonPacket");
+}
+
+void appendQuizPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::QuizPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendMonthEndDrawPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::MonthEndDrawPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendComebackPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::ComebackPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendMysteryWellPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::MysteryWellPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendChargeGroupPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::ChargeGroupPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendWorldCheerPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::WorldCheerPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendGoldWeekPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::GoldWeekPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendMarathonPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::MarathonPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendPeakArenaPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::PeakArenaPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendHunLingPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::HunLingPacketSchemas>(entries, "CommonPacket");
 }
 
 void appendCommonPacketCarnival(std::vector<CatalogueEntry>& entries) {

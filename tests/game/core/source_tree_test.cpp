@@ -1525,16 +1525,26 @@ TEST(SourceTree, TheBagRuleFindsAnAccessorToPlainFunctions) {
 // table and codec units may reach it (the devserver's answers and the tests, outside game/, may too).
 const std::map<std::string, std::string>& featureMessageHeaders() {
     static const std::map<std::string, std::string> owners{
+        {"app/public/ChargeGroupPacket.h", "app/ui/chargeGroup/"},
+        {"app/public/ComebackPacket.h", "app/ui/userReg/"},
         {"app/public/EncCenterPacket.h", "app/ui/enccenter/"},
         {"app/public/FirstRechargePacket.h", "app/ui/firstRecharge/"},
+        {"app/public/GoldWeekPacket.h", "app/ui/activity/"},
         {"app/public/GrouponPacket.h", "app/ui/groupon/"},
+        {"app/public/HunLingPacket.h", "app/ui/wujiangchengzhang/"},
         {"app/public/JinDiPacket.h", "app/ui/jindixiulian/"},
         {"app/public/LayerTowerPacket.h", "app/ui/Shen_JZDnew/"},
         {"app/public/LegionPacket.h", "app/ui/legion/"},
         {"app/public/LevelPackagePacket.h", "app/ui/levelPackage/"},
         {"app/public/LuckyDrawPacket.h", "app/ui/LuckyDrawActivity/"},
         {"app/public/MailPacket.h", "app/ui/mail/"},
+        {"app/public/MarathonPacket.h", "app/ui/activity/"},
         {"app/public/MidasPacket.h", "app/ui/midas/"},
+        {"app/public/MonthEndDrawPacket.h", "app/ui/MonthEndDraw/"},
+        {"app/public/MysteryPacket.h", "app/ui/mystery/"},
+        {"app/public/MysteryWellPacket.h", "app/ui/mystery/"},
+        {"app/public/PeakArenaPacket.h", "app/ui/PeakArena/"},
+        {"app/public/QuizPacket.h", "app/ui/answer/"},
         {"app/public/RecyclePacket.h", "app/ui/recuperation/"},
         {"app/public/RedPacketPacket.h", "app/ui/redPackets/"},
         {"app/public/SevenDayPacket.h", "app/ui/sevenDay/"},
@@ -1543,9 +1553,12 @@ const std::map<std::string, std::string>& featureMessageHeaders() {
         {"app/public/StoreVipPacket.h", "app/ui/shenjiang_shop/"},
         {"app/public/TimeGiftPacket.h", "app/ui/timeGift/"},
         {"app/public/TreasurePacket.h", "app/ui/treasure/"},
+        {"app/public/VoucherPacket.h", "app/ui/daijinquan/"},
+        {"app/public/WeekendSignPacket.h", "app/ui/roulette/"},
         {"app/public/WelfarePacket.h", "app/ui/activity/"},
         {"app/public/WingPacket.h", "app/ui/wing/"},
         {"app/public/WorldBossPacket.h", "app/ui/shouzuruqing/"},
+        {"app/public/WorldCheerPacket.h", "app/ui/world/"},
     };
     return owners;
 }

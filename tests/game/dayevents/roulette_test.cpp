@@ -6,6 +6,7 @@
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/WeekendSignPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/activity/SignInTables.h"
 #include "app/ui/roulette/RouletteDataPool.h"

@@ -3,6 +3,7 @@
 #include "devserver/WireClient.h"
 
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/HunLingPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PYPacket.h"
 #include "app/public/PacketEnum.h"

@@ -3,6 +3,7 @@
 
 #include "HeroGrowthFixture.h"
 
+#include "app/public/HunLingPacket.h"
 #include "app/ui/wujiangchengzhang/WJHunLingUI.h"
 
 #include "engine/armature/ArmatureData.h"

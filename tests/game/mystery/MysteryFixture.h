@@ -8,6 +8,7 @@
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/MysteryWellPacket.h"
 
 namespace mysterytest {
 

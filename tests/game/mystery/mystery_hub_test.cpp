@@ -2,6 +2,8 @@
 
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/KFPacket.h"
+#include "app/public/MysteryPacket.h"
+#include "app/public/MysteryWellPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/MysteryEvents.h"

@@ -1,5 +1,7 @@
 #include "game/mystery/MysteryFixture.h"
 
+#include "app/public/MysteryPacket.h"
+#include "app/public/MysteryWellPacket.h"
 #include "app/ui/mystery/MysteryEndPanel.h"
 #include "app/ui/mystery/MysteryMainUI.h"
 #include "app/ui/mystery/MysteryRankUI.h"

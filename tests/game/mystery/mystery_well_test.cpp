@@ -1,5 +1,6 @@
 #include "game/mystery/MysteryFixture.h"
 
+#include "app/public/MysteryWellPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"

@@ -2,6 +2,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/MysteryPacket.h"
 #include "app/public/enum/SortType.h"
 #include "app/ui/common/HelpUI.h"
 #include "app/ui/mystery/MysteryDataPool.h"

@@ -2,6 +2,7 @@
 #include "support/TestClient.h"
 
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/MysteryPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/explore/ExploreDataPool.h"

@@ -2,6 +2,7 @@
 #include "support/TestClient.h"
 
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/MysteryPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/mystery/match/MatchDataPool.h"
 #include "app/ui/mystery/match/MatchEvents.h"

@@ -4,6 +4,8 @@
 #include "app/public/KFPacket.h"
 #include "app/public/LayerTowerPacket.h"
 #include "app/public/LegionPacket.h"
+#include "app/public/LuckyDrawPacket.h"
+#include "app/public/MysteryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/SevenDayPacket.h"
 #include "app/public/TeamPacket.h"

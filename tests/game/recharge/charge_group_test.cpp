@@ -3,6 +3,7 @@
 
 #include "game/recharge/RechargeFixture.h"
 
+#include "app/public/ChargeGroupPacket.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/chargeGroup/ChargeGroupMsg.h"

@@ -5,6 +5,7 @@
 #include "game/recharge/RechargeFixture.h"
 
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/VoucherPacket.h"
 #include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/daijinquan/DaiJinQuanBuyUI.h"
 #include "app/ui/daijinquan/DaiJinQuanLogUI.h"

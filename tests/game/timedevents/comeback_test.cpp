@@ -4,6 +4,7 @@
 #include "game/timedevents/TimedEventsFixture.h"
 
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/ComebackPacket.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"

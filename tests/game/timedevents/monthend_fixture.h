@@ -7,6 +7,7 @@
 
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/MonthEndDrawPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawDataPool.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawMsg.h"

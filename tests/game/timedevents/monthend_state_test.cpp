@@ -4,6 +4,7 @@
 #include "game/timedevents/monthend_fixture.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/MonthEndDrawPacket.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawEvents.h"

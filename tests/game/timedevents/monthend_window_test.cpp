@@ -5,6 +5,7 @@
 #include "game/timedevents/monthend_fixture.h"
 #include "game/timedevents/widget_checks.h"
 
+#include "app/public/MonthEndDrawPacket.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawRewardUI.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawTenUI.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawUI.h"

@@ -6,6 +6,7 @@
 #include "game/timedevents/TimedEventsFixture.h"
 
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/QuizPacket.h"
 #include "app/ui/answer/AnswerDataPool.h"
 #include "app/ui/answer/AnswerEvents.h"
 #include "app/ui/answer/AnswerMsg.h"

@@ -5,6 +5,7 @@
 #include "game/timedevents/quiz_fixture.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/QuizPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginEvents.h"

@@ -3,6 +3,7 @@
 
 #include "game/timedevents/quiz_fixture.h"
 
+#include "app/public/QuizPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/LoginModule/LoginEvents.h"

@@ -2,6 +2,7 @@
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/LuckyDrawPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawEvents.h"

@@ -5,6 +5,7 @@
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/LuckyDrawPacket.h"
 
 // A draw reply, passed on whatever its `err`.
 HG_EVENT(LUCKYDRAWACTIVITY_SERVERRET, (pkt::SC_LuckyDrawRet, reply));

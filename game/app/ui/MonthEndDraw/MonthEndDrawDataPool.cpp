@@ -4,6 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/MonthEndDrawPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"

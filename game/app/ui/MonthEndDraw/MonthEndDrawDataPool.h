@@ -5,6 +5,7 @@
 // red point of `UI_MonthEndDrawUI`. Kept for the run; the event has no config table.
 
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/MonthEndDrawPacket.h"
 
 #include <cstdint>
 #include <optional>

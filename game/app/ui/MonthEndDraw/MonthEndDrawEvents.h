@@ -4,6 +4,7 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/MonthEndDrawPacket.h"
 
 #include <vector>
 

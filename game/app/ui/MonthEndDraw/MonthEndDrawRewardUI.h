@@ -4,6 +4,7 @@
 // the draws it needs and its claim button while it is reached and not claimed.
 
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/MonthEndDrawPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/MonthEndDrawPacket.h"
 #include "app/public/config/ItemTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"

@@ -5,6 +5,7 @@
 // time left, the draws made on a progress bar and the five draw-count boxes.
 
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/MonthEndDrawPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/base/Scheduler.h"

@@ -6,6 +6,7 @@
 // is shared by every opening and read by the main city screen for the button and its red point.
 
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/GoldWeekPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/activity/SignInTables.h"

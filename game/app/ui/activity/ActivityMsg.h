@@ -6,6 +6,7 @@
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/GoldWeekPacket.h"
 #include "app/ui/activity/Activity.h"
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 #include "app/ui/activity/MaLaSong.h"
+#include "app/public/MarathonPacket.h"
 #include "app/ui/common/SignInViews.h"
 
 #include "app/ModuleRegistry.h"

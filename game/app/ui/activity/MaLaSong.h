@@ -5,6 +5,7 @@
 // the days and decides each reward's state, the page lists claimable, then not reached, then claimed.
 
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/MarathonPacket.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/SignInTables.h"
 #include "app/ui/common/SignInViews.h"

@@ -6,6 +6,7 @@
 // its last step, so a return from the background subtracts the whole absence.
 
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/QuizPacket.h"
 #include "app/ui/answer/AnswerEvents.h"
 #include "app/ui/answer/AnswerTables.h"
 

@@ -5,6 +5,7 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/QuizPacket.h"
 #include "app/ui/answer/AnswerTables.h"
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Openers.h"
+#include "app/public/QuizPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"

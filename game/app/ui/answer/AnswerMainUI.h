@@ -5,6 +5,7 @@
 // players' answers and the server's broadcast lines scroll by.
 
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/QuizPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/answer/AnswerEvents.h"
 #include "app/ui/chat/Chat.h"

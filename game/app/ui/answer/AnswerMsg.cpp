@@ -4,6 +4,7 @@
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/QuizPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/answer/AnswerDataPool.h"

@@ -1,6 +1,7 @@
 #include "app/ui/answer/AnswerRankUI.h"
 
 #include "app/global/GlobaVar.h"
+#include "app/public/QuizPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"

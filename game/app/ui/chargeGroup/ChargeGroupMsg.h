@@ -4,6 +4,7 @@
 // point follow every state reply, whether the window is open or not; the tier rows of `rechargereward`
 // keep the last entries received for the run.
 
+#include "app/public/ChargeGroupPacket.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/ConfigTypes.h"

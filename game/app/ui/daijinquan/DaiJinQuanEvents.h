@@ -4,5 +4,6 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/VoucherPacket.h"
 
 HG_EVENT(DAIJINQUAN_CHARGE_LIST, (pkt::SC_GetDJQLogRet, reply));

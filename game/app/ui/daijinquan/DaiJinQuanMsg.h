@@ -4,6 +4,7 @@
 // the result of a voucher payment, matched to the voucher goods by product name.
 
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/VoucherPacket.h"
 
 #include <cstdint>
 #include <optional>

@@ -6,6 +6,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/WeekendSignPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/EventTables.h"
 #include "app/public/config/GameDataLoader.h"

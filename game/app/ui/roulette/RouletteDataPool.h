@@ -7,6 +7,7 @@
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/WeekendSignPacket.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/roulette/Roulette.h"

@@ -3,6 +3,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/WeekendSignPacket.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/helper/GlobalFunEffects.h"

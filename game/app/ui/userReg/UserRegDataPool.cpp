@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
+#include "app/public/ComebackPacket.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "config/Config.h"

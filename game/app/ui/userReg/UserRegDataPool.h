@@ -3,6 +3,7 @@
 // The returning-player reward's state (`UserRegDataPool`): the last `SC_PlayerComeback` record, which
 // decides top button 28 and its red point. Kept for the run.
 
+#include "app/public/ComebackPacket.h"
 #include "app/public/CommonPacketQuiz.h"
 
 #include <optional>

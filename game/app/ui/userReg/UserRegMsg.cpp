@@ -3,6 +3,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
+#include "app/public/ComebackPacket.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"

@@ -2,6 +2,7 @@
 
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/WorldCheerPacket.h"
 #include "app/public/config/GameDataLoader.h"
 
 #include "engine/base/Log.h"

@@ -5,6 +5,7 @@
 // by the windows' ticks. Stamps and their seconds read the server's zone. Kept for the run.
 
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/WorldCheerPacket.h"
 #include "app/ui/world/WorldTables.h"
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/WorldCheerPacket.h"
 
 // Refill the list window on the tab.
 HG_EVENT(ZHUWEI_WORLDMAIN, (int, index));

@@ -4,6 +4,7 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/HunLingPacket.h"
 
 HG_EVENT(HUNLING_RECV_DATA, (pkt::SC_HunLingUp, reply));
 HG_EVENT(HUNLING_REMOVE_DATA, (pkt::SC_HunLingInit, reply));

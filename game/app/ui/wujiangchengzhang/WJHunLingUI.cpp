@@ -8,6 +8,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/network/NetInit.h"
+#include "app/public/HunLingPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"

@@ -6,6 +6,7 @@
 // `WuJiangMsg`.
 
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/HunLingPacket.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/GameUI/GameUI.h"

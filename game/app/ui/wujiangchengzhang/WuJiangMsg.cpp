@@ -2,6 +2,7 @@
 
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/HunLingPacket.h"
 #include "app/public/InventoryPacket.h"
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/KFPacket.h"
+#include "app/public/MysteryPacket.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/mystery/MysteryGamePool.h"
 #include "app/ui/mystery/explore/ExploreTables.h"

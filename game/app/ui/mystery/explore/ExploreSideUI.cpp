@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/MysteryPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"

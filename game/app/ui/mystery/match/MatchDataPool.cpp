@@ -4,6 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
 #include "app/network/NetInit.h"
+#include "app/public/MysteryPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"

@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
+#include "app/public/MysteryWellPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"

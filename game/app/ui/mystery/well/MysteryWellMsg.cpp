@@ -4,6 +4,7 @@
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/MysteryWellPacket.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -2,6 +2,7 @@
 
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/MysteryWellPacket.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/TopBarUI.h"

@@ -2,6 +2,7 @@
 
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/MysteryWellPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"

@@ -1,5 +1,6 @@
 #include "app/ui/mystery/well/MysteryWellWaterUI.h"
 
+#include "app/public/MysteryWellPacket.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/mystery/well/MysteryWellDataPool.h"
 #include "app/ui/mystery/well/MysteryWellMsg.h"
