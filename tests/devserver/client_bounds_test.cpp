@@ -14,6 +14,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/SubmitArenaPacket.h"
+#include "app/public/TeamDupPacket.h"
 #include "app/public/TreasurePacket.h"
 #include "app/public/enum/RewardEnums.h"
 

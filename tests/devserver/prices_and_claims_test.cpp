@@ -19,6 +19,8 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/LayerTowerPacket.h"
 #include "app/public/LegionPacket.h"
+#include "app/public/LuckyCarnivalPacket.h"
+#include "app/public/MirrorPacket.h"
 #include "app/public/MonthEndDrawPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"

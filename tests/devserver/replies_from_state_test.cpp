@@ -20,6 +20,7 @@
 #include "app/public/SevenDayPacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/SubmitArenaPacket.h"
+#include "app/public/TeamDupPacket.h"
 #include "app/public/WeekendSignPacket.h"
 #include "app/public/enum/RewardEnums.h"
 

@@ -6,6 +6,7 @@
 #include "devserver/WireClient.h"
 
 #include "app/public/ArenaPacket.h"
+#include "app/public/AvatarPacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"

@@ -16,6 +16,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/ShopPacket.h"
+#include "app/public/SweepSettingPacket.h"
 #include "app/ui/LoginModule/LoginPack.h"
 
 #include "engine/base/Clock.h"

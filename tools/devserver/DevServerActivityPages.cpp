@@ -15,6 +15,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/OpenServerLevelPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/enum/RewardEnums.h"

@@ -18,6 +18,7 @@
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/DupPacket.h"
+#include "app/public/SweepSettingPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "devserver/DevServerShared.h"
 #include "devserver/StateJson.h"

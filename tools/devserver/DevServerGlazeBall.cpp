@@ -9,6 +9,7 @@
 
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/GlazeBallPacket.h"
 #include "app/public/PacketEnum.h"
 
 #include "engine/base/Clock.h"

@@ -5,6 +5,7 @@
 #include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/HorseRacePacket.h"
 #include "app/public/PacketEnum.h"
 
 #include "engine/base/Clock.h"

@@ -12,6 +12,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/LuckyCarnivalPacket.h"
 #include "app/public/LuckyDrawPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"

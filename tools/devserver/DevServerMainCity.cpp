@@ -10,6 +10,7 @@
 #include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 
+#include "app/public/AvatarPacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"

@@ -11,6 +11,7 @@
 #include "devserver/DevServerShared.h"
 
 #include "app/public/PacketEnum.h"
+#include "app/public/TeamDupPacket.h"
 
 #include "engine/base/Log.h"
 

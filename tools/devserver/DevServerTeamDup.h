@@ -7,6 +7,7 @@
 #include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/TeamDupPacket.h"
 
 #include <cstdint>
 #include <map>

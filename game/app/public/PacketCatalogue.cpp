@@ -42,6 +42,14 @@ struct Catalogue {
         appendPeakArenaPacket(entries);
         appendHunLingPacket(entries);
         appendCommonPacketCarnival(entries);
+        appendLuckyCarnivalPacket(entries);
+        appendAvatarPacket(entries);
+        appendSweepSettingPacket(entries);
+        appendHorseRacePacket(entries);
+        appendMirrorPacket(entries);
+        appendTeamDupPacket(entries);
+        appendOpenServerLevelPacket(entries);
+        appendGlazeBallPacket(entries);
         appendCommonPacketBeastTreasure(entries);
         appendCommonPacketNightFair(entries);
         appendShopPacket(entries);

@@ -1,5 +1,6 @@
 #include "app/public/PacketCatalogueParts.h"
 
+#include "app/public/AvatarPacket.h"
 #include "app/public/ChargeGroupPacket.h"
 #include "app/public/ComebackPacket.h"
 #include "app/public/CommonPacketActivity.h"
@@ -12,19 +13,26 @@
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/EncCenterPacket.h"
 #include "app/public/FirstRechargePacket.h"
+#include "app/public/GlazeBallPacket.h"
 #include "app/public/GoldWeekPacket.h"
+#include "app/public/HorseRacePacket.h"
 #include "app/public/HunLingPacket.h"
+#include "app/public/LuckyCarnivalPacket.h"
 #include "app/public/LuckyDrawPacket.h"
 #include "app/public/MailPacket.h"
 #include "app/public/MarathonPacket.h"
+#include "app/public/MirrorPacket.h"
 #include "app/public/MonthEndDrawPacket.h"
 #include "app/public/MysteryPacket.h"
 #include "app/public/MysteryWellPacket.h"
+#include "app/public/OpenServerLevelPacket.h"
 #include "app/public/PeakArenaPacket.h"
 #include "app/public/QuizPacket.h"
 #include "app/public/RecyclePacket.h"
 #include "app/public/SevenDayPacket.h"
 #include "app/public/StoreVipPacket.h"
+#include "app/public/SweepSettingPacket.h"
+#include "app/public/TeamDupPacket.h"
 #include "app/public/VoucherPacket.h"
 #include "app/public/WeekendSignPacket.h"
 #include "app/public/WorldCheerPacket.h"
@@ -133,6 +141,38 @@ void appendHunLingPacket(std::vector<CatalogueEntry>& entries) {
 
 void appendCommonPacketCarnival(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::CommonPacketCarnivalSchemas>(entries, "CommonPacket");
+}
+
+void appendLuckyCarnivalPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::LuckyCarnivalPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendAvatarPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::AvatarPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendSweepSettingPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::SweepSettingPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendHorseRacePacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::HorseRacePacketSchemas>(entries, "CommonPacket");
+}
+
+void appendMirrorPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::MirrorPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendTeamDupPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::TeamDupPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendOpenServerLevelPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::OpenServerLevelPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendGlazeBallPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::GlazeBallPacketSchemas>(entries, "CommonPacket");
 }
 
 void appendCommonPacketBeastTreasure(std::vector<CatalogueEntry>& entries) {

@@ -3,6 +3,7 @@
 
 #include "game/activitypages/ActivityPagesFixture.h"
 
+#include "app/public/OpenServerLevelPacket.h"
 #include "app/ui/activity/ActivityOpenServer.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

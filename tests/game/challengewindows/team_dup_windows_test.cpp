@@ -7,6 +7,7 @@
 #include "app/global/EventManager.h"
 #include "app/public/KFPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/TeamDupPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GroupDup/FightEndGroupDupWinUI.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"

@@ -3,6 +3,7 @@
 
 #include "CleanupExFixture.h"
 
+#include "app/public/SweepSettingPacket.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/common/transition/TransitionManager.h"

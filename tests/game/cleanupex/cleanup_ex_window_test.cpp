@@ -4,6 +4,7 @@
 #include "CleanupExFixture.h"
 
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/SweepSettingPacket.h"
 #include "app/public/bagsystem/ItemExp.h"
 #include "app/ui/FubenModule/CleanupExMainUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"

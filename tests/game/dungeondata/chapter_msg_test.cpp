@@ -5,6 +5,7 @@
 
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CrossFunctionPacket.h"
+#include "app/public/SweepSettingPacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 

@@ -6,6 +6,7 @@
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CrossFunctionPacket.h"
+#include "app/public/SweepSettingPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/CheckpointInfoUI.h"
 #include "app/ui/FubenModule/CleanUpUI.h"

@@ -4,6 +4,7 @@
 #include "game/maincity/MainCityFixture.h"
 
 #include "app/public/InventoryPacket.h"
+#include "app/public/TeamDupPacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/player/PlayerRecords.h"

@@ -8,6 +8,7 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
+#include "app/public/TeamDupPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupMsg.h"

@@ -2,6 +2,7 @@
 // title rule and the difficulty rows.
 
 #include "app/global/EventManager.h"
+#include "app/public/TeamDupPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupTables.h"

@@ -1,6 +1,7 @@
 // The shared formation's rules as tables: what a slot code names, the formation choice's ticks and limits
 // and the order the choice is sent in, and the main window's open difficulties and pages.
 
+#include "app/public/TeamDupPacket.h"
 #include "app/ui/GroupDup/GroupDupFormation.h"
 #include "app/ui/GroupDup/GroupDupMainUI.h"
 

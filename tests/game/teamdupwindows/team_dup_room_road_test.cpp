@@ -10,6 +10,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/KFPacket.h"
+#include "app/public/TeamDupPacket.h"
 #include "app/public/config/ShopTables.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupInvitationUI.h"

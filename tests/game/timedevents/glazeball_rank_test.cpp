@@ -5,6 +5,7 @@
 #include "game/timedevents/widget_checks.h"
 
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/GlazeBallPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/wubao/ActivityGlazeBallRankUI.h"
 #include "app/ui/wubao/GlazeBallTables.h"

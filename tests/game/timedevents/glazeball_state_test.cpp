@@ -6,6 +6,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/TimerMgr.h"
+#include "app/public/GlazeBallPacket.h"
 #include "app/ui/wubao/GlazeBallEvents.h"
 
 #include <string>

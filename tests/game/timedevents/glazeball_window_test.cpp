@@ -5,6 +5,7 @@
 #include "game/timedevents/glazeball_fixture.h"
 #include "game/timedevents/widget_checks.h"
 
+#include "app/public/GlazeBallPacket.h"
 #include "app/ui/wubao/ActivityGlazeBallUI.h"
 
 #include "engine/ui/TouchInput.h"

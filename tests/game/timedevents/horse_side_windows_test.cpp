@@ -4,6 +4,7 @@
 
 #include "game/timedevents/horse_fixture.h"
 
+#include "app/public/HorseRacePacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/chat/ChatDataPool.h"

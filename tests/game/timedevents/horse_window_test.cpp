@@ -5,6 +5,7 @@
 #include "game/timedevents/horse_fixture.h"
 
 #include "app/public/CommonPacketCore.h"
+#include "app/public/HorseRacePacket.h"
 #include "app/ui/chat/Chat.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/horse/HorseDataPool.h"

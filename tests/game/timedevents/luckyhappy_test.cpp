@@ -5,6 +5,7 @@
 #include "game/timedevents/TimedEventsFixture.h"
 
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/LuckyCarnivalPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/luckyHappy/LuckyHappyDataPool.h"
 #include "app/ui/luckyHappy/LuckyHappyMainUI.h"

@@ -4,6 +4,7 @@
 #include "app/public/JinDiPacket.h"
 #include "app/public/KFPacket.h"
 #include "app/public/LayerTowerPacket.h"
+#include "app/public/TeamDupPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/public/player/PlayerRecords.h"

@@ -1,4 +1,5 @@
 #include "app/global/CoreHooks.h"
+#include "app/public/SweepSettingPacket.h"
 #include "app/ui/FubenModule/ChapterStory.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/helper/GlobalFunSound.h"

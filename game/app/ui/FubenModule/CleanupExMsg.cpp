@@ -5,6 +5,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/SweepSettingPacket.h"
 #include "app/public/bagsystem/InventoryEvents.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"

@@ -2,6 +2,7 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/TeamDupPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
 #include "app/ui/boxEquipment/BoxEquipment.h"

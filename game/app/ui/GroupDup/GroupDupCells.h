@@ -5,6 +5,7 @@
 // gold face one colour higher); the hidden weapon's icon, border, backdrop and name by its quality.
 
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/TeamDupPacket.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 #include "app/ui/GroupDup/GroupDupDataPool.h"
+#include "app/public/TeamDupPacket.h"
 #include "app/ui/GroupDup/GroupDup.h"
 
 #include "app/global/EventManager.h"

@@ -5,6 +5,7 @@
 // scene for a reconnect and is reset when another account logs in.
 
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/TeamDupPacket.h"
 #include "app/ui/GroupDup/GroupDupTables.h"
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 #include "app/ui/GroupDup/GroupDupFormation.h"
+#include "app/public/TeamDupPacket.h"
 
 #include <algorithm>
 

@@ -6,6 +6,7 @@
 // the limits and sends them back in slot order.
 
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/TeamDupPacket.h"
 
 #include <array>
 #include <cstdint>

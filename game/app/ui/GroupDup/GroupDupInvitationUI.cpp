@@ -5,6 +5,7 @@
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/TeamDupPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"

@@ -1,5 +1,6 @@
 #include "app/ui/GroupDup/GroupDupMainUI.h"
 
+#include "app/public/TeamDupPacket.h"
 #include "app/ui/GroupDup/GroupDupPreviewUI.h"
 
 #include "app/global/EventManager.h"

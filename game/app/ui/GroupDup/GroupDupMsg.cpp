@@ -5,6 +5,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/TeamDupPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"

@@ -6,6 +6,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/TeamDupPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ShopTables.h"
 #include "app/public/player/PlayerRecords.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/TeamDupPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GroupDup/GroupDupFormation.h"
 

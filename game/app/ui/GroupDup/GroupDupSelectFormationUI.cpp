@@ -1,5 +1,6 @@
 #include "app/ui/GroupDup/GroupDupSelectFormationUI.h"
 
+#include "app/public/TeamDupPacket.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GroupDup/GroupDupCells.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"

@@ -1,6 +1,7 @@
 #include "app/ui/MainModule/MainCityMsg.h"
 
 #include "app/network/NetInit.h"
+#include "app/public/AvatarPacket.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketRecharge.h"
 

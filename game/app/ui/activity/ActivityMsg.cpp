@@ -1,6 +1,7 @@
 #include "app/ui/activity/ActivityMsg.h"
 #include "app/public/GoldWeekPacket.h"
 #include "app/public/MarathonPacket.h"
+#include "app/public/OpenServerLevelPacket.h"
 #include "app/public/WelfarePacket.h"
 #include "app/ui/activity/ActivityAllPeopleCharge.h"
 #include "app/ui/activity/ActivityFightRank.h"

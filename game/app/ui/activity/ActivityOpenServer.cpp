@@ -5,6 +5,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
+#include "app/public/OpenServerLevelPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"

@@ -4,6 +4,7 @@
 // new server's race runs. The race state is kept for the whole run and replaced by each race reply.
 
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/OpenServerLevelPacket.h"
 #include "app/ui/GameUI/WidgetRef.h"
 
 #include "engine/ui/Button.h"

@@ -1,4 +1,5 @@
 #include "app/ui/horse/HorseDataPool.h"
+#include "app/public/HorseRacePacket.h"
 #include "app/ui/horse/Horse.h"
 
 #include "app/global/EventManager.h"

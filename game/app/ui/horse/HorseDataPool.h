@@ -5,6 +5,7 @@
 // run (a reconnect finds the last race); its timer stops with all timers and restarts with the next record.
 
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/HorseRacePacket.h"
 
 #include <cstdint>
 #include <optional>

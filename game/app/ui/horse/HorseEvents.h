@@ -5,6 +5,7 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/HorseRacePacket.h"
 
 // An item landed (`errorcode` 1): the race window plays it.
 HG_EVENT(HORSE_EVENT, (pkt::SC_HorseCheerRet, record));

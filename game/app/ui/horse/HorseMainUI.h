@@ -5,6 +5,7 @@
 // the buttons to the bet, item, review, shop and help.
 
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/HorseRacePacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/chat/Chat.h"
 #include "app/ui/horse/HorseDataPool.h"

@@ -1,5 +1,6 @@
 #include "app/ui/horse/HorseSeeUI.h"
 
+#include "app/public/HorseRacePacket.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/horse/HorseDraw.h"

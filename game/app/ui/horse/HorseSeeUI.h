@@ -4,6 +4,7 @@
 // each with the horses in their finishing places.
 
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/HorseRacePacket.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/PageView.h"

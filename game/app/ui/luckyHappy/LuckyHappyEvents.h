@@ -4,6 +4,7 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/LuckyCarnivalPacket.h"
 
 HG_EVENT(LUCKYHAPPY_HIT_RESULT, (pkt::SC_LuckyCarnivalReward, reply));
 HG_EVENT(LUCKYHAPPY_HITALL_RESULT, (pkt::SC_Lucky_AllRewards, reply));

@@ -4,6 +4,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/LuckyCarnivalPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"

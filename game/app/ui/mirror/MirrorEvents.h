@@ -2,6 +2,7 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/MirrorPacket.h"
 
 // A wing conversion is done (MIRROR_SUCCESS, a hero conversion, carries nothing).
 HG_EVENT(MIRROR_WING_SUCCESS, (pkt::SC_WingMirrorCopy, reply));

@@ -6,6 +6,7 @@
 // countdown stops with all timers and starts again with the next main reply.
 
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/GlazeBallPacket.h"
 
 #include <cstdint>
 #include <map>

@@ -3,6 +3,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/GlazeBallPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"

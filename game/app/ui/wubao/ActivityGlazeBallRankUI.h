@@ -5,6 +5,7 @@
 // No tab is chosen until the first ordinary ranking reply.
 
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/GlazeBallPacket.h"
 #include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/wubao/GlazeBallTables.h"

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/public/Message.h"
+#include "app/public/SchemaList.h"
+
+#include <cstdint>
+
+// The avatar requests: the main city's windows, the devserver's answers and the table units
+// include this header, so a new one rebuilds only them. On the wire and in the catalogue they stay in the
+// common module (`CommonPacket`).
+namespace pkt {
+
+// Avatars.
+HG_MESSAGE(CS_AvatarList, ClientToServer, 851);
+HG_MESSAGE(CS_ChangeAvatar, ClientToServer, 853, (std::uint32_t, id), (std::uint8_t, state));
+
+using AvatarPacketSchemas = SchemaList<CS_AvatarList, CS_ChangeAvatar>;
+
+}  // namespace pkt

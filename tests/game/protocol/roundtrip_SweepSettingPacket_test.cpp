@@ -1,0 +1,5 @@
+#include "app/public/SweepSettingPacket.h"
+
+#include "RoundTrip.h"
+
+PROTOCOL_ROUND_TRIP_TEST(SweepSettingPacket)
