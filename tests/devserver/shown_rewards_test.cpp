@@ -15,6 +15,7 @@
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/DrawLinePacket.h"
 #include "app/public/EncCenterPacket.h"
 #include "app/public/FirstRechargePacket.h"
 #include "app/public/GlazeBallPacket.h"

@@ -1,14 +1,23 @@
 #include "fuzz/SchemaDecoders.h"
 
+#include "app/public/AllChargeRankPacket.h"
+#include "app/public/AllChargeWelfarePacket.h"
 #include "app/public/AvatarPacket.h"
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/DrawLinePacket.h"
 #include "app/public/GlazeBallPacket.h"
+#include "app/public/HeartMethodPacket.h"
 #include "app/public/HorseRacePacket.h"
+#include "app/public/InfiniteResourcePacket.h"
 #include "app/public/LuckyCarnivalPacket.h"
 #include "app/public/MirrorPacket.h"
+#include "app/public/NightFairPacket.h"
+#include "app/public/OnlineRewardPacket.h"
 #include "app/public/OpenServerLevelPacket.h"
+#include "app/public/PrivilegeInvestPacket.h"
+#include "app/public/ShareChargePacket.h"
 #include "app/public/SweepSettingPacket.h"
 #include "app/public/TeamDupPacket.h"
 
@@ -26,6 +35,15 @@ void appendCommonDecoders3(std::vector<SchemaDecoder>& out) {
     appendDecoders<pkt::GlazeBallPacketSchemas>(out);
     appendDecoders<pkt::CommonPacketBeastTreasureSchemas>(out);
     appendDecoders<pkt::CommonPacketNightFairSchemas>(out);
+    appendDecoders<pkt::DrawLinePacketSchemas>(out);
+    appendDecoders<pkt::NightFairPacketSchemas>(out);
+    appendDecoders<pkt::PrivilegeInvestPacketSchemas>(out);
+    appendDecoders<pkt::AllChargeRankPacketSchemas>(out);
+    appendDecoders<pkt::HeartMethodPacketSchemas>(out);
+    appendDecoders<pkt::AllChargeWelfarePacketSchemas>(out);
+    appendDecoders<pkt::InfiniteResourcePacketSchemas>(out);
+    appendDecoders<pkt::ShareChargePacketSchemas>(out);
+    appendDecoders<pkt::OnlineRewardPacketSchemas>(out);
 }
 
 }  // namespace fuzz

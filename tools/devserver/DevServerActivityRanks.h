@@ -6,6 +6,7 @@
 
 #include "devserver/StateJson.h"
 
+#include "app/public/AllChargeRankPacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketNightFair.h"
 

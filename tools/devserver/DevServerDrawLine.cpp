@@ -9,6 +9,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/DrawLinePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/enum/RewardEnums.h"

@@ -9,6 +9,7 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/HeartMethod.h"
 
+#include "app/public/HeartMethodPacket.h"
 #include "app/public/PacketEnum.h"
 
 #include "devserver/DevServerShared.h"

@@ -5,6 +5,7 @@
 #include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/NightFairPacket.h"
 #include "app/public/PacketEnum.h"
 
 #include "engine/base/Clock.h"

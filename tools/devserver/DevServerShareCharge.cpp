@@ -10,6 +10,7 @@
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/LevelPackagePacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/ShareChargePacket.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"

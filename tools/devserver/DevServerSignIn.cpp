@@ -12,6 +12,7 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/GoldWeekPacket.h"
 #include "app/public/MarathonPacket.h"
+#include "app/public/OnlineRewardPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/WelfarePacket.h"

@@ -52,6 +52,15 @@ struct Catalogue {
         appendGlazeBallPacket(entries);
         appendCommonPacketBeastTreasure(entries);
         appendCommonPacketNightFair(entries);
+        appendDrawLinePacket(entries);
+        appendNightFairPacket(entries);
+        appendPrivilegeInvestPacket(entries);
+        appendAllChargeRankPacket(entries);
+        appendHeartMethodPacket(entries);
+        appendAllChargeWelfarePacket(entries);
+        appendInfiniteResourcePacket(entries);
+        appendShareChargePacket(entries);
+        appendOnlineRewardPacket(entries);
         appendShopPacket(entries);
         appendInventoryPacket(entries);
         appendWingPacket(entries);

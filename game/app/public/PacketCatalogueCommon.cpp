@@ -1,5 +1,7 @@
 #include "app/public/PacketCatalogueParts.h"
 
+#include "app/public/AllChargeRankPacket.h"
+#include "app/public/AllChargeWelfarePacket.h"
 #include "app/public/AvatarPacket.h"
 #include "app/public/ChargeGroupPacket.h"
 #include "app/public/ComebackPacket.h"
@@ -11,12 +13,15 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/DrawLinePacket.h"
 #include "app/public/EncCenterPacket.h"
 #include "app/public/FirstRechargePacket.h"
 #include "app/public/GlazeBallPacket.h"
 #include "app/public/GoldWeekPacket.h"
+#include "app/public/HeartMethodPacket.h"
 #include "app/public/HorseRacePacket.h"
 #include "app/public/HunLingPacket.h"
+#include "app/public/InfiniteResourcePacket.h"
 #include "app/public/LuckyCarnivalPacket.h"
 #include "app/public/LuckyDrawPacket.h"
 #include "app/public/MailPacket.h"
@@ -25,11 +30,15 @@
 #include "app/public/MonthEndDrawPacket.h"
 #include "app/public/MysteryPacket.h"
 #include "app/public/MysteryWellPacket.h"
+#include "app/public/NightFairPacket.h"
+#include "app/public/OnlineRewardPacket.h"
 #include "app/public/OpenServerLevelPacket.h"
 #include "app/public/PeakArenaPacket.h"
+#include "app/public/PrivilegeInvestPacket.h"
 #include "app/public/QuizPacket.h"
 #include "app/public/RecyclePacket.h"
 #include "app/public/SevenDayPacket.h"
+#include "app/public/ShareChargePacket.h"
 #include "app/public/StoreVipPacket.h"
 #include "app/public/SweepSettingPacket.h"
 #include "app/public/TeamDupPacket.h"
@@ -181,6 +190,42 @@ void appendCommonPacketBeastTreasure(std::vector<CatalogueEntry>& entries) {
 
 void appendCommonPacketNightFair(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::CommonPacketNightFairSchemas>(entries, "CommonPacket");
+}
+
+void appendDrawLinePacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::DrawLinePacketSchemas>(entries, "CommonPacket");
+}
+
+void appendNightFairPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::NightFairPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendPrivilegeInvestPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::PrivilegeInvestPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendAllChargeRankPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::AllChargeRankPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendHeartMethodPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::HeartMethodPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendAllChargeWelfarePacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::AllChargeWelfarePacketSchemas>(entries, "CommonPacket");
+}
+
+void appendInfiniteResourcePacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::InfiniteResourcePacketSchemas>(entries, "CommonPacket");
+}
+
+void appendShareChargePacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::ShareChargePacketSchemas>(entries, "CommonPacket");
+}
+
+void appendOnlineRewardPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::OnlineRewardPacketSchemas>(entries, "CommonPacket");
 }
 
 }  // namespace catalogue_detail

@@ -6,6 +6,9 @@
 #include "devserver/DevServerActivityRanks.h"
 
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/AllChargeRankPacket.h"
+#include "app/public/AllChargeWelfarePacket.h"
+#include "app/public/InfiniteResourcePacket.h"
 #include "app/ui/activity/ActivityAllPeopleCharge.h"
 #include "app/ui/activity/ActivityFightRank.h"
 #include "app/ui/activity/ActivityQFCongZhiRank.h"

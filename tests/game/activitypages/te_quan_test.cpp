@@ -5,6 +5,7 @@
 
 #include "devserver/DevServerActivityRanks.h"
 
+#include "app/public/PrivilegeInvestPacket.h"
 #include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/activity/ActivityTeQuanTouz.h"
 #include "app/ui/helper/GlobalFunLayout.h"

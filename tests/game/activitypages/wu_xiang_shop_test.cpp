@@ -5,6 +5,7 @@
 #include "game/activitypages/ActivityPagesFixture.h"
 
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/InfiniteResourcePacket.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/WuXianZiYuanUI.h"
 #include "app/ui/activity/WuXiangShopUI.h"

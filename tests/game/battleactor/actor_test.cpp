@@ -2,6 +2,7 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/NightFairPacket.h"
 #include "app/public/config/BattleModelTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"

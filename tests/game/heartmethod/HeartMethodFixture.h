@@ -9,6 +9,7 @@
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/HeartMethodPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"

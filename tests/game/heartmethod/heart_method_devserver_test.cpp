@@ -6,6 +6,7 @@
 #include "devserver/WireClient.h"
 
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/HeartMethodPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/LoginModule/LoginPack.h"
 

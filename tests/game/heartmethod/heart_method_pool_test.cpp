@@ -3,6 +3,7 @@
 
 #include "HeartMethodFixture.h"
 
+#include "app/public/HeartMethodPacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/MainSceneExit.h"
 

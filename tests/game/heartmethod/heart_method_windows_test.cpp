@@ -4,6 +4,7 @@
 
 #include "HeartMethodFixture.h"
 
+#include "app/public/HeartMethodPacket.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 #include "app/ui/xinfaSystem/XinFaDetailInfo.h"
 #include "app/ui/xinfaSystem/XinFaSpecialInfo.h"

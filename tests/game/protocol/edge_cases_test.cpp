@@ -1,6 +1,7 @@
 #include "app/public/CommonPacket.h"
 #include "app/public/DecimalText.h"
 #include "app/public/FactionPacket.h"
+#include "app/public/HeartMethodPacket.h"
 #include "app/public/KFPacket.h"
 #include "app/public/LayerTowerPacket.h"
 #include "app/public/LegionPacket.h"

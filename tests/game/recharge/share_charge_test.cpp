@@ -6,6 +6,7 @@
 
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/ShareChargePacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/shareCharge/shareChargeDataPool.h"

@@ -5,6 +5,7 @@
 
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/NightFairPacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/ui/NightMarket/NightFairDataPool.h"
 #include "app/ui/NightMarket/NightFairMsg.h"

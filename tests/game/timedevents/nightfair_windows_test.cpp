@@ -6,6 +6,7 @@
 
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/NightFairPacket.h"
 #include "app/public/config/EventTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"

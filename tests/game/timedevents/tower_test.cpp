@@ -4,6 +4,7 @@
 #include "game/timedevents/TimedEventsFixture.h"
 
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/DrawLinePacket.h"
 #include "app/ui/dayTask/IntegralBoxUI.h"
 #include "app/ui/energyTower/DrawLineMsg.h"
 #include "app/ui/energyTower/LigatureCount.h"

@@ -5,6 +5,7 @@
 // run; the formation, the battle figures and the lineup read the active buffs.
 
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/NightFairPacket.h"
 
 #include <array>
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
+#include "app/public/AllChargeWelfarePacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextFormat.h"
 #include "app/scene/GameScene.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/AllChargeWelfarePacket.h"
 #include "app/ui/GameUI/WidgetRef.h"
 
 // The all-server recharge welfare page (`AllPeopleCharge`, "全民充值"): reward tiers of a cross-server

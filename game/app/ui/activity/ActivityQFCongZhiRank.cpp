@@ -5,6 +5,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
+#include "app/public/AllChargeRankPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityAllPeopleCharge.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/AllChargeRankPacket.h"
 #include "app/ui/GameUI/WidgetRef.h"
 
 // The all-server recharge ranking page: the page node the common-activity renderer shows for a common

@@ -6,6 +6,7 @@
 // in the module for the run.
 
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/PrivilegeInvestPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 

@@ -6,6 +6,7 @@
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/Openers.h"
 #include "app/network/NetInit.h"
+#include "app/public/OnlineRewardPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainModule.h"

@@ -6,6 +6,7 @@
 // while gifts remain. It lives for the whole run; the timer ends with the main scene and restarts at entry.
 
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/OnlineRewardPacket.h"
 
 #include <array>
 #include <cstdint>

@@ -6,6 +6,7 @@
 // lives for the run and is cleared only when the account changes.
 
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/ShareChargePacket.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 #include "app/ui/xinfaSystem/XinfaDataPool.h"
+#include "app/public/HeartMethodPacket.h"
 #include "app/ui/xinfaSystem/XinfaSystem.h"
 
 #include "app/global/EventManager.h"

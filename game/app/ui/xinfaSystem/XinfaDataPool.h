@@ -5,6 +5,7 @@
 // keeps it) and is emptied when another account logs in.
 
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/HeartMethodPacket.h"
 
 #include <cstdint>
 #include <map>

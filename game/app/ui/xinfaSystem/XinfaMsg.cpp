@@ -4,6 +4,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
+#include "app/public/HeartMethodPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/MainSceneExit.h"
