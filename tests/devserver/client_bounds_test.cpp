@@ -10,6 +10,7 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/MysteryMinePacket.h"
 #include "app/public/MysteryWellPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"

@@ -9,6 +9,7 @@
 #include "devserver/DevServerWorldBoss.h"
 #include "devserver/WireClient.h"
 
+#include "app/public/AncientRuinsPacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
@@ -25,6 +26,7 @@
 #include "app/public/LuckyCarnivalPacket.h"
 #include "app/public/MammonPacket.h"
 #include "app/public/MonthEndDrawPacket.h"
+#include "app/public/MysteryMinePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/SubmitArenaPacket.h"

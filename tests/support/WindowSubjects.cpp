@@ -1,6 +1,7 @@
 #include "support/WindowSubjects.h"
 
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/AncientRuinsPacket.h"
 #include "app/public/ArenaPacket.h"
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketRecharge.h"
@@ -8,6 +9,7 @@
 #include "app/public/MonthEndDrawPacket.h"
 #include "app/public/MysteryPacket.h"
 #include "app/public/MysteryWellPacket.h"
+#include "app/public/PubCardPacket.h"
 #include "app/public/RecyclePacket.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/public/bagsystem/InventoryData.h"

@@ -8,6 +8,7 @@
 
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/SevenReturnPacket.h"
 
 #include "engine/base/Clock.h"
 

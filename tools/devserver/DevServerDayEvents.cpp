@@ -21,6 +21,7 @@
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/MissionCDPacket.h"
+#include "app/public/OneDiamondPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/SevenDayPacket.h"

@@ -8,6 +8,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/MysteryMinePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/SortType.h"
 #include "app/ui/kuangdong/KuangDongMap.h"

@@ -14,6 +14,7 @@
 #include "app/public/MysteryPacket.h"
 #include "app/public/MysteryWellPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/PubCardPacket.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"

@@ -19,6 +19,7 @@
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/CumulativeSpendPacket.h"
 #include "app/public/FirstRechargePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/TimeGiftPacket.h"

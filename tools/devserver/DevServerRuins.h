@@ -6,6 +6,7 @@
 
 #include "devserver/StateJson.h"
 
+#include "app/public/AncientRuinsPacket.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
 

@@ -30,6 +30,13 @@ struct Catalogue {
         appendVoucherPacket(entries);
         appendWeekendSignPacket(entries);
         appendCommonPacketRuins(entries);
+        appendAncientRuinsPacket(entries);
+        appendPubCardPacket(entries);
+        appendMysteryMinePacket(entries);
+        appendOneDiamondPacket(entries);
+        appendZeroGiftPacket(entries);
+        appendSevenReturnPacket(entries);
+        appendCumulativeSpendPacket(entries);
         appendCommonPacketQuiz(entries);
         appendQuizPacket(entries);
         appendMonthEndDrawPacket(entries);

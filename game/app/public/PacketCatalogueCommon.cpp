@@ -2,6 +2,7 @@
 
 #include "app/public/AllChargeRankPacket.h"
 #include "app/public/AllChargeWelfarePacket.h"
+#include "app/public/AncientRuinsPacket.h"
 #include "app/public/AvatarPacket.h"
 #include "app/public/ChargeGroupPacket.h"
 #include "app/public/ComebackPacket.h"
@@ -13,6 +14,7 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/CumulativeSpendPacket.h"
 #include "app/public/DrawLinePacket.h"
 #include "app/public/EncCenterPacket.h"
 #include "app/public/FirstRechargePacket.h"
@@ -28,16 +30,20 @@
 #include "app/public/MarathonPacket.h"
 #include "app/public/MirrorPacket.h"
 #include "app/public/MonthEndDrawPacket.h"
+#include "app/public/MysteryMinePacket.h"
 #include "app/public/MysteryPacket.h"
 #include "app/public/MysteryWellPacket.h"
 #include "app/public/NightFairPacket.h"
+#include "app/public/OneDiamondPacket.h"
 #include "app/public/OnlineRewardPacket.h"
 #include "app/public/OpenServerLevelPacket.h"
 #include "app/public/PeakArenaPacket.h"
 #include "app/public/PrivilegeInvestPacket.h"
+#include "app/public/PubCardPacket.h"
 #include "app/public/QuizPacket.h"
 #include "app/public/RecyclePacket.h"
 #include "app/public/SevenDayPacket.h"
+#include "app/public/SevenReturnPacket.h"
 #include "app/public/ShareChargePacket.h"
 #include "app/public/StoreVipPacket.h"
 #include "app/public/SweepSettingPacket.h"
@@ -45,6 +51,7 @@
 #include "app/public/VoucherPacket.h"
 #include "app/public/WeekendSignPacket.h"
 #include "app/public/WorldCheerPacket.h"
+#include "app/public/ZeroGiftPacket.h"
 
 namespace catalogue_detail {
 
@@ -102,6 +109,34 @@ void appendWeekendSignPacket(std::vector<CatalogueEntry>& entries) {
 
 void appendCommonPacketRuins(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::CommonPacketRuinsSchemas>(entries, "CommonPacket");
+}
+
+void appendAncientRuinsPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::AncientRuinsPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendPubCardPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::PubCardPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendMysteryMinePacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::MysteryMinePacketSchemas>(entries, "CommonPacket");
+}
+
+void appendOneDiamondPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::OneDiamondPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendZeroGiftPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::ZeroGiftPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendSevenReturnPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::SevenReturnPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendCumulativeSpendPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::CumulativeSpendPacketSchemas>(entries, "CommonPacket");
 }
 
 void appendCommonPacketQuiz(std::vector<CatalogueEntry>& entries) {

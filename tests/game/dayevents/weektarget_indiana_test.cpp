@@ -5,6 +5,7 @@
 
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/OneDiamondPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/day7target/Day7TargetDataPool.h"

@@ -5,6 +5,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/CumulativeSpendPacket.h"
 #include "app/public/PlayerPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginChoseServer.h"

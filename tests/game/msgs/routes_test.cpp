@@ -5,6 +5,7 @@
 #include "app/public/FormationPacket.h"
 #include "app/public/FriendPacket.h"
 #include "app/public/LegionPacket.h"
+#include "app/public/MysteryMinePacket.h"
 #include "app/public/PacketRoutes.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/StoreVipPacket.h"

@@ -9,6 +9,7 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/MysteryWellPacket.h"
+#include "app/public/PubCardPacket.h"
 
 namespace mysterytest {
 

@@ -4,6 +4,7 @@
 #include "app/public/KFPacket.h"
 #include "app/public/MysteryPacket.h"
 #include "app/public/MysteryWellPacket.h"
+#include "app/public/PubCardPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/MysteryEvents.h"

@@ -1,6 +1,7 @@
 #include "game/mystery/MysteryFixture.h"
 
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/PubCardPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/mystery/pub/MysteryPubUI.h"
 #include "app/ui/mystery/pub/PubAllGetUI.h"

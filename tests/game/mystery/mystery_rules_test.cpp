@@ -2,6 +2,7 @@
 
 #include "app/public/MysteryPacket.h"
 #include "app/public/MysteryWellPacket.h"
+#include "app/public/PubCardPacket.h"
 #include "app/ui/mystery/MysteryEndPanel.h"
 #include "app/ui/mystery/MysteryMainUI.h"
 #include "app/ui/mystery/MysteryRankUI.h"

@@ -1,6 +1,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/GrouponPacket.h"
+#include "app/public/MysteryMinePacket.h"
 #include "app/public/PacketCatalogue.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PacketRoutes.h"

@@ -9,6 +9,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
+#include "app/public/AncientRuinsPacket.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/config/GameDataLoader.h"

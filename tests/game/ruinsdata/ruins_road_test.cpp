@@ -9,6 +9,7 @@
 
 #include "support/ProbeWindow.h"
 
+#include "app/public/AncientRuinsPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"

@@ -6,6 +6,7 @@
 
 #include "support/DataFolder.h"
 
+#include "app/public/AncientRuinsPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"

@@ -3,6 +3,7 @@
 
 #include "game/timedevents/TimedEventsFixture.h"
 
+#include "app/public/MysteryMinePacket.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/kuangdong/KuangDongLiuLiDataPoll.h"
 #include "app/ui/kuangdong/KuangDongMap.h"

@@ -1,6 +1,7 @@
 #include "game/wanfa/WanFaFixture.h"
 
 #include "app/network/NetInit.h"
+#include "app/public/AncientRuinsPacket.h"
 #include "app/public/JinDiPacket.h"
 #include "app/public/KFPacket.h"
 #include "app/public/LayerTowerPacket.h"

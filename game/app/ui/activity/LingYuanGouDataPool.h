@@ -4,6 +4,7 @@
 // the whole run. Top button 25 and its red mark follow the pool; the window is LingYuanGouUI.
 
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/ZeroGiftPacket.h"
 
 #include <cstdint>
 #include <optional>

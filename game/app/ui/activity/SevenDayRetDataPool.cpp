@@ -6,6 +6,7 @@
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
+#include "app/public/SevenReturnPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"

@@ -5,6 +5,7 @@
 // the countdown that runs twelve hours from each entry to the main scene. The record lives for the run.
 
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/SevenReturnPacket.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/PoolRegistry.h"
+#include "app/public/AncientRuinsPacket.h"
 #include "app/public/config/ShopTables.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"

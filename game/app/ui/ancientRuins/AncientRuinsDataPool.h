@@ -4,6 +4,7 @@
 // animates from, the counts derived from it, the last challenge, the ranking and the reward-box table. The
 // server owns every rule; the client only derives the reset counts and the box state.
 
+#include "app/public/AncientRuinsPacket.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/config/ConfigTypes.h"

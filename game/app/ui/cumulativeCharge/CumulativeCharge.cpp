@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"
+#include "app/public/CumulativeSpendPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"

@@ -5,6 +5,7 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/CumulativeSpendPacket.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/GameUI/GameUI.h"

@@ -3,6 +3,7 @@
 // The cumulative spend event's requests and reply handlers; the replies reach the window by event.
 
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/CumulativeSpendPacket.h"
 
 void SendC2S_Openflag();
 void SendCS_Open();

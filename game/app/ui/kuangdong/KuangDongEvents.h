@@ -5,6 +5,7 @@
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/MysteryMinePacket.h"
 
 #include <optional>
 #include <vector>

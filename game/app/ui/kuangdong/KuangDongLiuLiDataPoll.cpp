@@ -1,6 +1,7 @@
 #include "app/ui/kuangdong/KuangDongLiuLiDataPoll.h"
 
 #include "app/global/PoolRegistry.h"
+#include "app/public/MysteryMinePacket.h"
 #include "app/ui/kuangdong/KuangDongMsg.h"
 
 KuangDongLiuLiDataPoll& KuangDongLiuLiDataPoll::get() {

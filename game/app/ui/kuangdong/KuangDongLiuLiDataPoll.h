@@ -6,6 +6,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/MysteryMinePacket.h"
 #include "app/ui/kuangdong/KuangDongMapPool.h"
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/MysteryMinePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"

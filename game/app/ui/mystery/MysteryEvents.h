@@ -7,6 +7,7 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/MysteryWellPacket.h"
+#include "app/public/PubCardPacket.h"
 
 // A second of a game's countdowns went by: the hub entry.
 HG_EVENT(MYSTERY_MAINUPDATECD, (int, entry));

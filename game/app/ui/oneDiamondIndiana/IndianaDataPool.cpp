@@ -6,6 +6,7 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/network/NetInit.h"
+#include "app/public/OneDiamondPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"

@@ -5,6 +5,7 @@
 // button 21 and its red point, and the requests with their reply handlers. Kept for the run.
 
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/OneDiamondPacket.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/ConfigTypes.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/PubCardPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/mystery/MysteryEndPanel.h"
 #include "app/ui/mystery/MysteryEvents.h"

@@ -5,6 +5,7 @@
 // It lives for the run; only another account empties it. The pub has no red point.
 
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/PubCardPacket.h"
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/mystery/MysteryGamePool.h"
 

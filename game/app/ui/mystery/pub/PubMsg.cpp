@@ -4,6 +4,7 @@
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/PubCardPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/mystery/MysteryEvents.h"
 #include "app/ui/mystery/MysteryMsg.h"
