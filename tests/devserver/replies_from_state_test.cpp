@@ -23,6 +23,7 @@
 #include "app/public/ShopPacket.h"
 #include "app/public/SubmitArenaPacket.h"
 #include "app/public/TeamDupPacket.h"
+#include "app/public/WeekTargetPacket.h"
 #include "app/public/WeekendSignPacket.h"
 #include "app/public/enum/RewardEnums.h"
 

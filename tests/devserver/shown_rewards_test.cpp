@@ -27,6 +27,7 @@
 #include "app/public/MammonPacket.h"
 #include "app/public/MonthEndDrawPacket.h"
 #include "app/public/MysteryMinePacket.h"
+#include "app/public/NewFirstChargePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/SubmitArenaPacket.h"

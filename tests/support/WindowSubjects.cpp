@@ -11,6 +11,7 @@
 #include "app/public/MysteryWellPacket.h"
 #include "app/public/PubCardPacket.h"
 #include "app/public/RecyclePacket.h"
+#include "app/public/VelkarPacket.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RecycleEnums.h"

@@ -10,6 +10,7 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
 
+#include "app/public/BeastTreasurePacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"

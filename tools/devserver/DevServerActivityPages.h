@@ -5,6 +5,7 @@
 
 #include "devserver/StateJson.h"
 
+#include "app/public/BeastTreasurePacket.h"
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CopperBirdPavilionPacket.h"
 #include "app/public/MiningPackets.h"

@@ -25,6 +25,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/SevenDayPacket.h"
+#include "app/public/WeekTargetPacket.h"
 #include "app/public/WeekendSignPacket.h"
 #include "app/public/enum/RewardEnums.h"
 

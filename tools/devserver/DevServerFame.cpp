@@ -9,6 +9,7 @@
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/HallOfFamePacket.h"
+#include "app/public/OnlineCheckPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/enum/SortType.h"

@@ -7,6 +7,7 @@
 
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/VelkarPacket.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"

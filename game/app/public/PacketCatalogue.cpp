@@ -58,6 +58,12 @@ struct Catalogue {
         appendOpenServerLevelPacket(entries);
         appendGlazeBallPacket(entries);
         appendCommonPacketBeastTreasure(entries);
+        appendBeastTreasurePacket(entries);
+        appendConsumeRankPacket(entries);
+        appendNewFirstChargePacket(entries);
+        appendVelkarPacket(entries);
+        appendOnlineCheckPacket(entries);
+        appendWeekTargetPacket(entries);
         appendCommonPacketNightFair(entries);
         appendDrawLinePacket(entries);
         appendNightFairPacket(entries);

@@ -4,6 +4,7 @@
 #include "app/public/AllChargeWelfarePacket.h"
 #include "app/public/AncientRuinsPacket.h"
 #include "app/public/AvatarPacket.h"
+#include "app/public/BeastTreasurePacket.h"
 #include "app/public/ChargeGroupPacket.h"
 #include "app/public/ComebackPacket.h"
 #include "app/public/CommonPacketActivity.h"
@@ -14,6 +15,7 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/ConsumeRankPacket.h"
 #include "app/public/CumulativeSpendPacket.h"
 #include "app/public/DrawLinePacket.h"
 #include "app/public/EncCenterPacket.h"
@@ -33,8 +35,10 @@
 #include "app/public/MysteryMinePacket.h"
 #include "app/public/MysteryPacket.h"
 #include "app/public/MysteryWellPacket.h"
+#include "app/public/NewFirstChargePacket.h"
 #include "app/public/NightFairPacket.h"
 #include "app/public/OneDiamondPacket.h"
+#include "app/public/OnlineCheckPacket.h"
 #include "app/public/OnlineRewardPacket.h"
 #include "app/public/OpenServerLevelPacket.h"
 #include "app/public/PeakArenaPacket.h"
@@ -48,7 +52,9 @@
 #include "app/public/StoreVipPacket.h"
 #include "app/public/SweepSettingPacket.h"
 #include "app/public/TeamDupPacket.h"
+#include "app/public/VelkarPacket.h"
 #include "app/public/VoucherPacket.h"
+#include "app/public/WeekTargetPacket.h"
 #include "app/public/WeekendSignPacket.h"
 #include "app/public/WorldCheerPacket.h"
 #include "app/public/ZeroGiftPacket.h"
@@ -221,6 +227,30 @@ void appendGlazeBallPacket(std::vector<CatalogueEntry>& entries) {
 
 void appendCommonPacketBeastTreasure(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::CommonPacketBeastTreasureSchemas>(entries, "CommonPacket");
+}
+
+void appendBeastTreasurePacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::BeastTreasurePacketSchemas>(entries, "CommonPacket");
+}
+
+void appendConsumeRankPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::ConsumeRankPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendNewFirstChargePacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::NewFirstChargePacketSchemas>(entries, "CommonPacket");
+}
+
+void appendVelkarPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::VelkarPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendOnlineCheckPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::OnlineCheckPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendWeekTargetPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::WeekTargetPacketSchemas>(entries, "CommonPacket");
 }
 
 void appendCommonPacketNightFair(std::vector<CatalogueEntry>& entries) {

@@ -3,6 +3,7 @@
 
 #include "game/activitypages/ActivityPagesFixture.h"
 
+#include "app/public/BeastTreasurePacket.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/activity/HSJBGetKeyUI.h"
 #include "app/ui/activity/HSJBMsg.h"

@@ -3,6 +3,7 @@
 
 #include "game/activitypages/ActivityPagesFixture.h"
 
+#include "app/public/BeastTreasurePacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/activity/HSJBMainUI.h"
 

@@ -7,6 +7,7 @@
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/OneDiamondPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/WeekTargetPacket.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/day7target/Day7TargetDataPool.h"
 #include "app/ui/day7target/Day7TargetMainUI.h"

@@ -4,6 +4,7 @@
 #include "FightEndFixture.h"
 
 #include "app/public/LegionPacket.h"
+#include "app/public/NewFirstChargePacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/TrustUI.h"

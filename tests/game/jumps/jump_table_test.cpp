@@ -15,6 +15,7 @@
 #include "app/public/ShenHePacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/SoulWeaponForgingPacket.h"
+#include "app/public/VelkarPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/public/bagsystem/BagServices.h"

@@ -9,6 +9,7 @@
 
 #include "app/global/TimerMgr.h"
 #include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/OnlineCheckPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"

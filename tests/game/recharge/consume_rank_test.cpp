@@ -1,6 +1,7 @@
 #include "game/recharge/RechargeFixture.h"
 
 #include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/ConsumeRankPacket.h"
 #include "app/ui/ConsumeRank/ConsumeRankUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

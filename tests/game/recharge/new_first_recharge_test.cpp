@@ -1,6 +1,7 @@
 #include "game/recharge/RechargeFixture.h"
 
 #include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/NewFirstChargePacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/newshouchong/NewShouChongMsg.h"
 #include "app/ui/newshouchong/NewShouChongUI.h"

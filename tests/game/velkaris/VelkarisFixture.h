@@ -13,6 +13,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/LoginMgr.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/VelkarPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"

@@ -3,6 +3,7 @@
 
 #include "game/velkaris/VelkarisFixture.h"
 
+#include "app/public/VelkarPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/enccenter/EncCenterGiftLayer.h"
 #include "app/ui/velkaris/VelkarisMainUI.h"

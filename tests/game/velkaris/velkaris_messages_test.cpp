@@ -4,6 +4,7 @@
 
 #include "game/velkaris/VelkarisFixture.h"
 
+#include "app/public/VelkarPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"

@@ -3,6 +3,7 @@
 
 #include "game/velkaris/VelkarisFixture.h"
 
+#include "app/public/VelkarPacket.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/velkaris/VelkarisBuyLevelUI.h"

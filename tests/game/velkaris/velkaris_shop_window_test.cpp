@@ -3,6 +3,7 @@
 
 #include "game/velkaris/VelkarisFixture.h"
 
+#include "app/public/VelkarPacket.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/velkaris/VelkarisShopUI.h"

@@ -4,6 +4,7 @@
 #include "game/velkaris/VelkarisFixture.h"
 
 #include "app/global/TimerMgr.h"
+#include "app/public/VelkarPacket.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 namespace velkaristest {

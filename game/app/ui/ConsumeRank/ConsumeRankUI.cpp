@@ -7,6 +7,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
+#include "app/public/ConsumeRankPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ShopTables.h"
 #include "app/public/player/PlayerRecords.h"

@@ -6,6 +6,7 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/ConsumeRankPacket.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/ConsumeRank/ConsumeRank.h"

@@ -5,6 +5,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
+#include "app/public/BeastTreasurePacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"

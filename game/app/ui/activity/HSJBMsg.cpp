@@ -3,6 +3,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
+#include "app/public/BeastTreasurePacket.h"
 #include "app/public/enum/ActivityEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/activity/ActivityDataPool.h"

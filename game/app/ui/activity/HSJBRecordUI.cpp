@@ -2,6 +2,7 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/BeastTreasurePacket.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/helper/GlobalFunEffects.h"

@@ -3,6 +3,7 @@
 // The monster treasure's draw log (`UI_HSJBShowJournal`): the winners of the top prize, one rich-text line
 // each. Names and server names come from other players and servers: they are escaped before markup.
 
+#include "app/public/BeastTreasurePacket.h"
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/ui/GameUI/GameUI.h"
 

@@ -5,6 +5,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/WeekTargetPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"

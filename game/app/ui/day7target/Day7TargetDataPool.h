@@ -6,6 +6,7 @@
 // The pool lives for the run; the next open list replaces the shown events.
 
 #include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/WeekTargetPacket.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/ConfigTypes.h"
 

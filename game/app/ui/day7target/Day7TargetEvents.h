@@ -4,6 +4,7 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/WeekTargetPacket.h"
 
 // A ranking of one target kind arrived.
 HG_EVENT(DAY7TARGET_UPDATEUI, (pkt::SC_WeekTargetRank, reply));

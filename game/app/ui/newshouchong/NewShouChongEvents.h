@@ -4,6 +4,7 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/NewFirstChargePacket.h"
 
 // Every state reply.
 HG_EVENT(NEW_SHOUCHONG_MAIN, (pkt::SC_ShouChongMainRet, reply));

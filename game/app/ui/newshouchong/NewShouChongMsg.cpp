@@ -4,6 +4,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
+#include "app/public/NewFirstChargePacket.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"

@@ -4,6 +4,7 @@
 // requests, top button 39 and its red point, and the gift window after a battle when the server asks.
 
 #include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/NewFirstChargePacket.h"
 #include "app/ui/newshouchong/Newshouchong.h"
 
 #include <cstdint>

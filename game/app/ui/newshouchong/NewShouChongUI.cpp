@@ -1,6 +1,7 @@
 #include "app/ui/newshouchong/NewShouChongUI.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/NewFirstChargePacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/NewFirstChargePacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/newshouchong/NewShouChongEvents.h"
 

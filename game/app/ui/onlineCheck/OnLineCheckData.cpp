@@ -6,6 +6,7 @@
 #include "app/global/TimerMgr.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/OnlineCheckPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"

@@ -1,4 +1,5 @@
 #include "app/ui/velkaris/VelkarisDataPool.h"
+#include "app/public/VelkarPacket.h"
 #include "app/ui/velkaris/Velkaris.h"
 
 #include "app/global/EventManager.h"

@@ -6,6 +6,7 @@
 // account changes.
 
 #include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/VelkarPacket.h"
 #include "app/ui/velkaris/VelkarisTables.h"
 // The pass's entries elsewhere (shop menu, jumps) send its requests along with the pool's operations.
 #include "app/ui/velkaris/VelkarisMsg.h"

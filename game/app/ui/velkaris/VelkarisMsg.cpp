@@ -4,6 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/VelkarPacket.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"

@@ -4,6 +4,7 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
+#include "app/public/VelkarPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/public/CommonPacketBeastTreasure.h"
+#include "app/public/VelkarPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Button.h"
