@@ -17,6 +17,7 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/DrawLinePacket.h"
 #include "app/public/FactionPacket.h"
+#include "app/public/HeroStorePacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/LayerTowerPacket.h"
 #include "app/public/LegionPacket.h"

@@ -14,6 +14,7 @@
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/DupPacket.h"
 #include "app/public/FormationPacket.h"
+#include "app/public/HeroStorePacket.h"
 #include "app/public/MissionCDPacket.h"
 #include "app/public/MysteryWellPacket.h"
 #include "app/public/OneDiamondPacket.h"

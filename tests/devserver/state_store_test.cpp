@@ -11,6 +11,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/DupPacket.h"
 #include "app/public/FormationPacket.h"
+#include "app/public/HeroStorePacket.h"
 #include "app/public/MailPacket.h"
 #include "app/public/MissionCDPacket.h"
 #include "app/public/PacketEnum.h"

@@ -1,8 +1,12 @@
 #include "fuzz/SchemaDecoders.h"
 
 #include "app/public/ArenaPacket.h"
+#include "app/public/HeroStorePacket.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/MirrorConvertPacket.h"
 #include "app/public/PYPacket.h"
+#include "app/public/RenamePacket.h"
+#include "app/public/ScoreShopPacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/SoulWeaponForgingPacket.h"
 #include "app/public/SoulWeaponPacket.h"
@@ -15,6 +19,10 @@ void appendCoreDecoders1(std::vector<SchemaDecoder>& out) {
     appendDecoders<pkt::PYPacketSchemas>(out);
     appendDecoders<pkt::ArenaPacketSchemas>(out);
     appendDecoders<pkt::ShopPacketSchemas>(out);
+    appendDecoders<pkt::HeroStorePacketSchemas>(out);
+    appendDecoders<pkt::ScoreShopPacketSchemas>(out);
+    appendDecoders<pkt::RenamePacketSchemas>(out);
+    appendDecoders<pkt::MirrorConvertPacketSchemas>(out);
     appendDecoders<pkt::InventoryPacketSchemas>(out);
     appendDecoders<pkt::WingPacketSchemas>(out);
     appendDecoders<pkt::TreasurePacketSchemas>(out);

@@ -6,6 +6,7 @@
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/DupPacket.h"
+#include "app/public/HeroStorePacket.h"
 #include "app/public/MonthEndDrawPacket.h"
 #include "app/public/MysteryPacket.h"
 #include "app/public/MysteryWellPacket.h"

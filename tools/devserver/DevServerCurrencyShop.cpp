@@ -7,7 +7,9 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
 
+#include "app/public/HeroStorePacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/ScoreShopPacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/ui/shopscore/ChargeCards.h"
 

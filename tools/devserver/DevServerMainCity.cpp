@@ -18,6 +18,7 @@
 #include "app/public/KFPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/RenamePacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/enum/RewardEnums.h"
 

@@ -15,6 +15,7 @@
 
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/MirrorConvertPacket.h"
 #include "app/public/MirrorPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"

@@ -13,6 +13,7 @@
 
 #include "app/public/FactionPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/ScoreShopPacket.h"
 #include "app/public/ShopPacket.h"
 
 #include "devserver/DevServerShared.h"

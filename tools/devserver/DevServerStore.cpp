@@ -13,6 +13,7 @@
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/HeroStorePacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 

@@ -75,6 +75,10 @@ struct Catalogue {
         appendShareChargePacket(entries);
         appendOnlineRewardPacket(entries);
         appendShopPacket(entries);
+        appendHeroStorePacket(entries);
+        appendScoreShopPacket(entries);
+        appendRenamePacket(entries);
+        appendMirrorConvertPacket(entries);
         appendInventoryPacket(entries);
         appendWingPacket(entries);
         appendTreasurePacket(entries);

@@ -4,10 +4,14 @@
 #include "app/public/DupPacket.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/FriendPacket.h"
+#include "app/public/HeroStorePacket.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/MirrorConvertPacket.h"
 #include "app/public/MissionCDPacket.h"
 #include "app/public/PYPacket.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/RenamePacket.h"
+#include "app/public/ScoreShopPacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/SoulWeaponForgingPacket.h"
 #include "app/public/SoulWeaponPacket.h"
@@ -26,6 +30,22 @@ void appendArenaPacket(std::vector<CatalogueEntry>& entries) {
 
 void appendShopPacket(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::ShopPacketSchemas>(entries, "ShopPacket");
+}
+
+void appendHeroStorePacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::HeroStorePacketSchemas>(entries, "ShopPacket");
+}
+
+void appendScoreShopPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::ScoreShopPacketSchemas>(entries, "ShopPacket");
+}
+
+void appendRenamePacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::RenamePacketSchemas>(entries, "ShopPacket");
+}
+
+void appendMirrorConvertPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::MirrorConvertPacketSchemas>(entries, "ShopPacket");
 }
 
 void appendInventoryPacket(std::vector<CatalogueEntry>& entries) {

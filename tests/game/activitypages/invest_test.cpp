@@ -4,6 +4,7 @@
 
 #include "game/activitypages/ActivityPagesFixture.h"
 
+#include "app/public/HeroStorePacket.h"
 #include "app/ui/activity/ActivityKuangshi.h"
 #include "app/ui/activity/ActivityKuangshiBuyUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"

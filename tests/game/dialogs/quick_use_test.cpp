@@ -2,6 +2,7 @@
 
 #include "DialogsFixture.h"
 
+#include "app/public/HeroStorePacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/common/quickuse/QuickUseTypeOneUI.h"

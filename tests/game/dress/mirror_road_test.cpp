@@ -7,6 +7,7 @@
 #include "devserver/DevServerWing.h"
 
 #include "app/public/InventoryPacket.h"
+#include "app/public/MirrorConvertPacket.h"
 #include "app/public/MirrorPacket.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/bagsystem/InventoryData.h"

@@ -4,6 +4,7 @@
 
 #include "app/global/helper/Checks.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/MirrorConvertPacket.h"
 #include "app/public/MirrorPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/mirror/MirrorEvents.h"

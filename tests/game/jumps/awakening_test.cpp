@@ -6,6 +6,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/ScoreShopPacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"

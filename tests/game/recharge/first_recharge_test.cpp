@@ -3,6 +3,7 @@
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/FirstRechargePacket.h"
+#include "app/public/HeroStorePacket.h"
 #include "app/ui/firstRecharge/FirstRechargeDataPool.h"
 #include "app/ui/firstRecharge/FirstRechargeMainUI.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"

@@ -6,6 +6,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/LayerTowerPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/ScoreShopPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/activity/Activity.h"

@@ -5,6 +5,7 @@
 
 #include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
+#include "app/public/ScoreShopPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"

@@ -1,6 +1,7 @@
 #include "game/store/StoreFixture.h"
 
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/HeroStorePacket.h"
 #include "app/public/StoreVipPacket.h"
 
 #include "engine/base/Log.h"

@@ -4,7 +4,9 @@
 #include "game/store/StoreFixture.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/public/HeroStorePacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/ScoreShopPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
 #include "app/ui/common/transition/TransitionManager.h"

@@ -1,5 +1,6 @@
 #include "game/store/StoreFixture.h"
 
+#include "app/public/HeroStorePacket.h"
 #include "app/ui/shenjiang_shop/ZhaoJiangUI.h"
 #include "support/ProbeWindow.h"
 

@@ -1,5 +1,6 @@
 #include "game/store/StoreFixture.h"
 
+#include "app/public/HeroStorePacket.h"
 #include "app/public/StoreVipPacket.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"

@@ -1,5 +1,6 @@
 #include "game/store/StoreFixture.h"
 
+#include "app/public/HeroStorePacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/LoginModule/LoginModule.h"

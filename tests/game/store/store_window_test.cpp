@@ -6,6 +6,7 @@
 #include "app/global/CoreHooks.h"
 #include "app/global/GlobaVar.h"
 #include "app/network/NetInit.h"
+#include "app/public/HeroStorePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/StoreVipPacket.h"
 #include "app/public/player/PlayerRecords.h"

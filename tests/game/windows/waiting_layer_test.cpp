@@ -1,6 +1,8 @@
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
+#include "app/public/HeroStorePacket.h"
+#include "app/public/RenamePacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/MsgBoxMgr/WaitingLayer.h"

@@ -1,6 +1,7 @@
 #include "app/ui/MsgBoxMgr/MsgBoxMsg.h"
 
 #include "app/network/NetInit.h"
+#include "app/public/RenamePacket.h"
 #include "app/public/ShopPacket.h"
 
 void sendChangeName(const std::string& name) {

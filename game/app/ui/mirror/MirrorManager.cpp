@@ -3,6 +3,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
+#include "app/public/MirrorConvertPacket.h"
 #include "app/public/MirrorPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/BagTables.h"

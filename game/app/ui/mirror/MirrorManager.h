@@ -6,6 +6,7 @@
 // replies.
 
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/MirrorConvertPacket.h"
 #include "app/public/ShopPacket.h"
 
 #include <cstdint>

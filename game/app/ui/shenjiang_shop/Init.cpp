@@ -4,6 +4,7 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
+#include "app/public/HeroStorePacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"

@@ -3,6 +3,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
+#include "app/public/HeroStorePacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"

@@ -7,6 +7,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
+#include "app/public/HeroStorePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"

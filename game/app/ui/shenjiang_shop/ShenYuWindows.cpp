@@ -6,6 +6,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/network/NetInit.h"
+#include "app/public/HeroStorePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/config/GameDataLoader.h"

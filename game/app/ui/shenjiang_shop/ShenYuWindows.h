@@ -4,6 +4,7 @@
 // exchange; `ShenYuResult` (`UI_ShenYuResult`) with the fragments of a ten-prayer; `TimeTurningUI`
 // (`UI_TimeTurningUI`) with the duty order of the four factions.
 
+#include "app/public/HeroStorePacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/knight/Knight.h"

@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
+#include "app/public/HeroStorePacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/common/transition/PageEvents.h"

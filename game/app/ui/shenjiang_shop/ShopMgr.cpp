@@ -7,6 +7,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/HeroStorePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/StoreVipPacket.h"
 #include "app/public/enum/RewardEnums.h"

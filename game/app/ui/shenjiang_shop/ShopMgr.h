@@ -4,6 +4,7 @@
 // the server sends, the shop requests other features call, and the store's red points. No window of its own.
 
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/HeroStorePacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 

@@ -3,6 +3,7 @@
 // What the store and recruitment windows share, brought in with using-declarations inside each window's own
 // anonymous namespace.
 
+#include "app/public/HeroStorePacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"

@@ -5,6 +5,7 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
+#include "app/public/HeroStorePacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/GameDataLoader.h"

@@ -5,6 +5,7 @@
 // open window: the recruit-in-progress flag, the price rule of store goods and the quantity dialog's purchase
 // host for them (`storePurse` passes it).
 
+#include "app/public/HeroStorePacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/StoreTable.h"
 #include "app/ui/common/UITableViewEx.h"

@@ -3,6 +3,7 @@
 // The recruitment window `ZhaoJiangUI` (`UI_ZhaoJiang`): the offers of one pool (good, premium, twenty-draw),
 // the client's enough-checks and the recruit request. Results come from the store's reply handler.
 
+#include "app/public/HeroStorePacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 

@@ -4,6 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/network/NetInit.h"
+#include "app/public/ScoreShopPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"

@@ -5,6 +5,7 @@
 // red-point flags behind the main screen's shop button. Its central question is whether one goods can be
 // bought now, and if not, why.
 
+#include "app/public/ScoreShopPacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/config/ShopTables.h"
 #include "app/ui/MainModule/MainModule.h"
