@@ -3,6 +3,7 @@
 // The messages of the codec benchmarks: the inventory lists sent whole on entering the game and a long
 // battle report, filled the way a mid-game account fills them.
 
+#include "app/public/BagPacket.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
 

@@ -7,6 +7,8 @@
 #include "devserver/StateStore.h"
 
 #include "app/public/FormationPacket.h"
+#include "app/public/LineupPacket.h"
+#include "app/public/LoginPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/LoginModule/LoginPack.h"
 

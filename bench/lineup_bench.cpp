@@ -5,6 +5,7 @@
 // the links grow with the bag. Reported as time per call; the picker's against the 33 ms of a frame.
 
 #include "app/public/FormationPacket.h"
+#include "app/public/LineupPacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"

@@ -5,6 +5,7 @@
 #include "BenchCheck.h"
 #include "BenchRatios.h"
 #include "SchemaBenchMessages.h"
+#include "app/public/BagPacket.h"
 #include "engine/net/Codec.h"
 #include "schema_twin.pb.h"
 

@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 
+#include "app/public/LoginPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/LoginModule/LoginPack.h"
 

@@ -5,11 +5,13 @@
 #include "devserver/DevServer.h"
 #include "devserver/WireClient.h"
 
+#include "app/public/BountyArenaPacket.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/LoginPlayerPacket.h"
 #include "app/public/MysteryMinePacket.h"
 #include "app/public/MysteryWellPacket.h"
 #include "app/public/PacketEnum.h"

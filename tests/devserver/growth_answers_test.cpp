@@ -1,7 +1,9 @@
 #include "devserver/DevServerGrowth.h"
 #include "devserver/WireClient.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/HeroTalentPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PYPacket.h"
 #include "app/public/PacketEnum.h"

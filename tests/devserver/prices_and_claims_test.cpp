@@ -10,6 +10,8 @@
 #include "devserver/WireClient.h"
 #include "support/TempStore.h"
 
+#include "app/public/ActivityPagePacket.h"
+#include "app/public/BagPacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
@@ -21,6 +23,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/LayerTowerPacket.h"
 #include "app/public/LegionPacket.h"
+#include "app/public/LoginPacket.h"
 #include "app/public/LuckyCarnivalPacket.h"
 #include "app/public/MirrorPacket.h"
 #include "app/public/MonthEndDrawPacket.h"

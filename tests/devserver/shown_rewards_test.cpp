@@ -9,7 +9,9 @@
 #include "devserver/DevServerWorldBoss.h"
 #include "devserver/WireClient.h"
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/AncientRuinsPacket.h"
+#include "app/public/BountyArenaPacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
@@ -19,6 +21,7 @@
 #include "app/public/DrawLinePacket.h"
 #include "app/public/EncCenterPacket.h"
 #include "app/public/FirstRechargePacket.h"
+#include "app/public/FirstTitlePacket.h"
 #include "app/public/GlazeBallPacket.h"
 #include "app/public/GrouponPacket.h"
 #include "app/public/InventoryPacket.h"

@@ -19,6 +19,7 @@
 #include "app/public/PubCardPacket.h"
 #include "app/public/QuizPacket.h"
 #include "app/public/SevenReturnPacket.h"
+#include "app/public/StoreChargePacket.h"
 #include "app/public/VoucherPacket.h"
 #include "app/public/WeekendSignPacket.h"
 #include "app/public/WorldCheerPacket.h"
@@ -31,6 +32,7 @@ void appendCommonDecoders2(std::vector<SchemaDecoder>& out) {
     appendDecoders<pkt::MysteryPacketSchemas>(out);
     appendDecoders<pkt::VoucherPacketSchemas>(out);
     appendDecoders<pkt::WeekendSignPacketSchemas>(out);
+    appendDecoders<pkt::StoreChargePacketSchemas>(out);
     appendDecoders<pkt::CommonPacketRuinsSchemas>(out);
     appendDecoders<pkt::AncientRuinsPacketSchemas>(out);
     appendDecoders<pkt::PubCardPacketSchemas>(out);

@@ -9,6 +9,7 @@
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/ConsumeRankPacket.h"
 #include "app/public/DrawLinePacket.h"
+#include "app/public/FirstTitlePacket.h"
 #include "app/public/GlazeBallPacket.h"
 #include "app/public/HeartMethodPacket.h"
 #include "app/public/HorseRacePacket.h"
@@ -39,6 +40,7 @@ void appendCommonDecoders3(std::vector<SchemaDecoder>& out) {
     appendDecoders<pkt::TeamDupPacketSchemas>(out);
     appendDecoders<pkt::OpenServerLevelPacketSchemas>(out);
     appendDecoders<pkt::GlazeBallPacketSchemas>(out);
+    appendDecoders<pkt::FirstTitlePacketSchemas>(out);
     appendDecoders<pkt::CommonPacketBeastTreasureSchemas>(out);
     appendDecoders<pkt::BeastTreasurePacketSchemas>(out);
     appendDecoders<pkt::ConsumeRankPacketSchemas>(out);

@@ -1,10 +1,14 @@
 #include "fuzz/SchemaDecoders.h"
 
 #include "app/public/ArenaPacket.h"
+#include "app/public/BagPacket.h"
 #include "app/public/HeroStorePacket.h"
+#include "app/public/HeroTalentPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/MirrorConvertPacket.h"
 #include "app/public/PYPacket.h"
+#include "app/public/PeakArenaBetPacket.h"
+#include "app/public/RankedArenaPacket.h"
 #include "app/public/RenamePacket.h"
 #include "app/public/ScoreShopPacket.h"
 #include "app/public/ShopPacket.h"
@@ -17,6 +21,7 @@ namespace fuzz {
 
 void appendCoreDecoders1(std::vector<SchemaDecoder>& out) {
     appendDecoders<pkt::PYPacketSchemas>(out);
+    appendDecoders<pkt::HeroTalentPacketSchemas>(out);
     appendDecoders<pkt::ArenaPacketSchemas>(out);
     appendDecoders<pkt::ShopPacketSchemas>(out);
     appendDecoders<pkt::HeroStorePacketSchemas>(out);
@@ -28,6 +33,9 @@ void appendCoreDecoders1(std::vector<SchemaDecoder>& out) {
     appendDecoders<pkt::TreasurePacketSchemas>(out);
     appendDecoders<pkt::SoulWeaponPacketSchemas>(out);
     appendDecoders<pkt::SoulWeaponForgingPacketSchemas>(out);
+    appendDecoders<pkt::RankedArenaPacketSchemas>(out);
+    appendDecoders<pkt::PeakArenaBetPacketSchemas>(out);
+    appendDecoders<pkt::BagPacketSchemas>(out);
 }
 
 }  // namespace fuzz

@@ -5,6 +5,8 @@
 #include "app/public/LayerTowerPacket.h"
 #include "app/public/LevelPackagePacket.h"
 #include "app/public/MidasPacket.h"
+#include "app/public/OldTowerHubPacket.h"
+#include "app/public/OldTowerPacket.h"
 #include "app/public/RedPacketPacket.h"
 #include "app/public/TimeGiftPacket.h"
 #include "app/public/WanFaPackets.h"
@@ -24,6 +26,8 @@ void appendEventDecoders1(std::vector<SchemaDecoder>& out) {
     appendDecoders<pkt::MidasPacketSchemas>(out);
     appendDecoders<pkt::TimeGiftPacketSchemas>(out);
     appendDecoders<pkt::WelfarePacketSchemas>(out);
+    appendDecoders<pkt::OldTowerPacketSchemas>(out);
+    appendDecoders<pkt::OldTowerHubPacketSchemas>(out);
 }
 
 }  // namespace fuzz

@@ -8,6 +8,7 @@
 #include "support/TempStore.h"
 
 #include "app/public/ArenaPacket.h"
+#include "app/public/RankedArenaPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"

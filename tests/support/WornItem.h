@@ -5,8 +5,10 @@
 
 #include "support/TestClient.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/LineupPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/ItemConstants.h"
 

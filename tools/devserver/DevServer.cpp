@@ -6,9 +6,13 @@
 #include "devserver/DevServerSoulWp.h"
 #include "devserver/ZeroMessage.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/GuidePacket.h"
+#include "app/public/LoginPacket.h"
+#include "app/public/LoginPlayerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PacketRoutes.h"
 #include "app/public/SchemaCodecs.h"

@@ -9,6 +9,7 @@
 
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/HandBookPacket.h"
+#include "app/public/LineupPacket.h"
 #include "app/public/ShopPacket.h"
 
 #include "engine/net/Codec.h"

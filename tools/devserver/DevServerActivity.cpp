@@ -11,8 +11,10 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/ConstellationPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 

@@ -10,6 +10,7 @@
 #include "devserver/DevServerPushes.h"
 #include "devserver/DevServerTables.h"
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRecharge.h"

@@ -11,10 +11,12 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/AllChargeRankPacket.h"
 #include "app/public/AllChargeWelfarePacket.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InfiniteResourcePacket.h"
+#include "app/public/LoginPlayerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/PrivilegeInvestPacket.h"

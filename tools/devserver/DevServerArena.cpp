@@ -20,8 +20,10 @@
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/LoginPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/RankedArenaPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/enum/SortType.h"
 

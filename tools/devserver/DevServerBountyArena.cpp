@@ -12,6 +12,7 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
 
+#include "app/public/BountyArenaPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 

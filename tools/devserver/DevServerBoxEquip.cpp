@@ -9,6 +9,7 @@
 #include "devserver/StateJson.h"
 
 #include "app/public/AQPacket.h"
+#include "app/public/HiddenWeaponPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"

@@ -5,6 +5,7 @@
 
 #include "devserver/DevServer.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"

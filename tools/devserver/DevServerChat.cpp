@@ -7,11 +7,13 @@
 #include "devserver/DevServerQuiz.h"
 #include "devserver/StateJson.h"
 
+#include "app/public/ChatPacket.h"
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
+#include "app/public/LoginPacket.h"
 #include "app/public/PacketEnum.h"
 
 #include <set>

@@ -19,6 +19,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/FestivalPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/MissionCDPacket.h"
 #include "app/public/OneDiamondPacket.h"

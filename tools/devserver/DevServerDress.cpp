@@ -6,6 +6,8 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
 
+#include "app/public/LineupPacket.h"
+#include "app/public/OutfitPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/enum/RewardEnums.h"

@@ -8,6 +8,7 @@
 #include "devserver/StateJson.h"
 
 #include "app/public/FormationPacket.h"
+#include "app/public/LineupPacket.h"
 
 #include <cstdint>
 #include <map>

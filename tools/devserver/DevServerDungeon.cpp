@@ -9,6 +9,9 @@
 #include "devserver/DevServerDayEvents.h"
 #include "devserver/DevServerFeature.h"
 
+#include "app/public/BattleReplayPacket.h"
+#include "app/public/ChapterPacket.h"
+#include "app/public/CleanUpPacket.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/InventoryPacket.h"

@@ -17,6 +17,7 @@
 #include "devserver/DevServerTables.h"
 #include "devserver/StateJson.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"

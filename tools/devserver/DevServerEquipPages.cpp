@@ -14,6 +14,7 @@
 #include "devserver/DevServerPushes.h"
 #include "devserver/DevServerTables.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"

@@ -11,6 +11,7 @@
 
 #include "devserver/DevServer.h"
 
+#include "app/public/LineupPacket.h"
 #include "app/public/PacketEnum.h"
 
 #include <memory>

@@ -8,6 +8,7 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
 
+#include "app/public/BagSalePacket.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"

@@ -13,7 +13,9 @@
 #include "devserver/DevServerPushes.h"
 #include "devserver/DevServerTables.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/HeroTalentPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PYPacket.h"
 #include "app/public/PacketEnum.h"

@@ -12,6 +12,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionBossFightPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"

@@ -7,7 +7,9 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/HeartMethod.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/HeroTalentPacket.h"
 #include "app/public/HunLingPacket.h"
 #include "app/public/PYPacket.h"
 #include "app/public/PacketEnum.h"

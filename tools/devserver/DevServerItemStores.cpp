@@ -10,6 +10,7 @@
 #include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/ItemConstants.h"

@@ -9,6 +9,7 @@
 #include "devserver/DevServerFeature.h"
 
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionBossFightPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/legionBossPacket.h"

@@ -8,8 +8,11 @@
 #include "devserver/DevServerPushes.h"
 #include "devserver/DevServerSoulTool.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/KnightPacket.h"
+#include "app/public/LineupPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
 

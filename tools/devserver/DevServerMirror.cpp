@@ -13,6 +13,7 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerWing.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/MirrorConvertPacket.h"

@@ -12,6 +12,7 @@
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/KFPacket.h"
 #include "app/public/MysteryPacket.h"
+#include "app/public/MysterySortPacket.h"
 #include "app/public/MysteryWellPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PubCardPacket.h"

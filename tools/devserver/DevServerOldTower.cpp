@@ -9,6 +9,8 @@
 #include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 
+#include "app/public/OldTowerHubPacket.h"
+#include "app/public/OldTowerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/enum/RewardEnums.h"

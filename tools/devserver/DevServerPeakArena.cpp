@@ -16,6 +16,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/PeakArenaBetPacket.h"
 #include "app/public/PeakArenaPacket.h"
 #include "app/public/PlayerPacket.h"
 

@@ -6,6 +6,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/PacketEnum.h"
 

@@ -22,6 +22,7 @@
 #include "app/public/ConsumeRankPacket.h"
 #include "app/public/CumulativeSpendPacket.h"
 #include "app/public/FirstRechargePacket.h"
+#include "app/public/FirstTitlePacket.h"
 #include "app/public/NewFirstChargePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/TimeGiftPacket.h"

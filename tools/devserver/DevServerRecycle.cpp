@@ -15,6 +15,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"

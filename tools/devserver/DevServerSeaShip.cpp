@@ -5,6 +5,7 @@
 #include "devserver/StateJson.h"
 
 #include "app/public/PacketEnum.h"
+#include "app/public/SeaShipChestPacket.h"
 #include "app/public/SeaShipPackets.h"
 #include "app/ui/SeaShip/SeaShipTables.h"
 

@@ -12,6 +12,7 @@
 #include "devserver/StateJson.h"
 
 #include "app/public/FactionPacket.h"
+#include "app/public/FactionShopPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/ScoreShopPacket.h"
 #include "app/public/ShopPacket.h"

@@ -7,6 +7,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/CommonPacketQuiz.h"
@@ -15,6 +16,7 @@
 #include "app/public/OnlineRewardPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
+#include "app/public/WeekendSignPacket.h"
 #include "app/public/WelfarePacket.h"
 
 #include "devserver/DevServerShared.h"

@@ -10,6 +10,7 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"

@@ -17,6 +17,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 
+#include "app/public/StoreChargePacket.h"
 #include "app/public/StoreVipPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "engine/base/Log.h"

@@ -13,6 +13,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 
+#include "app/public/PrivilegePacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "devserver/DevServerShared.h"
 #include "devserver/StateJson.h"

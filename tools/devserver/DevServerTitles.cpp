@@ -6,6 +6,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
 
+#include "app/public/DesignationPacket.h"
 #include "app/public/PacketEnum.h"
 
 #include "engine/base/Clock.h"

@@ -12,6 +12,8 @@
 #include "devserver/DevServerTower.h"
 
 #include "app/public/LayerTowerPacket.h"
+#include "app/public/OldTowerHubPacket.h"
+#include "app/public/OldTowerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
 

@@ -9,7 +9,9 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/FormationPacket.h"
+#include "app/public/LineupPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/TreasurePacket.h"
 #include "app/public/enum/RewardEnums.h"

@@ -11,6 +11,7 @@
 #include "app/public/DupPacket.h"
 #include "app/public/PacketEnum.h"
 
+#include "app/public/SeaTrialsPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "engine/base/Log.h"
 

@@ -13,7 +13,9 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/LoginPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 

@@ -8,6 +8,7 @@
 
 #include "devserver/StateJson.h"
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/WelfarePacket.h"

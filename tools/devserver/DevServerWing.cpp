@@ -6,6 +6,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WingPacket.h"
 #include "app/public/enum/RewardEnums.h"

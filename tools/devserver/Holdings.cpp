@@ -6,8 +6,10 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerPushes.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/LoginPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/enum/RewardEnums.h"

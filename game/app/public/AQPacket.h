@@ -7,32 +7,16 @@
 #include <string>
 #include <vector>
 
-// Hidden weapons: the bag, composition, level-up, stage-up and placing in the formation.
+// Hidden weapons: the record and the list push, which the bag and the item records name too. The hidden
+// weapon windows' own messages are in HiddenWeaponPacket.h.
 namespace pkt {
 
 HG_SCHEMA(AQItem, (std::string, uuid), (std::uint32_t, defineid), (std::uint32_t, level),
           (std::uint8_t, stage));
 HG_MESSAGE(SC_AQList, ServerToClient, 1650, (std::string, operate), (std::vector<AQItem>, items),
            (std::vector<AQItem>, list), (std::vector<std::string>, uselist));
-HG_MESSAGE(SC_AQInsert, ServerToClient, 1651, (AQItem, item));
-HG_MESSAGE(SC_AQDelete, ServerToClient, 1652, (std::string, uuid));
-HG_MESSAGE(SC_AQAlter, ServerToClient, 1653, (std::string, reason), (AQItem, item));
-HG_MESSAGE(CS_AQCompose, ClientToServer, 1654, (std::uint8_t, count), (std::uint32_t, target));
-HG_MESSAGE(SC_AQComposeRet, ServerToClient, 1655, (std::uint8_t, err), (std::uint8_t, count),
-           (std::uint32_t, target));
-HG_MESSAGE(CS_AQUpLevel, ClientToServer, 1656, (std::string, uuid), (std::uint8_t, count));
-HG_MESSAGE(SC_AQUpLevelRet, ServerToClient, 1657, (std::uint8_t, err), (std::string, uuid),
-           (std::uint8_t, count), (std::uint32_t, level));
-HG_MESSAGE(CS_AQUpStage, ClientToServer, 1658, (std::string, uuid));
-HG_MESSAGE(SC_AQUpStageRet, ServerToClient, 1659, (std::uint8_t, err), (std::string, uuid),
-           (std::uint8_t, stage));
-HG_MESSAGE(CS_AQSetPos, ClientToServer, 1660, (std::string, uuid), (std::uint8_t, pos));
-HG_MESSAGE(SC_AQSetPosRet, ServerToClient, 1661, (std::uint8_t, err), (std::string, uuid),
-           (std::uint8_t, pos));
 
 // Every schema of the module, in declaration order.
-using AQPacketSchemas =
-    SchemaList<AQItem, SC_AQList, SC_AQInsert, SC_AQDelete, SC_AQAlter, CS_AQCompose, SC_AQComposeRet,
-               CS_AQUpLevel, SC_AQUpLevelRet, CS_AQUpStage, SC_AQUpStageRet, CS_AQSetPos, SC_AQSetPosRet>;
+using AQPacketSchemas = SchemaList<AQItem, SC_AQList>;
 
 }  // namespace pkt

@@ -14,6 +14,9 @@ namespace pkt {
 HG_MESSAGE(CS_AvatarList, ClientToServer, 851);
 HG_MESSAGE(CS_ChangeAvatar, ClientToServer, 853, (std::uint32_t, id), (std::uint8_t, state));
 
-using AvatarPacketSchemas = SchemaList<CS_AvatarList, CS_ChangeAvatar>;
+// Avatar frames.
+HG_MESSAGE(C2S_ChangeAvatarBox, ClientToServer, 701, (std::uint32_t, ID));
+
+using AvatarPacketSchemas = SchemaList<CS_AvatarList, CS_ChangeAvatar, C2S_ChangeAvatarBox>;
 
 }  // namespace pkt

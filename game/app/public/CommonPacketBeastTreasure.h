@@ -33,9 +33,6 @@ HG_MESSAGE(SC_ShouChongMainRet, ServerToClient, 938, (std::uint8_t, openflag), (
 HG_MESSAGE(CS_VelkarOpen, ClientToServer, 943);
 HG_MESSAGE(SC_VelkarOpen, ServerToClient, 944, (std::uint8_t, isopen), (std::uint32_t, opentime),
            (std::uint8_t, collegeindex));
-
-// Opening the chat.
-HG_MESSAGE(CS_OpenChat, ClientToServer, 965);
 HG_MESSAGE(SC_OpenChatRet, ServerToClient, 966, (std::uint8_t, errorcode));
 
 // Seven-day targets.
@@ -48,7 +45,6 @@ HG_MESSAGE(SC_WeekTargetMain, ServerToClient, 968, (std::uint8_t, errorcode),
 using CommonPacketBeastTreasureSchemas =
     SchemaList<CS_TianLongXianBaoMain, SC_TianLongXianBaoMain, TianLongXianBaoDailyTask,
                CS_ConsumeRankingMain, CS_ShouChongMain, shouChongData, SC_ShouChongMainRet, CS_VelkarOpen,
-               SC_VelkarOpen, CS_OpenChat, SC_OpenChatRet, CS_WeekTargetMain, WeekTargeState,
-               SC_WeekTargetMain>;
+               SC_VelkarOpen, SC_OpenChatRet, CS_WeekTargetMain, WeekTargeState, SC_WeekTargetMain>;
 
 }  // namespace pkt

@@ -42,14 +42,11 @@ HG_MESSAGE(SC_BallMian, ServerToClient, 912, (std::uint32_t, jifensorce), (std::
 HG_MESSAGE(SC_TheFirstCharge, ServerToClient, 919, (std::uint32_t, openflag), (std::uint32_t, opentime),
            (std::uint8_t, state), (std::uint8_t, defineid));
 HG_MESSAGE(CS_TheFirstCharge, ClientToServer, 920);
-HG_MESSAGE(CS_FirstChargeLingQu, ClientToServer, 921);
-HG_MESSAGE(SC_FirstChargeLingQu, ServerToClient, 922, (std::uint8_t, errorcode), (std::uint32_t, defineid),
-           (std::uint8_t, etype), (std::uint32_t, num));
 
 // Every schema of the module, in declaration order.
 using CommonPacketCarnivalSchemas =
     SchemaList<CS_LuckyCarnivalMain, LuckyState, SC_LuckyCarnivalMainRet, oneavatar, SC_AvatarListRet,
                SC_ChangeAvatarRet, SC_UpClearnFlagInit, CS_RacingMain, CS_BallMian, Onepos, SC_BallMian,
-               SC_TheFirstCharge, CS_TheFirstCharge, CS_FirstChargeLingQu, SC_FirstChargeLingQu>;
+               SC_TheFirstCharge, CS_TheFirstCharge>;
 
 }  // namespace pkt

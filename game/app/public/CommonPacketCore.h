@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-// Core stretch of the common module: the shared battle, reward, lineup and recharge records, the initial
-// player data and heartbeat, chat and barrage, selling, rankings, lineup viewing and the reward show. A
-// message of one feature alone lives in that feature's header (RecyclePacket.h, EncCenterPacket.h,
-// SevenDayPacket.h, MailPacket.h), which this precompiled header does not reach.
+// Core stretch of the common module: the shared battle, reward, lineup and recharge records, the heartbeat,
+// rankings and lineup viewing, which many features name. A message of one feature alone lives in that
+// feature's header (the chat's, the login's and the bag's among them), which this precompiled header does
+// not reach.
 namespace pkt {
 
 // Battle report.
@@ -35,50 +35,16 @@ HG_SCHEMA(SC_BattleReply, (std::vector<FighterGroup>, down), (std::vector<Fighte
           (std::vector<BattleOtherInfo>, otherinfo));
 HG_ROUTES(SC_BattleReply, (ServerToClient, S2C_BattleQueue, 560));
 HG_ID_ALIAS(SC_BattleReply, SC_BattleReply);
-
-// Initial player data and heartbeat.
-HG_MESSAGE(S2C_InitData, ServerToClient, 561, (std::string, guid), (std::string, name),
-           (std::uint32_t, level), (std::uint8_t, job), (std::uint32_t, ostime), (std::uint8_t, gmcommand),
-           (std::uint8_t, guide), (std::uint32_t, avatarbox), (std::uint32_t, specialavatar),
-           (std::uint32_t, starttime));
-HG_MESSAGE(S2C_EnterMain, ServerToClient, 562, (std::uint32_t, icon), (std::uint32_t, createtime));
 // Goes out under S2C_Ping (1) with the client time in seconds; the answer comes in under C2S_Ping (2).
 HG_SCHEMA(C2S_Ping, (std::uint32_t, Ping));
 HG_ROUTES(C2S_Ping, (ClientToServer, S2C_Ping, 1), (ServerToClient, C2S_Ping, 2));
-
-// Chat and barrage.
-HG_MESSAGE(C2S_ChatRequest, ClientToServer, 563, (std::uint32_t, channeltype), (std::string, desplayer),
-           (std::string, chatstring), (std::uint32_t, voicelength), (std::string, voiceurl));
 HG_MESSAGE(S2C_ChatRespone, ServerToClient, 564, (std::uint32_t, channeltype), (std::string, speakerid),
            (std::string, speaker), (std::string, chatstring), (std::uint32_t, icon), (std::uint32_t, color),
            (std::uint32_t, vip), (std::uint32_t, title), (std::uint32_t, voicelength),
            (std::string, voiceurl), (std::uint32_t, avatarbox));
-HG_MESSAGE(CS_ChatBarrage, ClientToServer, 565, (std::string, msg));
-HG_MESSAGE(SC_ChatBarrage, ServerToClient, 566, (std::uint8_t, err), (std::uint8_t, ret),
-           (std::uint8_t, icon), (std::string, msg));
-HG_MESSAGE(CS_ChatBarrageSetIcon, ClientToServer, 567, (std::uint8_t, icon));
-HG_MESSAGE(SC_ChatBarrageSetIcon, ServerToClient, 568, (std::uint8_t, icon));
 
 // Selling items.
 HG_SCHEMA(SoldItems, (std::string, id), (std::uint32_t, num));
-HG_MESSAGE(CS_SoldItems, ClientToServer, 569, (std::uint8_t, soldtype), (std::vector<SoldItems>, soldlist));
-HG_MESSAGE(SC_SoldItems, ServerToClient, 570, (std::uint32_t, ret), (std::uint8_t, soldtype),
-           (std::vector<SoldItems>, soldlist));
-
-// Recharge on the desktop platform.
-// Travels under the login id EPacket_CS_Login.
-HG_SCHEMA(CS_PacketJsonMessage, (std::string, jsonstr));
-HG_LOGIN_ROUTE(CS_PacketJsonMessage, ClientToServer, EPacket_CS_Login);
-
-// VIP level and system chat lines.
-HG_MESSAGE(SC_VipLevelAns, ServerToClient, 571, (std::uint32_t, level), (std::uint32_t, chargelevel),
-           (std::uint32_t, itemlvl), (std::uint32_t, itemtime), (std::uint32_t, curnum),
-           (std::uint32_t, allnum), (std::uint32_t, nextnum));
-HG_MESSAGE(SC_VipLevelAnsEnterGame, ServerToClient, 572, (std::uint32_t, level), (std::uint32_t, chargelevel),
-           (std::uint32_t, itemlvl), (std::uint32_t, itemtime), (std::uint32_t, curnum),
-           (std::uint32_t, allnum), (std::uint32_t, nextnum));
-HG_MESSAGE(SC_PlayerChatRespone, ServerToClient, 573, (std::uint8_t, channel), (std::string, msg),
-           (std::uint8_t, from));
 
 // Rankings.
 HG_MESSAGE(CS_GetSortData, ClientToServer, 580, (std::int32_t, index));
@@ -98,16 +64,10 @@ HG_MESSAGE(CS_LookPlayer, ClientToServer, 582, (std::string, guid), (bool, robot
 HG_MESSAGE(SC_LookPlayer, ServerToClient, 583, (std::uint32_t, dressid), (std::string, name), (bool, robot),
            (std::vector<OnePartner>, partnerlist), (std::uint8_t, job), (OneAQ, aq));
 
-// Reward show.
-HG_MESSAGE(SC_RewardShow, ServerToClient, 584, (std::vector<OneReward>, list));
-
 // Every schema of the module, in declaration order.
 using CommonPacketCoreSchemas =
     SchemaList<OneReward, Fighter, FighterGroup, FighterPos, TargetInfo, OneBattleQueue, FightEndRet,
-               BattleOtherInfo, SC_BattleReply, S2C_InitData, S2C_EnterMain, C2S_Ping, C2S_ChatRequest,
-               S2C_ChatRespone, CS_ChatBarrage, SC_ChatBarrage, CS_ChatBarrageSetIcon, SC_ChatBarrageSetIcon,
-               SoldItems, CS_SoldItems, SC_SoldItems, CS_PacketJsonMessage, SC_VipLevelAns,
-               SC_VipLevelAnsEnterGame, SC_PlayerChatRespone, CS_GetSortData, SortData, SC_GetSortData,
-               OneEquip, OneAQ, OnePartner, CS_LookPlayer, SC_LookPlayer, SC_RewardShow>;
+               BattleOtherInfo, SC_BattleReply, C2S_Ping, S2C_ChatRespone, SoldItems, CS_GetSortData,
+               SortData, SC_GetSortData, OneEquip, OneAQ, OnePartner, CS_LookPlayer, SC_LookPlayer>;
 
 }  // namespace pkt

@@ -26,7 +26,6 @@ HG_MESSAGE(SC_NightFairMixRet, ServerToClient, 984, (std::uint8_t, retcode),
 
 // Sensitive-word check.
 HG_MESSAGE(CS_SensittiveWord, ClientToServer, 995, (std::string, msg));
-HG_MESSAGE(SC_SensittiveWordRet, ServerToClient, 996, (std::string, msg));
 
 // Heart method.
 HG_SCHEMA(HeartsystemOnetype, (std::uint8_t, tp), (std::uint8_t, state), (std::uint32_t, endtime));
@@ -49,8 +48,8 @@ HG_MESSAGE(SC_InfiniteUnbindMain, ServerToClient, 1018, (bool, state));
 // Every schema of the module, in declaration order.
 using CommonPacketNightFairSchemas =
     SchemaList<CS_DrawLineMain, Coordinate, SC_DrawLineMainRet, CS_NightFairMix, SC_NightFairMixRet,
-               CS_SensittiveWord, SC_SensittiveWordRet, HeartsystemOnetype, HearSystype,
-               SC_HeartSystemMainRet, CS_AllChargeWelfareMain, CS_GMStoreMain, SC_GMStoreMain,
-               CS_InfiniteUnbindMain, SC_InfiniteUnbindMain>;
+               CS_SensittiveWord, HeartsystemOnetype, HearSystype, SC_HeartSystemMainRet,
+               CS_AllChargeWelfareMain, CS_GMStoreMain, SC_GMStoreMain, CS_InfiniteUnbindMain,
+               SC_InfiniteUnbindMain>;
 
 }  // namespace pkt

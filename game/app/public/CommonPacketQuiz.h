@@ -7,12 +7,9 @@
 #include <string>
 #include <vector>
 
-// Common module: the sex change, which the hero windows' shared header names, and the group recharge's
-// main page, which the login reads too.
+// Common module: the sex change's answer, which the hero windows' shared header names, and the group
+// recharge's main page, which the login reads too.
 namespace pkt {
-
-// Sex change.
-HG_MESSAGE(CS_ChangeSex, ClientToServer, 793, (std::string, uuid));
 HG_MESSAGE(SC_ChangeSex, ServerToClient, 794, (std::uint8_t, errorcode));
 
 // Group recharge.
@@ -24,6 +21,6 @@ HG_MESSAGE(SC_ChargeGroupMain, ServerToClient, 823, (std::uint32_t, errorcode), 
 
 // Every schema of the module, in declaration order.
 using CommonPacketQuizSchemas =
-    SchemaList<CS_ChangeSex, SC_ChangeSex, CS_ChargeGroupMain, SC_CGOneItem, SC_ChargeGroupMain>;
+    SchemaList<SC_ChangeSex, CS_ChargeGroupMain, SC_CGOneItem, SC_ChargeGroupMain>;
 
 }  // namespace pkt

@@ -7,21 +7,9 @@
 #include <string>
 #include <vector>
 
-// Story and challenge dungeons: chapters, checkpoints, stars and boxes, attempts, the invading foes and
-// the sea trials.
+// Story and challenge dungeons: the records and answers the chapter windows, the result windows and the sea
+// trials share. Their own messages are in ChapterPacket.h and SeaTrialsPacket.h.
 namespace pkt {
-
-HG_MESSAGE(C2S_GetCheckPointInfo, ClientToServer, 1163, (std::uint8_t, Type), (std::uint32_t, DefineID));
-HG_MESSAGE(C2S_GetCheckPoints, ClientToServer, 1164, (std::uint8_t, Type), (std::uint32_t, ChapterID));
-HG_MESSAGE(C2S_GetChapters, ClientToServer, 1165, (std::uint8_t, Type));
-HG_MESSAGE(C2S_EnterDup, ClientToServer, 1166, (std::uint8_t, Type), (std::uint32_t, DefineID));
-HG_MESSAGE(C2S_DupStarEnc, ClientToServer, 1167, (std::uint8_t, Type), (std::uint32_t, DefineID),
-           (std::uint32_t, Star));
-HG_MESSAGE(C2S_DupStarRank, ClientToServer, 1168, (std::uint8_t, Type));
-HG_MESSAGE(C2S_DupBuyTimes, ClientToServer, 1169, (std::uint8_t, Type), (std::uint32_t, DefineID));
-HG_MESSAGE(C2S_ChapterInfo, ClientToServer, 1170, (std::uint8_t, Type), (std::uint32_t, ChapterID));
-HG_MESSAGE(C2S_GetCheckPointBox, ClientToServer, 1171, (std::uint8_t, Type), (std::uint32_t, DefineID));
-HG_MESSAGE(S2C_DupDataNeedUpdate, ServerToClient, 1172);
 HG_SCHEMA(DupItemView, (std::uint32_t, RewardType), (std::uint32_t, DefineID), (std::uint32_t, Min),
           (std::uint32_t, Max));
 HG_SCHEMA(DupResultItems, (std::uint32_t, RewardType), (std::uint32_t, DefineID), (std::uint32_t, Count));
@@ -39,8 +27,6 @@ HG_MESSAGE(S2C_ChapterInfo, ServerToClient, 1175, (std::uint32_t, DefineID), (st
            (std::uint32_t, TotalStar), (std::vector<DupStarEncInfo>, StarEncList));
 HG_MESSAGE(S2C_GetCheckPoints, ServerToClient, 1176, (std::uint8_t, Type), (std::uint32_t, ChapterID),
            (std::vector<S2C_GetCheckPointInfo>, Container));
-HG_MESSAGE(S2C_SendCheckPointsData, ServerToClient, 1177, (std::uint8_t, Type),
-           (std::vector<S2C_GetCheckPoints>, List));
 HG_MESSAGE(S2C_DupUpdateTime, ServerToClient, 1178, (std::uint8_t, Type), (std::uint32_t, DefineID),
            (bool, SharedTimes), (bool, Total), (std::uint32_t, UsedBuyCount), (std::uint32_t, UsedCountLimit),
            (std::uint32_t, ExtraCount));
@@ -50,41 +36,24 @@ HG_MESSAGE(S2C_DupResult, ServerToClient, 1180, (std::uint8_t, Type), (std::uint
            (bool, WinFlag), (std::uint8_t, Star), (std::uint32_t, Exp), (std::uint32_t, Coins),
            (std::uint32_t, ExtraExp), (std::uint32_t, ExtraCoins), (std::vector<DupResultItems>, Items),
            (std::vector<std::uint32_t>, PassedStar));
-HG_MESSAGE(S2C_DupStarEnc, ServerToClient, 1181, (std::uint32_t, DefineID), (std::uint8_t, Type),
-           (std::uint32_t, Star), (std::vector<DupResultItems>, List));
 HG_SCHEMA(StarRankPlayer, (std::string, PlayerID), (std::string, Name), (std::uint32_t, Star));
 HG_MESSAGE(S2C_DupStarRank, ServerToClient, 1182, (std::uint8_t, Type), (StarRankPlayer, Mine),
            (std::vector<StarRankPlayer>, List));
 HG_MESSAGE(S2C_GetCheckPointBox, ServerToClient, 1183, (std::uint8_t, Type), (std::uint32_t, DefineID),
            (std::vector<DupResultItems>, List));
-HG_MESSAGE(C2S_GetFoeInvasionData, ClientToServer, 1184);
 HG_SCHEMA(DupFoeInfo, (std::uint32_t, FoeID), (std::uint32_t, ChapterID), (std::uint32_t, ChallengeTime));
-HG_MESSAGE(S2C_GetFoeInvasionData, ServerToClient, 1185, (std::vector<DupFoeInfo>, List));
-HG_MESSAGE(C2S_ChallengeFoe, ClientToServer, 1186, (std::uint32_t, FoeID));
 HG_MESSAGE(S2C_ChallengeFoe, ServerToClient, 1187, (std::uint32_t, FoeID), (bool, WinFlag),
            (std::uint32_t, Exp), (std::uint32_t, Coins), (std::vector<DupResultItems>, Items));
 HG_SCHEMA(SeaTrialsBuyRecord, (std::uint32_t, ProductID), (std::uint32_t, Count));
-HG_MESSAGE(S2C_SeaTrialsBuyRecord, ServerToClient, 1188, (std::vector<SeaTrialsBuyRecord>, List));
-HG_MESSAGE(C2S_BuySeaTrialsProduct, ClientToServer, 1189, (std::uint32_t, ProductID));
-HG_MESSAGE(S2C_BuySeaTrialsProduct, ServerToClient, 1190, (std::uint32_t, ProductID), (std::uint32_t, Ret));
-HG_MESSAGE(C2S_GetSeaTrialsPassRecord, ClientToServer, 1191, (std::uint32_t, CheckPointID));
 HG_SCHEMA(SeaTrialsPassRecord, (std::uint32_t, CheckPointID), (double, HighestBattleVar),
           (std::string, HighestPlayerID), (std::string, HighestPlayerName), (double, LowestBattleVar),
           (std::string, LowestPlayerID), (std::string, LowestPlayerName));
-HG_MESSAGE(S2C_GetSeaTrialsPassRecord, ServerToClient, 1192, (std::vector<SeaTrialsPassRecord>, List));
-HG_MESSAGE(S2C_UpdateSeaTrialPassRecord, ServerToClient, 1193, (std::uint32_t, UpdateType),
-           (SeaTrialsPassRecord, Record));
 
 // Every schema of the module, in declaration order.
 using DupPacketSchemas =
-    SchemaList<C2S_GetCheckPointInfo, C2S_GetCheckPoints, C2S_GetChapters, C2S_EnterDup, C2S_DupStarEnc,
-               C2S_DupStarRank, C2S_DupBuyTimes, C2S_ChapterInfo, C2S_GetCheckPointBox, S2C_DupDataNeedUpdate,
-               DupItemView, DupResultItems, S2C_DupActivity, S2C_GetCheckPointInfo, DupStarEncInfo,
-               S2C_ChapterInfo, S2C_GetCheckPoints, S2C_SendCheckPointsData, S2C_DupUpdateTime,
-               S2C_GetChapters, S2C_DupResult, S2C_DupStarEnc, StarRankPlayer, S2C_DupStarRank,
-               S2C_GetCheckPointBox, C2S_GetFoeInvasionData, DupFoeInfo, S2C_GetFoeInvasionData,
-               C2S_ChallengeFoe, S2C_ChallengeFoe, SeaTrialsBuyRecord, S2C_SeaTrialsBuyRecord,
-               C2S_BuySeaTrialsProduct, S2C_BuySeaTrialsProduct, C2S_GetSeaTrialsPassRecord,
-               SeaTrialsPassRecord, S2C_GetSeaTrialsPassRecord, S2C_UpdateSeaTrialPassRecord>;
+    SchemaList<DupItemView, DupResultItems, S2C_DupActivity, S2C_GetCheckPointInfo, DupStarEncInfo,
+               S2C_ChapterInfo, S2C_GetCheckPoints, S2C_DupUpdateTime, S2C_GetChapters, S2C_DupResult,
+               StarRankPlayer, S2C_DupStarRank, S2C_GetCheckPointBox, DupFoeInfo, S2C_ChallengeFoe,
+               SeaTrialsBuyRecord, SeaTrialsPassRecord>;
 
 }  // namespace pkt

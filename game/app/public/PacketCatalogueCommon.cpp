@@ -1,11 +1,15 @@
 #include "app/public/PacketCatalogueParts.h"
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/AllChargeRankPacket.h"
 #include "app/public/AllChargeWelfarePacket.h"
 #include "app/public/AncientRuinsPacket.h"
 #include "app/public/AvatarPacket.h"
+#include "app/public/BagSalePacket.h"
+#include "app/public/BattleReplayPacket.h"
 #include "app/public/BeastTreasurePacket.h"
 #include "app/public/ChargeGroupPacket.h"
+#include "app/public/ChatPacket.h"
 #include "app/public/ComebackPacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketBeastTreasure.h"
@@ -15,17 +19,23 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/public/ConstellationPacket.h"
 #include "app/public/ConsumeRankPacket.h"
 #include "app/public/CumulativeSpendPacket.h"
 #include "app/public/DrawLinePacket.h"
 #include "app/public/EncCenterPacket.h"
+#include "app/public/FestivalPacket.h"
 #include "app/public/FirstRechargePacket.h"
+#include "app/public/FirstTitlePacket.h"
 #include "app/public/GlazeBallPacket.h"
 #include "app/public/GoldWeekPacket.h"
+#include "app/public/GuidePacket.h"
 #include "app/public/HeartMethodPacket.h"
 #include "app/public/HorseRacePacket.h"
 #include "app/public/HunLingPacket.h"
 #include "app/public/InfiniteResourcePacket.h"
+#include "app/public/KnightPacket.h"
+#include "app/public/LoginPacket.h"
 #include "app/public/LuckyCarnivalPacket.h"
 #include "app/public/LuckyDrawPacket.h"
 #include "app/public/MailPacket.h"
@@ -49,6 +59,7 @@
 #include "app/public/SevenDayPacket.h"
 #include "app/public/SevenReturnPacket.h"
 #include "app/public/ShareChargePacket.h"
+#include "app/public/StoreChargePacket.h"
 #include "app/public/StoreVipPacket.h"
 #include "app/public/SweepSettingPacket.h"
 #include "app/public/TeamDupPacket.h"
@@ -81,6 +92,18 @@ void appendSevenDayPacket(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::SevenDayPacketSchemas>(entries, "CommonPacket");
 }
 
+void appendChatPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::ChatPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendBagSalePacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::BagSalePacketSchemas>(entries, "CommonPacket");
+}
+
+void appendConstellationPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::ConstellationPacketSchemas>(entries, "CommonPacket");
+}
+
 void appendCommonPacketActivity(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::CommonPacketActivitySchemas>(entries, "CommonPacket");
 }
@@ -97,6 +120,30 @@ void appendFirstRechargePacket(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::FirstRechargePacketSchemas>(entries, "CommonPacket");
 }
 
+void appendActivityPagePacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::ActivityPagePacketSchemas>(entries, "CommonPacket");
+}
+
+void appendFestivalPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::FestivalPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendGuidePacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::GuidePacketSchemas>(entries, "CommonPacket");
+}
+
+void appendKnightPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::KnightPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendLoginPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::LoginPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendBattleReplayPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::BattleReplayPacketSchemas>(entries, "CommonPacket");
+}
+
 void appendCommonPacketRecharge(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::CommonPacketRechargeSchemas>(entries, "CommonPacket");
 }
@@ -111,6 +158,10 @@ void appendVoucherPacket(std::vector<CatalogueEntry>& entries) {
 
 void appendWeekendSignPacket(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::WeekendSignPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendStoreChargePacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::StoreChargePacketSchemas>(entries, "CommonPacket");
 }
 
 void appendCommonPacketRuins(std::vector<CatalogueEntry>& entries) {
@@ -223,6 +274,10 @@ void appendOpenServerLevelPacket(std::vector<CatalogueEntry>& entries) {
 
 void appendGlazeBallPacket(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::GlazeBallPacketSchemas>(entries, "CommonPacket");
+}
+
+void appendFirstTitlePacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::FirstTitlePacketSchemas>(entries, "CommonPacket");
 }
 
 void appendCommonPacketBeastTreasure(std::vector<CatalogueEntry>& entries) {

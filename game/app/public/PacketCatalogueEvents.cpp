@@ -1,7 +1,9 @@
 #include "app/public/PacketCatalogueParts.h"
 
 #include "app/public/CopperBirdPavilionPacket.h"
+#include "app/public/DesignationPacket.h"
 #include "app/public/FactionPacket.h"
+#include "app/public/FactionShopPacket.h"
 #include "app/public/GrouponPacket.h"
 #include "app/public/HallOfFamePacket.h"
 #include "app/public/HandBookPacket.h"
@@ -11,6 +13,8 @@
 #include "app/public/LevelPackagePacket.h"
 #include "app/public/MammonPacket.h"
 #include "app/public/MidasPacket.h"
+#include "app/public/OldTowerHubPacket.h"
+#include "app/public/OldTowerPacket.h"
 #include "app/public/RedPacketPacket.h"
 #include "app/public/TimeGiftPacket.h"
 #include "app/public/TitlePacket.h"
@@ -30,6 +34,10 @@ void appendFactionPacket(std::vector<CatalogueEntry>& entries) {
 
 void appendLegionPacket(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::LegionPacketSchemas>(entries, "FactionPacket");
+}
+
+void appendFactionShopPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::FactionShopPacketSchemas>(entries, "FactionPacket");
 }
 
 void appendHallOfFamePacket(std::vector<CatalogueEntry>& entries) {
@@ -86,6 +94,18 @@ void appendTimeGiftPacket(std::vector<CatalogueEntry>& entries) {
 
 void appendWelfarePacket(std::vector<CatalogueEntry>& entries) {
     appendSchemas<pkt::WelfarePacketSchemas>(entries, "WanFaPackets");
+}
+
+void appendDesignationPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::DesignationPacketSchemas>(entries, "TitlePacket");
+}
+
+void appendOldTowerPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::OldTowerPacketSchemas>(entries, "WanFaPackets");
+}
+
+void appendOldTowerHubPacket(std::vector<CatalogueEntry>& entries) {
+    appendSchemas<pkt::OldTowerHubPacketSchemas>(entries, "WanFaPackets");
 }
 
 }  // namespace catalogue_detail

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-// Pushes that keep the player state: money bag, recovering counters, common-data slots and the
-// claimed-reward lists restored on entering the game.
+// Pushes that keep the player state and that several features read: money changes, recovering counters
+// and common-data slots. The login's own pushes are in LoginPlayerPacket.h.
 namespace pkt {
 
 HG_SCHEMA(AutoIncValue, (std::uint32_t, curcount), (std::uint32_t, recovertime), (std::uint32_t, oritype),
@@ -17,22 +17,16 @@ HG_SCHEMA(AutoIncValue, (std::uint32_t, curcount), (std::uint32_t, recovertime),
 // ids.
 HG_SCHEMA(SC_PlayerMoneyModify, (std::uint32_t, mtype), (double, change));
 HG_ROUTES(SC_PlayerMoneyModify, (ServerToClient, S2C_PlayerMoneyModify, 1157));
-HG_SCHEMA(SC_PlayerMoney, (std::vector<SC_PlayerMoneyModify>, list));
-HG_ROUTES(SC_PlayerMoney, (ServerToClient, S2C_PlayerMoney, 1158));
-HG_SCHEMA(SC_PlayerAutoInc, (std::string, operate), (std::vector<AutoIncValue>, AutoIncList));
-HG_ROUTES(SC_PlayerAutoInc, (ServerToClient, S2C_PlayerAutoInc, 1159));
 // Declared for a request the client never sends.
 HG_MESSAGE(CS_PlayerAutoInc, ClientToServer, 1160);
 HG_SCHEMA(OneComData, (std::uint32_t, dpos), (std::string, dstr), (std::uint32_t, dnumber));
-HG_MESSAGE(SC_PlayerComData, ServerToClient, 1161, (std::string, operate),
-           (std::vector<OneComData>, datalist));
 HG_MESSAGE(SC_PlayerComTable, ServerToClient, 1162, (std::vector<std::uint32_t>, mu_gxget),
            (std::vector<std::uint32_t>, pray_boxget), (std::vector<std::uint32_t>, fundbacklist),
            (std::vector<std::uint32_t>, fundrewardlist), (std::vector<std::uint8_t>, mboss_ryrewards),
            (std::vector<std::uint8_t>, mboss_jsrewards), (std::vector<std::uint8_t>, fac_tgjl));
 
 // Every schema of the module, in declaration order.
-using PlayerPacketSchemas = SchemaList<AutoIncValue, SC_PlayerMoneyModify, SC_PlayerMoney, SC_PlayerAutoInc,
-                                       CS_PlayerAutoInc, OneComData, SC_PlayerComData, SC_PlayerComTable>;
+using PlayerPacketSchemas =
+    SchemaList<AutoIncValue, SC_PlayerMoneyModify, CS_PlayerAutoInc, OneComData, SC_PlayerComTable>;
 
 }  // namespace pkt

@@ -8,27 +8,14 @@
 #include <string>
 #include <vector>
 
-// The sea ship event.
+// The sea ship event: its chest record and the open switch the login reads too. The chest window's own
+// messages are in SeaShipChestPacket.h.
 namespace pkt {
-
-HG_MESSAGE(CS_SeaShipOpen, ClientToServer, 1662);
-HG_MESSAGE(SC_SeaShipOpen, ServerToClient, 1663, (std::uint32_t, ret));
-HG_MESSAGE(CS_SeaShipQueryInfo, ClientToServer, 1664);
 HG_SCHEMA(SeaShipItem, (std::uint32_t, sel_pos), (OneReward, reward), (std::uint32_t, xrate));
-HG_MESSAGE(SC_SeaShipQueryInfo, ServerToClient, 1665, (std::uint32_t, errorcode), (std::uint32_t, flags),
-           (std::uint32_t, xrate), (std::vector<SeaShipItem>, tab));
-HG_MESSAGE(CS_SeaShipGiveup, ClientToServer, 1666);
-HG_MESSAGE(SC_SeaShipGiveup, ServerToClient, 1667, (bool, ret));
-HG_MESSAGE(CS_SeaShipSelectBox, ClientToServer, 1668, (std::uint32_t, sel_idx));
-HG_MESSAGE(SC_SeaShipSelectBox, ServerToClient, 1669, (std::uint32_t, errorcode), (bool, ret),
-           (std::uint32_t, sel_idx), (std::uint32_t, tab_idx), (std::uint32_t, xrate));
 HG_MESSAGE(CS_SeaShipOpenSwitch, ClientToServer, 1670);
 HG_MESSAGE(SC_SeaShipOpenSwitch, ServerToClient, 1671, (bool, act_open));
 
 // Every schema of the module, in declaration order.
-using SeaShipPacketsSchemas =
-    SchemaList<CS_SeaShipOpen, SC_SeaShipOpen, CS_SeaShipQueryInfo, SeaShipItem, SC_SeaShipQueryInfo,
-               CS_SeaShipGiveup, SC_SeaShipGiveup, CS_SeaShipSelectBox, SC_SeaShipSelectBox,
-               CS_SeaShipOpenSwitch, SC_SeaShipOpenSwitch>;
+using SeaShipPacketsSchemas = SchemaList<SeaShipItem, CS_SeaShipOpenSwitch, SC_SeaShipOpenSwitch>;
 
 }  // namespace pkt

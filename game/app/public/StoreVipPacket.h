@@ -24,7 +24,18 @@ HG_MESSAGE(SC_ZrkOrderRePay, ServerToClient, 651, (std::string, order), (std::st
            (std::string, productid), (std::string, worth_money), (std::vector<std::string>, args));
 HG_MESSAGE(CS_ZrkDelOrder, ClientToServer, 100);
 
-using StoreVipPacketSchemas = SchemaList<CS_StoreBuyVipEnc, SC_StoreBuyVipEncOk, SC_StoreBuyVipData,
-                                         SC_ApplyMkOrderReq, SC_ZrkOrderRePay, CS_ZrkDelOrder>;
+// Recharge on the desktop platform.
+// Travels under the login id EPacket_CS_Login.
+HG_SCHEMA(CS_PacketJsonMessage, (std::string, jsonstr));
+HG_LOGIN_ROUTE(CS_PacketJsonMessage, ClientToServer, EPacket_CS_Login);
+
+// VIP level and system chat lines.
+HG_MESSAGE(SC_VipLevelAns, ServerToClient, 571, (std::uint32_t, level), (std::uint32_t, chargelevel),
+           (std::uint32_t, itemlvl), (std::uint32_t, itemtime), (std::uint32_t, curnum),
+           (std::uint32_t, allnum), (std::uint32_t, nextnum));
+
+using StoreVipPacketSchemas =
+    SchemaList<CS_StoreBuyVipEnc, SC_StoreBuyVipEncOk, SC_StoreBuyVipData, SC_ApplyMkOrderReq,
+               SC_ZrkOrderRePay, CS_ZrkDelOrder, CS_PacketJsonMessage, SC_VipLevelAns>;
 
 }  // namespace pkt

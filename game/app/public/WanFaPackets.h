@@ -11,15 +11,13 @@
 // Game modes: the forbidden-land tower's messages that several windows share and the training lands'
 // records. A message of one feature alone lives in that feature's header (WorldBossPacket.h, JinDiPacket.h,
 // LayerTowerPacket.h, RedPacketPacket.h, GrouponPacket.h, LevelPackagePacket.h, MidasPacket.h,
-// TimeGiftPacket.h, WelfarePacket.h).
+// TimeGiftPacket.h, WelfarePacket.h, OldTowerPacket.h, OldTowerHubPacket.h).
 namespace pkt {
 
 // Forbidden-land tower: star tower and layered tower.
 HG_SCHEMA(SjzdAttr, (std::string, attrtype), (std::uint32_t, var));
 HG_MESSAGE(CS_OpenSjzd, ClientToServer, 1220);
-HG_MESSAGE(CS_SjzdBattle, ClientToServer, 1221, (std::uint32_t, id));
 HG_MESSAGE(SC_SjzdBattleEnd, ServerToClient, 1222);
-HG_MESSAGE(CS_ChooseProp, ClientToServer, 1223, (std::uint32_t, id));
 HG_SCHEMA(ChoosePropItem, (std::uint32_t, defineid), (std::uint32_t, consume));
 HG_MESSAGE(SC_ChooseProp, ServerToClient, 1224, (std::vector<ChoosePropItem>, attrlist));
 HG_SCHEMA(SjzdSecret, (std::uint32_t, price), (std::uint32_t, priceoff), (std::uint32_t, enctype),
@@ -39,24 +37,12 @@ HG_MESSAGE(SC_Sjzd_BattleEnd, ServerToClient, 1240, (std::uint32_t, sumstar), (s
            (std::uint8_t, maxlayer), (std::uint8_t, maxlevel), (std::vector<FightEndEnc>, enclist),
            (std::vector<SjzdBoxAward>, totalaward), (std::uint8_t, curlayer), (bool, firstdownlayer),
            (std::uint16_t, score), (std::uint32_t, maxstar), (bool, success));
-HG_MESSAGE(CS_SjzdBuySecret, ClientToServer, 1245);
-HG_MESSAGE(SC_SjzdBuySecretOk, ServerToClient, 1246);
-HG_MESSAGE(CS_Sjzd_Jxtz, ClientToServer, 1248, (std::uint16_t, atkpos));
-HG_MESSAGE(SC_Sjzd_JxtzRet, ServerToClient, 1249, (std::uint8_t, err), (std::uint16_t, atkpos),
-           (std::uint8_t, win));
-HG_MESSAGE(CS_Sjzd_JxtzBuyTimes, ClientToServer, 1250);
-HG_MESSAGE(SC_Sjzd_JxtzBuyTimesRet, ServerToClient, 1251, (std::uint8_t, err), (std::uint8_t, buyatk));
-HG_MESSAGE(CS_Sjzd_SanXingShaoDang, ClientToServer, 1252);
 HG_MESSAGE(SC_SjzdSendBattWin, ServerToClient, 1253, (std::uint32_t, curstar), (std::uint32_t, maxstar),
            (std::uint32_t, leftstar), (std::uint32_t, curlevel), (std::vector<std::uint8_t>, starnum),
            (std::vector<FightEndEnc>, enclist), (std::uint8_t, randpos), (std::string, randattrname),
            (std::uint32_t, randattrvar));
-HG_MESSAGE(CS_SjzdGetEnc, ClientToServer, 1254, (std::uint32_t, landid));
-HG_MESSAGE(CS_SjzdReset, ClientToServer, 1255);
 // Sent by the server, although its name is that of a request.
 HG_MESSAGE(CS_SjzdEnd, ServerToClient, 1256, (std::uint32_t, level), (SjzdSecret, secret));
-HG_MESSAGE(CS_SjzdYiJianSanXing, ClientToServer, 1257);
-HG_MESSAGE(SC_SjzdHongDian, ServerToClient, 1258);
 
 // Forbidden-land training.
 HG_SCHEMA(LandRecord, (std::string, guid), (std::uint8_t, xltype), (std::uint8_t, timetype));
@@ -66,11 +52,8 @@ HG_SCHEMA(LandInfo, (std::uint8_t, landid), (std::uint8_t, open), (std::uint8_t,
 
 // Every schema of the module, in declaration order.
 using WanFaPacketsSchemas =
-    SchemaList<SjzdAttr, CS_OpenSjzd, CS_SjzdBattle, SC_SjzdBattleEnd, CS_ChooseProp, ChoosePropItem,
-               SC_ChooseProp, SjzdSecret, SjzdJxtz, SC_OpenSjzd, FightEndEnc, SjzdLayerInfo, SjzdBoxAward,
-               SC_Sjzd_BattleEnd, CS_SjzdBuySecret, SC_SjzdBuySecretOk, CS_Sjzd_Jxtz, SC_Sjzd_JxtzRet,
-               CS_Sjzd_JxtzBuyTimes, SC_Sjzd_JxtzBuyTimesRet, CS_Sjzd_SanXingShaoDang, SC_SjzdSendBattWin,
-               CS_SjzdGetEnc, CS_SjzdReset, CS_SjzdEnd, CS_SjzdYiJianSanXing, SC_SjzdHongDian, LandRecord,
-               LandInfo>;
+    SchemaList<SjzdAttr, CS_OpenSjzd, SC_SjzdBattleEnd, ChoosePropItem, SC_ChooseProp, SjzdSecret, SjzdJxtz,
+               SC_OpenSjzd, FightEndEnc, SjzdLayerInfo, SjzdBoxAward, SC_Sjzd_BattleEnd, SC_SjzdSendBattWin,
+               CS_SjzdEnd, LandRecord, LandInfo>;
 
 }  // namespace pkt

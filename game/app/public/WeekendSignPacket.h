@@ -23,7 +23,10 @@ HG_SCHEMA(WeekendSignRecord, (std::string, name), (std::uint8_t, color), (std::u
 HG_MESSAGE(SC_WeekendRecord, ServerToClient, 707, (std::uint8_t, tp),
            (std::vector<WeekendSignRecord>, recordlist));
 
-using WeekendSignPacketSchemas = SchemaList<SC_WeekendSign, CS_WeekendSign, SC_WeekendSignRet,
-                                            CS_WeekendRecord, WeekendSignRecord, SC_WeekendRecord>;
+HG_MESSAGE(CS_SignUpItem, ClientToServer, 613);
+
+using WeekendSignPacketSchemas =
+    SchemaList<SC_WeekendSign, CS_WeekendSign, SC_WeekendSignRet, CS_WeekendRecord, WeekendSignRecord,
+               SC_WeekendRecord, CS_SignUpItem>;
 
 }  // namespace pkt

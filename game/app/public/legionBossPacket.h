@@ -7,37 +7,15 @@
 #include <string>
 #include <vector>
 
-// The guild boss and the guild rename.
+// The guild boss: the ranking record and the fight answer the battle result reads. The legion windows' own
+// messages are in LegionBossFightPacket.h.
 namespace pkt {
-
-// Guild boss.
-HG_MESSAGE(CS_LegionBoss_Main, ClientToServer, 1715);
 HG_SCHEMA(LegionBossRankData, (std::string, name), (std::string, playerid), (std::uint32_t, icon),
           (std::uint32_t, color), (double, zdl), (double, hurt), (std::uint32_t, avatarbox),
           (std::uint32_t, level));
-HG_MESSAGE(SC_LegionBoss_Main, ServerToClient, 1716, (std::uint32_t, monsterid), (std::uint8_t, FightTime),
-           (std::uint8_t, CanBuyTime), (std::uint8_t, errorcode));
-HG_MESSAGE(CS_LegionBoss_BuyFightTime, ClientToServer, 1717, (std::uint8_t, buytimes));
-HG_MESSAGE(SC_LegionBoss_BuyFightTime, ServerToClient, 1718, (std::uint8_t, errorcode),
-           (std::uint8_t, buytimes));
-HG_MESSAGE(CS_LegionBoss_Fight, ClientToServer, 1719);
 HG_MESSAGE(SC_LegionBoss_Fight, ServerToClient, 1720, (double, dechp), (std::uint8_t, errorcode));
-HG_MESSAGE(CS_LegionBossSort, ClientToServer, 1721);
-HG_MESSAGE(SC_LegionBossSort, ServerToClient, 1722, (std::vector<LegionBossRankData>, ranklist));
-
-// Guild rename.
-HG_MESSAGE(CS_getLegionChangeNameTime, ClientToServer, 1723);
-HG_MESSAGE(SC_getLegionChangeNameTime, ServerToClient, 1724, (std::uint32_t, changetime),
-           (std::uint8_t, errorcode));
-HG_MESSAGE(CS_LegionChangeName, ClientToServer, 1725, (std::string, changename));
-HG_MESSAGE(SC_LegionChangeName, ServerToClient, 1726, (std::uint8_t, errorcode), (std::uint32_t, changetime),
-           (std::string, changename));
 
 // Every schema of the module, in declaration order.
-using legionBossPacketSchemas =
-    SchemaList<CS_LegionBoss_Main, LegionBossRankData, SC_LegionBoss_Main, CS_LegionBoss_BuyFightTime,
-               SC_LegionBoss_BuyFightTime, CS_LegionBoss_Fight, SC_LegionBoss_Fight, CS_LegionBossSort,
-               SC_LegionBossSort, CS_getLegionChangeNameTime, SC_getLegionChangeNameTime, CS_LegionChangeName,
-               SC_LegionChangeName>;
+using legionBossPacketSchemas = SchemaList<LegionBossRankData, SC_LegionBoss_Fight>;
 
 }  // namespace pkt

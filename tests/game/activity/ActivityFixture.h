@@ -6,6 +6,7 @@
 #include "support/TestClient.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"

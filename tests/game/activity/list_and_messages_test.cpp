@@ -3,6 +3,8 @@
 
 #include "game/activity/ActivityFixture.h"
 
+#include "app/public/ActivityPagePacket.h"
+#include "app/public/FestivalPacket.h"
 #include "app/public/LuckyDrawPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"

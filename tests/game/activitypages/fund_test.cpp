@@ -3,6 +3,7 @@
 
 #include "game/activitypages/ActivityPagesFixture.h"
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/ui/activity/KaiFuJJ.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "game/activitypages/ActivityPagesFixture.h"
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/WelfarePacket.h"
 #include "app/ui/activity/GiftCode.h"

@@ -7,6 +7,7 @@
 
 #include "devserver/DevServerPromotion.h"
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/activity/ActivityPromotion.h"

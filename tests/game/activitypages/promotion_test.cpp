@@ -6,6 +6,7 @@
 
 #include "devserver/DevServerPromotion.h"
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/activity/ActivityNovice.h"
 #include "app/ui/activity/PromotionData.h"

@@ -6,6 +6,7 @@
 #include "devserver/DevServerActivityRanks.h"
 
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/AllChargeRankPacket.h"
 #include "app/public/AllChargeWelfarePacket.h"
 #include "app/public/InfiniteResourcePacket.h"

@@ -10,6 +10,7 @@
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/RankedArenaPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"

@@ -9,6 +9,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/TimerMgr.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/RankedArenaPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneEvents.h"

@@ -7,6 +7,7 @@
 #include "devserver/DevServerArena.h"
 
 #include "app/public/PacketEnum.h"
+#include "app/public/RankedArenaPacket.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaMsg.h"
 

@@ -4,7 +4,9 @@
 
 #include "game/arena/ArenaFixture.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/RankedArenaPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/TextTable.h"

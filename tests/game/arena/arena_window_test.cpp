@@ -3,6 +3,7 @@
 
 #include "game/arena/ArenaFixture.h"
 
+#include "app/public/RankedArenaPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/arena/ArenaUI.h"
 #include "app/ui/battle/Battle.h"

@@ -9,6 +9,7 @@
 #include "app/global/EventManager.h"
 #include "app/public/ArenaPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/RankedArenaPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/arena/ArenaDataPool.h"

@@ -3,6 +3,7 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"

@@ -5,6 +5,8 @@
 
 #include "support/TestClient.h"
 
+#include "app/public/BagPacket.h"
+#include "app/public/BagSalePacket.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/XingMing/XMData.h"

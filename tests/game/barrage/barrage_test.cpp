@@ -6,6 +6,7 @@
 
 #include "devserver/DevServerFame.h"
 
+#include "app/public/ChatPacket.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/battle/Battle.h"

@@ -12,6 +12,7 @@
 
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
+#include "app/public/ChapterPacket.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/DupPacket.h"
 #include "app/public/PacketEnum.h"

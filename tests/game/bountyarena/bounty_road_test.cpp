@@ -6,6 +6,7 @@
 #include "game/bountyarena/BountyArenaFixture.h"
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/public/BountyArenaPacket.h"
 #include "app/ui/battle/data/BattleMsg.h"
 
 #include <gtest/gtest.h>

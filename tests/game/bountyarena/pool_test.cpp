@@ -3,6 +3,7 @@
 
 #include "game/bountyarena/BountyArenaFixture.h"
 
+#include "app/public/BountyArenaPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"

@@ -4,6 +4,7 @@
 
 #include "game/bountyarena/BountyArenaFixture.h"
 
+#include "app/public/BountyArenaPacket.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/peakroad/PeakRoadMainUI.h"

@@ -4,6 +4,7 @@
 
 #include "game/boxequip/BoxEquipFixture.h"
 
+#include "app/public/HiddenWeaponPacket.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_EquipmentDevelopeLayerUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_JinjieResultUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_QhDaShiUI.h"

@@ -5,6 +5,7 @@
 #include "game/boxequip/BoxEquipFixture.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/HiddenWeaponPacket.h"
 #include "app/ui/boxEquipment/BoxEquipEvents.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_GotShowUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_MainLayerUI.h"

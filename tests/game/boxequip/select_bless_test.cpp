@@ -4,6 +4,7 @@
 #include "game/boxequip/BoxEquipFixture.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/HiddenWeaponPacket.h"
 #include "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_Bless.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_EquipSelectUI.h"

@@ -10,6 +10,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/helper/Openers.h"
+#include "app/public/ChatPacket.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/PacketEnum.h"

@@ -3,6 +3,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
+#include "app/public/ChatPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MainModule/MainModule.h"

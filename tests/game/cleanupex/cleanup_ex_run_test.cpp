@@ -3,6 +3,8 @@
 
 #include "CleanupExFixture.h"
 
+#include "app/public/BagPacket.h"
+#include "app/public/CleanUpPacket.h"
 #include "app/public/SweepSettingPacket.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/scene/MainSceneExit.h"

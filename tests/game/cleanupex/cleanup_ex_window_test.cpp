@@ -3,6 +3,7 @@
 
 #include "CleanupExFixture.h"
 
+#include "app/public/CleanUpPacket.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/SweepSettingPacket.h"
 #include "app/public/bagsystem/ItemExp.h"

@@ -1525,64 +1525,107 @@ TEST(SourceTree, TheBagRuleFindsAnAccessorToPlainFunctions) {
 // table and codec units may reach it (the devserver's answers and the tests, outside game/, may too).
 const std::map<std::string, std::string>& featureMessageHeaders() {
     static const std::map<std::string, std::string> owners{
+        {"app/public/ActivityPagePacket.h", "app/ui/activity/"},
         {"app/public/AllChargeRankPacket.h", "app/ui/activity/"},
         {"app/public/AllChargeWelfarePacket.h", "app/ui/activity/"},
         {"app/public/AncientRuinsPacket.h", "app/ui/ancientRuins/"},
         {"app/public/AvatarPacket.h", "app/ui/MainModule/"},
+        {"app/public/BagPacket.h", "app/ui/bag/"},
+        {"app/public/BagSalePacket.h", "app/ui/bag/"},
+        {"app/public/BattleReplayPacket.h", "app/ui/battle/"},
         {"app/public/BeastTreasurePacket.h", "app/ui/activity/"},
+        {"app/public/BountyArenaPacket.h", "app/ui/peakroad/"},
+        {"app/public/ChapterPacket.h", "app/ui/FubenModule/"},
         {"app/public/ChargeGroupPacket.h", "app/ui/chargeGroup/"},
+        {"app/public/ChatPacket.h", "app/ui/chat/"},
+        {"app/public/CleanUpPacket.h", "app/ui/FubenModule/"},
         {"app/public/ComebackPacket.h", "app/ui/userReg/"},
+        {"app/public/ConstellationPacket.h", "app/ui/XingMing/"},
         {"app/public/ConsumeRankPacket.h", "app/ui/ConsumeRank/"},
+        {"app/public/CopperBirdPavilionPacket.h", "app/ui/activity/"},
+        {"app/public/CrossServerPacket.h", "app/ui/crossserver/"},
         {"app/public/CumulativeSpendPacket.h", "app/ui/cumulativeCharge/"},
+        {"app/public/DesignationPacket.h", "app/ui/designation/"},
         {"app/public/DrawLinePacket.h", "app/ui/energyTower/"},
         {"app/public/EncCenterPacket.h", "app/ui/enccenter/"},
+        {"app/public/FactionShopPacket.h", "app/ui/shopscore/"},
+        {"app/public/FestivalPacket.h", "app/ui/festivalActivity/"},
         {"app/public/FirstRechargePacket.h", "app/ui/firstRecharge/"},
+        {"app/public/FirstTitlePacket.h", "app/ui/FirstTitle/"},
+        {"app/public/FriendListPacket.h", "app/ui/friend/"},
         {"app/public/GlazeBallPacket.h", "app/ui/wubao/"},
         {"app/public/GoldWeekPacket.h", "app/ui/activity/"},
         {"app/public/GrouponPacket.h", "app/ui/groupon/"},
+        {"app/public/GuidePacket.h", "app/ui/guide/"},
+        {"app/public/HallOfFamePacket.h", "app/ui/famousPerson/"},
+        {"app/public/HandBookPacket.h", "app/ui/handbook/"},
         {"app/public/HeartMethodPacket.h", "app/ui/xinfaSystem/"},
         {"app/public/HeroStorePacket.h", "app/ui/shenjiang_shop/"},
+        {"app/public/HeroTalentPacket.h", "app/ui/wujiangchengzhang/"},
+        {"app/public/HiddenWeaponPacket.h", "app/ui/boxEquipment/"},
         {"app/public/HorseRacePacket.h", "app/ui/horse/"},
         {"app/public/HunLingPacket.h", "app/ui/wujiangchengzhang/"},
         {"app/public/InfiniteResourcePacket.h", "app/ui/activity/"},
         {"app/public/JinDiPacket.h", "app/ui/jindixiulian/"},
+        {"app/public/KFArenaPacket.h", "app/ui/genericArena/"},
+        {"app/public/KnightPacket.h", "app/ui/knight/"},
         {"app/public/LayerTowerPacket.h", "app/ui/Shen_JZDnew/"},
+        {"app/public/LegionBossFightPacket.h", "app/ui/legion/"},
         {"app/public/LegionPacket.h", "app/ui/legion/"},
         {"app/public/LevelPackagePacket.h", "app/ui/levelPackage/"},
+        {"app/public/LineupPacket.h", "app/ui/knight/"},
+        {"app/public/LoginPacket.h", "app/ui/LoginModule/"},
+        {"app/public/LoginPlayerPacket.h", "app/ui/LoginModule/"},
         {"app/public/LuckyCarnivalPacket.h", "app/ui/luckyHappy/"},
         {"app/public/LuckyDrawPacket.h", "app/ui/LuckyDrawActivity/"},
         {"app/public/MailPacket.h", "app/ui/mail/"},
+        {"app/public/MammonPacket.h", "app/ui/activity/"},
         {"app/public/MarathonPacket.h", "app/ui/activity/"},
         {"app/public/MidasPacket.h", "app/ui/midas/"},
+        {"app/public/MiningPackets.h", "app/ui/activity/"},
         {"app/public/MirrorConvertPacket.h", "app/ui/mirror/"},
         {"app/public/MirrorPacket.h", "app/ui/mirror/"},
+        {"app/public/MissionCDPacket.h", "app/ui/dayTask/"},
         {"app/public/MonthEndDrawPacket.h", "app/ui/MonthEndDraw/"},
         {"app/public/MysteryMinePacket.h", "app/ui/kuangdong/"},
         {"app/public/MysteryPacket.h", "app/ui/mystery/"},
+        {"app/public/MysterySortPacket.h", "app/ui/mystery/"},
         {"app/public/MysteryWellPacket.h", "app/ui/mystery/"},
         {"app/public/NewFirstChargePacket.h", "app/ui/newshouchong/"},
         {"app/public/NightFairPacket.h", "app/ui/NightMarket/"},
+        {"app/public/OldTowerHubPacket.h", "app/ui/wanfa/"},
+        {"app/public/OldTowerPacket.h", "app/ui/shenjinzhidi/"},
         {"app/public/OneDiamondPacket.h", "app/ui/oneDiamondIndiana/"},
         {"app/public/OnlineCheckPacket.h", "app/ui/onlineCheck/"},
         {"app/public/OnlineRewardPacket.h", "app/ui/activity/"},
         {"app/public/OpenServerLevelPacket.h", "app/ui/activity/"},
+        {"app/public/OutfitPacket.h", "app/ui/dress/"},
+        {"app/public/PeakArenaBetPacket.h", "app/ui/PeakArena/"},
         {"app/public/PeakArenaPacket.h", "app/ui/PeakArena/"},
         {"app/public/PrivilegeInvestPacket.h", "app/ui/activity/"},
+        {"app/public/PrivilegePacket.h", "app/ui/tequan/"},
         {"app/public/PubCardPacket.h", "app/ui/mystery/"},
         {"app/public/QuizPacket.h", "app/ui/answer/"},
+        {"app/public/RankedArenaPacket.h", "app/ui/arena/"},
         {"app/public/RecyclePacket.h", "app/ui/recuperation/"},
         {"app/public/RedPacketPacket.h", "app/ui/redPackets/"},
         {"app/public/RenamePacket.h", "app/ui/MsgBoxMgr/"},
         {"app/public/ScoreShopPacket.h", "app/ui/shopscore/"},
+        {"app/public/SeaShipChestPacket.h", "app/ui/SeaShip/"},
+        {"app/public/SeaTrialsPacket.h", "app/ui/train/"},
         {"app/public/SevenDayPacket.h", "app/ui/sevenDay/"},
         {"app/public/SevenReturnPacket.h", "app/ui/activity/"},
         {"app/public/ShareChargePacket.h", "app/ui/shareCharge/"},
+        {"app/public/ShenHePacket.h", "app/ui/shenHe/"},
         {"app/public/SoulWeaponForgingPacket.h", "app/ui/shenjiangge/"},
         {"app/public/SoulWeaponPacket.h", "app/ui/hunbing/"},
+        {"app/public/StoreChargePacket.h", "app/ui/shenjiang_shop/"},
         {"app/public/StoreVipPacket.h", "app/ui/shenjiang_shop/"},
         {"app/public/SweepSettingPacket.h", "app/ui/FubenModule/"},
+        {"app/public/TeamBattlePacket.h", "app/ui/dragonlegend/"},
         {"app/public/TeamDupPacket.h", "app/ui/GroupDup/"},
         {"app/public/TimeGiftPacket.h", "app/ui/timeGift/"},
+        {"app/public/TimeLimitPreferentialPacket.h", "app/ui/timeDiscount/"},
         {"app/public/TreasurePacket.h", "app/ui/treasure/"},
         {"app/public/VelkarPacket.h", "app/ui/velkaris/"},
         {"app/public/VoucherPacket.h", "app/ui/daijinquan/"},
@@ -1700,6 +1743,152 @@ TEST(SourceTree, TheMessageHeaderRuleFollowsIncludesOutOfTheFeature) {
                   "game/app/ui/foobar/X.cpp reaches app/public/FooPacket.h through app/public/FooPacket.h; "
                   "only game/app/ui/foo/ may",
               }));
+}
+
+// The feature folder a path sits in ("app/ui/friend/"), or nothing outside them.
+std::string featureFolderOf(const std::string& path) {
+    if (!isFeatureFolder(path)) {
+        return {};
+    }
+    return path.substr(0, path.find('/', std::string_view("app/ui/").size()) + 1);
+}
+
+// The schemas a shared message header (every message header of app/public/ the list above gives to no
+// feature) holds that the code of one feature alone names, by header and feature. Such a schema belongs in
+// a header of that feature's own: in a shared header a new message of the feature rebuilds every feature
+// that includes the header. A schema is shared when another schema nests it, when code outside the feature
+// folders names it, or when a feature header that other features include names it.
+std::vector<std::string> singleFeatureSchemas(const std::map<std::string, std::string>& texts,
+                                              const std::map<std::string, std::string>& owners) {
+    std::map<std::string, std::string> codes;
+    for (const auto& [path, text] : texts) {
+        if (!path.starts_with("app/public/PacketCatalogue") && !path.starts_with("app/public/SchemaCodecs")) {
+            codes[path] = codeOf(text);
+        }
+    }
+    std::map<std::string, std::string> declaredIn;
+    for (const auto& [path, code] : codes) {
+        if (!path.starts_with("app/public/") || !path.ends_with(".h") || owners.contains(path)) {
+            continue;
+        }
+        std::istringstream lines(code);
+        for (std::string line; std::getline(lines, line);) {
+            for (const std::string_view macro : {"HG_MESSAGE(", "HG_SCHEMA("}) {
+                if (line.starts_with(macro)) {
+                    const std::size_t start = macro.size();
+                    std::size_t end = start;
+                    while (end < line.size() && isWordChar(line[end])) {
+                        ++end;
+                    }
+                    declaredIn.emplace(line.substr(start, end - start), path);
+                }
+            }
+        }
+    }
+    std::set<std::string> publicFaces;
+    for (const auto& [path, text] : texts) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            const std::string included(quotedInclude(line));
+            const std::string folder = featureFolderOf(included);
+            if (!folder.empty() && !path.starts_with(folder)) {
+                publicFaces.insert(included);
+            }
+        }
+    }
+    std::map<std::string, std::set<std::string>> folders;
+    std::set<std::string> shared;
+    for (const auto& [path, code] : codes) {
+        // In its own header a schema is named by its declaration, its routes and the module's list; any
+        // other naming there is another schema nesting it.
+        const std::size_t list =
+            path.starts_with("app/public/") ? code.find("SchemaList<") : std::string::npos;
+        for (std::size_t at = 0; at < code.size();) {
+            if (!isWordChar(code[at])) {
+                ++at;
+                continue;
+            }
+            std::size_t end = at;
+            while (end < code.size() && isWordChar(code[end])) {
+                ++end;
+            }
+            const std::string word = code.substr(at, end - at);
+            const std::size_t start = at;
+            at = end;
+            const auto declared = declaredIn.find(word);
+            if (declared == declaredIn.end() || (start > 0 && isWordChar(code[start - 1]))) {
+                continue;
+            }
+            if (path.starts_with("app/public/")) {
+                const std::string_view before = std::string_view(code).substr(0, start);
+                const bool itsOwnEntry =
+                    path == declared->second &&
+                    (before.ends_with("HG_MESSAGE(") || before.ends_with("HG_SCHEMA(") ||
+                     before.ends_with("HG_ROUTES(") || before.ends_with("HG_ID_ALIAS(") ||
+                     before.ends_with("HG_LOGIN_ROUTE(") || (list != std::string::npos && start > list));
+                if (!itsOwnEntry) {
+                    shared.insert(word);
+                }
+                continue;
+            }
+            const std::string folder = featureFolderOf(path);
+            if (folder.empty() || publicFaces.contains(path)) {
+                shared.insert(word);
+            } else {
+                folders[word].insert(folder);
+            }
+        }
+    }
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> alone;
+    for (const auto& [name, header] : declaredIn) {
+        const auto users = folders.find(name);
+        if (!shared.contains(name) && users != folders.end() && users->second.size() == 1) {
+            alone[{header, *users->second.begin()}].push_back(name);
+        }
+    }
+    std::vector<std::string> found;
+    for (const auto& [where, names] : alone) {
+        std::string line = "game/" + where.first + " holds what only game/" + where.second + " names:";
+        for (const std::string& name : names) {
+            line += " " + name;
+        }
+        found.push_back(line + "; move them to a message header of that feature's own");
+    }
+    return found;
+}
+
+TEST(SourceTree, ASharedMessageHeaderHoldsOnlyWhatFeaturesShare) {
+    for (const std::string& breach : singleFeatureSchemas(sourceTexts(), featureMessageHeaders())) {
+        ADD_FAILURE() << breach;
+    }
+}
+
+TEST(SourceTree, TheSharedHeaderRuleCountsEveryWayASchemaIsShared) {
+    const std::map<std::string, std::string> texts = {
+        {"app/public/CommonPacketCore.h",
+         "HG_MESSAGE(CS_Alone, ClientToServer, 1);\n"
+         "HG_SCHEMA(Nested, (std::uint8_t, a));\n"
+         "HG_MESSAGE(SC_Twice, ServerToClient, 2, (std::vector<Nested>, list));\n"
+         "HG_MESSAGE(SC_InAFace, ServerToClient, 3);\n"
+         "HG_MESSAGE(SC_OutsideFeatures, ServerToClient, 4);\n"
+         "HG_MESSAGE(SC_Unused, ServerToClient, 5);\n"
+         "using CommonPacketCoreSchemas = SchemaList<CS_Alone, Nested, SC_Twice, SC_InAFace, "
+         "SC_OutsideFeatures, SC_Unused>;\n"},
+        {"app/public/FooPacket.h", "HG_MESSAGE(CS_Owned, ClientToServer, 6);\n"},
+        {"app/public/PacketCatalogueCommon.cpp", "CS_Alone Nested SC_Twice\n"},
+        {"app/ui/foo/FooMsg.cpp",
+         "send(pkt::CS_Alone{}); pkt::Nested n; pkt::SC_Twice t; pkt::CS_Owned o; // SC_Commented\n"},
+        {"app/ui/foo/Foo.h", "HG_EVENT(FOO_SEEN, (pkt::SC_InAFace, reply));\n"},
+        {"app/ui/bar/Bar.cpp",
+         "#include \"app/ui/foo/Foo.h\"\npkt::SC_Twice t; const char* s = \"CS_Alone\";\n"},
+        {"app/global/Global.cpp", "pkt::SC_OutsideFeatures o;\n"},
+        {"app/ui/foo/FooUI.cpp", "pkt::SC_OutsideFeatures o; pkt::NotNested_Nested x;\n"},
+    };
+    const std::map<std::string, std::string> owners{{"app/public/FooPacket.h", "app/ui/foo/"}};
+    EXPECT_EQ(
+        singleFeatureSchemas(texts, owners),
+        (std::vector<std::string>{"game/app/public/CommonPacketCore.h holds what only game/app/ui/foo/ "
+                                  "names: CS_Alone; move them to a message header of that feature's own"}));
 }
 
 // Test sources have one form of name, `<subject>_test.cpp`, so that a suite's files read alike.

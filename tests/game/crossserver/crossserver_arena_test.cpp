@@ -9,6 +9,7 @@
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/CrossServerPacket.h"
 #include "app/public/KFPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/player/PlayerRecords.h"

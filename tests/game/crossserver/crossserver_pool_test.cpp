@@ -6,6 +6,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
+#include "app/public/CrossServerPacket.h"
 #include "app/public/KFPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/player/PlayerRecords.h"

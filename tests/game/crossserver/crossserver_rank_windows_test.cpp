@@ -5,6 +5,7 @@
 #include "support/TestClient.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/public/CrossServerPacket.h"
 #include "app/public/KFPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/GameUI/eUI.h"

@@ -7,6 +7,7 @@
 
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
+#include "app/public/CrossServerPacket.h"
 #include "app/public/KFPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"

@@ -5,6 +5,8 @@
 
 #include "game/dayevents/DayEventsFixture.h"
 
+#include "app/public/BagPacket.h"
+#include "app/public/FestivalPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"

@@ -3,6 +3,7 @@
 
 #include "game/dayevents/DayEventsFixture.h"
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/PacketEnum.h"

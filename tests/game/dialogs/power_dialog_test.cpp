@@ -4,6 +4,7 @@
 #include "DialogsFixture.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/public/BagPacket.h"
 #include "app/public/HeroStorePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"

@@ -8,6 +8,7 @@
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/TeamBattlePacket.h"
 #include "app/public/TeamPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/eUI.h"

@@ -4,6 +4,7 @@
 #include "game/dragonlegend/DragonWindowFixture.h"
 
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/TeamBattlePacket.h"
 #include "app/ui/dragonlegend/DragonAutoMatchUI.h"
 #include "app/ui/dragonlegend/DragonInvitationUI.h"
 #include "app/ui/dragonlegend/DragonInviteFriendUI.h"

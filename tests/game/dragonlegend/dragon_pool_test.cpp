@@ -7,6 +7,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/TeamBattlePacket.h"
 #include "app/public/TeamPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/MainSceneExit.h"

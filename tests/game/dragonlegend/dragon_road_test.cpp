@@ -10,6 +10,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
+#include "app/public/TeamBattlePacket.h"
 #include "app/public/TeamPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/MainSceneExit.h"

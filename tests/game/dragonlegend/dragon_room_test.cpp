@@ -5,6 +5,7 @@
 #include "game/dragonlegend/DragonWindowFixture.h"
 
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/TeamBattlePacket.h"
 #include "app/ui/chat/Chat.h"
 #include "app/ui/dragonlegend/DragonMenuUI.h"
 #include "app/ui/dragonlegend/DragonTeamUI.h"

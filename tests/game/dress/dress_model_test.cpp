@@ -4,6 +4,8 @@
 #include "game/dress/DressFixture.h"
 
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/LineupPacket.h"
+#include "app/public/OutfitPacket.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/config/OutfitTables.h"
 #include "app/public/enum/RewardEnums.h"

@@ -7,8 +7,11 @@
 #include "devserver/DevServerDress.h"
 #include "devserver/DevServerWing.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/ConstellationPacket.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/OutfitPacket.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"

@@ -4,6 +4,7 @@
 #include "game/dress/DressFixture.h"
 
 #include "app/public/InventoryPacket.h"
+#include "app/public/OutfitPacket.h"
 #include "app/ui/XingMing/QualityUp.h"
 #include "app/ui/dress/AtlasUI.h"
 #include "app/ui/dress/DressInfoUI.h"

@@ -3,7 +3,9 @@
 #include "game/dress/DressFixture.h"
 
 #include "app/global/helper/HeroRules.h"
+#include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/LineupPacket.h"
 #include "app/public/PlayerPacket.h"
 #include "app/ui/shenjiang_shop/ShenYouAllPro.h"
 #include "app/ui/shenjiang_shop/ShenYouMainUI.h"

@@ -6,6 +6,7 @@
 
 #include "devserver/DevServerWing.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/MirrorConvertPacket.h"
 #include "app/public/MirrorPacket.h"

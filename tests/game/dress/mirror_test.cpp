@@ -3,7 +3,9 @@
 #include "game/dress/DressFixture.h"
 
 #include "app/global/helper/Checks.h"
+#include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/LineupPacket.h"
 #include "app/public/MirrorConvertPacket.h"
 #include "app/public/MirrorPacket.h"
 #include "app/public/bagsystem/InventoryData.h"

@@ -8,6 +8,8 @@
 #include "app/global/GlobaVar.h"
 
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/ChapterPacket.h"
+#include "app/public/CrossServerPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"

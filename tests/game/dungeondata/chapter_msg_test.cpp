@@ -3,6 +3,8 @@
 
 #include "DungeonDataFixture.h"
 
+#include "app/public/ChapterPacket.h"
+#include "app/public/CleanUpPacket.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/SweepSettingPacket.h"

@@ -1,6 +1,7 @@
 // Foes on the elite chapters: the pushed list, the elite red point and the challenge replies.
 
 #include "DungeonDataFixture.h"
+#include "app/public/ChapterPacket.h"
 
 namespace dungeondatatest {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "DungeonWinFixture.h"
 
+#include "app/public/ChapterPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/FubenModule/BoxUI.h"
 #include "app/ui/guide/Guide.h"

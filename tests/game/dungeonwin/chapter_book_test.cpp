@@ -4,6 +4,7 @@
 #include "DungeonMapFixture.h"
 
 #include "app/public/PacketEnum.h"
+#include "app/public/PrivilegePacket.h"
 #include "app/ui/FubenModule/ChapterBook.h"
 #include "app/ui/FubenModule/ChapterStory.h"
 #include "app/ui/FubenModule/TrustUI.h"

@@ -4,6 +4,8 @@
 #include "DungeonWinFixture.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/ChapterPacket.h"
+#include "app/public/CleanUpPacket.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/SweepSettingPacket.h"

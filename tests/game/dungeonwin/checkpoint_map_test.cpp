@@ -4,6 +4,8 @@
 
 #include "DungeonMapFixture.h"
 
+#include "app/public/BagPacket.h"
+#include "app/public/ChapterPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/FubenModule/BoxUI.h"

@@ -4,6 +4,7 @@
 #include "DungeonWinFixture.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/CleanUpPacket.h"
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/bagsystem/ItemExp.h"
 #include "app/public/enum/RewardEnums.h"

@@ -5,6 +5,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/ChapterPacket.h"
 #include "app/ui/FubenModule/VipChapterUI.h"
 #include "app/ui/FubenModule/VipFightGroupUI.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"

@@ -5,6 +5,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/ChapterPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/FubenModule/EnemyInvasionInfoUI.h"

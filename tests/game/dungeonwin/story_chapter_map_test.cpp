@@ -5,6 +5,7 @@
 #include "StoryWinFixture.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/ChapterPacket.h"
 #include "app/ui/FubenModule/StoryChapterCartonUI.h"
 #include "app/ui/FubenModule/StoryCheckpointUI.h"
 #include "app/ui/FubenModule/StorySpecialCheckpointInfoUI.h"

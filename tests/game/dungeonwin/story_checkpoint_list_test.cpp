@@ -5,6 +5,7 @@
 #include "StoryWinFixture.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/ChapterPacket.h"
 #include "app/ui/FubenModule/BoxUI.h"
 #include "app/ui/FubenModule/StoryCheckpointFirstWinDropUI.h"
 #include "app/ui/FubenModule/StoryCheckpointUI.h"

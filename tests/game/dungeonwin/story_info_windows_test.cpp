@@ -3,6 +3,7 @@
 
 #include "StoryWinFixture.h"
 
+#include "app/public/ChapterPacket.h"
 #include "app/ui/FubenModule/StoryCheckpointFirstWinDropUI.h"
 #include "app/ui/FubenModule/StoryCheckpointInfoUI.h"
 #include "app/ui/FubenModule/StorySpecialCheckpointInfoUI.h"

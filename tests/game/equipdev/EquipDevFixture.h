@@ -10,8 +10,10 @@
 #include "support/TestClient.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/BagPacket.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/LineupPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/bagsystem/InventoryData.h"

@@ -4,8 +4,10 @@
 #include "devserver/DevServerEquipDev.h"
 #include "devserver/WireClient.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/LoginPacket.h"
 #include "app/public/MissionCDPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"

@@ -4,6 +4,7 @@
 
 #include "game/equipdev/EquipDevFixture.h"
 
+#include "app/public/BagPacket.h"
 #include "app/scene/SceneEvents.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/bag/EquipDevRefine.h"

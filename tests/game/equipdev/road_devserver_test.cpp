@@ -14,6 +14,7 @@
 #include "app/ResLoadMgr.h"
 #include "app/global/CoreHooks.h"
 #include "app/global/PoolRegistry.h"
+#include "app/public/BagPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"

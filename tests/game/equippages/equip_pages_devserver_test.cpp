@@ -5,7 +5,9 @@
 #include "devserver/DevServerEquipPages.h"
 #include "devserver/WireClient.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/LoginPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/ui/LoginModule/LoginPack.h"

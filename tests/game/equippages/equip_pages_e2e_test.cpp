@@ -6,6 +6,7 @@
 #include "devserver/DevServerEquipPages.h"
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/GameUI/UiTable.h"

@@ -7,6 +7,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/AncientRuinsPacket.h"
+#include "app/public/TeamBattlePacket.h"
 #include "app/public/config/ConfigTypes.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"

@@ -7,6 +7,8 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/global/PoolRegistry.h"
+#include "app/public/ActivityPagePacket.h"
+#include "app/public/BountyArenaPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/SubmitArenaPacket.h"
 #include "app/public/WorldBossPacket.h"

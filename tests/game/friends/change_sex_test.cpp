@@ -3,6 +3,7 @@
 
 #include "game/friends/SocialFixture.h"
 
+#include "app/public/KnightPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/changeRoleSex/ChangeRoleSexUI.h"
 #include "app/ui/knight/FormationStore.h"

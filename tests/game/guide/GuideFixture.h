@@ -10,6 +10,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/GuidePacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/FubenModule/FubenModule.h"

@@ -6,6 +6,7 @@
 #include "app/global/CoreHooks.h"
 #include "app/global/helper/Openers.h"
 #include "app/network/NetInit.h"
+#include "app/public/GuidePacket.h"
 #include "app/public/RenamePacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/scene/MainSceneExit.h"

@@ -3,6 +3,7 @@
 
 #include "GuideFixture.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/helper/GlobalFunSound.h"

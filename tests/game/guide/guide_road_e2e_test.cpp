@@ -7,6 +7,8 @@
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/public/ArenaPacket.h"
+#include "app/public/BagPacket.h"
+#include "app/public/RankedArenaPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuideTable.h"

@@ -6,6 +6,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionBossFightPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/legionBossPacket.h"

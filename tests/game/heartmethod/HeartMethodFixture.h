@@ -8,6 +8,7 @@
 
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
+#include "app/public/BagPacket.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/HeartMethodPacket.h"
 #include "app/public/InventoryPacket.h"

@@ -9,6 +9,7 @@
 
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
+#include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PYPacket.h"
 #include "app/public/PacketEnum.h"

@@ -2,6 +2,7 @@
 
 #include "HeroGrowthFixture.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"

@@ -3,6 +3,7 @@
 
 #include "game/herogrowth/GrowthFixture.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/bagsystem/HeroAttr.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/bagsystem/ItemLoader.h"

@@ -4,6 +4,7 @@
 #include "GrowthFixture.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/bagsystem/ItemValue.h"
 #include "app/ui/wujiangchengzhang/ChooseHeroUI.h"

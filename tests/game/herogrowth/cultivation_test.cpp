@@ -4,6 +4,7 @@
 #include "HeroGrowthFixture.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/BagPacket.h"
 #include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/wujiangchengzhang/WJPeiYangUI.h"
 

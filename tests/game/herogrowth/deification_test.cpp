@@ -4,6 +4,7 @@
 
 #include "HeroGrowthFixture.h"
 
+#include "app/public/BagPacket.h"
 #include "app/ui/wujiangchengzhang/WJFengShenUI.h"
 
 #include "engine/ui/TouchInput.h"

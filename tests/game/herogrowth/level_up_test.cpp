@@ -3,6 +3,7 @@
 
 #include "game/herogrowth/GrowthFixture.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/bagsystem/ItemExp.h"
 #include "app/ui/wujiangchengzhang/ChengZhangMainUI.h"
 #include "app/ui/wujiangchengzhang/ChooseHeroUI.h"

@@ -2,6 +2,7 @@
 
 #include "game/herogrowth/GrowthFixture.h"
 
+#include "app/public/HeroTalentPacket.h"
 #include "app/public/PYPacket.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 #include "app/ui/wujiangchengzhang/WJHunGeService.h"

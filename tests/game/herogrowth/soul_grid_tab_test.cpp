@@ -3,6 +3,7 @@
 
 #include "game/herogrowth/GrowthFixture.h"
 
+#include "app/public/HeroTalentPacket.h"
 #include "app/public/PYPacket.h"
 #include "app/ui/wujiangchengzhang/WJHunGeShowAllUI.h"
 #include "app/ui/wujiangchengzhang/WJHunGeUI.h"

@@ -4,6 +4,7 @@
 #include "HeroGrowthFixture.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/HeroTalentPacket.h"
 #include "app/ui/wujiangchengzhang/WJJingShengDataPool.h"
 #include "app/ui/wujiangchengzhang/WJJingShengMianUI.h"
 #include "app/ui/wujiangchengzhang/WJJingShengResetUI.h"

@@ -8,6 +8,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/LineupPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/SoulWeaponForgingPacket.h"
 #include "app/public/bagsystem/InventoryData.h"

@@ -4,6 +4,8 @@
 
 #include "game/hunqi/HunqiFixture.h"
 
+#include "app/public/BagPacket.h"
+#include "app/public/LineupPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/hunqi/HQBaseInfo.h"

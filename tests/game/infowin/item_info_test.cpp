@@ -6,6 +6,7 @@
 #include "app/global/EVT.h"
 #include "app/global/helper/Openers.h"
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/GuidePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/baseInfo/BaseInfoEqupiMainUI.h"

@@ -4,6 +4,7 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/bag/HeroStoreUI.h"

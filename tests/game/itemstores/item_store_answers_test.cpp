@@ -3,7 +3,9 @@
 
 #include "devserver/WireClient.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/LoginPacket.h"
 #include "app/public/PacketEnum.h"
 
 #include <gtest/gtest.h>

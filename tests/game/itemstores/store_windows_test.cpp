@@ -7,6 +7,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"
+#include "app/public/BagPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/bag/EquipStoreUI.h"

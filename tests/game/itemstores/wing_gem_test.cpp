@@ -3,6 +3,7 @@
 
 #include "ItemStoresFixture.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/MsgBoxMgr/WaitingLayer.h"
 #include "app/ui/bag/Bag.h"

@@ -5,6 +5,7 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/helper/HeroRules.h"
+#include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/ScoreShopPacket.h"
 #include "app/public/ShopPacket.h"

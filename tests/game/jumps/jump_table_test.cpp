@@ -3,6 +3,8 @@
 
 #include "game/jumps/JumpsFixture.h"
 
+#include "app/public/ChapterPacket.h"
+#include "app/public/ChatPacket.h"
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/DupPacket.h"
@@ -11,6 +13,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/JinDiPacket.h"
 #include "app/public/LayerTowerPacket.h"
+#include "app/public/SeaShipChestPacket.h"
 #include "app/public/SeaShipPackets.h"
 #include "app/public/ShenHePacket.h"
 #include "app/public/ShopPacket.h"

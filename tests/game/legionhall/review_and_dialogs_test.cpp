@@ -6,6 +6,7 @@
 #include "game/legionhall/LegionHallFixture.h"
 
 #include "app/public/CommonPacketNightFair.h"
+#include "app/public/LegionBossFightPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/ui/legion/ChangeManifesto.h"
 #include "app/ui/legion/CheckApply.h"

@@ -4,6 +4,9 @@
 #include "game/lineup/LineupFixture.h"
 
 #include "app/public/AQPacket.h"
+#include "app/public/BagPacket.h"
+#include "app/public/HiddenWeaponPacket.h"
+#include "app/public/LineupPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/ui/knight/EquipInfoUI.h"
 #include "app/ui/knight/FormationStore.h"

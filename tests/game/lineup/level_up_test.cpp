@@ -1,6 +1,7 @@
 #include "game/lineup/LineupFixture.h"
 
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/KnightPacket.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "app/ui/knight/LevelUpPopup.h"
 #include "app/ui/knight/LevelupUI.h"

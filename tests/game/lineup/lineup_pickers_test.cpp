@@ -1,6 +1,7 @@
 #include "game/lineup/LineupFixture.h"
 
 #include "app/public/FormationPacket.h"
+#include "app/public/LineupPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/knight/KnightSelectEquipUI.h"
 #include "app/ui/knight/KnightSelectPartnerUI.h"

@@ -2,6 +2,7 @@
 #include "support/TestClient.h"
 
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/LineupPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/LevelLimit.h"
 #include "app/public/enum/LineupEnums.h"

@@ -4,6 +4,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/AQPacket.h"
 #include "app/public/HeartMethodPacket.h"
+#include "app/public/LineupPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/MsgBoxMgr/WaitingLayer.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"

@@ -1,6 +1,8 @@
 #include "game/lineup/LineupFixture.h"
 
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/KnightPacket.h"
+#include "app/public/LineupPacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/scene/SceneEvents.h"

@@ -4,6 +4,8 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/public/ChapterPacket.h"
+#include "app/public/CleanUpPacket.h"
 #include "app/ui/FubenModule/ChapterCartonUI.h"
 #include "app/ui/FubenModule/CheckpointInfoUI.h"
 #include "app/ui/FubenModule/CheckpointUI.h"

@@ -6,6 +6,8 @@
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/CumulativeSpendPacket.h"
+#include "app/public/LoginPacket.h"
+#include "app/public/LoginPlayerPacket.h"
 #include "app/public/PlayerPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginChoseServer.h"

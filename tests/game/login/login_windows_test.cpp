@@ -2,6 +2,7 @@
 
 #include "app/ResLoadMgr.h"
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/LoginPacket.h"
 #include "app/ui/LoginModule/LoginChoseServer.h"
 #include "app/ui/LoginModule/LoginCreateRole.h"
 #include "app/ui/LoginModule/LoginGonggaoUI.h"

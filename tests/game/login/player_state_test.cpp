@@ -7,6 +7,8 @@
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/LoginPacket.h"
+#include "app/public/LoginPlayerPacket.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/config/CounterTables.h"

@@ -1,6 +1,7 @@
 #include "game/login/LoginFixture.h"
 
 #include "app/global/TimerMgr.h"
+#include "app/public/LoginPlayerPacket.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/LoginModule/PlayerData.h"

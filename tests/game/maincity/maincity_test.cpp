@@ -3,6 +3,7 @@
 
 #include "game/maincity/MainCityFixture.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/TeamDupPacket.h"
 #include "app/public/bagsystem/BagServices.h"

@@ -1,6 +1,7 @@
 #include "game/msgs/MsgsFixture.h"
 
 #include "app/public/AQPacket.h"
+#include "app/public/HiddenWeaponPacket.h"
 #include "app/ui/boxEquipment/BoxEquipEvents.h"
 
 #include <optional>

@@ -1,5 +1,7 @@
 #include "game/msgs/MsgsFixture.h"
 
+#include "app/public/ChapterPacket.h"
+#include "app/public/CleanUpPacket.h"
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/DupPacket.h"
 #include "app/public/config/DungeonTables.h"

@@ -1,5 +1,6 @@
 #include "game/msgs/MsgsFixture.h"
 
+#include "app/public/FriendListPacket.h"
 #include "app/public/FriendPacket.h"
 #include "engine/base/Clock.h"
 

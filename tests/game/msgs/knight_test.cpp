@@ -5,6 +5,8 @@
 #include "app/global/TimerMgr.h"
 #include "app/global/TopBarFields.h"
 #include "app/public/FormationPacket.h"
+#include "app/public/LineupPacket.h"
+#include "app/public/OutfitPacket.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "engine/base/Clock.h"
 

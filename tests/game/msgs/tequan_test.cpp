@@ -2,6 +2,8 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CrossFunctionPacket.h"
+#include "app/public/PrivilegePacket.h"
+#include "app/public/StoreVipPacket.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
 #include "engine/base/Clock.h"

@@ -3,6 +3,7 @@
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/KFPacket.h"
 #include "app/public/MysteryPacket.h"
+#include "app/public/MysterySortPacket.h"
 #include "app/public/MysteryWellPacket.h"
 #include "app/public/PubCardPacket.h"
 #include "app/scene/MainSceneExit.h"

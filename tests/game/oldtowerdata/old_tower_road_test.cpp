@@ -7,6 +7,7 @@
 #include "devserver/DevServerOldTower.h"
 
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/LoginPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/scene/MainSceneExit.h"

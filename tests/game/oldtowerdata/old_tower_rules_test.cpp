@@ -8,6 +8,8 @@
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/LoginPacket.h"
+#include "app/public/OldTowerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/player/PlayerRecords.h"

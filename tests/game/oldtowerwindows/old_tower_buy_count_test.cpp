@@ -6,6 +6,7 @@
 
 #include "devserver/DevServerOldTower.h"
 
+#include "app/public/OldTowerHubPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/config/TextTable.h"

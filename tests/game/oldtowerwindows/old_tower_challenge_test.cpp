@@ -7,6 +7,7 @@
 #include "devserver/DevServerOldTower.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/OldTowerHubPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/config/GameDataLoader.h"

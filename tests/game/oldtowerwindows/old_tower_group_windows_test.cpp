@@ -11,6 +11,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/OldTowerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/config/GameDataLoader.h"

@@ -9,6 +9,8 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/HeroRules.h"
+#include "app/public/OldTowerHubPacket.h"
+#include "app/public/OldTowerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/bagsystem/FormationRuntime.h"

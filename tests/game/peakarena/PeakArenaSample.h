@@ -3,6 +3,7 @@
 // A small bracket for the tournament's tests: 32 groups whose players carry the wins a case gives them.
 
 #include "app/public/ArenaPacket.h"
+#include "app/public/PeakArenaBetPacket.h"
 #include "app/ui/PeakArena/PeakArenaDataPool.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
+#include "app/public/BagPacket.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/CrossServerPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/KFPacket.h"
 #include "app/public/PacketEnum.h"

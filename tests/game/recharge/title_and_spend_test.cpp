@@ -3,6 +3,7 @@
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/CumulativeSpendPacket.h"
+#include "app/public/FirstTitlePacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FirstTitle/FirstTitleMainUI.h"

@@ -3,6 +3,7 @@
 
 #include "game/msgs/MsgsFixture.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/ScoreShopPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"

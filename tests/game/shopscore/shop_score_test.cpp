@@ -4,9 +4,12 @@
 #include "game/msgs/MsgsFixture.h"
 
 #include "app/public/CommonPacketCore.h"
+#include "app/public/FactionShopPacket.h"
 #include "app/public/LayerTowerPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/RankedArenaPacket.h"
 #include "app/public/ScoreShopPacket.h"
+#include "app/public/StoreVipPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/activity/Activity.h"

@@ -4,6 +4,7 @@
 #include "game/msgs/MsgsFixture.h"
 
 #include "app/public/FactionPacket.h"
+#include "app/public/FactionShopPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/ScoreShopPacket.h"
 #include "app/public/player/PlayerRecords.h"

@@ -4,6 +4,7 @@
 
 #include "game/signin/SignInFixture.h"
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/ui/activity/ActivityDaily.h"
 #include "app/ui/roulette/RouletteDataPool.h"

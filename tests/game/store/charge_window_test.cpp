@@ -2,7 +2,9 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/HeroStorePacket.h"
+#include "app/public/StoreChargePacket.h"
 #include "app/public/config/ShopTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"

@@ -2,6 +2,7 @@
 
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/HeroStorePacket.h"
+#include "app/public/StoreChargePacket.h"
 #include "app/public/StoreVipPacket.h"
 
 #include "engine/base/Log.h"

@@ -9,11 +9,13 @@
 #include "support/TestClient.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/public/BagPacket.h"
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/DupPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/PrivilegePacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/player/PlayerRecords.h"

@@ -5,6 +5,7 @@
 
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/DupPacket.h"
+#include "app/public/PrivilegePacket.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/tequan/TeQuanActiveUI.h"
 #include "app/ui/tequan/TeQuanCheckpointInfoUI.h"

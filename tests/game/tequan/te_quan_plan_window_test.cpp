@@ -3,6 +3,8 @@
 
 #include "TeQuanFixture.h"
 
+#include "app/public/ChapterPacket.h"
+#include "app/public/PrivilegePacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/tequan/TeQuanDupMainUI.h"

@@ -6,6 +6,7 @@
 
 #include "devserver/DevServer.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"

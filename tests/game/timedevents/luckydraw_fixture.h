@@ -6,6 +6,7 @@
 
 #include "game/timedevents/TimedEventsFixture.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/LuckyDrawPacket.h"

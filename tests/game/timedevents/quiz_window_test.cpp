@@ -3,6 +3,8 @@
 
 #include "game/timedevents/quiz_fixture.h"
 
+#include "app/public/ChatPacket.h"
+#include "app/public/LoginPacket.h"
 #include "app/public/QuizPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"

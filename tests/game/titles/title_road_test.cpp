@@ -1,6 +1,7 @@
 #include "TitlesFixture.h"
 
 #include "app/global/TimerMgr.h"
+#include "app/public/DesignationPacket.h"
 
 #include "engine/ui/ListView.h"
 

@@ -9,6 +9,7 @@
 #include "devserver/DevServerTowerOffers.h"
 
 #include "app/public/LayerTowerPacket.h"
+#include "app/public/OldTowerPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDMsg.h"

@@ -5,6 +5,8 @@
 
 #include "app/global/EventManager.h"
 #include "app/public/LayerTowerPacket.h"
+#include "app/public/OldTowerHubPacket.h"
+#include "app/public/OldTowerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/Shen_JZDnew/SjzdBoxUI.h"

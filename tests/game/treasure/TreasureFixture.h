@@ -10,7 +10,9 @@
 
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
+#include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/LoginPlayerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/TreasurePacket.h"

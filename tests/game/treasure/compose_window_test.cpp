@@ -4,6 +4,7 @@
 
 #include "game/treasure/TreasureFixture.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/TreasurePacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/common/quickuse/QuickComposeUI.h"

@@ -4,6 +4,7 @@
 
 #include "game/treasure/TreasureFixture.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/common/transition/TransitionManager.h"

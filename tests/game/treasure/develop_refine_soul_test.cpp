@@ -5,7 +5,9 @@
 #include "game/treasure/TreasureFixture.h"
 #include "support/WornItem.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/FormationPacket.h"
+#include "app/public/LineupPacket.h"
 #include "app/public/TreasurePacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"

@@ -5,6 +5,7 @@
 #include "support/WornItem.h"
 
 #include "app/global/helper/Checks.h"
+#include "app/public/BagPacket.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/ItemConstants.h"

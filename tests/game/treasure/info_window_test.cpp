@@ -3,6 +3,7 @@
 
 #include "game/treasure/TreasureFixture.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/knight/LineupOpenRequests.h"

@@ -4,6 +4,7 @@
 #include "game/treasure/TreasureFixture.h"
 #include "support/WornItem.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/TreasurePacket.h"
 #include "app/public/bagsystem/ItemConstants.h"

@@ -9,6 +9,7 @@
 #include "devserver/DevServerTreasure.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/TreasurePacket.h"

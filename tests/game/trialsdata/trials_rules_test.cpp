@@ -7,6 +7,7 @@
 #include "app/global/EventManager.h"
 #include "app/public/DupPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/SeaTrialsPacket.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/FubenModule/FubenModule.h"

@@ -9,6 +9,7 @@
 
 #include "devserver/DevServerTrials.h"
 
+#include "app/public/LoginPlayerPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/battle/data/BattleMsg.h"

@@ -4,6 +4,7 @@
 
 #include "TrialsWindowFixture.h"
 
+#include "app/public/SeaTrialsPacket.h"
 #include "app/ui/train/TrainShopUI.h"
 #include "app/ui/train/TrainTipsUI.h"
 

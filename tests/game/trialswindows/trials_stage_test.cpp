@@ -4,6 +4,8 @@
 
 #include "TrialsWindowFixture.h"
 
+#include "app/public/ChapterPacket.h"
+#include "app/public/SeaTrialsPacket.h"
 #include "app/ui/FubenModule/BoxUI.h"
 #include "app/ui/train/TrainInfoUI.h"
 

@@ -2,9 +2,13 @@
 
 #include "app/network/NetInit.h"
 #include "app/public/AncientRuinsPacket.h"
+#include "app/public/CrossServerPacket.h"
 #include "app/public/JinDiPacket.h"
 #include "app/public/KFPacket.h"
 #include "app/public/LayerTowerPacket.h"
+#include "app/public/PeakArenaBetPacket.h"
+#include "app/public/RankedArenaPacket.h"
+#include "app/public/TeamBattlePacket.h"
 #include "app/public/TeamDupPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/WorldBossPacket.h"

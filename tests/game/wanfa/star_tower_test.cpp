@@ -1,6 +1,7 @@
 #include "game/wanfa/WanFaFixture.h"
 
 #include "app/network/NetInit.h"
+#include "app/public/OldTowerHubPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/FubenModule/FubenModule.h"

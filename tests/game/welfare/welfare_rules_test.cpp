@@ -2,6 +2,7 @@
 // countdown text, its chain and list orders; the VIP gift lists and countdown text; the beginner products'
 // order.
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/WelfarePacket.h"
 #include "app/ui/activity/NewbiesWelfare.h"
 #include "app/ui/activity/VipGift.h"

@@ -5,6 +5,7 @@
 #include "game/welfare/WelfareFixture.h"
 
 #include "app/ResLoadMgr.h"
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/WelfarePacket.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/activity/MonthCard.h"

@@ -2,6 +2,7 @@
 #include "app/public/ArenaPacket.h"
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/RankedArenaPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/FubenModule/CleanupExEvents.h"

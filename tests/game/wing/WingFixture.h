@@ -7,6 +7,7 @@
 #include "support/TestClient.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"

@@ -6,6 +6,7 @@
 
 #include "support/ProbeWindow.h"
 
+#include "app/public/BagPacket.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/WingPacket.h"
 #include "app/public/bagsystem/ItemConstants.h"

@@ -7,8 +7,10 @@
 #include "devserver/DevServerWing.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/BagPacket.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/InventoryPacket.h"
+#include "app/public/LineupPacket.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/WingPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"

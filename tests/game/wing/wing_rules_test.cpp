@@ -3,6 +3,7 @@
 
 #include "game/wing/WingFixture.h"
 
+#include "app/public/BagPacket.h"
 #include "app/ui/wing/WingRules.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/TimerMgr.h"
+#include "app/public/FirstTitlePacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/FirstTitle/FirstTitleMsg.h"
 #include "app/ui/GameUI/UIFactory.h"

@@ -5,6 +5,7 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/FirstTitlePacket.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Button.h"

@@ -4,6 +4,7 @@
 // red point and the window itself by event.
 
 #include "app/public/CommonPacketCarnival.h"
+#include "app/public/FirstTitlePacket.h"
 
 void SendTheFirstCharge();
 void RecvSC_TheFirstCharge(const pkt::SC_TheFirstCharge& reply);

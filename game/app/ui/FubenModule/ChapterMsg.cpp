@@ -1,4 +1,6 @@
 #include "app/global/CoreHooks.h"
+#include "app/public/ChapterPacket.h"
+#include "app/public/CleanUpPacket.h"
 #include "app/public/SweepSettingPacket.h"
 #include "app/ui/FubenModule/ChapterStory.h"
 #include "app/ui/FubenModule/FubenModule.h"

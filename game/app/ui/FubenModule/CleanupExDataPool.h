@@ -6,6 +6,7 @@
 // automatic demon attack attacks the player's own living demon before each checkpoint. The pool lives for
 // the whole process (another account starts empty); its messages are in CleanupExMsg.
 
+#include "app/public/CleanUpPacket.h"
 #include "app/public/CrossFunctionPacket.h"
 #include "app/ui/common/transition/TransitionManager.h"
 

@@ -3,6 +3,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
+#include "app/public/CleanUpPacket.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/SweepSettingPacket.h"

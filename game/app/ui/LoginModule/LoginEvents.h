@@ -5,6 +5,7 @@
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/LoginPacket.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/LoginPack.h"

@@ -6,6 +6,7 @@
 #include "app/global/helper/Checks.h"
 #include "app/network/LoginMgr.h"
 #include "app/network/NetInit.h"
+#include "app/public/LoginPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/GameScene.h"

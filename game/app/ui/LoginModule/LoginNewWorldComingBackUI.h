@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/public/CommonPacketRecharge.h"
+#include "app/public/LoginPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/EditBox.h"

@@ -1,4 +1,6 @@
 #include "app/ui/LoginModule/MainMsg.h"
+#include "app/public/LoginPacket.h"
+#include "app/public/LoginPlayerPacket.h"
 #include "app/scene/PortSetRegistration.h"
 
 #include "app/Game.h"

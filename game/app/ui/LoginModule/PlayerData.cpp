@@ -4,6 +4,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/TopBarFields.h"
+#include "app/public/LoginPlayerPacket.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/config/CounterTables.h"
 #include "app/public/config/GameDataLoader.h"

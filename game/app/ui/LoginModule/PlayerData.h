@@ -4,6 +4,7 @@
 // include PlayerRecords.h; the handlers other features call (the lineup's main hero, the VIP reply) are in
 // LoginModule.h.
 
+#include "app/public/LoginPlayerPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/LoginModule/LoginModule.h"
 

@@ -1,5 +1,6 @@
 #include "app/ui/PeakArena/PeakArenaBattleRecordUI.h"
 
+#include "app/public/PeakArenaBetPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/PeakArena/PeakArenaDataPool.h"

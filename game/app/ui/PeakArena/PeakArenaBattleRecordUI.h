@@ -4,6 +4,7 @@
 // reply's entries): the revealed matches of the current battle phase that have a stored battle, each with a
 // replay, all of them or only the player's own. Worked out once, from the state of the moment it opens.
 
+#include "app/public/PeakArenaBetPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/PeakArena/PeakArenaRecordRows.h"
 #include "app/ui/PeakArena/PeakArenaRounds.h"

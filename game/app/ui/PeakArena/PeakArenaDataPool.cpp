@@ -3,6 +3,7 @@
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
+#include "app/public/PeakArenaBetPacket.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/MainModule/MainModule.h"
 

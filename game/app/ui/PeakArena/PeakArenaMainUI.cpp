@@ -4,6 +4,7 @@
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
+#include "app/public/PeakArenaBetPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
 #include "app/ui/GameUI/UIFactory.h"

@@ -5,6 +5,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketQuiz.h"
+#include "app/public/PeakArenaBetPacket.h"
 #include "app/public/PeakArenaPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/PortSetRegistration.h"

@@ -1,5 +1,6 @@
 #include "app/ui/PeakArena/PeakArenaPowerRecordUI.h"
 
+#include "app/public/PeakArenaBetPacket.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/PeakArena/PeakArenaDataPool.h"
 #include "app/ui/PeakArena/PeakArenaView.h"

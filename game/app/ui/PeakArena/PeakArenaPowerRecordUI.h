@@ -4,6 +4,7 @@
 // player's cheering points and everyone's, and the matches of the current round in which the player cheered,
 // worked out once from the state of the moment the window is added.
 
+#include "app/public/PeakArenaBetPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/PeakArena/PeakArenaRecordRows.h"
 #include "app/ui/PeakArena/PeakArenaRounds.h"

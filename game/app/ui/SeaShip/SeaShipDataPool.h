@@ -3,6 +3,7 @@
 // The sea ship's state (`SeaShipDataPool`): the last chest-set record the server accepted. Openings do not
 // change it, so the window asks again whenever it opens.
 
+#include "app/public/SeaShipChestPacket.h"
 #include "app/public/SeaShipPackets.h"
 
 #include <optional>

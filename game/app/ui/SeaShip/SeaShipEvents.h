@@ -3,6 +3,7 @@
 // The sea ship's notices to its window.
 
 #include "app/global/EventPayload.h"
+#include "app/public/SeaShipChestPacket.h"
 #include "app/public/SeaShipPackets.h"
 
 HG_EVENT(SEASHIP_BOX_INFO, (pkt::SC_SeaShipQueryInfo, record));

@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"
+#include "app/public/SeaShipChestPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"

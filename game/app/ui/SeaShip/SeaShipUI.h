@@ -4,6 +4,7 @@
 // the lay-out button; with a set the ten chests with the price of the next, the pending multiplier on the
 // closed chests, the revealed rewards and the shuffled preview of the whole set.
 
+#include "app/public/SeaShipChestPacket.h"
 #include "app/public/SeaShipPackets.h"
 #include "app/ui/GameUI/GameUI.h"
 

@@ -4,6 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/ConstellationPacket.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/BagServices.h"

@@ -5,6 +5,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Openers.h"
 #include "app/network/NetInit.h"
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"

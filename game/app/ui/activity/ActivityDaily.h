@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/ui/GameUI/WidgetRef.h"
 
 // The daily sign-in page (`Daily`, "签到"). Page 1 is the monthly grid: the n-th sign-in pays day n of the

@@ -3,6 +3,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/Activity.h"

@@ -6,6 +6,7 @@
 // purchase dialog is buying. The list is rebuilt at every entry to the main scene; the store empties on
 // the return to the login screen.
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/enum/ActivityEnums.h"
 #include "app/ui/activity/Activity.h"

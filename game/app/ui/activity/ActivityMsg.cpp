@@ -1,4 +1,5 @@
 #include "app/ui/activity/ActivityMsg.h"
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/AllChargeRankPacket.h"
 #include "app/public/AllChargeWelfarePacket.h"
 #include "app/public/GoldWeekPacket.h"

@@ -4,6 +4,7 @@
 // WeChat; the server hands out a share code for the row, the client shares the row's text and, when the
 // share reports success, claims the reward with that code. The server's lists are kept for the run.
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"

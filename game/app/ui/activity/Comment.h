@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/ui/GameUI/WidgetRef.h"
 
 // The rating reward page (`Comment`, "评论送礼"): rate the game on its store page, come back after at least

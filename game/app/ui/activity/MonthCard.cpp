@@ -3,6 +3,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"

@@ -4,6 +4,7 @@
 // day while it has days left. The module keeps the card records for the whole run and answers the recharge
 // window's questions about its own card rows.
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/ui/GameUI/WidgetRef.h"
 

@@ -4,6 +4,7 @@
 // the newcomer page and the stage claims of the referrer. The server decides who is bound and what a claim
 // pays; the client shows its own `tgenc` rows beside the server's counters.
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 

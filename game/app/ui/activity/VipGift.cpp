@@ -6,6 +6,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ShopTables.h"
 #include "app/public/player/PlayerRecords.h"

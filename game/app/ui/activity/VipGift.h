@@ -6,6 +6,7 @@
 // table `activityvipenc`; what is claimed comes from `SC_ActivityVipEnc`, the state and the reply to every
 // claim.
 
+#include "app/public/ActivityPagePacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"

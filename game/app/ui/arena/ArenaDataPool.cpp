@@ -4,6 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/Checks.h"
+#include "app/public/RankedArenaPacket.h"
 #include "app/scene/GameScene.h"
 #include "engine/base/WholeNumber.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/public/ArenaPacket.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/RankedArenaPacket.h"
 
 #include <cstddef>
 #include <cstdint>

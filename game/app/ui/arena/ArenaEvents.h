@@ -4,6 +4,7 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/ArenaPacket.h"
+#include "app/public/RankedArenaPacket.h"
 #include "app/ui/arena/ArenaDataPool.h"
 
 // The result of a sweep (a fight the server settled without playback).

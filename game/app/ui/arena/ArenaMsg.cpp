@@ -6,6 +6,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/ArenaPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/RankedArenaPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"

@@ -3,6 +3,8 @@
 #include "app/global/EventManager.h"
 #include "app/global/TopBarFields.h"
 #include "app/network/NetInit.h"
+#include "app/public/BagPacket.h"
+#include "app/public/BagSalePacket.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/InventoryPacket.h"

@@ -1,6 +1,7 @@
 #include "app/ui/bag/ItemUse.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/BagPacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/InventoryEvents.h"

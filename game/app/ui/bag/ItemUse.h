@@ -3,6 +3,7 @@
 // Item use: the entry point, its check and the reply handler (registered by the inventory messages). The
 // shared dialogs below the bag reach the entry point through `CommonServices::inventory().useItem`.
 
+#include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 // The chat barrage's notices to its windows.
 
 #include "app/global/EventPayload.h"
+#include "app/public/ChatPacket.h"
 #include "app/public/CommonPacketCore.h"
 
 // A barrage text to queue (its face is never 0).

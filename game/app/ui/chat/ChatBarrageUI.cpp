@@ -1,5 +1,6 @@
 #include "app/ui/chat/ChatBarrageUI.h"
 
+#include "app/public/ChatPacket.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/chat/BarrageMsg.h"
 #include "app/ui/chat/Chat.h"

@@ -5,6 +5,7 @@
 // ahead of the others. A lane frees only when its text has left the screen. The time scale multiplies every
 // run's duration, so in a battle whose clock runs faster a text still takes its real seconds.
 
+#include "app/public/ChatPacket.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/battle/Battle.h"

@@ -2,6 +2,7 @@
 
 #include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
+#include "app/public/ChatPacket.h"
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/player/PlayerRecords.h"

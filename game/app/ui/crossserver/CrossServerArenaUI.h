@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/CrossServerPacket.h"
 #include "app/public/KFPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 

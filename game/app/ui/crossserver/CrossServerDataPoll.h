@@ -6,6 +6,7 @@
 // points-match fields; the championship fields last the run and go only when another account logs in.
 // ("Poll", "Srot", "Bttle", "cach", "Tims": sic, the established names.)
 
+#include "app/public/CrossServerPacket.h"
 #include "app/public/KFPacket.h"
 #include "app/ui/crossserver/CrossServerMsg.h"
 

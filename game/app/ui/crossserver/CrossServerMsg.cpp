@@ -5,6 +5,7 @@
 #include "app/global/helper/Checks.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/CrossServerPacket.h"
 #include "app/public/KFPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"

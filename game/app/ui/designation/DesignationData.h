@@ -4,6 +4,7 @@
 // the sections of the titles window and the holders of the exclusive titles. It lives for the run; another
 // account starts it afresh (MainSceneExit::keepForReconnect).
 
+#include "app/public/DesignationPacket.h"
 #include "app/public/TitlePacket.h"
 #include "app/public/config/TitleTables.h"
 #include "app/ui/designation/Designation.h"

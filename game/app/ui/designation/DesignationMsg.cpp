@@ -3,6 +3,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
+#include "app/public/DesignationPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/TitlePacket.h"
 #include "app/public/bagsystem/BagServices.h"

@@ -1,4 +1,5 @@
 #include "app/ui/dragonlegend/DragonDataPool.h"
+#include "app/public/TeamBattlePacket.h"
 #include "app/ui/dragonlegend/Dragonlegend.h"
 
 #include "app/global/EventManager.h"

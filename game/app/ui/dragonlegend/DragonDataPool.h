@@ -7,6 +7,7 @@
 // names.)
 
 #include "app/public/FriendPacket.h"
+#include "app/public/TeamBattlePacket.h"
 #include "app/public/TeamPacket.h"
 
 #include <array>

@@ -3,6 +3,7 @@
 // The team battle's notices that carry a value; the others are plain EVT members.
 
 #include "app/global/EventPayload.h"
+#include "app/public/TeamBattlePacket.h"
 #include "app/public/TeamPacket.h"
 
 #include <cstdint>

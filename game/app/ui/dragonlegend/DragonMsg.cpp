@@ -5,6 +5,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/TeamBattlePacket.h"
 #include "app/public/TeamPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"

@@ -1,4 +1,5 @@
 #include "app/ui/dress/DressData.h"
+#include "app/public/OutfitPacket.h"
 #include "app/ui/dress/Dress.h"
 
 #include "app/global/EventManager.h"

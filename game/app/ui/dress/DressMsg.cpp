@@ -3,6 +3,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/public/FormationPacket.h"
+#include "app/public/OutfitPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/MainSceneExit.h"

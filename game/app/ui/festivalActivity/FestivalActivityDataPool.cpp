@@ -8,6 +8,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
+#include "app/public/FestivalPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/ActivityEnums.h"
 #include "app/scene/GameScene.h"

@@ -6,6 +6,7 @@
 // kept for the run and replaced whole by the next one.
 
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/FestivalPacket.h"
 #include "app/ui/festivalActivity/FestivalActivity.h"
 
 #include <array>

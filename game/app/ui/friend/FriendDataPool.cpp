@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/FriendListPacket.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/friend/FriendEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/public/FriendListPacket.h"
 #include "app/public/FriendPacket.h"
 #include "app/ui/friend/Friend.h"
 

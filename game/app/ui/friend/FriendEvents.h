@@ -3,6 +3,7 @@
 // The friend pool's notices to the friend windows.
 
 #include "app/global/EventPayload.h"
+#include "app/public/FriendListPacket.h"
 #include "app/public/FriendPacket.h"
 
 #include <optional>

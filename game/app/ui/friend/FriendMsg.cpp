@@ -4,6 +4,7 @@
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/FriendListPacket.h"
 #include "app/public/FriendPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/player/PlayerRecords.h"

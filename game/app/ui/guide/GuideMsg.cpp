@@ -2,6 +2,7 @@
 
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketActivity.h"
+#include "app/public/GuidePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/guide/GuideManager.h"
 

@@ -1,6 +1,7 @@
 #include "app/ui/knight/FormationTable.h"
 
 #include "app/global/PoolRegistry.h"
+#include "app/public/LineupPacket.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>

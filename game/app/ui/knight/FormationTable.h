@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/public/FormationPacket.h"
+#include "app/public/LineupPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/knight/Knight.h"

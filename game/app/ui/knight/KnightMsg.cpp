@@ -10,6 +10,8 @@
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/FormationPacket.h"
+#include "app/public/KnightPacket.h"
+#include "app/public/LineupPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"

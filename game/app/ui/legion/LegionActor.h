@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/public/FactionPacket.h"
+#include "app/public/LegionBossFightPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/legionBossPacket.h"
 #include "app/ui/legion/Legion.h"

@@ -3,6 +3,7 @@
 // The guild boss: its time states, the store of its replies (kept for the whole run, emptied when another
 // account logs in) and its requests, with the two guild rename requests.
 
+#include "app/public/LegionBossFightPacket.h"
 #include "app/public/legionBossPacket.h"
 #include "app/ui/legion/Legion.h"
 

@@ -5,6 +5,7 @@
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/KFPacket.h"
 #include "app/public/MysteryPacket.h"
+#include "app/public/MysterySortPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/mystery/MysteryDataPool.h"

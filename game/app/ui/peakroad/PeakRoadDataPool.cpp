@@ -5,6 +5,7 @@
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/BountyArenaPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"

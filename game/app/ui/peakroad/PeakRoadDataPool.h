@@ -6,6 +6,7 @@
 // only when the account changes. The contest is on Tuesdays and Thursdays, 12:00 to 20:00 server time, for
 // level 60 and up.
 
+#include "app/public/BountyArenaPacket.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/SubmitArenaPacket.h"
 #include "app/ui/peakroad/PeakRoadTables.h"

@@ -1,6 +1,7 @@
 #include "app/ui/peakroad/PeakRoadMsg.h"
 
 #include "app/network/NetInit.h"
+#include "app/public/BountyArenaPacket.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/SubmitArenaPacket.h"
 #include "app/ui/common/Rankings.h"

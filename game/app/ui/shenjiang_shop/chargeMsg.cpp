@@ -9,6 +9,7 @@
 #include "app/public/HeroStorePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/ShopPacket.h"
+#include "app/public/StoreChargePacket.h"
 #include "app/public/StoreVipPacket.h"
 #include "app/scene/GameScene.h"
 #include "app/sdkMgr/SdkMgr.h"

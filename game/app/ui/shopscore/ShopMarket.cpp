@@ -4,6 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
 #include "app/network/NetInit.h"
+#include "app/public/FactionShopPacket.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/PortSetRegistration.h"
 #include "app/ui/common/FeatureServices.h"

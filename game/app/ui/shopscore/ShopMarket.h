@@ -5,6 +5,7 @@
 // whole run of the client.
 
 #include "app/public/FactionPacket.h"
+#include "app/public/FactionShopPacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/shopscore/Shopscore.h"

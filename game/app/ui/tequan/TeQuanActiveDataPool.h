@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/public/CrossFunctionPacket.h"
+#include "app/public/PrivilegePacket.h"
 #include "app/ui/tequan/Tequan.h"
 
 #include <cstdint>

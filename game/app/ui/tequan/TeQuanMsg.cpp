@@ -5,6 +5,7 @@
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/PrivilegePacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/common/CommonServices.h"

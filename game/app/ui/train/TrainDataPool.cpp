@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
+#include "app/public/SeaTrialsPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/FubenModule.h"

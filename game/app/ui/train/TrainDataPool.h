@@ -5,6 +5,7 @@
 // kept: each reply goes straight to the open stage window, each push to a tips window.
 
 #include "app/public/DupPacket.h"
+#include "app/public/SeaTrialsPacket.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/ui/train/TrainTables.h"
 

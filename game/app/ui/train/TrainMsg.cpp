@@ -5,6 +5,7 @@
 #include "app/network/NetInit.h"
 #include "app/public/DupPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/SeaTrialsPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/train/TrainDataPool.h"
 

@@ -5,6 +5,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/OldTowerHubPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"
 #include "app/public/player/PlayerRecords.h"

@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/network/NetInit.h"
+#include "app/public/HeroTalentPacket.h"
 #include "app/public/PYPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"

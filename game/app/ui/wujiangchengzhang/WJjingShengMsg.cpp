@@ -1,4 +1,5 @@
 #include "app/ui/wujiangchengzhang/WJjingShengMsg.h"
+#include "app/public/HeroTalentPacket.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 
 #include "app/ModuleRegistry.h"

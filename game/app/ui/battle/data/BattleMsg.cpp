@@ -2,6 +2,7 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/network/NetInit.h"
+#include "app/public/BattleReplayPacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"

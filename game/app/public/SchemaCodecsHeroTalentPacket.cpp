@@ -1,0 +1,9 @@
+#include "app/public/HeroTalentPacket.h"
+#include "app/public/SchemaCodecs.h"
+
+namespace {
+
+// A unit of its own, so that a new message of the feature compiles only these codecs.
+[[maybe_unused]] const bool registered = pkt::registerRoutedSchemaCodecs<pkt::HeroTalentPacketSchemas>();
+
+}  // namespace

@@ -1,0 +1,9 @@
+#include "app/public/SchemaCodecs.h"
+#include "app/public/TeamBattlePacket.h"
+
+namespace {
+
+// A unit of its own, so that a new message of the feature compiles only these codecs.
+[[maybe_unused]] const bool registered = pkt::registerRoutedSchemaCodecs<pkt::TeamBattlePacketSchemas>();
+
+}  // namespace

@@ -1,0 +1,5 @@
+#include "app/public/BountyArenaPacket.h"
+
+#include "RoundTrip.h"
+
+PROTOCOL_ROUND_TRIP_TEST(BountyArenaPacket)
