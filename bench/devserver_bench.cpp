@@ -6,7 +6,6 @@
 #include "devserver/DevServer.h"
 #include "devserver/StateStore.h"
 
-#include "app/public/FormationPacket.h"
 #include "app/public/LineupPacket.h"
 #include "app/public/LoginPacket.h"
 #include "app/public/PacketEnum.h"

@@ -48,7 +48,6 @@
 #include "app/global/EVT.h"
 #include "app/global/EventArgs.h"
 #include "app/global/EventManager.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/SchemaList.h"
 #include "app/public/config/AttrMap.h"
 #include "app/public/config/ConfigRow.h"

@@ -9,7 +9,6 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/TimeGiftPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include <gtest/gtest.h>

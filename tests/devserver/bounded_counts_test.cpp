@@ -3,10 +3,8 @@
 
 #include "devserver/WireClient.h"
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/shouzuruqing/WorldBossPrices.h"

@@ -11,7 +11,6 @@
 #include "app/public/BattleReplayPacket.h"
 #include "app/public/ChapterPacket.h"
 #include "app/public/CleanUpPacket.h"
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CrossFunctionPacket.h"

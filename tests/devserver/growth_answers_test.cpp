@@ -2,7 +2,6 @@
 #include "devserver/WireClient.h"
 
 #include "app/public/BagPacket.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/HeroTalentPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PYPacket.h"

@@ -1,11 +1,8 @@
 #include "devserver/WireClient.h"
 
 #include "app/public/BagPacket.h"
-#include "app/public/CommonPacketActivity.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/HandBookPacket.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/KnightPacket.h"
 #include "app/public/LineupPacket.h"
 #include "app/public/LoginPacket.h"

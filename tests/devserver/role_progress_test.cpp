@@ -14,7 +14,6 @@
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/DupPacket.h"
-#include "app/public/FactionPacket.h"
 #include "app/public/FactionShopPacket.h"
 #include "app/public/HeroStorePacket.h"
 #include "app/public/InventoryPacket.h"
@@ -30,7 +29,6 @@
 #include "app/public/RenamePacket.h"
 #include "app/public/ScoreShopPacket.h"
 #include "app/public/ShopPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/enum/RecycleEnums.h"
 #include "app/public/enum/RewardEnums.h"
 

@@ -3,8 +3,6 @@
 
 #include "app/network/NetInit.h"
 #include "app/public/BagPacket.h"
-#include "app/public/CommonPacketCore.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/LoginPacket.h"
 #include "app/public/PacketCatalogue.h"
 #include "app/public/PacketEnum.h"

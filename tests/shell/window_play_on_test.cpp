@@ -7,7 +7,6 @@
 #include "WindowSession.h"
 #include "support/TempStore.h"
 
-#include "app/public/ArenaPacket.h"
 #include "app/public/RankedArenaPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"

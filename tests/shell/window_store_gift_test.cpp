@@ -3,7 +3,6 @@
 
 #include "WindowSession.h"
 
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/StoreVipPacket.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"

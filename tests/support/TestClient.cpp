@@ -12,7 +12,6 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
 #include "app/module.h"
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/GuidePacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/config/GameDataLoader.h"

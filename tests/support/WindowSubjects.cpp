@@ -3,8 +3,6 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/AncientRuinsPacket.h"
 #include "app/public/ArenaPacket.h"
-#include "app/public/CommonPacketBeastTreasure.h"
-#include "app/public/CommonPacketRecharge.h"
 #include "app/public/DupPacket.h"
 #include "app/public/HeroStorePacket.h"
 #include "app/public/MonthEndDrawPacket.h"

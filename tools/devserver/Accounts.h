@@ -1,13 +1,10 @@
 #pragma once
 
 #include "app/public/BagPacket.h"
-#include "app/public/CommonPacketCore.h"
-#include "app/public/FormationPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/LineupPacket.h"
 #include "app/public/LoginPacket.h"
 #include "app/public/LoginPlayerPacket.h"
-#include "app/public/PlayerPacket.h"
 #include "devserver/StateJson.h"
 
 #include <nlohmann/json.hpp>

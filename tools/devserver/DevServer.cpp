@@ -8,7 +8,6 @@
 
 #include "app/public/BagPacket.h"
 #include "app/public/CommonPacketActivity.h"
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/GuidePacket.h"
 #include "app/public/LoginPacket.h"

@@ -7,10 +7,8 @@
 #include "devserver/StateStore.h"
 #include "engine/base/SourceRoot.h"
 
-#include "app/public/CrossFunctionPacket.h"
-#include "app/public/HandBookPacket.h"
+#include "app/public/CommonPacketRecharge.h"
 #include "app/public/LineupPacket.h"
-#include "app/public/ShopPacket.h"
 
 #include "engine/net/Codec.h"
 #include "engine/net/ErasedCodec.h"

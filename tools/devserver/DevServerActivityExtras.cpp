@@ -6,7 +6,6 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
 
-#include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/SevenReturnPacket.h"
 

@@ -12,11 +12,8 @@
 
 #include "app/public/ActivityPagePacket.h"
 #include "app/public/BeastTreasurePacket.h"
-#include "app/public/CommonPacketActivity.h"
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRecharge.h"
-#include "app/public/CommonPacketRuins.h"
 #include "app/public/LoginPacket.h"
 #include "app/public/LoginPlayerPacket.h"
 #include "app/public/OpenServerLevelPacket.h"

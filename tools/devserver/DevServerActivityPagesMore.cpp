@@ -11,7 +11,6 @@
 #include "devserver/DevServerTables.h"
 
 #include "app/public/ActivityPagePacket.h"
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/PacketEnum.h"

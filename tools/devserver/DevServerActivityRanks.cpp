@@ -15,6 +15,7 @@
 #include "app/public/AllChargeRankPacket.h"
 #include "app/public/AllChargeWelfarePacket.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/CommonPacketNightFair.h"
 #include "app/public/InfiniteResourcePacket.h"
 #include "app/public/LoginPlayerPacket.h"
 #include "app/public/PacketEnum.h"

@@ -7,8 +7,6 @@
 #include "devserver/StateJson.h"
 
 #include "app/public/AllChargeRankPacket.h"
-#include "app/public/CommonPacketActivity.h"
-#include "app/public/CommonPacketNightFair.h"
 
 #include <nlohmann/json.hpp>
 

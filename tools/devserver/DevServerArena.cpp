@@ -18,11 +18,9 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
 
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/LoginPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 #include "app/public/RankedArenaPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/enum/SortType.h"

@@ -4,8 +4,6 @@
 
 #include "devserver/StateJson.h"
 
-#include "app/public/ArenaPacket.h"
-
 #include <nlohmann/json.hpp>
 
 #include <cstdint>

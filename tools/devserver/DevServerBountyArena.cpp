@@ -14,7 +14,6 @@
 
 #include "app/public/BountyArenaPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 
 #include "app/public/enum/RewardEnums.h"
 #include "devserver/DevServerShared.h"

@@ -10,9 +10,7 @@
 
 #include "app/public/AQPacket.h"
 #include "app/public/HiddenWeaponPacket.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 
 #include "engine/base/Log.h"
 

@@ -11,7 +11,6 @@
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketNightFair.h"
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/LoginPacket.h"
 #include "app/public/PacketEnum.h"

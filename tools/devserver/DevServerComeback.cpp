@@ -5,7 +5,6 @@
 #include "devserver/StateJson.h"
 
 #include "app/public/ComebackPacket.h"
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/PacketEnum.h"
 
 #include "engine/base/Clock.h"

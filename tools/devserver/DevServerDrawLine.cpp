@@ -7,11 +7,9 @@
 #include "devserver/DevServerPushes.h"
 #include "devserver/StateJson.h"
 
-#include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/DrawLinePacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include "engine/base/Clock.h"

@@ -9,7 +9,6 @@
 #include "app/public/LineupPacket.h"
 #include "app/public/OutfitPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include "engine/base/Clock.h"

@@ -7,7 +7,6 @@
 
 #include "devserver/StateJson.h"
 
-#include "app/public/FormationPacket.h"
 #include "app/public/LineupPacket.h"
 
 #include <cstdint>

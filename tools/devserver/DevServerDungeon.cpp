@@ -14,11 +14,8 @@
 #include "app/public/CleanUpPacket.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CrossFunctionPacket.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/DupPacket.h"
 #include "app/public/SweepSettingPacket.h"

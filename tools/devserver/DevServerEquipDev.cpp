@@ -21,7 +21,6 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 
 #include "app/public/enum/RewardEnums.h"
 #include "engine/base/Log.h"

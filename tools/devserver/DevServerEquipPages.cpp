@@ -17,7 +17,6 @@
 #include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 
 #include "app/public/enum/RewardEnums.h"
 #include "engine/base/Log.h"

@@ -7,12 +7,10 @@
 #include "devserver/DevServerFeature.h"
 
 #include "app/public/ChatPacket.h"
-#include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/HallOfFamePacket.h"
 #include "app/public/OnlineCheckPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 #include "app/public/enum/SortType.h"
 
 #include <algorithm>

@@ -12,7 +12,6 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 #include "app/public/SoulWeaponForgingPacket.h"
 #include "app/public/enum/RewardEnums.h"
 

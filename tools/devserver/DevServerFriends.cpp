@@ -6,10 +6,8 @@
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/EncCenterPacket.h"
 #include "app/public/FriendListPacket.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/KnightPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include <algorithm>

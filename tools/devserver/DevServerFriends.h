@@ -6,7 +6,6 @@
 #include "devserver/DevServer.h"
 #include "devserver/StateJson.h"
 
-#include "app/public/CommonPacketCore.h"
 #include "app/public/EncCenterPacket.h"
 #include "app/public/FriendPacket.h"
 #include "app/public/MailPacket.h"

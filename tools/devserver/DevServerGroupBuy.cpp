@@ -12,8 +12,6 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/GrouponPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include "engine/base/Clock.h"

@@ -19,7 +19,6 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PYPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 
 #include "app/public/enum/RewardEnums.h"
 #include "engine/base/Clock.h"

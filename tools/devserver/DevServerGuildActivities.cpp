@@ -15,7 +15,6 @@
 #include "app/public/LegionBossFightPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/legionBossPacket.h"
 

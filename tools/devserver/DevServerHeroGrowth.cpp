@@ -8,10 +8,8 @@
 #include "devserver/HeartMethod.h"
 
 #include "app/public/BagPacket.h"
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/HeroTalentPacket.h"
 #include "app/public/HunLingPacket.h"
-#include "app/public/PYPacket.h"
 #include "app/public/PacketEnum.h"
 
 #include "engine/base/Log.h"

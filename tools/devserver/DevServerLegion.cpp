@@ -8,11 +8,9 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionBossFightPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/legionBossPacket.h"
 
 #include "app/public/enum/RewardEnums.h"
 #include "devserver/DevServerShared.h"

@@ -7,7 +7,6 @@
 
 #include "devserver/StateJson.h"
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 
 #include <nlohmann/json.hpp>

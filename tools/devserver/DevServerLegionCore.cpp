@@ -7,10 +7,8 @@
 #include "devserver/DevServerLegion.h"
 #include "devserver/StateJson.h"
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include <algorithm>

@@ -6,7 +6,6 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerLegion.h"
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
 

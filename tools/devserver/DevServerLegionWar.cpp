@@ -10,10 +10,8 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerLegion.h"
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 
 #include "app/public/enum/RewardEnums.h"
 #include "engine/base/Log.h"

@@ -9,7 +9,7 @@
 #include "devserver/DevServerSoulTool.h"
 
 #include "app/public/BagPacket.h"
-#include "app/public/CommonPacketActivity.h"
+#include "app/public/HandBookPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/KnightPacket.h"
 #include "app/public/LineupPacket.h"

@@ -10,8 +10,6 @@
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
-#include "app/public/CommonPacketRecharge.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/LuckyCarnivalPacket.h"
 #include "app/public/LuckyDrawPacket.h"
 #include "app/public/PacketEnum.h"

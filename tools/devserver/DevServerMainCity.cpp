@@ -11,7 +11,6 @@
 #include "devserver/DevServerFeature.h"
 
 #include "app/public/AvatarPacket.h"
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRecharge.h"

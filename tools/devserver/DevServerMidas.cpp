@@ -7,8 +7,6 @@
 
 #include "app/public/MidasPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include "engine/base/Clock.h"

@@ -14,13 +14,10 @@
 #include "devserver/DevServerWing.h"
 
 #include "app/public/BagPacket.h"
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/MirrorConvertPacket.h"
 #include "app/public/MirrorPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
-#include "app/public/ShopPacket.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include "devserver/DevServerShared.h"

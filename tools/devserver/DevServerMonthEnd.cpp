@@ -7,7 +7,6 @@
 #include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketCore.h"
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/MonthEndDrawPacket.h"
 #include "app/public/PacketEnum.h"
 

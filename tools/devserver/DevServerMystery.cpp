@@ -7,9 +7,6 @@
 #include "devserver/DevServerPushes.h"
 #include "devserver/StateJson.h"
 
-#include "app/public/CommonPacketQuiz.h"
-#include "app/public/CommonPacketRecharge.h"
-#include "app/public/CommonPacketRuins.h"
 #include "app/public/KFPacket.h"
 #include "app/public/MysteryPacket.h"
 #include "app/public/MysterySortPacket.h"

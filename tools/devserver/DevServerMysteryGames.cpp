@@ -5,7 +5,6 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
 
-#include "app/public/CommonPacketRecharge.h"
 #include "app/public/MysteryPacket.h"
 #include "app/public/PacketEnum.h"
 

@@ -19,7 +19,6 @@
 #include "engine/net/Codec.h"
 #include "engine/net/Schema.h"
 
-#include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 #include "devserver/Accounts.h"
 #include "devserver/DevServer.h"

@@ -14,11 +14,9 @@
 
 #include "app/public/ArenaPacket.h"
 #include "app/public/CommonPacketCore.h"
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PeakArenaBetPacket.h"
 #include "app/public/PeakArenaPacket.h"
-#include "app/public/PlayerPacket.h"
 
 #include "app/public/enum/RewardEnums.h"
 #include "engine/base/Clock.h"

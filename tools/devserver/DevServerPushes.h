@@ -8,7 +8,6 @@
 
 #include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/LoginPlayerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"

@@ -5,7 +5,6 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
 
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/QuizPacket.h"
 

@@ -14,7 +14,6 @@
 #include "devserver/DevServerPushes.h"
 #include "devserver/StateJson.h"
 
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
@@ -27,7 +26,6 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/TimeGiftPacket.h"
 #include "app/public/TimeLimitPreferentialPacket.h"
-#include "app/public/WanFaPackets.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"

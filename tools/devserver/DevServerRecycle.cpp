@@ -16,10 +16,8 @@
 #include "devserver/DevServerFeature.h"
 
 #include "app/public/BagPacket.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 #include "app/public/RecyclePacket.h"
 #include "app/public/enum/RecycleEnums.h"
 

@@ -6,7 +6,6 @@
 
 #include "app/public/PacketEnum.h"
 #include "app/public/RedPacketPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/enum/SortType.h"
 
 #include "engine/base/Clock.h"

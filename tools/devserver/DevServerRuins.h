@@ -7,8 +7,6 @@
 #include "devserver/StateJson.h"
 
 #include "app/public/AncientRuinsPacket.h"
-#include "app/public/CommonPacketCore.h"
-#include "app/public/CommonPacketRuins.h"
 
 #include <cstdint>
 #include <map>

@@ -13,7 +13,6 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 #include "app/public/enum/RewardEnums.h"
 
 #include "devserver/DevServerShared.h"

@@ -7,7 +7,6 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
 
-#include "app/public/CommonPacketNightFair.h"
 #include "app/public/LevelPackagePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/ShareChargePacket.h"

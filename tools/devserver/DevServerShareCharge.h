@@ -8,7 +8,6 @@
 #include "devserver/StateJson.h"
 
 #include "app/public/LevelPackagePacket.h"
-#include "app/public/WanFaPackets.h"
 
 #include <array>
 #include <cstdint>

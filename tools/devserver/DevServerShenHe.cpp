@@ -8,9 +8,7 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
 
-#include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 #include "app/public/ShenHePacket.h"
 #include "app/public/enum/RewardEnums.h"
 

@@ -15,7 +15,6 @@
 #include "app/public/FactionShopPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/ScoreShopPacket.h"
-#include "app/public/ShopPacket.h"
 
 #include "devserver/DevServerShared.h"
 #include "engine/base/Clock.h"

@@ -9,13 +9,10 @@
 
 #include "app/public/ActivityPagePacket.h"
 #include "app/public/CommonPacketActivity.h"
-#include "app/public/CommonPacketNightFair.h"
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/GoldWeekPacket.h"
 #include "app/public/MarathonPacket.h"
 #include "app/public/OnlineRewardPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/WeekendSignPacket.h"
 #include "app/public/WelfarePacket.h"
 

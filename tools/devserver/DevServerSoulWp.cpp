@@ -9,7 +9,6 @@
 #include "app/public/BagPacket.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 #include "app/public/SoulWeaponPacket.h"
 #include "app/public/enum/RewardEnums.h"
 

@@ -10,11 +10,9 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
 
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/HeroStorePacket.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 
 #include "app/public/StoreChargePacket.h"

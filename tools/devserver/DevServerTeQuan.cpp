@@ -9,9 +9,7 @@
 #include "devserver/DevServerFeature.h"
 
 #include "app/public/CrossFunctionPacket.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 
 #include "app/public/PrivilegePacket.h"
 #include "app/public/enum/RewardEnums.h"

@@ -11,7 +11,6 @@
 #include "devserver/StateJson.h"
 
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 #include "app/public/TeamBattlePacket.h"
 #include "app/public/TeamPacket.h"
 #include "app/public/enum/RewardEnums.h"

@@ -6,7 +6,6 @@
 
 #include "devserver/StateJson.h"
 
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/TeamDupPacket.h"
 
 #include <cstdint>

@@ -10,7 +10,6 @@
 #include "devserver/DevServerPushes.h"
 
 #include "app/public/BagPacket.h"
-#include "app/public/FormationPacket.h"
 #include "app/public/LineupPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/TreasurePacket.h"

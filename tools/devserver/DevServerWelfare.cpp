@@ -17,7 +17,6 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/LoginPacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 
 #include "app/public/WelfarePacket.h"
 #include "app/public/enum/RewardEnums.h"

@@ -10,7 +10,6 @@
 
 #include "app/public/ActivityPagePacket.h"
 #include "app/public/CommonPacketActivity.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/WelfarePacket.h"
 
 #include <nlohmann/json.hpp>

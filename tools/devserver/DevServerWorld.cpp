@@ -6,9 +6,7 @@
 #include "devserver/DevServerFeature.h"
 #include "devserver/StateJson.h"
 
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/PlayerPacket.h"
 #include "app/public/WorldCheerPacket.h"
 #include "app/public/enum/RewardEnums.h"
 

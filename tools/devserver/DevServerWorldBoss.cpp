@@ -8,7 +8,6 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/shouzuruqing/WorldBossPrices.h"

@@ -6,7 +6,6 @@
 #include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketNightFair.h"
-#include "app/public/InventoryPacket.h"
 
 #include <cstdint>
 #include <map>

@@ -7,7 +7,6 @@
 #include "devserver/DevServerPushes.h"
 
 #include "app/public/BagPacket.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/LoginPacket.h"
 #include "app/public/PacketEnum.h"

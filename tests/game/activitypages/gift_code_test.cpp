@@ -4,7 +4,6 @@
 #include "game/activitypages/ActivityPagesFixture.h"
 
 #include "app/public/ActivityPagePacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/WelfarePacket.h"
 #include "app/ui/activity/GiftCode.h"
 

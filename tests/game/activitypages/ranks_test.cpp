@@ -9,6 +9,7 @@
 #include "app/public/ActivityPagePacket.h"
 #include "app/public/AllChargeRankPacket.h"
 #include "app/public/AllChargeWelfarePacket.h"
+#include "app/public/CommonPacketNightFair.h"
 #include "app/public/InfiniteResourcePacket.h"
 #include "app/ui/activity/ActivityAllPeopleCharge.h"
 #include "app/ui/activity/ActivityFightRank.h"

@@ -4,7 +4,6 @@
 
 #include "game/activitypages/ActivityPagesFixture.h"
 
-#include "app/public/CommonPacketNightFair.h"
 #include "app/public/InfiniteResourcePacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/bagsystem/InventoryData.h"

@@ -4,7 +4,6 @@
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/public/BagPacket.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/GameUI/eUI.h"

@@ -7,7 +7,6 @@
 
 #include "app/public/BagPacket.h"
 #include "app/public/BagSalePacket.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/ui/bag/BagViewRules.h"
 #include "app/ui/bag/ComposeWindows.h"
 #include "app/ui/bag/InventoryMsg.h"

@@ -7,7 +7,6 @@
 
 #include "app/public/BagPacket.h"
 #include "app/public/BagSalePacket.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/XingMing/XMData.h"
 #include "app/ui/bag/InventoryMsg.h"

@@ -7,7 +7,6 @@
 #include "devserver/DevServerFame.h"
 
 #include "app/public/ChatPacket.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/chat/BarrageLimitUI.h"

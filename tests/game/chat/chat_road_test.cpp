@@ -11,7 +11,6 @@
 #include "app/global/CoreHooks.h"
 #include "app/global/helper/Openers.h"
 #include "app/public/ChatPacket.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/SceneServices.h"

@@ -7,7 +7,6 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/public/BagPacket.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/DungeonTables.h"

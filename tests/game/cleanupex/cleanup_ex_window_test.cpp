@@ -4,7 +4,6 @@
 #include "CleanupExFixture.h"
 
 #include "app/public/CleanUpPacket.h"
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/SweepSettingPacket.h"
 #include "app/public/bagsystem/ItemExp.h"
 #include "app/ui/FubenModule/CleanupExMainUI.h"

@@ -5,7 +5,6 @@
 
 #include "app/public/BagPacket.h"
 #include "app/public/FestivalPacket.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/ActivityEnums.h"

@@ -5,7 +5,6 @@
 
 #include "app/public/ActivityPagePacket.h"
 #include "app/public/CommonPacketActivity.h"
-#include "app/public/CommonPacketRecharge.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WeekendSignPacket.h"
 #include "app/public/bagsystem/InventoryData.h"

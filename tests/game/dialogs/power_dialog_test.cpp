@@ -7,7 +7,6 @@
 #include "app/public/BagPacket.h"
 #include "app/public/HeroStorePacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/ShopPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"

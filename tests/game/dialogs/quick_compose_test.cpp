@@ -2,10 +2,8 @@
 
 #include "DialogsFixture.h"
 
-#include "app/public/AQPacket.h"
 #include "app/public/BagPacket.h"
 #include "app/public/HiddenWeaponPacket.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/quickuse/QuickComposeUI.h"

@@ -6,7 +6,6 @@
 #include "app/global/helper/Checks.h"
 #include "app/public/HeroStorePacket.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/ShopPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/common/shop/DialogParts.h"

@@ -8,7 +8,6 @@
 #include "devserver/DevServerWing.h"
 
 #include "app/public/BagPacket.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/ConstellationPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/OutfitPacket.h"

@@ -3,7 +3,6 @@
 
 #include "game/dress/DressFixture.h"
 
-#include "app/public/InventoryPacket.h"
 #include "app/public/OutfitPacket.h"
 #include "app/ui/XingMing/QualityUp.h"
 #include "app/ui/dress/AtlasUI.h"

@@ -5,9 +5,7 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/public/BagPacket.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/ConstellationPacket.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/XingMing/XingMingReward.h"

@@ -7,7 +7,6 @@
 #include "app/public/ChapterPacket.h"
 #include "app/public/CleanUpPacket.h"
 #include "app/public/CommonPacketCarnival.h"
-#include "app/public/CrossFunctionPacket.h"
 #include "app/public/SweepSettingPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/CheckpointInfoUI.h"

@@ -5,7 +5,6 @@
 #include "devserver/WireClient.h"
 
 #include "app/public/BagPacket.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/LoginPacket.h"
 #include "app/public/MissionCDPacket.h"

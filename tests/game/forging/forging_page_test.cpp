@@ -7,8 +7,6 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/public/BagSalePacket.h"
-#include "app/public/CommonPacketCore.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/SoulWeaponForgingPacket.h"
 #include "app/public/bagsystem/InventoryData.h"

@@ -4,7 +4,6 @@
 #include "GuideFixture.h"
 
 #include "app/public/BagPacket.h"
-#include "app/public/InventoryPacket.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/helper/GlobalFunSound.h"
 

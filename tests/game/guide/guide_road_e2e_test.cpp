@@ -6,7 +6,6 @@
 
 #include "game/login/LoginRoadFixture.h"
 
-#include "app/public/ArenaPacket.h"
 #include "app/public/BagPacket.h"
 #include "app/public/RankedArenaPacket.h"
 #include "app/public/bagsystem/InventoryData.h"

@@ -5,7 +5,6 @@
 #include "support/TestClient.h"
 
 #include "app/global/EventManager.h"
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionBossFightPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"

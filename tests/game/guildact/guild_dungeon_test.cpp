@@ -6,7 +6,6 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/ItemDisplay.h"
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/config/TextTable.h"

@@ -11,7 +11,6 @@
 #include "app/public/BagPacket.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/HeartMethodPacket.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"

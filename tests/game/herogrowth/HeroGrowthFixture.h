@@ -11,7 +11,6 @@
 #include "app/global/EventManager.h"
 #include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
-#include "app/public/PYPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/player/PlayerRecords.h"

@@ -5,7 +5,6 @@
 
 #include "app/global/EventManager.h"
 #include "app/public/BagPacket.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/bagsystem/ItemValue.h"
 #include "app/ui/wujiangchengzhang/ChooseHeroUI.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"

@@ -3,11 +3,9 @@
 #include "devserver/WireClient.h"
 
 #include "app/public/BagPacket.h"
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/HeroTalentPacket.h"
 #include "app/public/HunLingPacket.h"
 #include "app/public/InventoryPacket.h"
-#include "app/public/PYPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/LoginModule/LoginPack.h"
 

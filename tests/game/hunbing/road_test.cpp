@@ -6,7 +6,6 @@
 #include "devserver/DevServerEquipDev.h"
 #include "devserver/DevServerSoulWp.h"
 
-#include "app/public/CommonPacketCore.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"

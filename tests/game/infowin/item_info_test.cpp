@@ -5,7 +5,6 @@
 
 #include "app/global/EVT.h"
 #include "app/global/helper/Openers.h"
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/GuidePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"

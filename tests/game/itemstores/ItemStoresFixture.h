@@ -7,7 +7,6 @@
 
 #include "app/global/CoreHooks.h"
 #include "app/public/BagPacket.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/ui/bag/InventoryMsg.h"

@@ -8,7 +8,6 @@
 #include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/ScoreShopPacket.h"
-#include "app/public/ShopPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/dropinfo/DropInfoJueXingUI.h"

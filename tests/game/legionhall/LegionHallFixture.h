@@ -10,7 +10,6 @@
 
 #include "devserver/DevServerLegion.h"
 
-#include "app/public/FactionPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"

@@ -5,7 +5,6 @@
 #include "game/legionhall/LegionHallFixture.h"
 
 #include "app/public/FriendListPacket.h"
-#include "app/public/FriendPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/ui/legion/LegionMsg.h"
 

@@ -8,7 +8,6 @@
 #include "devserver/DevServerLegion.h"
 #include "devserver/DevServerLegionWar.h"
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"

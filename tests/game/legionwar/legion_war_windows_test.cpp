@@ -7,7 +7,6 @@
 
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"

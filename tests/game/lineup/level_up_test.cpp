@@ -1,6 +1,5 @@
 #include "game/lineup/LineupFixture.h"
 
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/KnightPacket.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "app/ui/knight/LevelUpPopup.h"

@@ -1,6 +1,5 @@
 #include "game/lineup/LineupFixture.h"
 
-#include "app/public/FormationPacket.h"
 #include "app/public/LineupPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/knight/KnightSelectEquipUI.h"

@@ -1,6 +1,5 @@
 #include "game/lineup/LineupFixture.h"
 
-#include "app/public/AQPacket.h"
 #include "app/public/HiddenWeaponPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/ui/knight/LineupRedPoint.h"

@@ -2,7 +2,6 @@
 
 #include "app/ResLoadMgr.h"
 #include "app/network/LoginMgr.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/LoginPacket.h"
 #include "app/ui/LoginModule/LoginMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"

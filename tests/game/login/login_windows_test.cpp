@@ -1,7 +1,6 @@
 #include "game/login/LoginFixture.h"
 
 #include "app/ResLoadMgr.h"
-#include "app/public/CommonPacketRecharge.h"
 #include "app/public/LoginPacket.h"
 #include "app/ui/LoginModule/LoginChoseServer.h"
 #include "app/ui/LoginModule/LoginCreateRole.h"

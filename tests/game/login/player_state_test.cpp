@@ -3,7 +3,6 @@
 #include "game/login/ProbeWindow.h"
 #include "support/DataFolder.h"
 
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRecharge.h"

@@ -2,7 +2,6 @@
 
 // Sample guild members for the guild state's cases.
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 
 #include <cstdint>

@@ -3,7 +3,6 @@
 #include "app/global/CoreHooks.h"
 #include "app/public/ArenaPacket.h"
 #include "app/public/ChapterPacket.h"
-#include "app/public/DupPacket.h"
 #include "app/public/RankedArenaPacket.h"
 
 namespace {

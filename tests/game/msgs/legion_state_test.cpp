@@ -3,7 +3,6 @@
 #include "game/msgs/LegionSample.h"
 #include "game/msgs/MsgsFixture.h"
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/MainModule/MainModule.h"

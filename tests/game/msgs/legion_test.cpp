@@ -1,6 +1,5 @@
 #include "game/msgs/MsgsFixture.h"
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 
 namespace {

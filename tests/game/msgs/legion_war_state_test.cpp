@@ -4,7 +4,6 @@
 #include "game/msgs/MsgsFixture.h"
 
 #include "app/global/CoreHooks.h"
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/battle/Battle.h"

@@ -4,7 +4,6 @@
 #include "app/public/CommonPacket.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/FriendListPacket.h"
-#include "app/public/FriendPacket.h"
 #include "app/public/HiddenWeaponPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/LineupPacket.h"

@@ -1,6 +1,5 @@
 #include "game/msgs/MsgsFixture.h"
 
-#include "app/public/CommonPacketCore.h"
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/PrivilegePacket.h"
 #include "app/public/StoreVipPacket.h"

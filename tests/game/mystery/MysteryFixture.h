@@ -6,8 +6,6 @@
 
 #include "game/recharge/RechargeFixture.h"
 
-#include "app/public/CommonPacketQuiz.h"
-#include "app/public/CommonPacketRuins.h"
 #include "app/public/MysteryWellPacket.h"
 #include "app/public/PubCardPacket.h"
 

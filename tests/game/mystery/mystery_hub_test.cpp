@@ -1,6 +1,5 @@
 #include "game/mystery/MysteryFixture.h"
 
-#include "app/public/CommonPacketRecharge.h"
 #include "app/public/KFPacket.h"
 #include "app/public/MysteryPacket.h"
 #include "app/public/MysterySortPacket.h"

@@ -1,6 +1,5 @@
 #include "game/mysterygames/MysteryGamesFixture.h"
 
-#include "app/public/CommonPacketRecharge.h"
 #include "app/public/MysteryPacket.h"
 #include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/explore/ExploreDataPool.h"

@@ -1,6 +1,5 @@
 #include "game/mysterygames/MysteryGamesFixture.h"
 
-#include "app/public/CommonPacketRecharge.h"
 #include "app/public/MysteryPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/common/shop/DialogParts.h"

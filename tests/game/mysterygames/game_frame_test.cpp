@@ -1,7 +1,6 @@
 #include "game/mysterygames/MysteryGamesFixture.h"
 
 #include "app/public/CommonPacketCore.h"
-#include "app/public/CommonPacketRecharge.h"
 #include "app/public/MysteryPacket.h"
 #include "app/public/enum/SortType.h"
 #include "app/ui/common/HelpUI.h"

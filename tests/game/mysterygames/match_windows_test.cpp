@@ -1,7 +1,6 @@
 #include "game/mysterygames/MysteryGamesFixture.h"
 #include "support/TestClient.h"
 
-#include "app/public/CommonPacketRecharge.h"
 #include "app/public/MysteryPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/mystery/match/MatchDataPool.h"

@@ -6,7 +6,6 @@
 
 #include "devserver/DevServerOldTower.h"
 
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/LoginPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WanFaPackets.h"

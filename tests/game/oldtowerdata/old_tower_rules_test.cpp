@@ -7,7 +7,6 @@
 #include "app/ResLoadMgr.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/LoginPacket.h"
 #include "app/public/OldTowerPacket.h"
 #include "app/public/PacketEnum.h"

@@ -8,7 +8,6 @@
 #include "devserver/DevServerFame.h"
 
 #include "app/global/TimerMgr.h"
-#include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/OnlineCheckPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"

@@ -7,7 +7,6 @@
 
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/PeakArenaBetPacket.h"
 #include "app/public/PeakArenaPacket.h"
 #include "app/public/enum/RewardEnums.h"

@@ -1,6 +1,5 @@
 #include "game/recharge/RechargeFixture.h"
 
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/FirstRechargePacket.h"
 #include "app/public/HeroStorePacket.h"

@@ -6,7 +6,6 @@
 
 #include "app/global/TimerMgr.h"
 #include "app/public/LevelPackagePacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/levelPackage/LevelPackageDataPool.h"

@@ -4,7 +4,6 @@
 #include "game/recharge/RechargeFixture.h"
 
 #include "app/public/RedPacketPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/enum/ActivityEnums.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"

@@ -1,7 +1,6 @@
 #include "game/recharge/RechargeFixture.h"
 
 #include "app/public/RedPacketPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/common/SystemSettings.h"
 #include "app/ui/redPackets/RedPacketsDataPool.h"

@@ -4,7 +4,6 @@
 #include "game/recharge/RechargeFixture.h"
 
 #include "app/public/RedPacketPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/ui/common/SystemSettings.h"
 #include "app/ui/redPackets/RedPacketsDataPool.h"
 #include "app/ui/redPackets/RedPacketsMainUI.h"

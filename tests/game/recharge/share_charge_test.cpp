@@ -4,7 +4,6 @@
 
 #include "game/recharge/RechargeFixture.h"
 
-#include "app/public/CommonPacketNightFair.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/ShareChargePacket.h"
 #include "app/public/enum/RewardEnums.h"

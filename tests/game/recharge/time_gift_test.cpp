@@ -1,7 +1,6 @@
 #include "game/recharge/RechargeFixture.h"
 
 #include "app/public/TimeGiftPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/ui/timeGift/TimeGiftDataPool.h"
 #include "app/ui/timeGift/TimeGiftLotteryUI.h"
 #include "app/ui/timeGift/TimeGiftMainUI.h"

@@ -3,7 +3,6 @@
 
 #include "game/msgs/MsgsFixture.h"
 
-#include "app/public/CommonPacketCore.h"
 #include "app/public/FactionShopPacket.h"
 #include "app/public/LayerTowerPacket.h"
 #include "app/public/PacketEnum.h"

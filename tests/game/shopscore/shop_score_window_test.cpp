@@ -3,7 +3,6 @@
 
 #include "game/msgs/MsgsFixture.h"
 
-#include "app/public/FactionPacket.h"
 #include "app/public/FactionShopPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/ScoreShopPacket.h"

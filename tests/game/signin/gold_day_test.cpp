@@ -5,7 +5,6 @@
 
 #include "support/DataFolder.h"
 
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/GoldWeekPacket.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/ActivityGoldDay.h"

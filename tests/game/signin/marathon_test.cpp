@@ -5,7 +5,6 @@
 
 #include "support/DataFolder.h"
 
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/MarathonPacket.h"
 #include "app/ui/activity/MaLaSong.h"
 #include "config/Config.h"

@@ -5,7 +5,6 @@
 #include "game/signin/SignInFixture.h"
 
 #include "app/global/TimerMgr.h"
-#include "app/public/CommonPacketNightFair.h"
 #include "app/public/OnlineRewardPacket.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainModule.h"

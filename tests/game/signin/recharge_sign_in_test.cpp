@@ -3,7 +3,6 @@
 
 #include "game/signin/SignInFixture.h"
 
-#include "app/public/WanFaPackets.h"
 #include "app/public/WelfarePacket.h"
 #include "app/ui/activity/ActivityDxDaily.h"
 

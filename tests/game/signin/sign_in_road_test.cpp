@@ -7,8 +7,6 @@
 #include "game/activity/ActivityRoadFixture.h"
 
 #include "app/global/TimerMgr.h"
-#include "app/public/CommonPacketActivity.h"
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/MarathonPacket.h"
 #include "app/ui/activity/ActivityDaily.h"
 #include "app/ui/activity/ActivityDxDaily.h"

@@ -2,9 +2,6 @@
 
 #include "game/msgs/MsgsFixture.h"
 
-#include "app/public/CommonPacketActivity.h"
-#include "app/public/CommonPacketCore.h"
-#include "app/public/ShopPacket.h"
 #include "app/public/StoreVipPacket.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"

@@ -5,7 +5,6 @@
 #include "devserver/DevServerStore.h"
 #include "game/login/LoginRoadFixture.h"
 
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/StoreVipPacket.h"
 #include "app/public/enum/RewardEnums.h"

@@ -4,10 +4,8 @@
 #include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
-#include "app/public/FactionPacket.h"
 #include "app/public/FriendListPacket.h"
 #include "app/public/FriendPacket.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/LegionBossFightPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"

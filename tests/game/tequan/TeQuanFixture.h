@@ -12,7 +12,6 @@
 #include "app/public/BagPacket.h"
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/DupPacket.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/PrivilegePacket.h"

@@ -6,7 +6,6 @@
 
 #include "game/recharge/RechargeFixture.h"
 
-#include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
 
 #include <vector>

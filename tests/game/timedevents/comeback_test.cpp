@@ -5,7 +5,6 @@
 
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/ComebackPacket.h"
-#include "app/public/CommonPacketQuiz.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/userReg/UserRegDataPool.h"

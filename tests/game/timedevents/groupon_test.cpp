@@ -6,7 +6,6 @@
 
 #include "app/global/helper/Checks.h"
 #include "app/public/GrouponPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/groupon/GrouponDataPool.h"

@@ -5,7 +5,6 @@
 
 #include "game/timedevents/TimedEventsFixture.h"
 
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/HorseRacePacket.h"
 #include "app/ui/chat/ChatMsg.h"
 #include "app/ui/horse/HorseMsg.h"

@@ -4,6 +4,7 @@
 #include "game/timedevents/horse_fixture.h"
 
 #include "app/global/EventManager.h"
+#include "app/public/CommonPacketCarnival.h"
 #include "app/public/HorseRacePacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/chat/Chat.h"

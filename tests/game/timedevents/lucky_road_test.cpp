@@ -7,7 +7,6 @@
 #include "devserver/DevServer.h"
 
 #include "app/public/BagPacket.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/ActivityEnums.h"

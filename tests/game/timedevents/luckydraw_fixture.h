@@ -8,7 +8,6 @@
 
 #include "app/public/BagPacket.h"
 #include "app/public/CommonPacketActivity.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/LuckyDrawPacket.h"
 #include "app/public/enum/ActivityEnums.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"

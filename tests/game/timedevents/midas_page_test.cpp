@@ -4,7 +4,6 @@
 #include "game/timedevents/TimedEventsFixture.h"
 
 #include "app/public/MidasPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/extends/UIExtends.h"

@@ -4,7 +4,6 @@
 #include "game/timedevents/TimedEventsFixture.h"
 
 #include "app/public/MidasPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/LevelLimit.h"
 #include "app/public/config/TextTable.h"

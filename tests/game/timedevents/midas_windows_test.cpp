@@ -3,7 +3,6 @@
 #include "game/timedevents/TimedEventsFixture.h"
 
 #include "app/public/MidasPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/midas/MidasDataPool.h"
 #include "app/ui/midas/MidasListUI.h"

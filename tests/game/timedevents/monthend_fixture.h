@@ -5,7 +5,6 @@
 
 #include "game/timedevents/TimedEventsFixture.h"
 
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/MonthEndDrawPacket.h"
 #include "app/public/bagsystem/InventoryData.h"

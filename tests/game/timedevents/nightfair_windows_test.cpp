@@ -5,7 +5,6 @@
 #include "game/timedevents/TimedEventsFixture.h"
 
 #include "app/global/helper/TimeFormats.h"
-#include "app/public/CommonPacketNightFair.h"
 #include "app/public/NightFairPacket.h"
 #include "app/public/config/EventTables.h"
 #include "app/public/config/GameDataLoader.h"

@@ -5,7 +5,6 @@
 
 #include "game/timedevents/TimedEventsFixture.h"
 
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/QuizPacket.h"
 #include "app/ui/answer/AnswerDataPool.h"
 #include "app/ui/answer/AnswerEvents.h"

@@ -3,7 +3,6 @@
 
 #include "game/timedevents/TimedEventsFixture.h"
 
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/WorldCheerPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"

@@ -6,7 +6,6 @@
 #include "support/WornItem.h"
 
 #include "app/public/BagPacket.h"
-#include "app/public/FormationPacket.h"
 #include "app/public/LineupPacket.h"
 #include "app/public/TreasurePacket.h"
 #include "app/public/bagsystem/ItemConstants.h"

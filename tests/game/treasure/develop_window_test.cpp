@@ -6,7 +6,6 @@
 
 #include "app/global/helper/Checks.h"
 #include "app/public/BagPacket.h"
-#include "app/public/FormationPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/GrowthTables.h"

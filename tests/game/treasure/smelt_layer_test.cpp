@@ -5,7 +5,6 @@
 #include "support/WornItem.h"
 
 #include "app/public/BagPacket.h"
-#include "app/public/FormationPacket.h"
 #include "app/public/TreasurePacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"

@@ -4,7 +4,6 @@
 #include "app/public/AncientRuinsPacket.h"
 #include "app/public/CrossServerPacket.h"
 #include "app/public/JinDiPacket.h"
-#include "app/public/KFPacket.h"
 #include "app/public/LayerTowerPacket.h"
 #include "app/public/PeakArenaBetPacket.h"
 #include "app/public/RankedArenaPacket.h"

@@ -1,7 +1,6 @@
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/RenamePacket.h"
-#include "app/public/ShopPacket.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBoxChangeName.h"

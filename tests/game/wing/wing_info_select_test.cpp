@@ -5,7 +5,6 @@
 
 #include "support/ProbeWindow.h"
 
-#include "app/public/FormationPacket.h"
 #include "app/public/LineupPacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/wing/WingInfoUI.h"

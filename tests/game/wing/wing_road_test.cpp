@@ -8,7 +8,6 @@
 
 #include "app/global/EventManager.h"
 #include "app/public/BagPacket.h"
-#include "app/public/FormationPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/LineupPacket.h"
 #include "app/public/PlayerPacket.h"

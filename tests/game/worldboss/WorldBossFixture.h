@@ -5,7 +5,6 @@
 
 #include "game/recharge/RechargeFixture.h"
 
-#include "app/public/WanFaPackets.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 

@@ -5,7 +5,6 @@
 // (`UI_ConsumeRankUI`).
 
 #include "app/global/EventPayload.h"
-#include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/ConsumeRankPacket.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/ConfigTypes.h"

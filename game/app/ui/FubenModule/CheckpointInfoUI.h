@@ -5,7 +5,6 @@
 // gives, and the challenge, attempt purchase and sweep. The record is read again from the chapter data pool
 // on every redraw, because a purchase reply updates the pool's copy, not the one the panel was opened with.
 
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/DupPacket.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/ui/FubenModule/FubenModule.h"

@@ -11,7 +11,6 @@
 // the auto-battle steps of a checkpoint: choose the newest checkpoint, drink
 // stamina potions when allowed, open the info panel.
 
-#include "app/public/DupPacket.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"

@@ -4,7 +4,6 @@
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/CleanUpPacket.h"
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/SweepSettingPacket.h"
 #include "app/public/bagsystem/InventoryEvents.h"

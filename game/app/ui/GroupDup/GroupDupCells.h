@@ -4,7 +4,6 @@
 // and name in its quality colour (a main hero with its owner's head and name, a gold-grade hero with its
 // gold face one colour higher); the hidden weapon's icon, border, backdrop and name by its quality.
 
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/TeamDupPacket.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 

@@ -4,7 +4,6 @@
 // row, the received invitations (one per sender) and the last battle result. It survives leaving the main
 // scene for a reconnect and is reset when another account logs in.
 
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/TeamDupPacket.h"
 #include "app/ui/GroupDup/GroupDupTables.h"
 

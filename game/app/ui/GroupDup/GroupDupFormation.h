@@ -5,7 +5,6 @@
 // weapon, 0 empty. The room draws `choose` through `decodeSlotCode`; the formation choice ticks cells within
 // the limits and sends them back in slot order.
 
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/TeamDupPacket.h"
 
 #include <array>

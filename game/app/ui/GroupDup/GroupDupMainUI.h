@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/TeamDupPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GroupDup/GroupDupEvents.h"

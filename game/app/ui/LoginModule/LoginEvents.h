@@ -3,8 +3,6 @@
 // The login road's and the main messages' notices to the login, avatar and rename windows.
 
 #include "app/global/EventPayload.h"
-#include "app/public/CommonPacketCarnival.h"
-#include "app/public/CommonPacketRecharge.h"
 #include "app/public/LoginPacket.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/public/CommonPacketRecharge.h"
 #include "app/public/LoginPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 

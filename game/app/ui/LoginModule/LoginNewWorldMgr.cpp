@@ -1,7 +1,6 @@
 #include "app/ui/LoginModule/LoginNewWorldMgr.h"
 
 #include "app/global/EventManager.h"
-#include "app/public/CommonPacketRecharge.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/LoginNewWorldComingBackUI.h"

@@ -9,7 +9,6 @@
 #include "app/global/TopBarFields.h"
 #include "app/network/LoginMgr.h"
 #include "app/network/NetInit.h"
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketNightFair.h"

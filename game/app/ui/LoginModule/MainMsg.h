@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/public/CommonPacketRecharge.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/LuckyDrawPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 

@@ -5,7 +5,6 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/network/NetInit.h"
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/LuckyDrawPacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/MainSceneExit.h"

@@ -2,7 +2,6 @@
 
 // The lucky draw's requests and the handlers of its replies and pushes (`app/ui/LuckyDrawActivity`).
 
-#include "app/public/CommonPacketRecharge.h"
 #include "app/public/LuckyDrawPacket.h"
 
 #include <cstdint>

@@ -4,7 +4,6 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketActivity.h"
-#include "app/public/CommonPacketRecharge.h"
 #include "app/public/LuckyDrawPacket.h"
 
 // A draw reply, passed on whatever its `err`.

@@ -3,8 +3,6 @@
 // What the lucky draw's windows share: the draw animation, the prizes a draw reply names on the current
 // draw page, the prize cell and the bobbing of a shown prize.
 
-#include "app/public/CommonPacketActivity.h"
-#include "app/public/CommonPacketRecharge.h"
 #include "app/public/LuckyDrawPacket.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 

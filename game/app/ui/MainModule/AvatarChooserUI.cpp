@@ -4,7 +4,6 @@
 #include "app/global/GlobaVar.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCarnival.h"
-#include "app/public/CommonPacketRecharge.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"

@@ -5,7 +5,6 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/ShopPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/ConsumeRank/ConsumeRank.h"
 #include "app/ui/LoginModule/LoginModule.h"

@@ -4,7 +4,6 @@
 // boxes, costs, draws made, end time), patched by draw and claim replies. It drives top button 27 and the
 // red point of `UI_MonthEndDrawUI`. Kept for the run; the event has no config table.
 
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/MonthEndDrawPacket.h"
 
 #include <cstdint>

@@ -3,7 +3,6 @@
 // The month-end draw's notices to its window.
 
 #include "app/global/EventPayload.h"
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/MonthEndDrawPacket.h"
 
 #include <vector>

@@ -3,7 +3,6 @@
 // A month-end draw box (`MonthEndDrawRewardUI`, `UI_MonthEndDrawRewardUI`): its content, four to a row,
 // the draws it needs and its claim button while it is reached and not claimed.
 
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/MonthEndDrawPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 

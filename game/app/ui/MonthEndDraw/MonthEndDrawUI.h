@@ -4,7 +4,6 @@
 // to the cell the server names, the one- and ten-draw buttons with their costs, the draw item held, the
 // time left, the draws made on a progress bar and the five draw-count boxes.
 
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/MonthEndDrawPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 

@@ -3,7 +3,6 @@
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/ShopPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneServices.h"

@@ -4,7 +4,6 @@
 // four stalls' six goods, and the food buffs the server grants with the seconds left of each. Kept for the
 // run; the formation, the battle figures and the lineup read the active buffs.
 
-#include "app/public/CommonPacketNightFair.h"
 #include "app/public/NightFairPacket.h"
 
 #include <array>

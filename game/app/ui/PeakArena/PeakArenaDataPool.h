@@ -6,7 +6,6 @@
 //
 // The bracket rules that the tournament windows share are in PeakArenaRounds.h.
 
-#include "app/public/ArenaPacket.h"
 #include "app/public/PeakArenaBetPacket.h"
 
 #include <cstdint>

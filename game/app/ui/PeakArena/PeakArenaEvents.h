@@ -3,7 +3,6 @@
 // The tournament's notices to its windows.
 
 #include "app/global/EventPayload.h"
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/PeakArenaPacket.h"
 
 #include <string>

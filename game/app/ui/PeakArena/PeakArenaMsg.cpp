@@ -4,7 +4,6 @@
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCore.h"
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/PeakArenaBetPacket.h"
 #include "app/public/PeakArenaPacket.h"
 #include "app/scene/MainSceneExit.h"

@@ -4,7 +4,6 @@
 // change it, so the window asks again whenever it opens.
 
 #include "app/public/SeaShipChestPacket.h"
-#include "app/public/SeaShipPackets.h"
 
 #include <optional>
 

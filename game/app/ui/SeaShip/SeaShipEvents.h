@@ -4,7 +4,6 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/SeaShipChestPacket.h"
-#include "app/public/SeaShipPackets.h"
 
 HG_EVENT(SEASHIP_BOX_INFO, (pkt::SC_SeaShipQueryInfo, record));
 HG_EVENT(SEASHIP_OPEN_BOX_RESULT, (pkt::SC_SeaShipSelectBox, record));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/public/LayerTowerPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/Shen_JZDnew/SjzdEvents.h"
 

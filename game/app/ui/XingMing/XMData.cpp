@@ -3,7 +3,6 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/ConstellationPacket.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/PacketEnum.h"

@@ -7,8 +7,6 @@
 // event, each claimable once the server says so. The page registers itself on the first good state; the
 // state lives in the module and is asked for again after recharges and at the server's new day.
 
-#include "app/public/CommonPacketNightFair.h"
-
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"

@@ -4,7 +4,6 @@
 // each claimable once the player recharged that day (the server decides); a claimable day stays so after
 // it passed. Day d pays the `High` list of `signenc` row d, or d + 30 with `RewardType` 2.
 
-#include "app/public/WanFaPackets.h"
 #include "app/public/WelfarePacket.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"

@@ -7,7 +7,6 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
 #include "app/public/ActivityPagePacket.h"
-#include "app/public/CommonPacketNightFair.h"
 #include "app/public/InfiniteResourcePacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/config/GameDataLoader.h"

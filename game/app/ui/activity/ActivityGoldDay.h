@@ -5,7 +5,6 @@
 // the cumulative rewards; the server keeps the states, the window shows them and sends claims. Its state
 // is shared by every opening and read by the main city screen for the button and its red point.
 
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/GoldWeekPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"

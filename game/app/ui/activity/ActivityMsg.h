@@ -5,7 +5,6 @@
 // replies are routed by it.
 
 #include "app/public/CommonPacketActivity.h"
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/GoldWeekPacket.h"
 #include "app/ui/activity/Activity.h"
 

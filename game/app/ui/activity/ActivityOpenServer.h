@@ -3,7 +3,6 @@
 // The opening level race page `ActivityOpenServer`: one reward per level of `OpenServerUpg` reached while a
 // new server's race runs. The race state is kept for the whole run and replaced by each race reply.
 
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/OpenServerLevelPacket.h"
 #include "app/ui/GameUI/WidgetRef.h"
 

@@ -8,7 +8,6 @@
 // bands of `repaidgifts_qf`. It claims nothing; each handed-over record asks the server for the ranking.
 
 #include "app/public/CommonPacketActivity.h"
-#include "app/public/CommonPacketNightFair.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/activity/RankPageParts.h"
 #include "app/ui/common/CheckPageUI.h"

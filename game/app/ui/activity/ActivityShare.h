@@ -5,7 +5,6 @@
 // share reports success, claims the reward with that code. The server's lists are kept for the run.
 
 #include "app/public/ActivityPagePacket.h"
-#include "app/public/CommonPacketActivity.h"
 #include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 

@@ -5,7 +5,6 @@
 // days; the dialog `ActivityTequanJihuo` (UI_ActivityTequanJihuo) activates a tier. The server's state lives
 // in the module for the run.
 
-#include "app/public/CommonPacketNightFair.h"
 #include "app/public/PrivilegeInvestPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"

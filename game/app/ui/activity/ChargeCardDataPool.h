@@ -5,7 +5,6 @@
 // own timer, which stops once the last gift's time is reached) and shows the main city screen's button
 // while gifts remain. It lives for the whole run; the timer ends with the main scene and restarts at entry.
 
-#include "app/public/CommonPacketNightFair.h"
 #include "app/public/OnlineRewardPacket.h"
 
 #include <array>

@@ -7,7 +7,6 @@
 // ten seconds and the server counts the rating; then claim the four rewards of `FiveStarRate`. The page is
 // switched off as shipped: `setCommentSwitchedOn` lets its record through. The server checks the visit.
 
-#include "app/public/CommonPacketActivity.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 
 #include "engine/ui/Button.h"

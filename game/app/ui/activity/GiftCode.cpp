@@ -4,7 +4,6 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/WelfarePacket.h"
 #include "app/scene/GameScene.h"
 #include "app/sdkMgr/SdkMgr.h"

@@ -4,7 +4,6 @@
 // the typed code in `CS_LiPinMaGetEnc`, the gift page with the accept tag "cu_oy", the follow page with none.
 // A code is sent as typed, never empty, and at most one a second from either page.
 
-#include "app/public/CommonPacketActivity.h"
 #include "app/ui/GameUI/WidgetRef.h"
 
 #include "engine/ui/EditBox.h"

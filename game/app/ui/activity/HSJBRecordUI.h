@@ -4,7 +4,6 @@
 // each. Names and server names come from other players and servers: they are escaped before markup.
 
 #include "app/public/BeastTreasurePacket.h"
-#include "app/public/CommonPacketBeastTreasure.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/ListView.h"

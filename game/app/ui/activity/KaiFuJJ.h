@@ -4,7 +4,6 @@
 // 10 to 70 (the fund tab), and welfare rewards for every player as the server's buyer count passes its
 // thresholds (the welfare tab). The server owns the fund; the module keeps its copy for the whole run.
 
-#include "app/public/CommonPacketActivity.h"
 #include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/activity/Activity.h"

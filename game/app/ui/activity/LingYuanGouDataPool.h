@@ -3,7 +3,6 @@
 // The zero-price gifts: four packs bought in order, pushed by the server (`SC_OpenZeroRewardUI`); kept for
 // the whole run. Top button 25 and its red mark follow the pool; the window is LingYuanGouUI.
 
-#include "app/public/CommonPacketRuins.h"
 #include "app/public/ZeroGiftPacket.h"
 
 #include <cstdint>

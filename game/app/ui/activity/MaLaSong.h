@@ -4,7 +4,6 @@
 // centre when the server reports the event open and withdraws when it reports it closed; the server counts
 // the days and decides each reward's state, the page lists claimable, then not reached, then claimed.
 
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/MarathonPacket.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/SignInTables.h"

@@ -8,7 +8,6 @@
 // the character's day since creation, which the server sends. Purchases go through the quantity purchase
 // dialog, with the page as its host.
 
-#include "app/public/WanFaPackets.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 
 #include "engine/ui/Layout.h"

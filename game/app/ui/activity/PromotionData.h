@@ -5,7 +5,6 @@
 // pays; the client shows its own `tgenc` rows beside the server's counters.
 
 #include "app/public/ActivityPagePacket.h"
-#include "app/public/CommonPacketActivity.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 
 #include <cstdint>

@@ -4,7 +4,6 @@
 // period, whether the return can be claimed, the two periods' ends), top button 24 and its red point, and
 // the countdown that runs twelve hours from each entry to the main scene. The record lives for the run.
 
-#include "app/public/CommonPacketRuins.h"
 #include "app/public/SevenReturnPacket.h"
 
 #include <cstdint>

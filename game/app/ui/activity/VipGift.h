@@ -7,7 +7,6 @@
 // claim.
 
 #include "app/public/ActivityPagePacket.h"
-#include "app/public/CommonPacketActivity.h"
 #include "app/ui/GameUI/WidgetRef.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 

@@ -7,8 +7,6 @@
 // discounted purchases that the server sends, the claims and purchases, the page's tip and the countdown to
 // the week's end. The server owns every counter; the client shows them and patches the records from replies.
 
-#include "app/public/WanFaPackets.h"
-
 #include "engine/base/Scheduler.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Layout.h"

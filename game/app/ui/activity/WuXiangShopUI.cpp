@@ -7,7 +7,6 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
-#include "app/public/CommonPacketNightFair.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"

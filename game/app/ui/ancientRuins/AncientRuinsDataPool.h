@@ -6,7 +6,6 @@
 
 #include "app/public/AncientRuinsPacket.h"
 #include "app/public/CommonPacketCore.h"
-#include "app/public/CommonPacketRuins.h"
 #include "app/public/config/ConfigTypes.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/ancientRuins/AncientRuins.h"

@@ -5,7 +5,6 @@
 #include "app/network/NetInit.h"
 #include "app/public/AncientRuinsPacket.h"
 #include "app/public/CommonPacketCore.h"
-#include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"

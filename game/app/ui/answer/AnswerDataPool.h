@@ -5,7 +5,6 @@
 // data and the ranking. Kept for the run; every countdown is corrected by the server time that passed since
 // its last step, so a return from the background subtracts the whole absence.
 
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/QuizPacket.h"
 #include "app/ui/answer/AnswerEvents.h"
 #include "app/ui/answer/AnswerTables.h"

@@ -4,7 +4,6 @@
 // LoginEvents.h).
 
 #include "app/global/EventPayload.h"
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/QuizPacket.h"
 #include "app/ui/answer/AnswerTables.h"
 

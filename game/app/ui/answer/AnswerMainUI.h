@@ -4,7 +4,6 @@
 // label with its countdown, the question with its four answers A to D, and the quiz chat where the
 // players' answers and the server's broadcast lines scroll by.
 
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/QuizPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/answer/AnswerEvents.h"

@@ -5,7 +5,6 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"
-#include "app/public/CommonPacketNightFair.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/InventoryData.h"

@@ -5,7 +5,6 @@
 #include "app/network/NetInit.h"
 #include "app/public/BagPacket.h"
 #include "app/public/BagSalePacket.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"

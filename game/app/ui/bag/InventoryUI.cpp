@@ -3,7 +3,6 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/InventoryEvents.h"

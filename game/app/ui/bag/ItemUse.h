@@ -4,7 +4,6 @@
 // shared dialogs below the bag reach the entry point through `CommonServices::inventory().useItem`.
 
 #include "app/public/BagPacket.h"
-#include "app/public/InventoryPacket.h"
 
 #include <cstdint>
 #include <map>

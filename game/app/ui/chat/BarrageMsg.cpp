@@ -5,7 +5,6 @@
 #include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/public/ChatPacket.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/battle/Battle.h"

@@ -4,7 +4,6 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/ChatPacket.h"
-#include "app/public/CommonPacketCore.h"
 
 // A barrage text to queue (its face is never 0).
 HG_EVENT(BARRAGE_RES_MSG, (pkt::SC_ChatBarrage, reply));

@@ -6,7 +6,6 @@
 // run's duration, so in a battle whose clock runs faster a text still takes its real seconds.
 
 #include "app/public/ChatPacket.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/chat/ChatBarrageEvents.h"

@@ -3,7 +3,6 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/Openers.h"
 #include "app/network/NetInit.h"
-#include "app/public/CommonPacketRecharge.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"

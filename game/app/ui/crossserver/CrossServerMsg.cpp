@@ -4,7 +4,6 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
 #include "app/network/NetInit.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/CrossServerPacket.h"
 #include "app/public/KFPacket.h"
 #include "app/public/PacketEnum.h"

@@ -4,7 +4,6 @@
 // which drive top button 30 and the window's red point, are in `CumulativeChargeMsg`.
 
 #include "app/global/EventPayload.h"
-#include "app/public/CommonPacketRuins.h"
 #include "app/public/CumulativeSpendPacket.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/ConfigTypes.h"

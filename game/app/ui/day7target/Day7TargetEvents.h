@@ -3,7 +3,6 @@
 // The week targets' notices to their window.
 
 #include "app/global/EventPayload.h"
-#include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/WeekTargetPacket.h"
 
 // A ranking of one target kind arrived.

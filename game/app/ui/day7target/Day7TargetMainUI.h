@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/WeekTargetPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/day7target/Day7TargetEvents.h"

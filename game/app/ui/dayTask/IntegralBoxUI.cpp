@@ -2,7 +2,6 @@
 
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
-#include "app/public/MissionCDPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/public/TeamPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/ImageView.h"

@@ -3,8 +3,6 @@
 // Drawing shared by the team battle's windows: quality colours, a member's server in brackets, VIP marks,
 // wing effects and the battle model pictures dressed onto armature bones.
 
-#include "app/public/TeamPacket.h"
-
 #include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"

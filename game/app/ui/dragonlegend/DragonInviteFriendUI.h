@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/public/FriendPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Button.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/public/TeamBattlePacket.h"
-#include "app/public/TeamPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/dragonlegend/DragonEvents.h"
 #include "app/ui/dragonlegend/DragonTables.h"

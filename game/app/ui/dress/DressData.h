@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/public/FormationPacket.h"
 #include "app/public/OutfitPacket.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/dress/DressTypes.h"

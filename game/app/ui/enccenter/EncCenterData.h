@@ -4,7 +4,6 @@
 // first, whether the player asked for the list, and whether top button 6 shows. It lives for the run;
 // another account's login empties it.
 
-#include "app/public/CommonPacketCore.h"
 #include "app/public/EncCenterPacket.h"
 #include "app/ui/enccenter/EncCenterMsg.h"
 

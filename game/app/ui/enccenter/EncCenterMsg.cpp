@@ -2,7 +2,6 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/network/NetInit.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/EncCenterPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/public/CommonPacketActivity.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/festivalActivity/FestivalActivity.h"

@@ -2,7 +2,6 @@
 
 #include "app/public/ArenaPacket.h"
 #include "app/public/InventoryPacket.h"
-#include "app/public/KFPacket.h"
 #include "app/public/SubmitArenaPacket.h"
 #include "app/ui/fightend/Fightend.h"
 

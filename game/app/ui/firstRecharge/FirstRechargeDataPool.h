@@ -5,7 +5,6 @@
 // once through the payment and then claimed. The pool lives for the run and is cleared only when the account
 // changes.
 
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/FirstRechargePacket.h"
 

@@ -3,7 +3,6 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/FirstRechargePacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/sdkMgr/SdkMgr.h"

@@ -4,7 +4,6 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/FriendListPacket.h"
-#include "app/public/FriendPacket.h"
 
 #include <optional>
 

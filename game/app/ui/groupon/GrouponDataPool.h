@@ -6,7 +6,6 @@
 // scene only stops its countdown, which the next entry starts again.
 
 #include "app/public/GrouponPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/ui/groupon/GrouponTables.h"
 
 #include <cstdint>

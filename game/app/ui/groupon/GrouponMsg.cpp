@@ -4,7 +4,6 @@
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/GrouponPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/groupon/GrouponDataPool.h"

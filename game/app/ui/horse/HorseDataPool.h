@@ -4,7 +4,6 @@
 // places, the bet ceiling, odds and ticket factors, the phase and whether the player has bet. Kept for the
 // run (a reconnect finds the last race); its timer stops with all timers and restarts with the next record.
 
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/HorseRacePacket.h"
 
 #include <cstdint>

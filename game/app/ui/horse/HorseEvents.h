@@ -4,7 +4,6 @@
 // are in ChatEvents.h).
 
 #include "app/global/EventPayload.h"
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/HorseRacePacket.h"
 
 // An item landed (`errorcode` 1): the race window plays it.

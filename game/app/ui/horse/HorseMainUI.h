@@ -4,7 +4,6 @@
 // the leader's progress, the start or end countdown, the item bar while the race runs, the race chat and
 // the buttons to the bet, item, review, shop and help.
 
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/HorseRacePacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/chat/Chat.h"

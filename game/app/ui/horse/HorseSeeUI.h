@@ -3,7 +3,6 @@
 // The review of past races (`HorseSeeUI`, `UI_HORSE_SEE_UI`): one page per race number in ascending order,
 // each with the horses in their finishing places.
 
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/HorseRacePacket.h"
 #include "app/ui/GameUI/GameUI.h"
 

@@ -5,7 +5,6 @@
 // five material slots, the display stage with its colour, plus-number and animation, and the development
 // tests.
 
-#include "app/public/InventoryPacket.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/shenjiangge/Shenjiangge.h"
 

@@ -4,7 +4,6 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/JinDiPacket.h"
-#include "app/public/WanFaPackets.h"
 
 #include <optional>
 

@@ -4,7 +4,6 @@
 // suppression reward `AssistRewardUI`.
 
 #include "app/public/JinDiPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/jindixiulian/JinDiData.h"
 

@@ -4,7 +4,6 @@
 // exit. The requests are functions of `JinDiData`.
 
 #include "app/public/JinDiPacket.h"
-#include "app/public/WanFaPackets.h"
 
 namespace JinDiMsg {
 void onOpenJdxl(const pkt::SC_OpenJdxl& reply);

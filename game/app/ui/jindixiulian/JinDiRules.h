@@ -4,7 +4,6 @@
 // may train, the rewards a land detail's events add up to, and the lines the events read as.
 
 #include "app/public/JinDiPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/config/ConfigTypes.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/public/JinDiPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/jindixiulian/JinDiData.h"

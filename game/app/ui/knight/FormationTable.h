@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/public/FormationPacket.h"
 #include "app/public/LineupPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/ItemConstants.h"

@@ -7,7 +7,6 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/network/LoginMgr.h"
 #include "app/network/NetInit.h"
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/KnightPacket.h"

@@ -8,7 +8,6 @@
 // popup. The drawing is split over KnightUI.cpp (the shell), KnightUIPanel.cpp (hero panel and slots) and
 // KnightUIPages.cpp (reinforcement and hidden-weapon pages, food buffs).
 
-#include "app/public/AQPacket.h"
 #include "app/public/enum/LineupEnums.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/boxEquipment/BoxEquipment.h"

@@ -4,7 +4,6 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketCore.h"
-#include "app/public/CommonPacketRuins.h"
 #include "app/public/MysteryMinePacket.h"
 
 #include <optional>

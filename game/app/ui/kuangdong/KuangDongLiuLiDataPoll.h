@@ -5,7 +5,6 @@
 // entry intent of the player's own touch and the rewards of the last won cave battle.
 
 #include "app/public/CommonPacketCore.h"
-#include "app/public/CommonPacketRuins.h"
 #include "app/public/MysteryMinePacket.h"
 #include "app/ui/kuangdong/KuangDongMapPool.h"
 

@@ -3,7 +3,6 @@
 // The guild (its windows, state, war, dungeon and boss); this header is all the rest of the client may use
 // of it.
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/legionBossPacket.h"
 #include "app/ui/GameUI/GameUI.h"

@@ -3,7 +3,6 @@
 // The daily result `LegionBattleEnd` (`UI_LegionBattleBattleEnd`): the last fight day's scores of the guild
 // and the player, the guild experience gained and when the next fight day starts.
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 

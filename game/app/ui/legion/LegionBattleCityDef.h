@@ -3,7 +3,6 @@
 // The members' view of the guild's tower defence (`LegionBattleCityDef`, `UI_LegionBattleCityDef`): one tab
 // per tower, each listing its defenders; a tower not yet seen is asked for when its tab is first chosen.
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CheckPageUI.h"

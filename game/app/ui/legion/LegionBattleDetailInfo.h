@@ -3,7 +3,6 @@
 // The tower details of an attacked guild (`LegionBattleDetailInfo`, `UI_LegionBattleDetailInfo`): per tower
 // its defenders over the tower's places and its remaining defence over the full one. Shows one reply.
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 

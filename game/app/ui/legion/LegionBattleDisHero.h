@@ -4,7 +4,6 @@
 // `UI_LegionBattleDisHero`): one tower's four places, filled through the member picker and sent with save.
 // Nothing reaches the server before save; closing drops the changes.
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 

@@ -5,7 +5,6 @@
 // strongest first; members in a tower carry that tower's name. A tap (not a drag) hands the member to the
 // open editor and closes.
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 

@@ -2,7 +2,6 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/network/NetInit.h"
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"

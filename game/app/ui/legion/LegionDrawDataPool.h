@@ -3,7 +3,6 @@
 // The guild pray draw: the player's deal state, the rank list and the last exchange, kept for the whole run
 // (emptied when another account logs in), and its requests.
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/config/ConfigTypes.h"
 

@@ -3,7 +3,6 @@
 // The guild dungeon's part of the guild state: the day record and what is derived from it, the attempts,
 // the last attack and the redraw flags after a fight, the clear rewards.
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/ui/legion/Legion.h"
 

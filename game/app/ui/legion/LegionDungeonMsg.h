@@ -2,7 +2,6 @@
 
 // The guild dungeon's replies and pushes, registered with the guild module.
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 
 namespace LegionDungeonMsg {

@@ -3,7 +3,6 @@
 // The guild war's notices: the state of LegionActor changed, or a reply is handed on to the war's windows.
 
 #include "app/global/EventPayload.h"
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/legion/Legion.h"

@@ -4,7 +4,6 @@
 // operations by the viewer's position, and the event log tab. Opened from the guild hub; every show asks
 // for the base record and the members again, and the member list exists only while the hall is shown.
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 

@@ -6,7 +6,6 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"
 #include "app/network/NetInit.h"
-#include "app/public/FactionPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"

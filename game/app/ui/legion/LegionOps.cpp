@@ -5,7 +5,6 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"
 #include "app/network/NetInit.h"
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/player/PlayerRecords.h"

@@ -3,7 +3,6 @@
 
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionEvents.h"

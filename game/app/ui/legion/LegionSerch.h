@@ -5,7 +5,6 @@
 // and the way to the founding dialog. The requests and the applied list live in the guild state; this
 // window shows what the replies bring.
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetRef.h"

@@ -3,7 +3,6 @@
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/scene/GameScene.h"

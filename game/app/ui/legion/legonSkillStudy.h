@@ -5,7 +5,6 @@
 // research tab, where the guild researches and raises skills with its experience. It is made from the
 // skill list reply the hub's fetch asked it for; each skill reply while open redraws the rows.
 
-#include "app/public/FactionPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/legion/LegionSkillTables.h"

@@ -5,7 +5,6 @@
 // when it is finished or its time runs out, but the last pack stays. Kept for the run.
 
 #include "app/public/LevelPackagePacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 
 #include <cstdint>

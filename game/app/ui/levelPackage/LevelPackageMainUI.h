@@ -4,7 +4,6 @@
 // selected pack's rewards (free and after a recharge) on tab 1 and its discounted offers on tab 2. A pack
 // that vanished from the list draws nothing.
 
-#include "app/public/WanFaPackets.h"
 #include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/WidgetRef.h"
 

@@ -3,7 +3,6 @@
 #include "app/ModuleRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/public/LevelPackagePacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/levelPackage/LevelPackageDataPool.h"
 

@@ -3,7 +3,6 @@
 // The lucky carnival's notices that carry a reply (the state refresh is a plain EVT member).
 
 #include "app/global/EventPayload.h"
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/LuckyCarnivalPacket.h"
 
 HG_EVENT(LUCKYHAPPY_HIT_RESULT, (pkt::SC_LuckyCarnivalReward, reply));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/LuckyCarnivalPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/luckyHappy/LuckyHappyEvents.h"

@@ -6,7 +6,6 @@
 // point. Other features open its shortcut window when soul coins are short.
 
 #include "app/public/MidasPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/ui/midas/MidasTables.h"
 
 #include <cstdint>

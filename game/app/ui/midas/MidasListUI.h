@@ -5,7 +5,6 @@
 // dialog's pop-in.
 
 #include "app/public/MidasPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"

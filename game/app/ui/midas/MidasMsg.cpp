@@ -5,7 +5,6 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
-#include "app/public/WanFaPackets.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/midas/MidasDataPool.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/global/EventPayload.h"
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/MirrorPacket.h"
 
 // A wing conversion is done (MIRROR_SUCCESS, a hero conversion, carries nothing).

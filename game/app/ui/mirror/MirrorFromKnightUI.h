@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/MirrorPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 

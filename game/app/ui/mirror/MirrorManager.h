@@ -5,9 +5,7 @@
 // reported (for the whole run), computes the fees and sends the four requests; its handlers take the
 // replies.
 
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/MirrorConvertPacket.h"
-#include "app/public/ShopPacket.h"
 
 #include <cstdint>
 #include <optional>

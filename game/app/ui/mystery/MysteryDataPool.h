@@ -4,7 +4,6 @@
 // red-point record per hub entry, top button 9, and the claim awaiting its confirmation. It lives for the run
 // and is emptied only when the account changes.
 
-#include "app/public/CommonPacketCore.h"
 #include "app/ui/mystery/Mystery.h"
 #include "app/ui/mystery/MysteryTypes.h"
 

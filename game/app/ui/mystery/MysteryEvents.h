@@ -4,8 +4,6 @@
 // `MYSTERY_PUBCARDINFO`, `YHZJ_UPDATE_BASEYHZJ`, `YHZJ_RUQING_BACK`, carry nothing).
 
 #include "app/global/EventPayload.h"
-#include "app/public/CommonPacketQuiz.h"
-#include "app/public/CommonPacketRuins.h"
 #include "app/public/MysteryWellPacket.h"
 #include "app/public/PubCardPacket.h"
 

@@ -2,8 +2,6 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/network/NetInit.h"
-#include "app/public/CommonPacketRecharge.h"
-#include "app/public/KFPacket.h"
 #include "app/public/MysteryPacket.h"
 #include "app/public/MysterySortPacket.h"
 #include "app/scene/MainSceneExit.h"

@@ -5,7 +5,6 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
 #include "app/network/NetInit.h"
-#include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/OnlineCheckPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"

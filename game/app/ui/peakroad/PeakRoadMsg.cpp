@@ -2,7 +2,6 @@
 
 #include "app/network/NetInit.h"
 #include "app/public/BountyArenaPacket.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/SubmitArenaPacket.h"
 #include "app/ui/common/Rankings.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"

@@ -5,7 +5,6 @@
 
 #include "app/global/EventPayload.h"
 #include "app/public/AQPacket.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/RecyclePacket.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/enum/RecycleEnums.h"

@@ -6,7 +6,6 @@
 // accepted `SC_Recycle` to the next; a preview dropped for a full bag leaves the one before in place.
 
 #include "app/public/AQPacket.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/RecyclePacket.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/enum/RecycleEnums.h"

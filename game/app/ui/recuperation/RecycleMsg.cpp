@@ -2,7 +2,6 @@
 
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/RecyclePacket.h"
 #include "app/ui/recuperation/Recuperation.h"
 #include "app/ui/recuperation/RecycleData.h"

@@ -6,7 +6,6 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/RedPacketPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/redPackets/RedPackets.h"

@@ -5,7 +5,6 @@
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/RedPacketPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/redPackets/RedPacketsDataPool.h"
 

@@ -6,7 +6,6 @@
 // server's calendar. Nothing of it is cleared when the main scene is left.
 
 #include "app/public/CommonPacketActivity.h"
-#include "app/public/CommonPacketRecharge.h"
 #include "app/public/WeekendSignPacket.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/ConfigTypes.h"

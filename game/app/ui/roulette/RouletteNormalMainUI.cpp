@@ -1,7 +1,6 @@
 #include "app/ui/roulette/RouletteNormalMainUI.h"
 
 #include "app/global/helper/Openers.h"
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/EventTables.h"

@@ -4,7 +4,6 @@
 // is all the rest of the client may use of it.
 
 #include "app/global/EventPayload.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/enum/ActivityEnums.h"
 #include "app/ui/GameUI/eUI.h"
 

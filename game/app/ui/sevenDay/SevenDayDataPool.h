@@ -5,7 +5,6 @@
 // 12 with their red points, and the reward lists of the preview window. It lives for the run; the message
 // module (SevenDayMsg) joins the two messages.
 
-#include "app/public/CommonPacketCore.h"
 #include "app/public/SevenDayPacket.h"
 #include "app/ui/sevenDay/SevenDayTypes.h"
 

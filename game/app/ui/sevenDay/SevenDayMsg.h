@@ -3,7 +3,6 @@
 // The opening event's requests and reply handlers. The configuration and the data message may come in either
 // order: data that comes first is held whole and applied once when the configuration comes.
 
-#include "app/public/CommonPacketCore.h"
 #include "app/public/SevenDayPacket.h"
 #include "app/ui/sevenDay/SevenDay.h"
 

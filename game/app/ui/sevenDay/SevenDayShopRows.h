@@ -3,7 +3,6 @@
 // The hot-sale rows as the opening event's shop window and its second week's shop tab draw and buy them: the
 // order, the remaining count, the row cell, and the buy in hand from the press to the reply.
 
-#include "app/public/CommonPacketCore.h"
 #include "app/public/SevenDayPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"

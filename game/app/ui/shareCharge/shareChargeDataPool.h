@@ -5,7 +5,6 @@
 // button 50 asked for; a reply nobody asked for (the day change) only refreshes an open window. The state
 // lives for the run and is cleared only when the account changes.
 
-#include "app/public/CommonPacketNightFair.h"
 #include "app/public/ShareChargePacket.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 

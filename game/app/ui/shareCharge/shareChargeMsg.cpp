@@ -3,7 +3,6 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
-#include "app/public/CommonPacketNightFair.h"
 #include "app/public/ShareChargePacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/shareCharge/shareChargeDataPool.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/public/ShenHePacket.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include <array>

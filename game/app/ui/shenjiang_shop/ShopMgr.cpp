@@ -5,8 +5,6 @@
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/Checks.h"
 #include "app/network/NetInit.h"
-#include "app/public/CommonPacketActivity.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/HeroStorePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/StoreVipPacket.h"

@@ -4,7 +4,6 @@
 // anonymous namespace.
 
 #include "app/public/HeroStorePacket.h"
-#include "app/public/ShopPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"

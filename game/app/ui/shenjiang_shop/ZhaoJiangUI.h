@@ -4,7 +4,6 @@
 // the client's enough-checks and the recruit request. Results come from the store's reply handler.
 
 #include "app/public/HeroStorePacket.h"
-#include "app/public/ShopPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/ImageView.h"

@@ -6,7 +6,6 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
 #include "app/network/NetInit.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"

@@ -4,7 +4,6 @@
 // shop window shows next, each shop's remaining purchases and the guild timed tab's stock. Kept for the
 // whole run of the client.
 
-#include "app/public/FactionPacket.h"
 #include "app/public/FactionShopPacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/ui/MainModule/MainModule.h"

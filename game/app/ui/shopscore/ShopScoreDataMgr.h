@@ -6,7 +6,6 @@
 // bought now, and if not, why.
 
 #include "app/public/ScoreShopPacket.h"
-#include "app/public/ShopPacket.h"
 #include "app/public/config/ShopTables.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/shopscore/Shopscore.h"

@@ -4,7 +4,6 @@
 // to open one demon's detail window.
 
 #include "app/global/EventPayload.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/WorldBossPacket.h"
 
 #include <cstdint>

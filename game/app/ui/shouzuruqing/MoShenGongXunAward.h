@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/public/WanFaPackets.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/helper/ClonedRows.h"

@@ -5,7 +5,6 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/network/NetInit.h"
-#include "app/public/FriendPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/public/config/GameDataLoader.h"

@@ -4,7 +4,6 @@
 // the entries to the rankings, merit rewards, merit shop, sweep settings, friend suggestions, the world boss
 // and help. Opened by the list reply.
 
-#include "app/public/WanFaPackets.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"

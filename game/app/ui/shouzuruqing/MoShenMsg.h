@@ -5,7 +5,6 @@
 // entry, the combined red point with the world boss, and the claimed-reward lists of `SC_PlayerComTable`.
 
 #include "app/public/PlayerPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
 

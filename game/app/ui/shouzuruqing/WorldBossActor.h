@@ -7,7 +7,6 @@
 // when the main scene is left (`g_clearWorldBossActor`).
 
 #include "app/global/EventManager.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/ui/shouzuruqing/WorldBossTables.h"
 

@@ -4,7 +4,6 @@
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/public/config/TextFormat.h"
 #include "app/public/player/PlayerRecords.h"

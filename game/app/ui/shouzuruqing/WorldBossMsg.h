@@ -2,7 +2,6 @@
 
 // The world boss's requests, and its reply and push handlers.
 
-#include "app/public/WanFaPackets.h"
 #include "app/public/WorldBossPacket.h"
 
 #include <cstdint>

@@ -5,7 +5,6 @@
 // the account changes.
 
 #include "app/public/TimeGiftPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/ConfigTypes.h"
 

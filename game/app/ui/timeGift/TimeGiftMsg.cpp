@@ -2,7 +2,6 @@
 
 #include "app/network/NetInit.h"
 #include "app/public/TimeGiftPacket.h"
-#include "app/public/WanFaPackets.h"
 #include "app/ui/timeGift/TimeGiftDataPool.h"
 
 void sendTimeGiftGetRewardEvent(std::int64_t defineId, std::uint32_t charge) {

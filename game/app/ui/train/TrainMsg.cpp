@@ -3,7 +3,6 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
-#include "app/public/DupPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/SeaTrialsPacket.h"
 #include "app/scene/MainSceneExit.h"

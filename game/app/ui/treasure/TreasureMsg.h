@@ -3,7 +3,6 @@
 // The treasure snatch, smelting and up-colour messages: the sends, the six reply handlers, their tips and the
 // events the snatch, compose and development windows redraw on. Loaded with the treasure folder (kModule).
 
-#include "app/public/InventoryPacket.h"
 #include "app/public/TreasurePacket.h"
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/public/InventoryPacket.h"
 #include "app/public/TreasurePacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/battle/Battle.h"

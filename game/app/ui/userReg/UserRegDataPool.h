@@ -4,7 +4,6 @@
 // decides top button 28 and its red point. Kept for the run.
 
 #include "app/public/ComebackPacket.h"
-#include "app/public/CommonPacketQuiz.h"
 
 #include <optional>
 

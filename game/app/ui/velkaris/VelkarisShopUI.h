@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/VelkarPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 

@@ -6,7 +6,6 @@
 // rest of the client may use of it.
 
 #include "app/global/EventPayload.h"
-#include "app/public/CommonPacketCore.h"
 #include "app/public/WanFaPackets.h"
 #include "app/ui/common/Rankings.h"
 

@@ -4,7 +4,6 @@
 // answer carries the new value, tells the pages, and hands a worn wing to the formation runtime again so
 // that attributes and power follow. Loaded as kModule.
 
-#include "app/public/InventoryPacket.h"
 #include "app/public/WingPacket.h"
 
 #include <array>

@@ -4,7 +4,6 @@
 // (the list window's and the cheer pop's) that start at the server's time of each main reply and move only
 // by the windows' ticks. Stamps and their seconds read the server's zone. Kept for the run.
 
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/WorldCheerPacket.h"
 #include "app/ui/world/WorldTables.h"
 

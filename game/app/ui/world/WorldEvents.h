@@ -3,7 +3,6 @@
 // The match cheering's notices that carry values (the plain ones are EVT members only).
 
 #include "app/global/EventPayload.h"
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/WorldCheerPacket.h"
 
 // Refill the list window on the tab.

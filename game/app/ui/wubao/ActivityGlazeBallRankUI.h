@@ -4,7 +4,6 @@
 // ranking, tab 2 the elite one (with each player's server), tab 3 both reward lists of `BallrankingAward`.
 // No tab is chosen until the first ordinary ranking reply.
 
-#include "app/public/CommonPacketCarnival.h"
 #include "app/public/GlazeBallPacket.h"
 #include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"

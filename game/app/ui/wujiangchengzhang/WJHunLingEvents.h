@@ -3,7 +3,6 @@
 // The soul spirit replies as the tab takes them.
 
 #include "app/global/EventPayload.h"
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/HunLingPacket.h"
 
 HG_EVENT(HUNLING_RECV_DATA, (pkt::SC_HunLingUp, reply));

@@ -5,7 +5,6 @@
 // until one is refused or the type is full. Its module holds the two replies' handlers; the requests are in
 // `WuJiangMsg`.
 
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/HunLingPacket.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/config/ConfigTypes.h"

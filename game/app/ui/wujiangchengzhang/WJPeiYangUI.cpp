@@ -4,7 +4,6 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
-#include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/HeroAttr.h"

@@ -1,7 +1,6 @@
 #include "app/ui/wujiangchengzhang/WuJiangMsg.h"
 
 #include "app/network/NetInit.h"
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/HunLingPacket.h"
 #include "app/public/InventoryPacket.h"
 

@@ -3,7 +3,6 @@
 #include "app/ModuleRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/public/BattleReplayPacket.h"
-#include "app/public/CommonPacketActivity.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"

@@ -6,8 +6,6 @@
 // and the red point of hub entry 1. The state lives for the run and is cleared only when the account changes.
 
 #include "app/public/CommonPacketCore.h"
-#include "app/public/CommonPacketRecharge.h"
-#include "app/public/KFPacket.h"
 #include "app/public/MysteryPacket.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/mystery/MysteryGamePool.h"

@@ -3,7 +3,6 @@
 // The explore game's side windows over the board: the roll window (die, chosen step, move dial), the board
 // shop, the ten-roll summary, the lap rewards and the cell information.
 
-#include "app/public/CommonPacketCore.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/common/shop/PurchaseHost.h"

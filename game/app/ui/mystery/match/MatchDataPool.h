@@ -5,9 +5,6 @@
 // lists, the prices and the red point of hub entry 2. The state lives for the run and is cleared only when
 // the account changes.
 
-#include "app/public/CommonPacketCore.h"
-#include "app/public/CommonPacketRecharge.h"
-#include "app/public/KFPacket.h"
 #include "app/public/MysteryPacket.h"
 #include "app/ui/mystery/MysteryGamePool.h"
 #include "app/ui/mystery/match/MysteryPrice.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/public/CommonPacketCore.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"

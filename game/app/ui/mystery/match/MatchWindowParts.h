@@ -4,8 +4,6 @@
 // player's places, a price in red when the coupons are short, and the top three of both rankings; and the
 // frame that the match draw and the explore board share.
 
-#include "app/public/CommonPacketCore.h"
-#include "app/public/KFPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/GameUI/WidgetRef.h"

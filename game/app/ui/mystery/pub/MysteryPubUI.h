@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/public/CommonPacketRuins.h"
 #include "app/public/PubCardPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/mystery/MysteryEndPanel.h"

@@ -4,7 +4,6 @@
 // the two countdowns, both rankings, and the prices of the next turn, of turning all and of the next deal.
 // It lives for the run; only another account empties it. The pub has no red point.
 
-#include "app/public/CommonPacketRuins.h"
 #include "app/public/PubCardPacket.h"
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/mystery/MysteryGamePool.h"

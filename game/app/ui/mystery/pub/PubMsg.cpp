@@ -3,7 +3,6 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
-#include "app/public/CommonPacketRuins.h"
 #include "app/public/PubCardPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/mystery/MysteryEvents.h"

@@ -4,7 +4,6 @@
 // the play, claim and watering countdowns, each planted crystal's growth, both rankings, the water list and
 // the red point of hub entry 4. It lives for the run; only another account empties it.
 
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/MysteryWellPacket.h"
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/mystery/MysteryGamePool.h"

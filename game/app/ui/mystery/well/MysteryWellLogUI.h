@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/MysteryWellPacket.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/CheckPageUI.h"

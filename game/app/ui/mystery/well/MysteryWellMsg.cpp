@@ -3,7 +3,6 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
-#include "app/public/CommonPacketQuiz.h"
 #include "app/public/MysteryWellPacket.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
