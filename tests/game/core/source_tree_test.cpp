@@ -1640,10 +1640,9 @@ const std::map<std::string, std::string>& featureMessageHeaders() {
     return owners;
 }
 
-// Every file of `texts` outside its owner that reaches a feature's message header, directly or through
-// other headers, with the include it reaches it through.
-std::vector<std::string> messageHeaderBreaches(const std::map<std::string, std::string>& texts,
-                                               const std::map<std::string, std::string>& owners) {
+// The files of `texts` that each file of it includes in quotes.
+std::map<std::string, std::vector<std::string>> includesWithin(
+    const std::map<std::string, std::string>& texts) {
     std::map<std::string, std::vector<std::string>> includes;
     for (const auto& [path, text] : texts) {
         std::istringstream lines(text);
@@ -1654,6 +1653,14 @@ std::vector<std::string> messageHeaderBreaches(const std::map<std::string, std::
             }
         }
     }
+    return includes;
+}
+
+// Every file of `texts` outside its owner that reaches a feature's message header, directly or through
+// other headers, with the include it reaches it through.
+std::vector<std::string> messageHeaderBreaches(const std::map<std::string, std::string>& texts,
+                                               const std::map<std::string, std::string>& owners) {
+    std::map<std::string, std::vector<std::string>> includes = includesWithin(texts);
     // The owned headers each file reaches; a file met again on the way (a cycle) adds nothing.
     std::map<std::string, std::set<std::string>> reached;
     std::set<std::string> open;
@@ -1786,13 +1793,11 @@ std::vector<std::string> singleFeatureSchemas(const std::map<std::string, std::s
         }
     }
     std::set<std::string> publicFaces;
-    for (const auto& [path, text] : texts) {
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) {
-            const std::string included(quotedInclude(line));
-            const std::string folder = featureFolderOf(included);
+    for (const auto& [path, included] : includesWithin(texts)) {
+        for (const std::string& header : included) {
+            const std::string folder = featureFolderOf(header);
             if (!folder.empty() && !path.starts_with(folder)) {
-                publicFaces.insert(included);
+                publicFaces.insert(header);
             }
         }
     }
