@@ -31,7 +31,11 @@
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TouchInput.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +49,67 @@
 namespace {
 
 constexpr std::int64_t kNow = 1798606800;
+
+// Walks the shown nodes under `node` in the renderer's order (children below z-order 0, the node, the other
+// children) with the opacity each is drawn at, its parents' included.
+template <class Draw>
+void inDrawOrder(const engine::Node& node, float opacity, Draw&& draw) {
+    if (!node.isVisible()) {
+        return;
+    }
+    const float drawn = opacity * static_cast<float>(node.getOpacity()) / 255.0f;
+    std::vector<const engine::Node*> children;
+    for (const engine::Node::Ptr& child : node.getChildren()) {
+        children.push_back(child.get());
+    }
+    std::stable_sort(children.begin(), children.end(), [](const engine::Node* a, const engine::Node* b) {
+        return a->getLocalZOrder() < b->getLocalZOrder();
+    });
+    const auto firstOver = std::find_if(children.begin(), children.end(), [](const engine::Node* child) {
+        return child->getLocalZOrder() >= 0;
+    });
+    for (auto it = children.begin(); it != firstOver; ++it) {
+        inDrawOrder(**it, drawn, draw);
+    }
+    draw(node, drawn);
+    for (auto it = firstOver; it != children.end(); ++it) {
+        inDrawOrder(**it, drawn, draw);
+    }
+}
+
+// The name of a picture drawn after `node` over its centre, at an opacity that hides what lies under it, and
+// not part of `own` (the node's cell: a sealed layer shows its seal on purpose); empty when the player sees
+// the node. A missing picture is drawn as an opaque box.
+std::string drawnOver(const engine::Node& root, const engine::Node& node, const engine::Node& own) {
+    const engine::Rect box = node.getWorldBoundingBox();
+    const engine::Vec2 centre{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
+    bool passed = false;
+    std::string cover;
+    inDrawOrder(root, 1.0f, [&](const engine::Node& drawn, float opacity) {
+        if (&drawn == &node) {
+            passed = true;
+            return;
+        }
+        if (!passed || !cover.empty() || own.isAncestorOf(&drawn) || opacity < 0.5f) {
+            return;
+        }
+        const auto* image = dynamic_cast<const engine::ui::ImageView*>(&drawn);
+        const auto* sprite = dynamic_cast<const engine::ui::Sprite*>(&drawn);
+        const auto* button = dynamic_cast<const engine::ui::Button*>(&drawn);
+        const auto* layout = dynamic_cast<const engine::ui::Layout*>(&drawn);
+        const bool picture =
+            (image != nullptr && !image->getRenderFile().empty()) ||
+            (sprite != nullptr && (!sprite->getTexture().empty() || !sprite->getSpriteFrameName().empty())) ||
+            (button != nullptr && !button->getNormalFile().empty()) ||
+            (layout != nullptr &&
+             (layout->getBackGroundColorType() != engine::ui::BackGroundColorType::None ||
+              !layout->getBackGroundImageFile().empty()));
+        if (picture && drawn.getWorldBoundingBox().containsPoint(centre)) {
+            cover = drawn.getName();
+        }
+    });
+    return cover;
+}
 
 template <class Args>
 Args argsOf(const std::shared_ptr<ProbeWindowUI>& probe) {
@@ -261,6 +326,48 @@ TEST_F(TowerWindowTest, ALayerRunFromTheHubThroughBoxStagesToALostStageAndBackTo
     EXPECT_EQ(window()->layerList()->getCurPageIndex(), 1) << "back on the layer last played";
     EXPECT_EQ(client.text("//Text_maxLayer"), "一层塔3关");
     EXPECT_EQ(client.text("//Text_cishu"), "剩余挑战次数:1");
+}
+
+// The road: a high-level character with layers cleared opens the tower from the hub and sees the
+// layers in the list's view, and a tap where the current layer's challenge button shows enters it.
+TEST_F(TowerWindowTest, AHighLevelCharacterSeesTheLayersInViewAndChallengesTheCurrentOne) {
+    devserver::TowerRole* held = logIn();
+    ASSERT_NE(held, nullptr);
+    PlayerData::get().level = 60;
+    held->maxlayer = 3;
+    held->maxlevel = 5;
+    held->awardindex = 3;
+    held->layerStars = {15, 15, 15, 0, 0, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(openFromHub());
+    auto tower = window();
+    ASSERT_EQ(tower->page(), GodAddressUI::MAIN_PAGE);
+    VerticalScrolView* list = tower->layerList();
+    ASSERT_EQ(list->getItemsNum(), 10);
+    ASSERT_EQ(list->getCurPageIndex(), 3) << "the list opens on the best layer";
+
+    const engine::Rect view = list->panel()->getWorldBoundingBox();
+    int inView = 0;
+    for (int layer = 1; layer <= list->getItemsNum(); ++layer) {
+        SCOPED_TRACE(layer);
+        engine::Node* cell = list->getItem(layer)->getContainer();
+        engine::Node* picture = engine::ui::findByName(cell, "//Image_layer");
+        ASSERT_NE(picture, nullptr);
+        const engine::Rect box = picture->getWorldBoundingBox();
+        if (!view.containsPoint({box.minX() + box.size.width / 2, box.minY() + box.size.height / 2})) {
+            continue;
+        }
+        ++inView;
+        EXPECT_EQ(drawnOver(*tower->frameNode, *picture, *cell), "") << "the layer's picture is hidden";
+    }
+    EXPECT_GE(inView, 3) << "layer 3 at the bottom of the view and those above it";
+
+    engine::ui::Button* challenge = tower->challengeButton(3);
+    ASSERT_TRUE(challenge->isVisible());
+    EXPECT_EQ(drawnOver(*tower->frameNode, *challenge, *list->getItem(3)->getContainer()), "")
+        << "the challenge button is hidden";
+    ASSERT_TRUE(client.tapAt(engine::ui::worldCenter(*challenge)));
+    ASSERT_TRUE(onStagePage());
+    EXPECT_EQ(server.lastReceived<pkt::CS_Sjzd_EnterLayer>(packetId(PktType::CS_Sjzd_EnterLayer))->layer, 3u);
 }
 
 TEST_F(TowerWindowTest, ARunInProgressOpensOnItsStagePage) {
