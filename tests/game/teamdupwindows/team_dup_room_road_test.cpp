@@ -398,9 +398,16 @@ TEST_F(TeamDupRoomRoadTest, TheCaptainSwapsTwoPositionsByDragging) {
     EXPECT_FALSE(room->isDragging());
     EXPECT_EQ(sent(PktType::CS_TeamDupChooseOrder), 0u);
 
-    // Position 2 onto position 5.
+    // Position 2 onto position 5; a drag of position 3 onto 4 while the two slots fly neither moves nor
+    // swaps anything.
+    const engine::Vec2 third = room->heroSlot(2)->getPosition();
     ASSERT_TRUE(engine::ui::drag(engine::ui::worldCenter(*room->heroSlot(1)),
                                  engine::ui::worldCenter(*room->heroSlot(4))));
+    ASSERT_TRUE(room->isDragging());
+    engine::ui::drag(engine::ui::worldCenter(*room->heroSlot(2)),
+                     engine::ui::worldCenter(*room->heroSlot(3)));
+    EXPECT_EQ(room->heroSlot(2)->getPosition(), third);
+    EXPECT_TRUE(room->isDragging()) << "until the swap has landed";
     ASSERT_TRUE(until([this] { return sent(PktType::CS_TeamDupChooseOrder) == 1; }));
     const auto order =
         server.lastReceived<pkt::CS_TeamDupChooseOrder>(packetId(PktType::CS_TeamDupChooseOrder));
@@ -411,6 +418,9 @@ TEST_F(TeamDupRoomRoadTest, TheCaptainSwapsTwoPositionsByDragging) {
     EXPECT_FALSE(room->isDragging());
     EXPECT_EQ(room->slotIndex(1), 5) << "the slots traded the positions they stand for";
     EXPECT_EQ(room->slotIndex(4), 2);
+    EXPECT_EQ(room->slotIndex(2), 3);
+    EXPECT_EQ(room->slotIndex(3), 4);
+    EXPECT_EQ(sent(PktType::CS_TeamDupChooseOrder), 1u) << "one swap";
     EXPECT_TRUE(in(room->heroSlot(1), "//Image_icon")->isVisible());
     EXPECT_FALSE(in(room->heroSlot(4), "//Image_icon")->isVisible());
 }

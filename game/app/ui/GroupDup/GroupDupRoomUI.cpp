@@ -301,11 +301,12 @@ void GroupDupRoomUI::onSlotTouch(int slot, engine::ui::TouchEventType type) {
                 return;
             }
             isDragging_ = true;
+            dragged_ = slot;
             widget->setLocalZOrder(dragOrder_++);
             dragLast_ = widget->getTouchBeganPosition();
             return;
         case engine::ui::TouchEventType::Moved: {
-            if (!isDragging_) {
+            if (dragged_ != slot) {
                 return;
             }
             const engine::Vec2 now = widget->getTouchMovePosition();
@@ -314,6 +315,9 @@ void GroupDupRoomUI::onSlotTouch(int slot, engine::ui::TouchEventType type) {
             return;
         }
         case engine::ui::TouchEventType::Ended: {
+            if (dragged_ != slot) {
+                return;
+            }
             const engine::Vec2 end = widget->getTouchEndPosition();
             std::optional<int> target;
             for (int other = 0; other < kHeroSlots; ++other) {
@@ -325,12 +329,17 @@ void GroupDupRoomUI::onSlotTouch(int slot, engine::ui::TouchEventType type) {
             return;
         }
         case engine::ui::TouchEventType::Canceled:
+            if (dragged_ != slot) {
+                return;
+            }
             endDrag(slot, std::nullopt);
             return;
     }
 }
 
 void GroupDupRoomUI::endDrag(int slot, std::optional<int> target) {
+    // The touch is over; the swap, when there is one, keeps new drags out until it has landed.
+    dragged_.reset();
     HeroSlot& dragged = heroes_[slot];
     if (!target) {
         dragged.widget->setPosition(dragged.home);

@@ -91,6 +91,8 @@ class GroupDupRoomUI : public GameUI {
     std::optional<MemberSlot> memberSlot_;
     std::optional<Widgets> widgets_;
     bool isDragging_ = false;
+    // The slot the drag under way moves; the touches of other slots meanwhile neither move nor swap.
+    std::optional<int> dragged_;
     bool dragsOn_ = false;
     int dragOrder_ = 100;
     engine::Vec2 dragLast_;
