@@ -9,6 +9,7 @@
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/ancientRuins/AncientRuinsInfoUI.h"
@@ -185,6 +186,8 @@ TEST_F(RuinsWindowsTest, OpeningABoxChecksTheCouponsFirstAndTheFirstBoxIsFree) {
             const auto* args = std::any_cast<ShopGoldNotEnoughUI::Args>(&probe->opened.raw(0));
             ASSERT_NE(args, nullptr);
             EXPECT_EQ(args->title, std::optional<std::string>("礼券不足，请充值"));
+            // The diamonds' kind would replace that title with the diamonds' and lead away from the recharge.
+            EXPECT_NE(args->moneyType, std::optional<std::int64_t>(RewardType::liquan)) << label;
             client_->close(eUI::UI_ShopGoldNotEnough);
         }
         client_->close(eUI::UI_AncientRuinsRewardUI);

@@ -4,7 +4,6 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
-#include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
@@ -129,8 +128,9 @@ void AncientRuinsRewardUI::openBox() {
         return;
     }
     if (static_cast<double>(row->Price) > PlayerData::get().getUnbind()) {
-        showUI(eUI::UI_ShopGoldNotEnough,
-               ShopGoldNotEnoughUI::Args{.title = std::string(kShortTitle), .moneyType = RewardType::liquan});
+        // The boxes cost coupons: the window of a coupon shortfall, which leads to the recharge, not the one
+        // for diamonds.
+        showUI(eUI::UI_ShopGoldNotEnough, ShopGoldNotEnoughUI::Args{.title = std::string(kShortTitle)});
         return;
     }
     AncientRuinsMsg::sendVoidBattleFieldGetBoxRewardEvent(box);
