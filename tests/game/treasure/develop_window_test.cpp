@@ -14,7 +14,11 @@
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/treasure/TreasureDevelopeUI.h"
 
+#include "engine/ui/Text.h"
+
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -25,6 +29,21 @@ constexpr std::uint32_t kGold = 19102;
 constexpr std::uint32_t kPurple = 15004;
 constexpr std::uint32_t kOrange = 15001;
 constexpr std::uint32_t kExpTreasure = 15003;
+constexpr std::uint32_t kOrangeDefence = 15002;
+
+// Whether a shown label under the node reads the text.
+bool showsText(const engine::Node& node, const std::string& wanted) {
+    if (!node.isVisible()) {
+        return false;
+    }
+    if (const auto* label = dynamic_cast<const engine::ui::Text*>(&node);
+        label && label->getString() == wanted) {
+        return true;
+    }
+    const auto& children = node.getChildren();
+    return std::any_of(children.begin(), children.end(),
+                       [&wanted](const engine::Node::Ptr& child) { return showsText(*child, wanted); });
+}
 
 pkt::InventoryFabao treasure(std::string uuid, std::uint32_t defineid, std::uint32_t level = 1,
                              std::uint32_t exp = 0, std::uint32_t totalexp = 0) {
@@ -216,6 +235,49 @@ TEST_F(DevelopWindowTest, TheReplyRaisesTheShownLevelAndTheLineupPower) {
         << "the worn treasure is handed to the lineup again";
     EXPECT_TRUE(window->chosen().empty());
     EXPECT_TRUE(window->autoMode());
+}
+
+// The treasure master of a lineup position counts its two treasures' lower level once all four pieces of
+// equipment are worn; the shipped table's first treasure master (level 10) adds 40 defence.
+TEST_F(DevelopWindowTest, AStrengthenThatRaisesTheWornTreasuresMasterTellsItFirst) {
+    struct Case {
+        const char* name;
+        std::uint32_t defenceLevel;
+        bool told;
+    };
+    for (const Case& c : {Case{"the lower treasure reaches 10", 10, true},
+                          Case{"the other treasure stays below 10", 9, false}}) {
+        SCOPED_TRACE(c.name);
+        treasures({treasure("main", kOrange, 9), treasure("def", kOrangeDefence, c.defenceLevel)});
+        pkt::InventoryPartner hero{};
+        hero.uuid = "h-1";
+        hero.defineid = 21001;
+        hero.level = 1;
+        client.push(PktType::S2C_InventoryPartnerList, pkt::SC_InventoryPartnerList{"updateall", {hero}});
+        pkt::FormationOnePartner slots;
+        slots.uuidlist.resize(FormationPosType::soultool9);
+        slots.uuidlist[FormationPosType::partner - 1] = "h-1";
+        for (const int piece : {FormationPosType::weapon, FormationPosType::head, FormationPosType::gridle,
+                                FormationPosType::body}) {
+            slots.uuidlist[static_cast<std::size_t>(piece) - 1] = "piece-" + std::to_string(piece);
+        }
+        slots.uuidlist[FormationPosType::atkfabao - 1] = "main";
+        slots.uuidlist[FormationPosType::deffabao - 1] = "def";
+        pkt::FormationPartnerPacket lineup{};
+        lineup.partners = {slots};
+        lineup.buzhen = {1, 2, 3, 4, 5, 6};
+        client.push(PktType::S2C_PlayerFormation, lineup);
+        auto window = open("main");
+        ASSERT_TRUE(window);
+
+        client.push(PktType::S2C_InventoryFabaoList,
+                    pkt::SC_InventoryFabaoList{"qianghua", {treasure("main", kOrange, 10)}});
+        client.runFor(0.1);
+        EXPECT_EQ(showsText(*window->frameNode, "防御+40"), c.told) << "the master's bonus line";
+        client.runFor(3);
+        client.close(eUI::UI_TREASUREDEVELOPE);
+        client.step();
+    }
 }
 
 }  // namespace

@@ -523,6 +523,16 @@ void TreasureDevelopeUI::onStrengthened(const evt::UPDATE_FABAO_SC_QIANGHUA& don
         static_cast<std::int64_t>(after->data.level) - static_cast<std::int64_t>(before->data.level);
     std::vector<AttrTipsUI::TextData> lines;
     if (gained > 0) {
+        // A worn treasure's levels may raise its position's treasure-strengthen master: that comes first.
+        const MasterLevels& risen = knight::masterRisen();
+        const auto upgraded = risen.find(StrengthenCategory::treasureStrengthen);
+        if (wornAt_ && upgraded != risen.end() && upgraded->second > 0) {
+            for (const GlobalFun::TipEntry& tip : GlobalFun::getStrengthMaterTips(
+                     knight::masterOperateData(), StrengthenCategory::treasureStrengthen)) {
+                lines.push_back(AttrTipsUI::makeTextData(tip.style, tip.text, {255, 255, 255}, 24,
+                                                         AttrTipsUI::Target{"TOPMOVE", {}}));
+            }
+        }
         lines.push_back(AttrTipsUI::makeTextData(
             1, gamedata::getConsStr(kTextNewLevel, {static_cast<std::int64_t>(after->data.level)}),
             {255, 255, 255}, 24, AttrTipsUI::Target{"level", w_->level->sharedPtr()}));
