@@ -5,13 +5,16 @@
 #include "game/treasure/TreasureFixture.h"
 #include "support/WornItem.h"
 
+#include "app/global/EventManager.h"
 #include "app/public/BagPacket.h"
 #include "app/public/LineupPacket.h"
 #include "app/public/TreasurePacket.h"
+#include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
+#include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "app/ui/treasure/TreasureDevelopeUI.h"
@@ -190,6 +193,20 @@ TEST_F(DevelopRefineSoulTest, AWornOrangeTreasureIsTakenOffBeforeItsUpColour) {
                 pkt::FormationOneUpdatePacket{down->partnerpos, down->mtype, ""});
     ASSERT_EQ(sent(PktType::CS_FabaoUpColor), 1u);
     EXPECT_EQ(client.lastSent<pkt::CS_FabaoUpColor>(PktType::CS_FabaoUpColor)->fabaouuid, "main");
+
+    // The red treasure is no longer worn: strengthening it leaves the lineup's power alone.
+    client.push(PktType::S2C_InventoryFabaoList,
+                pkt::SC_InventoryFabaoList{"upcolor", {devTreasure("main", kRsRed, 3)}});
+    client.push(PktType::SC_FabaoUpColorRet, pkt::SC_FabaoUpColorRet{0, "main"});
+    client.step();
+    EventManager::sendEvent(EVT::TREASURE_LIANHUNANIEND);
+    EventManager::sendEvent(evt::TREASUREDEV_UPDATE_PAGE{1});
+    const std::int64_t power = FormationRuntimeMgr::get().getZDL();
+    client.push(PktType::S2C_InventoryFabaoList,
+                pkt::SC_InventoryFabaoList{"qianghua", {devTreasure("main", kRsRed, 3, 8)}});
+    client.runFor(3);
+    EXPECT_EQ(window->record()->data.level, 8u);
+    EXPECT_EQ(FormationRuntimeMgr::get().getZDL(), power) << "the taken-off treasure is not put back";
 }
 
 TEST_F(DevelopRefineSoulTest, AfterAnUpColourThePageOffersTheSoulTransformOfTheRedTreasure) {

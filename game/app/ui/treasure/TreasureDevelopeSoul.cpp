@@ -316,6 +316,8 @@ void TreasureDevelopeUI::sendUpColour() {
 void TreasureDevelopeUI::onEquipOperated(const evt::EQUIP_OPERATOR_SUCCESS& done) {
     if (done.operate == "down" && wornAt_ && done.position == wornAt_->first &&
         done.slot == wornAt_->second && quality() == 5) {
+        // Taken off: later development replies must not hand the treasure back to that lineup place.
+        wornAt_.reset();
         sendUpColour();
     }
 }
