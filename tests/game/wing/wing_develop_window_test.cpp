@@ -168,6 +168,23 @@ TEST_F(WingDevelopWindowTest, AHeldSlotFeedsAtOnceOnTheFourthFrameThenEveryThird
     EXPECT_EQ(client.sentCount(PktType::CS_WingJinglian), 3u) << "a move of 25 points stopped it";
 }
 
+TEST_F(WingDevelopWindowTest, AHeldSlotStopsFeedingOnceEveryHeldStoneIsSent) {
+    items({{ITEM_ID_WINGJLS1, 2}});
+    wings({wing("w", kOrangeWing, 50, 5)});
+    auto window = open(2, "w");
+    ASSERT_TRUE(window);
+    auto* page = dynamic_cast<WingRefiningUI*>(window->page(2));
+    ASSERT_NE(page, nullptr);
+    // No reply comes meanwhile: the page knows only what it has sent.
+    page->touchSlot(1, engine::ui::TouchEventType::Began, {100, 100});
+    for (int frame = 1; frame <= 12; ++frame) {
+        client.step();
+    }
+    EXPECT_EQ(client.sentCount(PktType::CS_WingJinglian), 2u) << "two stones held, two sent";
+    EXPECT_EQ(page->counts()[0], 0);
+    EXPECT_TRUE(client.isOpen(eUI::UI_DropinfoAcquire)) << "where more stones come from";
+}
+
 TEST_F(WingDevelopWindowTest, TheRefineDialogSplitsTheStonesForTheChosenLevels) {
     tips.clear();
     wings({wing("w", kOrangeWing, 50, 5)});

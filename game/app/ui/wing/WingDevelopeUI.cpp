@@ -498,7 +498,7 @@ WingRefiningUI::WingRefiningUI(WingDevelopeUI& host) : host_(host) {
             return;
         }
         if (hold_.frame()) {
-            if (!status_[static_cast<std::size_t>(holding_ - 1)]) {
+            if (!canFeed(static_cast<std::size_t>(holding_ - 1))) {
                 host_.showUI(eUI::UI_DropinfoAcquire,
                              DropinfoAcquireUI::Args{
                                  .defineid = WingRules::kStoneIds[static_cast<std::size_t>(holding_ - 1)],
@@ -513,6 +513,11 @@ WingRefiningUI::WingRefiningUI(WingDevelopeUI& host) : host_(host) {
 
 WingRefiningUI::~WingRefiningUI() {
     EventManager::removeObjectAllFunc(EVT::WINGREFINE_OK, this);
+}
+
+bool WingRefiningUI::canFeed(std::size_t index) const {
+    // The replies refill the counts later; the stones already sent are gone meanwhile.
+    return status_[index] && jlsCount_[index] > 0;
 }
 
 bool WingRefiningUI::atTop() const {
@@ -567,7 +572,7 @@ void WingRefiningUI::touchSlot(int grade, engine::ui::TouchEventType type, engin
     switch (type) {
         case engine::ui::TouchEventType::Began:
             countAtPress_ = jlsCount_[index];
-            if (!atTop() && status_[index] && !isUpgrade_) {
+            if (!atTop() && canFeed(index) && !isUpgrade_) {
                 holding_ = grade;
                 hold_.begin(at.x, at.y);
                 feed(grade);
@@ -585,7 +590,7 @@ void WingRefiningUI::touchSlot(int grade, engine::ui::TouchEventType type, engin
             }
             if (atTop()) {
                 GlobalFun::showTips(kTextAtTop);
-            } else if (!status_[index] && countAtPress_ <= 0) {
+            } else if (!canFeed(index) && countAtPress_ <= 0) {
                 host_.showUI(eUI::UI_DropinfoAcquire,
                              DropinfoAcquireUI::Args{.defineid = WingRules::kStoneIds[index],
                                                      .showType = ItemShowType::nomalcom});

@@ -178,6 +178,8 @@ class WingRefiningUI : public WingPage {
     void feed(int grade);
     void onRefined(const evt::WINGREFINE_OK& done);
     bool atTop() const;
+    // A slot feeds while stones were held at the last refill and not all of them have been sent since.
+    bool canFeed(std::size_t index) const;
 
     WingDevelopeUI& host_;
     engine::Node::Ptr root_;
