@@ -79,6 +79,27 @@ TEST_F(ComposeWindowTest, OneSetComposesTwoOrMoreOnlyQuickCompose) {
         EXPECT_EQ(TreasureComposeUI::treasureIsCanCompose(), c.each > 0);
         EXPECT_EQ(client.find("//Button_compose")->isVisible(), c.compose);
         EXPECT_EQ(client.find("//Button_quickCompose")->isVisible(), c.quick);
+        const engine::Node* glow = client.find("//Button_compose//effect_arround_button");
+        EXPECT_EQ(glow != nullptr && glow->isVisible(), c.each > 0)
+            << "the compose button glows while it can";
+        client.close(eUI::UI_TREASURECOMPOSE);
+        client.step();
+    }
+}
+
+// The one-key button shows from five levels below its function's open level (80), or at its VIP level (5).
+TEST_F(ComposeWindowTest, WithoutTheOneKeyButtonTheComposeButtonsStandInTheMiddle) {
+    for (const std::uint32_t level : {100u, 10u}) {
+        SCOPED_TRACE(level);
+        PlayerData::get().level = level;
+        fragments({{kDragon1, 1}, {kDragon2, 1}, {kDragon3, 1}});
+        auto window = open();
+        ASSERT_TRUE(window);
+        const bool oneKey = level >= 75;
+        EXPECT_EQ(client.find("//Button_onekey")->isVisible(), oneKey);
+        for (const char* button : {"//Button_compose", "//Button_quickCompose"}) {
+            EXPECT_FLOAT_EQ(client.find(button)->getPositionX(), oneKey ? 200.0f : 320.0f) << button;
+        }
         client.close(eUI::UI_TREASURECOMPOSE);
         client.step();
     }

@@ -42,6 +42,7 @@ namespace {
 
 constexpr const char* kLightUp = "effect_treasure_lightup";
 constexpr const char* kComposeEffect = "effect_treasure_hecheng";
+constexpr const char* kButtonGlow = "effect_arround_button";
 
 engine::Node::Ptr composeTakeOut(engine::Node* node) {
     engine::Node::Ptr kept = node->sharedPtr();
@@ -170,6 +171,8 @@ void TreasureComposeUI::build() {
         evaluate();
     });
     w_->truceLabels->setVisible(false);
+    composeHome_ = w_->compose->getPosition();
+    quickHome_ = w_->quickCompose->getPosition();
     binder.onClick<engine::ui::Widget>("//Button_back", [this] { hide(); });
     binder.onClick<engine::ui::Widget>("//Button_help", [] { GlobalFun::showHelp(kHelpRow); });
     buildSmelt(binder);
@@ -185,6 +188,13 @@ void TreasureComposeUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     const bool oneKeyShown = GlobalFun::funcBtnVisible(kOneKeyFunction);
     w_->oneKey->setVisible(oneKeyShown);
+    // Without the one-key button the compose buttons stand alone, in the middle of their panel.
+    for (const auto& [button, home] :
+         {std::pair{w_->compose.get(), composeHome_}, std::pair{w_->quickCompose.get(), quickHome_}}) {
+        const engine::Node* panel = button->getParent();
+        button->setPosition(
+            oneKeyShown || panel == nullptr ? home : engine::Vec2{panel->getContentSize().width / 2, home.y});
+    }
     const std::int64_t firstComposable = rebuild(true);
     int chosen = -1;
     for (std::size_t i = 0; i < pages_.size() && chosen < 0; ++i) {
@@ -350,6 +360,16 @@ void TreasureComposeUI::evaluate() {
     w_->compose->setVisible(copies <= 1);
     std::optional<PageWidgets>& widgets = pageWidgets_[static_cast<std::size_t>(index)];
     strip_[static_cast<std::size_t>(index)].canCompose->setVisible(canCompose_);
+    if (!composeGlow_ && canCompose_) {
+        composeGlow_ = GlobalFun::createUiEffect(kButtonGlow);
+        composeGlow_->setName(kButtonGlow);
+        const engine::Size size = w_->compose->getContentSize();
+        composeGlow_->setPosition({size.width / 2, size.height / 2});
+        w_->compose->addChild(composeGlow_);
+    }
+    if (composeGlow_) {
+        composeGlow_->setVisible(canCompose_);
+    }
     if (canCompose_) {
         composeTarget_ = page.treasure;
         if (widgets && widgets->light == nullptr) {

@@ -6,6 +6,7 @@
 #include "app/ui/treasure/Treasure.h"
 #include "app/ui/treasure/TreasureEvents.h"
 
+#include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -179,6 +180,11 @@ class TreasureComposeUI : public GameUI {
     std::vector<std::optional<PageWidgets>> pageWidgets_;
     std::vector<StripWidgets> strip_;
     std::int64_t composeTarget_ = 0;
+    // The compose button's glow while the page can be composed, made on the first such page.
+    engine::Armature::Ptr composeGlow_;
+    // The layout's places of the two compose buttons, beside the one-key button.
+    engine::Vec2 composeHome_;
+    engine::Vec2 quickHome_;
     bool animating_ = false;
     bool canCompose_ = false;
     int truceTimer_ = 0;
