@@ -11,9 +11,12 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionDrawWindows.h"
 #include "app/ui/legion/LegionEvents.h"
 
 #include "engine/base/Log.h"
+
+#include <memory>
 
 namespace {
 
@@ -138,7 +141,15 @@ void LegionDrawDataPool::setInfoData(const pkt::SC_FactionGetPrayBaseInfoRet& re
         silentFirst_ = false;
         return;
     }
+    // Opening the window that is open already (the info asked for after a collect) only raises it, so it is
+    // drawn from the new state here.
+    GameScene* scene = GameScene::current();
+    const std::shared_ptr<LegionDrawCard> open =
+        scene != nullptr ? scene->getUIAs<LegionDrawCard>(eUI::UI_LegionDrawCard) : nullptr;
     openWindow(eUI::UI_LegionDrawCard);
+    if (open) {
+        open->initInfo();
+    }
 }
 
 void LegionDrawDataPool::receivePlayDraw(const pkt::SC_FactionPrayDealCardsRet& reply) {
