@@ -408,6 +408,26 @@ TEST_F(GuildActivitiesTest, TheInfoAskedForAfterCollectingRedrawsTheOpenWindow) 
     }
 }
 
+// A dealt hand waits to be collected until the collect: the draw window shown again meanwhile (after the
+// recharge window, say) offers the collect and the exchange, not another deal.
+TEST_F(GuildActivitiesTest, ADealtHandStillWaitsWhenTheWindowIsShownAgain) {
+    sendGetDrawInfoEvent();
+    client.push(PktType::SC_FactionGetPrayBaseInfoRet, pkt::SC_FactionGetPrayBaseInfoRet{});
+    ASSERT_TRUE(client.window<LegionDrawCard>(eUI::UI_LegionDrawCard));
+    pkt::SC_FactionPrayDealCardsRet dealt{};
+    dealt.cards = {{true}, {false}, {true}, {false}, {false}, {true}};
+    client.push(PktType::SC_FactionPrayDealCardsRet, dealt);
+    client.runFor(3);
+    client.hide(eUI::UI_LegionDrawCard, true);
+    client.open(eUI::UI_LegionDrawCard);
+    client.step();
+    ASSERT_TRUE(client.isShown(eUI::UI_LegionDrawCard));
+    EXPECT_FALSE(client.find("//Button_deal")->isVisible());
+    EXPECT_TRUE(client.find("//Button_collect")->isVisible());
+    EXPECT_TRUE(client.find("//Button_change")->isVisible());
+    EXPECT_EQ(client.window<LegionDrawCard>(eUI::UI_LegionDrawCard)->shownPool(), 3);
+}
+
 class GuildSacrificeTest : public GuildActivitiesTest {
   protected:
     void SetUp() override {

@@ -160,6 +160,8 @@ void LegionDrawDataPool::receivePlayDraw(const pkt::SC_FactionPrayDealCardsRet& 
     info_->total_count = reply.total_count;
     info_->box_state = reply.box_state;
     info_->pray_count += 1;
+    // The dealt hand waits to be collected: a window drawn again from the info shows it, not the deal.
+    info_->flag = true;
     EventManager::sendEvent(EVT::LEGION_DRAW_PLAY);
     EventManager::sendEvent(evt::LEGION_UPDATE_BOX_STATE{false});
     GlobalFun::showTips(110986, {factionExp(drawGuildLevel())});
