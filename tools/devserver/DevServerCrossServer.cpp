@@ -17,6 +17,7 @@
 #include "engine/net/Json.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace devserver {
 namespace {
@@ -47,6 +48,27 @@ std::vector<S> crossServerListOf(const nlohmann::json& fixture, const char* name
 std::uint32_t crossServerNumber(const nlohmann::json& fixture, const char* name, std::uint32_t fallback) {
     const auto found = fixture.find(name);
     return found != fixture.end() && found->is_number_unsigned() ? found->get<std::uint32_t>() : fallback;
+}
+
+// What a won points-match fight pays: the figure the target's card offers for it, so that the card, the
+// result window and the wallet agree. A loss pays the fixture's consolation.
+std::uint32_t crossServerWinPoints(double power) {
+    const double w = std::floor(power / 10000);
+    double value = 0;
+    if (power >= 0 && power < 21000000) {
+        value = 0.00002 * w * w + 0.075 * w + 106;
+    } else if (power >= 21000000 && power < 41000000) {
+        value = 0.0000002 * w * w + 0.0486 * w + 251;
+    } else if (power >= 41000000 && power < 100000000) {
+        value = 0.0000001 * w * w + 0.0186 * w + 375;
+    } else if (power >= 100000000 && power < 500000000) {
+        value = -0.00000007 * w * w + 0.007 * w + 510;
+    } else if (power >= 500000000 && power < 2000000000) {
+        value = -0.000000002 * w * w + 0.0008 * w + 650;
+    } else {
+        value = -0.0000000001 * w * w + 0.0002 * w + 800;
+    }
+    return static_cast<std::uint32_t>(std::max(0.0, std::floor(value)));
 }
 
 // The countdowns as the server's clock has lowered them; -1 stays.
@@ -283,7 +305,8 @@ void CrossServerFeature::handleKFBattle(Session& s, const pkt::CS_KFBattle& requ
     const nlohmann::json& fixture = stateFor().fixture;
     const std::vector<std::string> strong = fixture.value("strongTargets", std::vector<std::string>{});
     const bool win = std::find(strong.begin(), strong.end(), request.targetId) == strong.end();
-    const std::uint32_t points = crossServerNumber(fixture, win ? "winPoints" : "lossPoints", 0);
+    const std::uint32_t points =
+        win ? crossServerWinPoints(target->target.zdl) : crossServerNumber(fixture, "lossPoints", 0);
     --mine->battletimes;
     mine->jifen += points;
     if (win) {

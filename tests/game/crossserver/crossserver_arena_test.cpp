@@ -159,6 +159,36 @@ TEST_F(CrossServerArenaTest, AWonChallengeSwapsTheRowsAndAsksForTheLadderAtTheEn
     EXPECT_FALSE(client.isOpen(eUI::UI_FullScreenShadeUI));
 }
 
+// A challenge that ends without a swap (lost, or against a player ranked below) is over with its battle: the
+// window shown again after the result asks for the ladder as it does after a swap.
+TEST_F(CrossServerArenaTest, AChallengeWithoutASwapLetsTheNextShowAskForTheLadder) {
+    struct Case {
+        std::uint32_t own;
+        pkt::SC_KFArenaUpdateRank outcome;
+    };
+    for (const Case& c : {Case{21, {0, "me", 21, "p11", 11}}, Case{5, {1, "me", 5, "p11", 11}}}) {
+        const pkt::SC_KFArenaUpdateRank& outcome = c.outcome;
+        openLadder(c.own);
+        ASSERT_TRUE(touchRow(3));
+        auto arena = client.window<CrossServerArenaUI>(eUI::UI_CROSS_SERVER_ARENA);
+        ASSERT_NE(arena, nullptr);
+        ASSERT_TRUE(arena->isFight());
+        client.push(PktType::SC_KFArenaUpdateRank, outcome);
+        client.hide(eUI::UI_CROSS_SERVER_ARENA, true);
+        EventManager::sendEvent(evt::BATTLE_OVER{});
+        EXPECT_FALSE(client.isOpen(eUI::UI_FullScreenShadeUI)) << "ret " << int(outcome.ret);
+        const std::size_t asked = client.sentCount(PktType::CS_KFArenaSelectPlayer);
+        client.open(eUI::UI_CROSS_SERVER_ARENA);
+        client.step();
+        ASSERT_EQ(client.window<CrossServerArenaUI>(eUI::UI_CROSS_SERVER_ARENA), arena) << "the same window";
+        EXPECT_EQ(client.sentCount(PktType::CS_KFArenaSelectPlayer), asked + 1)
+            << "ret " << int(outcome.ret) << ": shown again after the battle";
+        EXPECT_FALSE(arena->isFight());
+        client.close(eUI::UI_CROSS_SERVER_ARENA);
+        client.step();
+    }
+}
+
 TEST_F(CrossServerArenaTest, ClosingMidSwapLeavesNoShadeAndNoRequest) {
     openLadder(21);
     ASSERT_TRUE(touchRow(3));

@@ -62,14 +62,35 @@ TEST_F(CrossServerRoadTest, FromTheCountdownToACampTargetsWinsAndTheirReward) {
         << "weakest first";
 
     const double pointsBefore = PlayerData::get().getXZ();
-    client.tap("//Panel_target1");
-    ASSERT_TRUE(waitFor([] { return pool().getWinTimes() == 1; }));
-    for (int fight = 2; fight <= 3; ++fight) {
+    // Each card's "击败可得" figure is what its win pays: the points, the contest points and the result.
+    const auto& weakest = pool().getTargetListPaihang()[0].target;
+    EXPECT_EQ(client.text("//Panel_target1//Text_points"), std::to_string(calcZhengbadian(weakest.zdl)));
+    double offered = 0;
+    for (int fight = 1; fight <= 3; ++fight) {
         ASSERT_TRUE(idle());
         const std::string next = aliveTarget();
         ASSERT_FALSE(next.empty());
-        reqFightPaiming(next);
+        const auto& targets = pool().getTargetListPaihang();
+        const auto target = std::find_if(targets.begin(), targets.end(), [&](const pkt::KFTargetItem& t) {
+            return t.target.playerId == next;
+        });
+        const std::int64_t shown = calcZhengbadian(target->target.zdl);
+        const double xzBefore = PlayerData::get().getXZ();
+        const std::int64_t jifenBefore = pool().getJifen();
+        if (fight == 1) {
+            client.tap("//Panel_target1");
+        } else {
+            reqFightPaiming(next);
+        }
         ASSERT_TRUE(waitFor([fight] { return pool().getWinTimes() == fight; }));
+        ASSERT_TRUE(pool().getBattleResult());
+        EXPECT_EQ(pool().getBattleResult()->jifen, shown) << "fight " << fight;
+        EXPECT_EQ(pool().getJifen() - jifenBefore, shown) << "fight " << fight;
+        EXPECT_TRUE(waitFor([&] {
+            return PlayerData::get().getXZ() == xzBefore + static_cast<double>(shown);
+        })) << "fight "
+            << fight << " offered " << shown;
+        offered += static_cast<double>(shown);
     }
     EXPECT_TRUE(aliveTarget().empty()) << "all three beaten";
     EXPECT_EQ(pool().getBattleTimes(), 2);
@@ -81,8 +102,8 @@ TEST_F(CrossServerRoadTest, FromTheCountdownToACampTargetsWinsAndTheirReward) {
     ASSERT_TRUE(idle());
     reqGetWinEnc(std::uint8_t{3});
     ASSERT_TRUE(waitFor([] { return pool().isGetedWinTimesEnc(3); }));
-    EXPECT_TRUE(waitFor([pointsBefore] { return PlayerData::get().getXZ() == pointsBefore + 90 + 150; }))
-        << "three fights of 30 and the 3-win reward of 150";
+    EXPECT_TRUE(waitFor([&] { return PlayerData::get().getXZ() == pointsBefore + offered + 150; }))
+        << "three fights as offered and the 3-win reward of 150";
     EXPECT_FALSE(pool().hasNotReceiveEnc());
 }
 

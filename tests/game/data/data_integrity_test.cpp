@@ -416,8 +416,9 @@ TEST_F(DataIntegrityTest, EveryRewardCostAndShopGoodNamesAKnownTypeAndAnExisting
     EXPECT_TRUE(misses.empty()) << misses.report();
 }
 
-// Columns holding ids of rows of another table that the client looks up; 0 (or an empty text) names nothing.
-// Columns only the server reads (the checkpoints' and the formations' monster teams) are left out.
+// Columns holding ids of rows of another table that the client looks up, and the enemy formations that the
+// guild dungeon and the master challenge name; 0 (or an empty text) names nothing. Columns only the server
+// reads (the checkpoints' and the formations' monster teams) are left out.
 struct IdColumn {
     std::string_view table;
     std::string_view column;
@@ -431,6 +432,8 @@ constexpr std::array kIdColumns{
     IdColumn{"dup_chapter", "ShowPartnerId", "partnerbase"},
     IdColumn{"storyTalkPoint", "heroDefineid", "partnerbase"},
     IdColumn{"gonghuiboss", "MonsterFormation", "MonsterFormation"},
+    IdColumn{"hstz", "MonsterFormation", "MonsterFormation"},
+    IdColumn{"faction_dup", "formation", "MonsterFormation"},
     IdColumn{"MonsterDefine1", "modelID", "modal"},
     IdColumn{"MonsterDefine2", "modelID", "modal"},
     IdColumn{"MonsterDefine3", "modelID", "modal"},

@@ -10,6 +10,7 @@
 #include "app/ui/dress/DressMainUI.h"
 #include "app/ui/dress/DressQHPreviewUI.h"
 #include "app/ui/dress/DressTuPoOkUI.h"
+#include "app/ui/dress/DressUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/wujiangchengzhang/WJTuPoUI.h"
 
@@ -159,6 +160,40 @@ TEST_F(DressTest, TheCombinedSkillsOfTheSampleOutfitsReachTheirRecords) {
     EXPECT_EQ(gold[3].type, 4);
     EXPECT_EQ(gold[3].skillid, 13004);
     EXPECT_NE(gold[3].name.find("双剑合璧·极"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace dresstest;
+
+// The hub and its outfit window take touches through the real dispatch: the tabs switch the page, the
+// outfit window's own controls answer, and the hub's back button closes both.
+TEST_F(DressTest, TheHubAndItsOutfitWindowTakeTouchesAndTheBackButtonLeaves) {
+    lineup({outfit(kOrange)}, 0);
+    client.open(eUI::UI_DressMain);
+    EventManager::sendEvent(evt::DRESS_UPDATE_PAGE{1});
+    client.step();
+    auto window = client.window<DressUI>(eUI::UI_Dress);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->curPageType(), 1);
+
+    ASSERT_TRUE(client.tap("//CheckBox_2")) << "the strengthen tab";
+    EXPECT_EQ(window->curPageType(), 2);
+    ASSERT_TRUE(client.tap("//CheckBox_1")) << "back to the wear tab";
+    EXPECT_EQ(window->curPageType(), 1);
+
+    ASSERT_TRUE(client.tap("//CheckBox_4")) << "the atlas tab";
+    EXPECT_TRUE(client.isShown(eUI::UI_Atlas));
+    ASSERT_TRUE(client.tap("//CheckBox_3")) << "the revert tab";
+    EXPECT_EQ(window->curPageType(), 3);
+
+    ASSERT_TRUE(client.tap("//Button_back")) << "the hub's back button";
+    client.step();
+    EXPECT_FALSE(client.isOpen(eUI::UI_DressMain));
+    EXPECT_FALSE(client.isOpen(eUI::UI_Dress));
+    EXPECT_FALSE(client.isOpen(eUI::UI_Atlas));
 }
 
 }  // namespace

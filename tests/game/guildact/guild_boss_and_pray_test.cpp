@@ -25,6 +25,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchInput.h"
 
 #include <string>
 #include <vector>
@@ -346,6 +347,85 @@ TEST_F(GuildActivitiesTest, ADealGathersTheCardsDealsThemHomeAndTurnsThemOneByOn
     client.close(eUI::UI_LegionDrawCard);
     client.runFor(3);
     EXPECT_FALSE(client.isOpen(eUI::UI_LegionDrawCard));
+}
+
+// Collecting asks for the base info again; its reply, early or late, draws the open window from the new
+// state, not from the hand the window still holds.
+TEST_F(GuildActivitiesTest, TheInfoAskedForAfterCollectingRedrawsTheOpenWindow) {
+    struct Case {
+        const char* what;
+        bool beforeTheCardsAreBack;
+        std::uint32_t dealsMade;
+        bool handWaits;
+    };
+    for (const Case c :
+         {Case{"late, the day's deals used up", false, 2, false},
+          Case{"early, the day's deals used up", true, 2, false}, Case{"late, a hand waits", false, 1, true},
+          Case{"early, a hand waits", true, 1, true}}) {
+        pkt::SC_FactionGetPrayBaseInfoRet info{};
+        sendGetDrawInfoEvent();
+        client.push(PktType::SC_FactionGetPrayBaseInfoRet, info);
+        auto window = client.window<LegionDrawCard>(eUI::UI_LegionDrawCard);
+        ASSERT_TRUE(window) << c.what;
+        pkt::SC_FactionPrayDealCardsRet dealt{};
+        dealt.cards = {{true}, {false}, {true}, {false}, {false}, {true}};
+        client.push(PktType::SC_FactionPrayDealCardsRet, dealt);
+        client.runFor(3);
+        ASSERT_TRUE(client.find("//Button_collect")->isVisible()) << c.what;
+        const std::size_t asked = client.sentCount(PktType::CS_FactionGetPrayBaseInfo);
+        client.push(PktType::SC_FactionPrayGetRewardsRet, pkt::SC_FactionPrayGetRewardsRet{0, 3});
+        EXPECT_EQ(client.sentCount(PktType::CS_FactionGetPrayBaseInfo), asked + 1) << c.what;
+        client.close(eUI::UI_CommonAwardTips);
+
+        pkt::SC_FactionGetPrayBaseInfoRet fresh{};
+        fresh.pray_count = c.dealsMade;
+        fresh.flag = c.handWaits;
+        fresh.cards = c.handWaits ? std::vector<pkt::DealCard>(6, pkt::DealCard{true})
+                                  : std::vector<pkt::DealCard>(6, pkt::DealCard{false});
+        if (c.beforeTheCardsAreBack) {
+            client.push(PktType::SC_FactionGetPrayBaseInfoRet, fresh);
+            client.runFor(LegionDrawCard::kCollectSeconds + 0.1);
+        } else {
+            client.runFor(LegionDrawCard::kCollectSeconds + 0.1);
+            client.push(PktType::SC_FactionGetPrayBaseInfoRet, fresh);
+        }
+        auto* deal = dynamic_cast<engine::ui::Widget*>(client.find("//Button_deal"));
+        ASSERT_NE(deal, nullptr);
+        EXPECT_EQ(client.text("//Label_left"), c.handWaits ? "剩余翻牌次数:1" : "剩余翻牌次数:0") << c.what;
+        if (c.handWaits) {
+            EXPECT_FALSE(deal->isVisible()) << c.what;
+            EXPECT_TRUE(client.find("//Button_collect")->isVisible()) << c.what;
+            EXPECT_EQ(window->shownPool(), 6) << c.what;
+        } else {
+            EXPECT_TRUE(deal->isVisible()) << c.what;
+            EXPECT_FALSE(deal->isTouchEnabled()) << c.what << ": no deal left";
+            const std::size_t deals = client.sentCount(PktType::CS_FactionPrayDealCards);
+            engine::ui::tap(*deal);
+            EXPECT_EQ(client.sentCount(PktType::CS_FactionPrayDealCards), deals) << c.what;
+        }
+        client.close(eUI::UI_LegionDrawCard);
+        client.step();
+    }
+}
+
+// A dealt hand waits to be collected until the collect: the draw window shown again meanwhile (after the
+// recharge window, say) offers the collect and the exchange, not another deal.
+TEST_F(GuildActivitiesTest, ADealtHandStillWaitsWhenTheWindowIsShownAgain) {
+    sendGetDrawInfoEvent();
+    client.push(PktType::SC_FactionGetPrayBaseInfoRet, pkt::SC_FactionGetPrayBaseInfoRet{});
+    ASSERT_TRUE(client.window<LegionDrawCard>(eUI::UI_LegionDrawCard));
+    pkt::SC_FactionPrayDealCardsRet dealt{};
+    dealt.cards = {{true}, {false}, {true}, {false}, {false}, {true}};
+    client.push(PktType::SC_FactionPrayDealCardsRet, dealt);
+    client.runFor(3);
+    client.hide(eUI::UI_LegionDrawCard, true);
+    client.open(eUI::UI_LegionDrawCard);
+    client.step();
+    ASSERT_TRUE(client.isShown(eUI::UI_LegionDrawCard));
+    EXPECT_FALSE(client.find("//Button_deal")->isVisible());
+    EXPECT_TRUE(client.find("//Button_collect")->isVisible());
+    EXPECT_TRUE(client.find("//Button_change")->isVisible());
+    EXPECT_EQ(client.window<LegionDrawCard>(eUI::UI_LegionDrawCard)->shownPool(), 3);
 }
 
 class GuildSacrificeTest : public GuildActivitiesTest {

@@ -252,6 +252,35 @@ TEST_F(GuildDungeonTest, StartAttackAndEggCodes) {
     EXPECT_EQ(again->duppos, 3);
 }
 
+// The egg window's count-down follows its current group, every frame: the attack hours while the group
+// stands, the time left to collect once it is defeated.
+TEST_F(GuildDungeonTest, TheEggCountDownFollowsTheCurrentGroup) {
+    dayRecord(
+        0, 0, 0,
+        {chapter(1, false, {group(0, 1000, "甲"), group(1000, 1000), group(1000, 1000), group(1000, 1000)})});
+    legion().openDungeonMap(1);
+    client.open(eUI::UI_HitEgg);
+    client.step();
+    auto eggs = client.window<HitEgg>(eUI::UI_HitEgg);
+    ASSERT_TRUE(eggs);
+    ASSERT_EQ(eggs->currentGroup(), 1);
+    EXPECT_EQ(client.text("//Label_countdown"), LegionActor::getDgnResetTimeStr().words)
+        << "group 1 is defeated";
+    EXPECT_EQ(client.text("//Label_tip2"), "内，可以领取");
+    EXPECT_FALSE(client.find("//Label_tip1")->isVisible());
+    const std::string before = client.text("//Label_countdown");
+    engine::Clock::setFixed(static_cast<double>(at(13, 30) + 61));
+    client.step();
+    EXPECT_NE(client.text("//Label_countdown"), before) << "counted down while shown";
+    EXPECT_EQ(client.text("//Label_countdown"), LegionActor::getDgnResetTimeStr().words);
+
+    eggs->selectGroup(2);
+    client.step();
+    EXPECT_EQ(client.text("//Label_countdown"), "10:00-22:00") << "group 2 stands";
+    EXPECT_EQ(client.text("//Label_tip2"), "点内击杀，可以领取");
+    EXPECT_TRUE(client.find("//Label_tip1")->isVisible());
+}
+
 TEST_F(GuildDungeonTest, ClearRewardsListUncollectedChaptersFirst) {
     legion().setRewardData({2});
     std::vector<std::int64_t> order;

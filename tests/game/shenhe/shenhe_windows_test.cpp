@@ -239,7 +239,7 @@ TEST_F(ShenHeWindowsTest, TheStarViewResetsForFiveCouponsAndTheFilterKeepsOneAtt
     EventManager::removeObjectAllFunc(EVT::SHENHE_ZHENTU_SELECT, &chosen);
 }
 
-TEST_F(ShenHeWindowsTest, TheAltarChecksPricesAndTheFreeFlagAndOnlyASummonGivesTheButtonsBack) {
+TEST_F(ShenHeWindowsTest, TheAltarChecksPricesAndTheFreeFlagAndEveryReplyGivesTheButtonsBack) {
     client.push(PktType::SC_ShenHe_altarMainRet, pkt::SC_ShenHe_altarMainRet{0, 5});
     client.open(eUI::UI_SHENHE_ALTAR_UI);
     client.step();
@@ -268,9 +268,13 @@ TEST_F(ShenHeWindowsTest, TheAltarChecksPricesAndTheFreeFlagAndOnlyASummonGivesT
     EXPECT_FALSE(altar->buttonsTouchable());
     client.push(PktType::SC_ShenHe_ZhaoJiangRet, pkt::SC_ShenHe_ZhaoJiangRet{1, {}});
     EXPECT_EQ(tips, std::vector<std::string>{"钱不够！"});
-    EXPECT_FALSE(altar->buttonsTouchable()) << "a refusal only shows its tip";
+    EXPECT_TRUE(altar->buttonsTouchable()) << "a refusal gives the pressed button back";
+    altar->summonOne();
+    EXPECT_EQ(client.sentCount(PktType::CS_ShenHe_ZhaoJiang), 2u) << "and it sends again";
+    EXPECT_FALSE(altar->buttonsTouchable());
     client.push(PktType::SC_ShenHe_ZhaoJiangRet, pkt::SC_ShenHe_ZhaoJiangRet{7, {}});
     EXPECT_EQ(tips.size(), 1u) << "other codes show nothing";
+    EXPECT_TRUE(altar->buttonsTouchable());
 
     // A success plays the effect; its end opens the result and frees both buttons.
     altar->summonOne();

@@ -358,6 +358,9 @@ void CrossServerArenaUI::showBattleResult() {
         return;
     }
     pool.clearFightResult();
+    // Only a swap keeps the challenge open until its animation ends; any other outcome is over here, so
+    // the next show asks for the ladder again.
+    isFight_ = false;
     auto& list = pool.getArenaList();
     if (!list) {
         return;
@@ -387,6 +390,7 @@ void CrossServerArenaUI::showBattleResult() {
 void CrossServerArenaUI::swapRows(std::size_t own, std::size_t target,
                                   const pkt::SC_KFArenaUpdateRank& result) {
     showUI(eUI::UI_FullScreenShadeUI);
+    isFight_ = true;
     isAnim_ = true;
     auto& list = *arenaPool().getArenaList();
     list[own - 1].rank = result.playerrank;

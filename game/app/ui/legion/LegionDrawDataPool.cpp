@@ -11,9 +11,12 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionDrawWindows.h"
 #include "app/ui/legion/LegionEvents.h"
 
 #include "engine/base/Log.h"
+
+#include <memory>
 
 namespace {
 
@@ -138,7 +141,15 @@ void LegionDrawDataPool::setInfoData(const pkt::SC_FactionGetPrayBaseInfoRet& re
         silentFirst_ = false;
         return;
     }
+    // Opening the window that is open already (the info asked for after a collect) only raises it, so it is
+    // drawn from the new state here.
+    GameScene* scene = GameScene::current();
+    const std::shared_ptr<LegionDrawCard> open =
+        scene != nullptr ? scene->getUIAs<LegionDrawCard>(eUI::UI_LegionDrawCard) : nullptr;
     openWindow(eUI::UI_LegionDrawCard);
+    if (open) {
+        open->initInfo();
+    }
 }
 
 void LegionDrawDataPool::receivePlayDraw(const pkt::SC_FactionPrayDealCardsRet& reply) {
@@ -149,6 +160,8 @@ void LegionDrawDataPool::receivePlayDraw(const pkt::SC_FactionPrayDealCardsRet& 
     info_->total_count = reply.total_count;
     info_->box_state = reply.box_state;
     info_->pray_count += 1;
+    // The dealt hand waits to be collected: a window drawn again from the info shows it, not the deal.
+    info_->flag = true;
     EventManager::sendEvent(EVT::LEGION_DRAW_PLAY);
     EventManager::sendEvent(evt::LEGION_UPDATE_BOX_STATE{false});
     GlobalFun::showTips(110986, {factionExp(drawGuildLevel())});

@@ -558,6 +558,8 @@ void HitEgg::build() {
     }
     widgets_ = Widgets{
         .countdown = binder.ref<engine::ui::Text>("//Label_countdown"),
+        .tip1 = binder.ref<engine::ui::Text>("//Label_tip1"),
+        .tip2 = binder.ref<engine::ui::Text>("//Label_tip2"),
         .topBarNode = binder.ref<engine::Node>("//Panel_topBar"),
         .bars = refsOf<engine::ui::LoadingBar, 4>([&binder](std::size_t k) -> engine::ui::LoadingBar& {
             return binder.ref<engine::ui::LoadingBar>("//LoadingBar_hp" + std::to_string(k + 1));
@@ -603,7 +605,24 @@ void HitEgg::build() {
 void HitEgg::onShow(const UIArgs& args) {
     GameUI::onShow(args);
     TopBarUI::entrance(widgets_->topBarNode, this, kDgnTopBarStyle, false);
-    dgnSetText(widgets_->countdown, LegionActor::getDgnResetTimeStr().words);
+    heartbeat(0);
+    registHearbeat();
+}
+
+void HitEgg::onHide() {
+    unregistHearbeat();
+}
+
+void HitEgg::heartbeat(double) {
+    const bool defeated = legion::actor().oneLevelIsFinish(group_);
+    dgnShow(widgets_->tip1, !defeated);
+    if (defeated) {
+        dgnSetText(widgets_->countdown, LegionActor::getDgnResetTimeStr().words);
+        dgnSetText(widgets_->tip2, "内，可以领取");
+    } else {
+        dgnSetText(widgets_->countdown, "10:00-22:00");
+        dgnSetText(widgets_->tip2, "点内击杀，可以领取");
+    }
 }
 
 void HitEgg::refreshTop() {

@@ -184,6 +184,10 @@ class HitEgg : public GameUI {
     static constexpr int kEggs = 48;
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
+    void onHide() override;
+    // The count-down between its two tips: the time left to collect once the current group is defeated, the
+    // attack hours while it stands.
+    void heartbeat(double seconds) override;
     void selectGroup(int group);
     void touchEgg(int egg);
     // The own egg just opened.
@@ -195,6 +199,8 @@ class HitEgg : public GameUI {
   private:
     struct Widgets {
         WidgetRef<engine::ui::Text> countdown;
+        WidgetRef<engine::ui::Text> tip1;
+        WidgetRef<engine::ui::Text> tip2;
         WidgetRef<engine::Node> topBarNode;
         std::array<WidgetRef<engine::ui::LoadingBar>, 4> bars;
         std::array<WidgetRef<engine::Node>, 4> collectable;

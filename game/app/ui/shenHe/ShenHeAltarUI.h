@@ -25,13 +25,13 @@ class ShenHeAltarUI : public GameUI {
     void summonOne();
     void summonFive();
     bool buttonsTouchable() const;
+    void giveButtonsBack();
 
   private:
     void build() override;
     void updateShow();
     void drawChartPoint();
     void playSummon(const pkt::SC_ShenHe_ZhaoJiangRet& reply);
-    void giveButtonsBack();
 
     struct Widgets {
         WidgetRef<engine::Node> top;

@@ -6,8 +6,10 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
+#include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"
+#include "app/ui/shenHe/ShenHeAltarUI.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"
 #include "app/ui/shenHe/ShenHeEvents.h"
 
@@ -104,6 +106,12 @@ void SC_ShenHeZhaoJiang_Func(const pkt::SC_ShenHe_ZhaoJiangRet& reply) {
     }
     if (reply.errorcode == 1) {
         BagServices::showTips("钱不够！");
+    }
+    // A refused summon plays no effect, whose end would give the pressed button back.
+    if (GameScene* scene = GameScene::current()) {
+        if (const auto altar = scene->getUIAs<ShenHeAltarUI>(eUI::UI_SHENHE_ALTAR_UI)) {
+            altar->giveButtonsBack();
+        }
     }
 }
 
