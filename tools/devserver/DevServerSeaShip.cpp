@@ -153,7 +153,7 @@ void SeaShipFeature::add() {
                 set.xrate = 0;
             }
             reply.ret = true;
-            reply.tab_idx = static_cast<std::uint32_t>(hidden);
+            reply.tab_idx = static_cast<std::uint32_t>(hidden) + 1;
             send(s, packetId(PktType::SC_SeaShipSelectBox), reply);
         });
 }

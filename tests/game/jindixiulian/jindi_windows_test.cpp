@@ -56,6 +56,10 @@ TEST_F(JinDiTest, EventsAddUpToTheRewardList) {
         {"an ordinary find at rate 1 counts the row", {event(2)}, {{4, 40017, 5}}},
         {"two finds of one item add into one entry", {event(2), event(2, 0, 2)}, {{4, 40017, 15}}},
         {"a riot adds nothing, an unknown event neither", {event(3), event(999)}, {}},
+        {"an event of id 0 ends the list",
+         {event(2), event(0), event(2), event(1, 3, 1, 40019)},
+         {{4, 40017, 5}}},
+        {"a list that starts with its end adds nothing", {event(0), event(2)}, {}},
         {"a suppression counts as item 50010", {event(2), event(4)}, {{4, 40017, 5}, {8, 50010, 0}}},
         // A hostile server's rate: the count stops at the integer bound, and so does their sum.
         {"a huge rate saturates, summed too",

@@ -3,6 +3,7 @@
 #include "app/public/MysteryPacket.h"
 #include "app/public/MysteryWellPacket.h"
 #include "app/public/PubCardPacket.h"
+#include "app/public/config/GameDataLoader.h"
 #include "app/ui/mystery/MysteryEndPanel.h"
 #include "app/ui/mystery/MysteryMainUI.h"
 #include "app/ui/mystery/MysteryRankUI.h"
@@ -16,7 +17,12 @@
 #include "app/ui/mystery/well/MysteryWellOtherUI.h"
 #include "app/ui/mystery/well/MysteryWellUI.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace mysterytest {
 namespace {
@@ -155,6 +161,50 @@ TEST_F(MysteryRulesTest, RankRewardsComeFromTheRowHoldingThePlace) {
     EXPECT_EQ(MysteryRewards::claimed(g_qzmztype::SMJG, 3, 0).size(), 3U);
     EXPECT_EQ(MysteryRewards::claimed(g_qzmztype::SMJG, 3, 1).size(), 6U);
     EXPECT_TRUE(MysteryRewards::claimed(g_qzmztype::YHZJ, 0, 0).empty());
+}
+
+// Ranges that overlap: the last row holding a place gives its rewards, even when its list for the game is
+// empty.
+TEST_F(MysteryRulesTest, TheLastRowHoldingThePlaceGivesTheRankReward) {
+    const std::filesystem::path update = client_->tempDir() / "update_data";
+    std::filesystem::create_directories(update);
+    const auto list = [](int id, int num) {
+        return R"([[{"enctype": 4, "id": )" + std::to_string(id) + R"(, "num": )" + std::to_string(num) +
+               R"(}], [{"enctype": 4, "id": )" + std::to_string(id) + R"(, "num": )" +
+               std::to_string(num + 1) + "}]]";
+    };
+    // Every game's column is present, as in the shipped table; only the pub's and the well's lists matter.
+    const auto row = [](int id, int min, int max, const std::string& pub, const std::string& well) {
+        return "\"" + std::to_string(id) + R"(": {"defineid": )" + std::to_string(id) + R"(, "min": )" +
+               std::to_string(min) + R"(, "max": )" + std::to_string(max) +
+               R"(, "1": [[], []], "2": [[], []], "3": )" + pub + R"(, "6": )" + well + "}";
+    };
+    std::ofstream(update / "qzmzsortenc.json") << "{" << row(1, 1, 10, list(40001, 1), list(40001, 1)) << ", "
+                                               << row(2, 4, 6, list(40002, 2), list(40002, 2)) << ", "
+                                               << row(3, 9, 9, "[[], []]", list(40003, 3)) << "}";
+    gamedata::loader().setUpdateDataFolder(update.string() + "/");
+    gamedata::loader().reloadConfig(MysteryRankRewardRow::kTable);
+    struct Case {
+        g_qzmztype game;
+        MysteryRewards::Ranking ranking;
+        std::int64_t place;
+        std::vector<std::pair<std::int64_t, std::int64_t>> rewards;
+    };
+    const Case cases[] = {
+        {g_qzmztype::SMJG, MysteryRewards::Ranking::Normal, 3, {{40001, 1}}},
+        {g_qzmztype::SMJG, MysteryRewards::Ranking::Normal, 5, {{40002, 2}}},
+        {g_qzmztype::YHZJ, MysteryRewards::Ranking::High, 6, {{40002, 3}}},
+        {g_qzmztype::YHZJ, MysteryRewards::Ranking::Normal, 9, {{40003, 3}}},
+        {g_qzmztype::SMJG, MysteryRewards::Ranking::Normal, 9, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "game " << Mystery::toNumber(c.game) << ", place " << c.place);
+        std::vector<std::pair<std::int64_t, std::int64_t>> got;
+        for (const MysteryRankReward& reward : MysteryRewards::of(c.game, c.ranking, c.place)) {
+            got.emplace_back(reward.id, reward.num);
+        }
+        EXPECT_EQ(got, c.rewards);
+    }
 }
 
 TEST_F(MysteryRulesTest, PubPricesFollowTheOpenAndDealCounts) {

@@ -83,6 +83,20 @@ TEST_F(CaveWindowTest, TheExitShowsItsRewardsOnlyWhenThereAreSeveral) {
     EXPECT_EQ(rewards->size(), 2u);
 }
 
+TEST_F(CaveWindowTest, ARefusedDigFreesTheCaveMap) {
+    auto cave = openCave("RRRRRR RRRRRR RRRRRR RRRRRR RRRRRR RRRRRR");
+    ASSERT_TRUE(cave);
+    ASSERT_TRUE(client_->tap("//Panel_cell3/Image_zhuan"));
+    ASSERT_TRUE(cave->busy());
+    ASSERT_TRUE(cave->inputBlocked());
+    push(PktType::SC_LiuliDigg, pkt::SC_LiuliDigg{1, 3, {1, 1, 0}});
+    EXPECT_FALSE(cave->busy());
+    EXPECT_FALSE(cave->inputBlocked());
+    clearCover();
+    client_->tap("//Panel_cell4/Image_zhuan");
+    EXPECT_EQ(client_->sentCount(PktType::CS_LiuliDigg), 2u);
+}
+
 TEST_F(CaveWindowTest, AWonBattlesRewardsFollowItsResultWindowAndAMondayClosesTheCave) {
     auto cave = openCave("RRRRRR RMRRRR RRRRRR RRRRRR RRRRRR RRRRRR");
     ASSERT_TRUE(cave);

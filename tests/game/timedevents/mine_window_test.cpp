@@ -197,6 +197,43 @@ TEST_F(MineWindowTest, TheCaveEntryAndTheCaveOverTheMine) {
     EXPECT_TRUE(client_->isOpen(eUI::UI_LiuLiDongMainUI));
 }
 
+// A refused dig, move down or cave entry frees the map it held: the next touch is taken.
+TEST_F(MineWindowTest, ARefusalFreesTheMapItHeld) {
+    // Rocks at 1 and 2, the way down at 12, the cave entry at 13.
+    auto window = openMine(mineState("RRRRRR RRRRRE LRRRRR RRRRRR RRRRRR RRRRRR"));
+    ASSERT_TRUE(window);
+
+    ASSERT_TRUE(tapCell(1));
+    ASSERT_TRUE(window->busy());
+    ASSERT_TRUE(window->inputBlocked());
+    push(PktType::SC_SMMineDigg, pkt::SC_SMMineDigg{1, 1, {1, 1, 0}});
+    EXPECT_FALSE(window->busy()) << "a refused dig";
+    EXPECT_FALSE(window->inputBlocked());
+    clearCover();
+    tapCell(2);
+    EXPECT_EQ(sent(PktType::CS_SMMineDigg), 2u);
+    push(PktType::SC_SMMineDigg, pkt::SC_SMMineDigg{3, 2, {1, 1, 0}});
+
+    clearCover();
+    ASSERT_TRUE(tapCell(12));
+    ASSERT_TRUE(window->busy());
+    push(PktType::SC_SMMineNextLayer, pkt::SC_SMMineNextLayer{2, 12, {2, 1, 0}});
+    EXPECT_EQ(tips_, std::vector<std::string>{"已达最高层"});
+    EXPECT_FALSE(window->busy()) << "a refused move down";
+
+    clearCover();
+    ASSERT_TRUE(tapCell(13));
+    ASSERT_TRUE(window->busy());
+    pkt::SC_LiuliEnter refused;
+    refused.errorcode = 1;
+    push(PktType::SC_LiuliEnter, refused);
+    EXPECT_FALSE(window->busy()) << "a refused cave entry";
+    EXPECT_FALSE(client_->isOpen(eUI::UI_LiuLiDongMainUI));
+    clearCover();
+    tapCell(2);
+    EXPECT_EQ(sent(PktType::CS_SMMineDigg), 3u);
+}
+
 TEST_F(MineWindowTest, AMondayBlocksTheMapUntilTheNewStateRedrawsIt) {
     auto window = openMine(mineState("RRRRRR RRRRRR RRRRRR RRRRRR RRRRRR RRRRRR"));
     ASSERT_TRUE(window);

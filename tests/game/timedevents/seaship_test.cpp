@@ -56,8 +56,10 @@ class SeaShipTest : public TimedEventsTest {
         clearCover();
         return window;
     }
+    // Chest `chest` revealed entry `entry` of the set (from 0); the wire counts entries from 1, as it counts
+    // the chests.
     void opened(std::uint32_t chest, std::uint32_t entry, std::uint32_t xrate = 0) {
-        push(PktType::SC_SeaShipSelectBox, pkt::SC_SeaShipSelectBox{0, true, chest, entry, xrate});
+        push(PktType::SC_SeaShipSelectBox, pkt::SC_SeaShipSelectBox{0, true, chest, entry + 1, xrate});
     }
     // The opening animation plays out.
     void settle() {

@@ -4,10 +4,14 @@
 #include "app/ui/shouzuruqing/FightEndWorldBoss.h"
 #include "app/ui/shouzuruqing/WorldBossRank.h"
 
+#include "support/ProbeWindow.h"
+
+#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace worldbosstest {
@@ -134,6 +138,45 @@ TEST_F(WorldBossWindowsTest, TheTopFourPanelAsksEachTimeItOpens) {
     EXPECT_EQ(client_->sentCount(PktType::CS_MBossGetTop4), 1u) << "shrinking sends nothing";
     ASSERT_TRUE(client_->tap("//Button_rank"));
     EXPECT_EQ(client_->sentCount(PktType::CS_MBossGetTop4), 2u);
+}
+
+// The start bar stays over the boss window: each of the bottom row's buttons lies wholly above it, and a tap
+// on its lower edge opens what the button opens.
+TEST_F(WorldBossWindowsTest, TheBottomRowStandsAboveTheStartBar) {
+    for (const eUI opened :
+         {eUI::UI_WorldBossRank, eUI::UI_WorldBossRwdRank, eUI::UI_BuZhen, eUI::UI_WorldBossReport}) {
+        probeWindow(opened);
+    }
+    setClock(at(kWednesday, 12, 30));
+    if (!client_->isShown(eUI::UI_STARTBAR)) {
+        client_->open(eUI::UI_STARTBAR);
+    }
+    openBoss(info(0, 1, 0));
+    client_->step();
+    ASSERT_TRUE(client_->isShown(eUI::UI_WorldBoss));
+    ASSERT_TRUE(client_->isShown(eUI::UI_STARTBAR)) << "the start bar stays open over the boss";
+    const std::shared_ptr<GameUI> bar = client_->window(eUI::UI_STARTBAR);
+    ASSERT_TRUE(bar && bar->frameNode);
+    const engine::Node* barBg = engine::ui::findByName(bar->frameNode.get(), "//Panel_Bg");
+    ASSERT_NE(barBg, nullptr);
+    const float barTop = barBg->getWorldBoundingBox().maxY();
+    const std::pair<const char*, eUI> buttons[] = {{"//rongyu_Button", eUI::UI_WorldBossRank},
+                                                   {"//Button_shanghai", eUI::UI_WorldBossRank},
+                                                   {"//Button_reward", eUI::UI_WorldBossRwdRank},
+                                                   {"//Button_buzhen", eUI::UI_BuZhen},
+                                                   {"//Button_zhanbao", eUI::UI_WorldBossReport}};
+    for (const auto& [path, opens] : buttons) {
+        SCOPED_TRACE(path);
+        const engine::Node* button = client_->find(path);
+        ASSERT_NE(button, nullptr);
+        const engine::Rect box = button->getWorldBoundingBox();
+        EXPECT_GE(box.minY(), barTop);
+        ASSERT_TRUE(client_->tapAt(engine::Vec2{box.minX() + box.size.width / 2, box.minY() + 2}));
+        client_->step();
+        EXPECT_TRUE(client_->isOpen(opens));
+        client_->close(opens);
+        client_->step();
+    }
 }
 
 }  // namespace

@@ -331,7 +331,8 @@ void SeaShipUI::showOpenBoxResult(const pkt::SC_SeaShipSelectBox& record) {
         return;
     }
     const auto& state = SeaShipDataPool::get().getBoxInfo();
-    if (!state || record.tab_idx >= state->tab.size() || record.sel_idx < 1 ||
+    // `tab_idx` counts the set's entries from 1, as `sel_idx` counts the chests.
+    if (!state || record.tab_idx < 1 || record.tab_idx > state->tab.size() || record.sel_idx < 1 ||
         record.sel_idx > widgets_->rewards.size()) {
         engine::log::error("SeaShipUI: chest {} revealed entry {}, which the set does not hold",
                            record.sel_idx, record.tab_idx);
@@ -341,13 +342,14 @@ void SeaShipUI::showOpenBoxResult(const pkt::SC_SeaShipSelectBox& record) {
     showItemCounts();
     ++openBoxTimes_;
     calOpenRewardBoxCost(nullptr);
-    const pkt::OneReward reward = state->tab[record.tab_idx].reward;
+    const std::size_t entry = record.tab_idx - 1U;
+    const pkt::OneReward reward = state->tab[entry].reward;
     currentRate_ += cardValue(reward.defineid);
     RewardCell& cell = widgets_->rewards[record.sel_idx - 1];
     cell.cell->setVisible(true);
     setItemInfo(cell, reward, currentRate_, true);
     for (PreviewCell& preview : previews_) {
-        if (preview.entry == record.tab_idx) {
+        if (preview.entry == entry) {
             setAlreadyGet(preview, true);
         }
     }

@@ -117,6 +117,10 @@ std::vector<gamedata::RewardRecord> calcReward(const std::vector<pkt::JDXL_Eeven
         }
     };
     for (const pkt::JDXL_Eevent& event : events) {
+        // The server pads the list after an id-0 marker; what follows it was never earned.
+        if (event.id == 0) {
+            break;
+        }
         const JdxlEventRow* row = JinDiTables::eventRow(event.id);
         if (row == nullptr) {
             continue;

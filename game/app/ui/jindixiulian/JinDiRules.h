@@ -52,7 +52,8 @@ Price trainingPrice(std::int64_t style, std::int64_t timeType);
 std::vector<bag::HeroPtr> pickerHeroes();
 
 // The rewards a land detail's events add up to, in the order of first appearance (a guaranteed find counts
-// ⌈num × rate⌉ of its own item, any other find ⌈rate × row num⌉ when rate is above 1; riots add nothing).
+// ⌈num × rate⌉ of its own item, any other find ⌈rate × row num⌉ when rate is above 1; riots add nothing). An
+// event of id 0 ends the list, as it ends the event lines.
 std::vector<gamedata::RewardRecord> calcReward(const std::vector<pkt::JDXL_Eevent>& events);
 
 // One line of the event list.

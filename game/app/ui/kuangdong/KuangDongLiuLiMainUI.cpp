@@ -56,6 +56,7 @@ void KuangDongLiuLiMainUI::init(const UIArgs& args) {
                 this);
     registEvent(EVT::UPDATE_PRO, EventHandler([this](const EventArgs&) { updateGoldInfo(); }), this);
     registEvent(EVT::LIULIDONG_BATTLE_OVER, EventHandler([this](const EventArgs&) { battleOver(); }), this);
+    registEvent(EVT::LIULIDONG_REFUSED, EventHandler([this](const EventArgs&) { releaseMap(); }), this);
     registEvent([this](const evt::LIULIDONG_EXIT& left) {
         const std::optional<MineRewardList> rewards = left.rewards;
         close();

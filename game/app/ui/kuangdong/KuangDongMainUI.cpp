@@ -53,6 +53,7 @@ void KuangDongMainUI::init(const UIArgs& args) {
                 }),
                 this);
     registEvent(EVT::LIULIDONG_EXIT, EventHandler([this](const EventArgs&) { setBusy(false); }), this);
+    registEvent(EVT::KUANGDONG_REFUSED, EventHandler([this](const EventArgs&) { releaseMap(); }), this);
     reqSMKDTimes();
 }
 

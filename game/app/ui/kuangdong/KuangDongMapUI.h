@@ -101,6 +101,13 @@ class KuangDongMapUI : public GameUI {
     void udpateDataMap(bool showLayer, std::uint32_t layer);
     void setInputBlock(bool on);
     void setBusy(bool on) { busyFlag() = on; }
+    // A refused request the map was waiting for: touches are taken again.
+    void releaseMap() {
+        setBusy(false);
+        if (w_) {
+            setInputBlock(false);
+        }
+    }
 
     std::optional<Widgets> w_;
     // Made when the map is built, one per cell.

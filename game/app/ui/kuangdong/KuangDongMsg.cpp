@@ -57,6 +57,7 @@ void RecvSC_SMMine(const pkt::SC_SMMine& state) {
 
 void RecvSC_LiuliEnter(const pkt::SC_LiuliEnter& state) {
     if (state.errorcode != kMineOk) {
+        EventManager::sendEvent(EVT::KUANGDONG_REFUSED);
         return;
     }
     KuangDongLiuLiDataPoll& cave = KuangDongLiuLiDataPoll::get();
@@ -75,6 +76,9 @@ void registerMineHandlers() {
         if (reply.errorcode == kMineOk) {
             KuangDongDataPoll::get().updateSMKDData(reply);
             EventManager::sendEvent(evt::KUANGDONG_DIGGBACK{reply});
+        } else {
+            // The map waits for this answer; a refusal must free it too.
+            EventManager::sendEvent(EVT::KUANGDONG_REFUSED);
         }
     });
     RegistScriptPacket(
@@ -89,8 +93,11 @@ void registerMineHandlers() {
         if (reply.errorcode == kMineOk) {
             KuangDongDataPoll::get().updateSMKDData(reply);
             reqGetSMKDData();
-        } else if (reply.errorcode == kMineTopLayer) {
-            GlobalFun::showErroTips(KuangDongMsg::kTopLayer);
+        } else {
+            if (reply.errorcode == kMineTopLayer) {
+                GlobalFun::showErroTips(KuangDongMsg::kTopLayer);
+            }
+            EventManager::sendEvent(EVT::KUANGDONG_REFUSED);
         }
     });
     RegistScriptPacket([](const pkt::SC_SMMineBattle& reply) {
@@ -126,6 +133,8 @@ void registerCaveHandlers() {
         if (reply.errorcode == kMineOk) {
             KuangDongLiuLiDataPoll::get().updateLiuLiData(reply);
             EventManager::sendEvent(evt::LIULIDONG_DIGGBACK{reply});
+        } else {
+            EventManager::sendEvent(EVT::LIULIDONG_REFUSED);
         }
     });
     RegistScriptPacket([](const pkt::SC_LiuliRefreshCount& refresh) {

@@ -28,18 +28,19 @@ std::vector<MysteryRankReward> of(g_qzmztype game, Ranking ranking, std::int64_t
     if (place <= 0) {
         return {};
     }
+    // Ranges may overlap: the last row holding the place decides.
+    std::vector<MysteryRankReward> rewards;
     for (const MysteryRankRewardRow* row : rows()) {
         if (row->min > place || place > row->max) {
             continue;
         }
         const auto found = row->lists.find(Mystery::toNumber(game));
         const auto index = static_cast<std::size_t>(ranking) - 1;
-        if (found == row->lists.end() || found->second.size() <= index) {
-            return {};
-        }
-        return found->second[index];
+        rewards = found == row->lists.end() || found->second.size() <= index
+                      ? std::vector<MysteryRankReward>{}
+                      : found->second[index];
     }
-    return {};
+    return rewards;
 }
 
 std::vector<RewardEntry> claimed(g_qzmztype game, std::int64_t normalPlace, std::int64_t highPlace) {

@@ -37,7 +37,7 @@ enum class Ranking { Normal = 1, High = 2 };
 
 // The rows in table order.
 std::vector<const MysteryRankRewardRow*> rows();
-// The list of the row that holds the place; empty for a place no row holds.
+// The list of the last row that holds the place; empty for a place no row holds.
 std::vector<MysteryRankReward> of(g_qzmztype game, Ranking ranking, std::int64_t place);
 // The normal reward of the normal place, then the high reward of the high place, as popup entries.
 std::vector<RewardEntry> claimed(g_qzmztype game, std::int64_t normalPlace, std::int64_t highPlace);
