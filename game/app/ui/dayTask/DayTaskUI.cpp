@@ -266,7 +266,8 @@ void DayTaskUI::pressRow(std::size_t index) {
     }
     const daytask::TaskRecord& record = list_[index];
     if (record.State == daytask::go) {
-        TransitionManager::jumpToUI(record.cfg->JumpTo);
+        // The column names a feature jump, not a get-way row.
+        TransitionManager::jump_(record.cfg->JumpTo);
     } else if (record.State == daytask::get) {
         SendC2S_GetMissionCDReward(record.cfg->MissionType, record.DefineID);
     }
