@@ -184,7 +184,7 @@ TEST_F(DayTaskTest, MessagesForUnknownTasksAreDroppedWithALoggedError) {
     push(PktType::S2C_MissionCDInfo, pkt::S2C_MissionCDInfo{1, 999999, 2, {1}});
     push(PktType::S2C_GetMissionCDReward, pkt::S2C_GetMissionCDReward{1, 999999, {{4, 40100, 1}}});
     EXPECT_EQ(pool().getRiChangeTask().size(), 5U);
-    takeAwards();
+    EXPECT_TRUE(takeAwards().empty()) << "a dropped reply shows no reward";
 }
 
 TEST_F(DayTaskTest, TheBarIsScoreOverOneHundredFortyAndProgressIsCappedExceptForRankings) {
@@ -239,6 +239,7 @@ TEST_F(DayTaskTest, TheWindowOpensOnTheDailyTabAndAClaimMovesTheTaskToClaimedWit
     auto box = client_->window<IntegralBoxUI>(eUI::UI_IntegralBox);
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->claimEnabled());
+    EXPECT_EQ(client_->text("//Label_desc"), "积分宝箱30") << "the description takes its target";
     box->claim();
     const auto boxClaim = client_->lastSent<pkt::C2S_GetMissionCDReward>(PktType::C2S_GetMissionCDReward);
     ASSERT_TRUE(boxClaim);
