@@ -271,6 +271,8 @@ void ActivityFeature::add() {
                     granted = true;
                 } else if (login && row->show == kMakeUp && request.num <= dayCount && vip >= row->discount &&
                            pay(s, {pkt::OneReward{RewardType::unbind, 0, row->param}}, 1)) {
+                    // The made-up day is signed.
+                    row->left = row->total;
                     row->show = kAlready;
                     granted = true;
                 }

@@ -10,7 +10,11 @@
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/activity/ActivityMsg.h"
 
+#include "engine/ui/Text.h"
+
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -110,6 +114,27 @@ TEST_F(CommonRoadTest, ClaimsPutOutTheActivityRedPoint) {
     }
     EXPECT_EQ(ActivityDataPool::get().getCommonActItem(101, 2)->show, toInt(EncTabShowType::Already));
     EXPECT_TRUE(waitFor([] { return PlayerData::get().getUnbind() == 80; })) << "20 coupons for the day";
+    // The made-up day reads signed, drawn from the reply and again from the server's own record.
+    const auto progresses = [this] {
+        std::vector<std::string> texts;
+        for (std::size_t index = 0; index < 3; ++index) {
+            if (engine::Node* row = rowOf(101, index)) {
+                auto* label =
+                    dynamic_cast<engine::ui::Text*>(engine::ui::findByName(row, "//Label_progress"));
+                texts.push_back(label != nullptr && label->isVisible() ? label->getString() : "");
+            }
+        }
+        return texts;
+    };
+    for (const bool fetched : {false, true}) {
+        if (fetched) {
+            ActivityMsg::sendGetActivityEvent(101, 1);
+            ASSERT_TRUE(waitFor([this] { return !client.isShown(eUI::UI_WAITINGLAYER); }));
+        }
+        const std::vector<std::string> texts = progresses();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "2/2"), 1) << "fetched " << fetched;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "0/2"), 0) << "fetched " << fetched;
+    }
 }
 
 TEST_F(CommonRoadTest, TheServerRefusesAClaimTheRowDoesNotAllow) {

@@ -79,6 +79,9 @@ TEST_F(FundRoadTest, TheFundIsBoughtAndTheLevelTenRowClaimed) {
     ASSERT_TRUE(answered(PktType::CS_FundBuy, 1));
     EXPECT_EQ(data.bought, 1);
     EXPECT_EQ(data.buycount, 36u) << "the server's count after the purchase";
+    EXPECT_TRUE(waitFor([] { return PlayerData::get().getUnbind() == 500; })) << "the price is in coupons";
+    EXPECT_EQ(fund->collectedLabel()->getString(), "0礼券");
+    EXPECT_EQ(fund->leftLabel()->getString(), "15000礼券");
     EXPECT_EQ(fund->fundRows().front().defineid, 1) << "level 10 reached at level 12";
     EXPECT_EQ(KaiFuJJRules::stateOf(data, fund->fundRows().front(), PlayerData::get().getLevel()),
               FundRowState::Claimable);
@@ -87,8 +90,8 @@ TEST_F(FundRoadTest, TheFundIsBoughtAndTheLevelTenRowClaimed) {
     ASSERT_TRUE(answered(PktType::CS_FundBack, 1));
     EXPECT_EQ(lastRewards(), (std::vector<RewardEntry>{{51, 0, 500}}));
     EXPECT_EQ(data.fundbackIds, (std::vector<std::uint32_t>{1}));
-    EXPECT_EQ(fund->collectedLabel()->getString(), "500钻石");
-    EXPECT_EQ(fund->leftLabel()->getString(), "14500钻石");
+    EXPECT_EQ(fund->collectedLabel()->getString(), "500礼券");
+    EXPECT_EQ(fund->leftLabel()->getString(), "14500礼券");
     EXPECT_EQ(fund->fundRows().back().defineid, 1) << "a claimed row goes last";
 
     fund->selectedEvent(KaiFuJJRules::FULI);

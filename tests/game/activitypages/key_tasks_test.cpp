@@ -8,9 +8,14 @@
 #include "app/ui/activity/HSJBGetKeyUI.h"
 #include "app/ui/activity/HSJBMsg.h"
 #include "app/ui/activity/HSJBRecordUI.h"
+#include "app/ui/common/transition/GetWayTables.h"
+#include "app/ui/common/transition/TransitionManager.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TouchInput.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -53,6 +58,20 @@ TEST_F(KeyTaskTablesTest, KeysPaidWhenAClaimMovedTheChain) {
         EXPECT_EQ(HSJBKeyRules::paidKeys(HSJBKeyRules::shownList(c.before), HSJBKeyRules::shownList(c.after)),
                   c.paid)
             << c.what;
+    }
+}
+
+TEST_F(KeyTaskTablesTest, EveryGoButtonLeadsThroughAGetWayRowToAJump) {
+    const std::uint32_t tasks[] = {10,  11,  20,  21,  30,  130, 131, 180, 181, 190, 200,  220,  221,
+                                   230, 240, 241, 250, 251, 260, 261, 262, 270, 271, 1000, 1001, 1002};
+    for (const std::uint32_t task : tasks) {
+        const std::optional<HSJBTaskRow> row = HSJBKeyRules::row(task);
+        ASSERT_TRUE(row) << task;
+        ASSERT_NE(row->JumpTo, 0) << task;
+        const auto* way = gamedata::loader().row<gamedata::GetWayRow>(row->JumpTo);
+        ASSERT_NE(way, nullptr) << "task " << task << ": no get-way row " << row->JumpTo;
+        EXPECT_TRUE(TransitionManager::jumpKey(way->uiid))
+            << "get-way row " << row->JumpTo << " names no jump";
     }
 }
 

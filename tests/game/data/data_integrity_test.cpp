@@ -456,6 +456,8 @@ constexpr std::array kIdColumns{
     IdColumn{"dress", "comid", "commoditys"},
     IdColumn{"dress", "limiteditem.itemid", "commoditys"},
     IdColumn{"sp_compose", "", "commoditys"},
+    // The window a row's go button opens.
+    IdColumn{"day7", "listitem.jump", "ui"},
     // Texts by text id.
     IdColumn{"activity", "namestrid", "String"},
     IdColumn{"activity", "titlestrid", "String"},

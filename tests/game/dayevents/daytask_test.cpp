@@ -7,7 +7,9 @@
 #include "app/public/MissionCDPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/dayTask/DayTaskData.h"
 #include "app/ui/dayTask/DayTaskEvents.h"
 #include "app/ui/dayTask/DayTaskUI.h"
@@ -182,7 +184,7 @@ TEST_F(DayTaskTest, MessagesForUnknownTasksAreDroppedWithALoggedError) {
     push(PktType::S2C_MissionCDInfo, pkt::S2C_MissionCDInfo{1, 999999, 2, {1}});
     push(PktType::S2C_GetMissionCDReward, pkt::S2C_GetMissionCDReward{1, 999999, {{4, 40100, 1}}});
     EXPECT_EQ(pool().getRiChangeTask().size(), 5U);
-    takeAwards();
+    EXPECT_TRUE(takeAwards().empty()) << "a dropped reply shows no reward";
 }
 
 TEST_F(DayTaskTest, TheBarIsScoreOverOneHundredFortyAndProgressIsCappedExceptForRankings) {
@@ -237,6 +239,7 @@ TEST_F(DayTaskTest, TheWindowOpensOnTheDailyTabAndAClaimMovesTheTaskToClaimedWit
     auto box = client_->window<IntegralBoxUI>(eUI::UI_IntegralBox);
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->claimEnabled());
+    EXPECT_EQ(client_->text("//Label_desc"), "积分宝箱30") << "the description takes its target";
     box->claim();
     const auto boxClaim = client_->lastSent<pkt::C2S_GetMissionCDReward>(PktType::C2S_GetMissionCDReward);
     ASSERT_TRUE(boxClaim);
@@ -249,6 +252,47 @@ TEST_F(DayTaskTest, TheWindowOpensOnTheDailyTabAndAClaimMovesTheTaskToClaimedWit
     EventManager::sendEvent(evt::DAYTASK_UPDATE_PAGE{2});
     client_->step();
     EXPECT_EQ(ids(window->shownList()), (std::vector<std::uint32_t>{3001, 3101}));
+}
+
+TEST_F(DayTaskTest, EveryGoButtonRunsTheFeatureJumpItsRowNames) {
+    // Each row's column is a feature jump; the window it leads to stands in as a probe.
+    for (const auto* row : gamedata::loader().table<gamedata::MissionCdRow>().sequence()) {
+        if (row->JumpTo != 0) {
+            EXPECT_TRUE(TransitionManager::jumpKey(row->JumpTo)) << row->defineid << " names no jump";
+        }
+    }
+    struct Case {
+        std::uint32_t task;
+        eUI opens;
+    };
+    const std::vector<Case> cases{{1001, eUI::UI_CHAPTER},        {1002, eUI::UI_ELITE_CHAPTER},
+                                  {1003, eUI::UI_ArenaUI},        {1004, eUI::UI_STORE},
+                                  {1005, eUI::UI_EQUIPMENTSTORE}, {1006, eUI::UI_HEROSTORESTORE}};
+    for (const Case& c : cases) {
+        probeWindow(c.opens);
+    }
+    pkt::S2C_GetMissionCDData data = fullData();
+    data.Container = {group(1, {{1001, 1, 1, 0},
+                                {1002, 2, 1, 0},
+                                {1003, 3, 1, 0},
+                                {1004, 4, 1, 0},
+                                {1005, 5, 1, 0},
+                                {1006, 6, 1, 0}})};
+    push(PktType::S2C_GetMissionCDData, data);
+    client_->open(eUI::UI_DayTask);
+    EventManager::sendEvent(evt::DAYTASK_UPDATE_PAGE{1});
+    client_->step();
+    auto window = client_->window<DayTaskUI>(eUI::UI_DayTask);
+    ASSERT_TRUE(window);
+    for (const Case& c : cases) {
+        const auto found = pool().getTaskItemData(c.task);
+        ASSERT_TRUE(found) << c.task;
+        window->pressRow(static_cast<std::size_t>(found->second) - 1);
+        client_->step();
+        EXPECT_TRUE(client_->isOpen(c.opens)) << c.task;
+        client_->close(c.opens);
+        client_->step();
+    }
 }
 
 }  // namespace

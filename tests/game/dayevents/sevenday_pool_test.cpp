@@ -4,8 +4,10 @@
 
 #include "game/dayevents/DayEventsFixture.h"
 
+#include "app/global/CoreHooks.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/SevenDayPacket.h"
+#include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MainModule/RedPoint.h"
@@ -13,6 +15,7 @@
 #include "app/ui/sevenDay/SevenDayDataPool.h"
 #include "app/ui/sevenDay/SevenDayEvents.h"
 #include "app/ui/sevenDay/SevenDayMsg.h"
+#include "app/ui/sevenDay/SevenDayUI.h"
 #include "config/Config.h"
 
 namespace {
@@ -201,6 +204,71 @@ TEST_F(SevenDayPoolTest, TheCurrentDayFollowsTheWholeDaysLeft) {
     }
     EXPECT_EQ(SevenDayDataPool::currentDay(0, 14), 14);
     EXPECT_EQ(SevenDayDataPool::currentDay(90000, 14), 13);
+}
+
+TEST_F(SevenDayPoolTest, AGoButtonTakesTheRoadItsWindowIdNames) {
+    struct Case {
+        std::uint32_t jump;
+        std::uint32_t param;
+        std::optional<eUI> opens;
+        const char* what;
+        std::vector<std::string> tips;
+    };
+    const std::vector<Case> cases{
+        {toInt(eUI::UI_WJTianMing),
+         0,
+         eUI::UI_HEROSTORESTORE,
+         "the hero store stands for the destiny page",
+         {}},
+        {toInt(eUI::UI_ELITE_CHAPTER),
+         0,
+         std::nullopt,
+         "elite opens at 50, the player is 30",
+         {gamedata::getConsStr(110199, {50})}},
+        {toInt(eUI::UI_SHOPSCORE), 3, std::nullopt, "the market of the row's shop type", {}},
+        {toInt(eUI::UI_CHARGE), 0, eUI::UI_CHARGE, "any other id opens its window", {}},
+    };
+    probeWindow(eUI::UI_HEROSTORESTORE);
+    std::vector<int> markets;
+    const auto kept = CoreHooks::helper().openMarket;
+    CoreHooks::helper().openMarket = [&markets](int shopType, int) { markets.push_back(shopType); };
+    pkt::SC_Day7Cfg cfg = config(1);
+    auto& rows = cfg.day7list[0].actlist[0].listitemtb;
+    rows.clear();
+    std::vector<pkt::Day7DataItem> states;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        pkt::Day7_OneItemTb row = item(static_cast<std::uint32_t>(200 + i), 10, 5);
+        row.listitem.jump = cases[i].jump;
+        row.listitem.param3 = cases[i].param;
+        rows.push_back(row);
+        states.push_back({1, 1, row.defineid, 0, kJump});
+    }
+    push(PktType::SC_Day7Cfg, cfg);
+    push(PktType::SC_Day7Data, data(states));
+    client_->open(eUI::UI_SevenDayUI, true);
+    client_->step();
+    auto window = client_->window<SevenDayUI>(eUI::UI_SevenDayUI);
+    ASSERT_TRUE(window);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const auto& shown = window->shownRows();
+        const auto at = std::find_if(shown.begin(), shown.end(),
+                                     [&](const sevenday::TaskRow& r) { return r.jump == c.jump; });
+        ASSERT_NE(at, shown.end()) << c.what;
+        tips_.clear();
+        window->pressGo(static_cast<std::size_t>(at - shown.begin()));
+        client_->step();
+        EXPECT_FALSE(client_->isOpen(static_cast<eUI>(c.jump)) && c.opens != static_cast<eUI>(c.jump))
+            << c.what;
+        EXPECT_EQ(tips_, c.tips) << c.what;
+        if (c.opens) {
+            EXPECT_TRUE(client_->isOpen(*c.opens)) << c.what;
+            client_->close(*c.opens);
+            client_->step();
+        }
+    }
+    EXPECT_EQ(markets, (std::vector<int>{3}));
+    CoreHooks::helper().openMarket = kept;
 }
 
 TEST_F(SevenDayPoolTest, TheOfferSellsAtHalfPriceToItsFirstBuyersAndTheLastItemOfItsTabMakesIt) {

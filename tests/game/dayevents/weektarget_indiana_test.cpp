@@ -92,6 +92,17 @@ TEST_F(WeekTargetTest, ANewDayAsksAgainOnlyWhileAnEventIsShown) {
     push(PktType::SC_WeekTargetMain, pkt::SC_WeekTargetMain{0, {{2, 2}}});
     EventManager::sendEvent(EVT::TIME_TO_NEW_DAY);
     EXPECT_EQ(client_->sentCount(PktType::CS_WeekTargetMain), 1U);
+    EXPECT_EQ(client_->sentCount(PktType::CS_WeekTargetRank), 0U) << "no window, no ranking";
+    // An open window asks for its ranking again; a hidden one does not.
+    client_->open(eUI::UI_DAT7TARGET_MAINUI, Day7TargetMainUI::Args{.kind = 2});
+    client_->step();
+    EventManager::sendEvent(EVT::TIME_TO_NEW_DAY);
+    const auto asked = client_->lastSent<pkt::CS_WeekTargetRank>(PktType::CS_WeekTargetRank);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->ranktype, 2);
+    client_->hide(eUI::UI_DAT7TARGET_MAINUI, true);
+    EventManager::sendEvent(EVT::TIME_TO_NEW_DAY);
+    EXPECT_EQ(client_->sentCount(PktType::CS_WeekTargetRank), 1U);
 }
 
 TEST_F(WeekTargetTest, TheBarStandsBetweenTheMarkersOfTheThresholdsAroundTheValue) {

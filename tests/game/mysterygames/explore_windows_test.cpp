@@ -11,6 +11,7 @@
 
 #include "engine/base/Director.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
@@ -190,6 +191,9 @@ TEST_F(ExploreWindowsTest, TheDieTurnsToTheMiddleOfItsSector) {
     push(PktType::SC_XDTM_RanomStep, pkt::SC_XDTM_RanomStep{{{kBoardEnc, 0, 4, {}}}});
     auto die = client_->window<ExploreRandomUI>(eUI::UI_ExploreRandom);
     ASSERT_TRUE(die);
+    const engine::Node* close = engine::ui::findByName(die->frameNode.get(), "//Button_close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_FALSE(close->isVisible()) << "closing a spin would leave the board blocked";
     ASSERT_TRUE(client_->runUntil([&] { return die->phase() == 4; }, 30));
     EXPECT_DOUBLE_EQ(die->turned(), 360 + 720 + 570) << "one lap speeding up, two full, then 60 x 4 + 330";
 }

@@ -322,6 +322,19 @@ TEST_F(ChargeWindowTest, TheVipBlockShowsTheProgressOrTheTopAndGmLevels) {
     EXPECT_EQ(ChargeUI::vipName(gamedata::VIPGMFIRST), "VIP12");
 }
 
+TEST_F(ChargeWindowTest, ThePrivilegeButtonBringsTheVipPageUpOverTheWindow) {
+    PlayerData::get().vip = VipRecord{};
+    ASSERT_TRUE(client_.tap("//Button_privilege"));
+    client_.step();
+    ASSERT_TRUE(client_.isShown(eUI::UI_VIPUI));
+    ASSERT_FALSE(client_.order().empty());
+    EXPECT_EQ(client_.order().front(), eUI::UI_VIPUI) << "drawn over the recharge window";
+    // The page takes the touch: its own back button closes it and leaves the recharge window.
+    ASSERT_TRUE(client_.tap("//Button_back"));
+    EXPECT_TRUE(client_.runUntil([this] { return !client_.isOpen(eUI::UI_VIPUI); }, 2));
+    EXPECT_TRUE(client_.isShown(eUI::UI_CHARGE));
+}
+
 TEST(ChargeCaptions, ByListPositionAndEmptyPastTheTable) {
     EXPECT_EQ(ChargeUI::captionOf(1), "100000钻石");
     EXPECT_EQ(ChargeUI::captionOf(12), "25");

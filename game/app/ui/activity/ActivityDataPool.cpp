@@ -299,6 +299,11 @@ void ActivityDataPool::resultGetEvent(const pkt::SC_ActivityGetEncRet& reply) {
         }
         switch (style) {
             case 1:
+                // A made-up sign-in day counts as signed: its progress is full, as the claimed mark says.
+                if (isKind(activity->avttype, ActivityType::Login) && reply.encno != -1 &&
+                    row.show == toInt(EncTabShowType::Exchange)) {
+                    row.left = row.total;
+                }
                 row.show = toInt(EncTabShowType::Already);
                 fetchAgain = fetchAgain || isKind(activity->avttype, ActivityType::DanChong) ||
                              isKind(activity->avttype, ActivityType::FactionRedPacket);

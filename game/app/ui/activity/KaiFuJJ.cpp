@@ -384,8 +384,9 @@ void KaiFuJJ::updateJiJinLayer() {
     widgets_->buy->setVisible(!bought);
     widgets_->boughtPanel->setVisible(bought);
     const std::vector<FundBackRow> all = fundBackRows();
-    widgets_->collected->setString(std::to_string(calcCollectUnbind(data, all)) + "钻石");
-    widgets_->left->setString(std::to_string(calcCanCollectAll(data, all)) + "钻石");
+    // The fund is paid and paid back in coupons, so its sums carry their name.
+    widgets_->collected->setString(std::to_string(calcCollectUnbind(data, all)) + "礼券");
+    widgets_->left->setString(std::to_string(calcCanCollectAll(data, all)) + "礼券");
     fundRows_ = sortJJCfgTable(all, data, playerLevel());
     widgets_->fundList->removeAllItems();
     const DialogParts::ItemLook look = DialogParts::lookOf(RewardType::unbind, 0);

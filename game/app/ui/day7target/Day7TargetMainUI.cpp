@@ -150,6 +150,13 @@ void Day7TargetMainUI::build() {
                     }
                 }),
                 this);
+    // A new day may change the ranking without the half-minute refresh, which stops in the display period.
+    registEvent(EVT::TIME_TO_NEW_DAY, EventHandler([this](const EventArgs&) {
+                    if (status == eUIStatus::UIS_Loaded) {
+                        sendCS_WeekTargetRank(kind_);
+                    }
+                }),
+                this);
     registHearbeat();
     selectTab(1);
 }

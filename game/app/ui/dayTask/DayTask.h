@@ -76,6 +76,9 @@ struct TaskRecord {
 // The daily tasks' achievements (group 4) hold a claimable reward.
 bool checkDbChengJiuHaveGetReward();
 
+// The row's description, its one placeholder filled with the row's target.
+std::string describe(const TaskRecord& record);
+
 }  // namespace daytask
 
 // `UI_IntegralBox`: the box's record, the point it grows out of, and the claim (empty: the window sends the

@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -317,9 +318,9 @@ void DayTaskData::receiveReward(const pkt::S2C_GetMissionCDReward& reply) {
             EventManager::sendEvent(EVT::DBTASK_UPDATE_PAGEVIEW);
             break;
         default:
-            engine::log::error("daily tasks: claim reply for task {} without a mission_cd row",
+            engine::log::error("daily tasks: claim reply for task {} without a mission_cd row; dropped",
                                reply.DefineID);
-            break;
+            return;
     }
     std::vector<RewardEntry> rewards;
     for (const pkt::MissionCDRewardItem& item : reply.Reward) {
@@ -379,6 +380,17 @@ namespace daytask {
 
 bool checkDbChengJiuHaveGetReward() {
     return DayTaskData::get().checkDbChengJiuHaveGetReward();
+}
+
+std::string describe(const TaskRecord& record) {
+    if (record.cfg == nullptr) {
+        return "";
+    }
+    std::string text = record.cfg->Describe;
+    if (const auto at = text.find("%d"); at != std::string::npos) {
+        text.replace(at, 2, std::to_string(record.cfg->Param1));
+    }
+    return text;
 }
 
 }  // namespace daytask

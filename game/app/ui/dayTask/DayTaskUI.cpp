@@ -28,14 +28,6 @@ constexpr double kDayTaskWanUnit = 10000;
 constexpr const char* kDayTaskRankingEnum = "A_DouHunChangMaxRanking";
 constexpr const char* kDayTaskRewardIndent = "           ";
 
-std::string dayTaskDescribe(const daytask::TaskRecord& record) {
-    std::string text = record.cfg->Describe;
-    if (const auto at = text.find("%d"); at != std::string::npos) {
-        text.replace(at, 2, std::to_string(record.cfg->Param1));
-    }
-    return text;
-}
-
 std::string dayTaskRewardText(const daytask::TaskRecord& record) {
     std::string text = kDayTaskRewardIndent;
     bool first = true;
@@ -202,7 +194,7 @@ void DayTaskUI::drawBox(std::size_t position, bool opening) {
 }
 
 void DayTaskUI::drawRow(RowParts& parts, const daytask::TaskRecord& record) {
-    parts.desc->setString(dayTaskDescribe(record));
+    parts.desc->setString(daytask::describe(record));
     parts.progress->setString(progressText(record));
     UIExtends::setImage(parts.icon, GlobalFun::getBasicIcon(std::to_string(record.cfg->Icon)), false);
     parts.reward->setString(dayTaskRewardText(record));
@@ -266,7 +258,8 @@ void DayTaskUI::pressRow(std::size_t index) {
     }
     const daytask::TaskRecord& record = list_[index];
     if (record.State == daytask::go) {
-        TransitionManager::jumpToUI(record.cfg->JumpTo);
+        // The column names a feature jump, not a get-way row.
+        TransitionManager::jump_(record.cfg->JumpTo);
     } else if (record.State == daytask::get) {
         SendC2S_GetMissionCDReward(record.cfg->MissionType, record.DefineID);
     }

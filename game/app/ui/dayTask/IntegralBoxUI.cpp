@@ -60,8 +60,7 @@ void IntegralBoxUI::onShow(const UIArgs& args) {
 void IntegralBoxUI::fill() {
     const daytask::TaskRecord& record = args_.record;
     const bool claimed = record.State == daytask::got;
-    widgets_->desc->setString(claimed ? kIntegralBoxClaimedText
-                                      : (record.cfg != nullptr ? record.cfg->Describe : ""));
+    widgets_->desc->setString(claimed ? kIntegralBoxClaimedText : daytask::describe(record));
     widgets_->got->setVisible(claimed);
     widgets_->claimButton->setVisible(!claimed);
     const bool enabled = claimEnabled();

@@ -1,6 +1,8 @@
 #include "app/ui/sevenDay/SevenDayUI.h"
 
 #include "app/global/EventManager.h"
+#include "app/global/helper/Checks.h"
+#include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
@@ -9,6 +11,7 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/RedPointEvents.h"
@@ -368,12 +371,100 @@ void SevenDayUI::pressGet(std::size_t index) {
     sendSevenDayGetEvent(day_, tab_, row.defineId, 0);
 }
 
+namespace {
+
+// A level gate with its own tip; true when the player may go on.
+bool sevenDayLevelGate(std::int64_t functionId, std::int64_t tipId) {
+    const std::int64_t open = GlobalFun::getOpenLevel(functionId);
+    if (PlayerData::get().getLevel() < open) {
+        GlobalFun::showTips(tipId, {open});
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SevenDayUI::goJump(const sevenday::TaskRow& row) {
+    using TransitionManager::gate;
+    using TransitionManager::jump_;
+    const auto target = static_cast<eUI>(row.jump);
+    switch (target) {
+        case eUI::UI_EQUIPMENTSTORE:
+            jump_(std::int64_t{kJumpEquipmentStore});
+            return true;
+        case eUI::UI_WJTianMing:
+            jump_(std::int64_t{kJumpHeroStore});
+            return true;
+        case eUI::UI_TREASUREDEVELOPE:
+            jump_(std::int64_t{kJumpTreasureStore});
+            return true;
+        case eUI::UI_STORY_CHAPTER:
+        case eUI::UI_VIP_CHAPTER:
+        case eUI::UI_ELITE_CHAPTER: {
+            const bool elite = target == eUI::UI_ELITE_CHAPTER;
+            const std::int64_t function = elite                           ? kFunctionElite
+                                          : target == eUI::UI_VIP_CHAPTER ? kFunctionDaily
+                                                                          : kFunctionStory;
+            if (sevenDayLevelGate(function, elite ? kTextEliteLevel : kTextDungeonLevel)) {
+                showUI(target);
+            }
+            return true;
+        }
+        case eUI::UI_MOSHEN:
+            if (!gate(kFunctionMoShen)) {
+                return false;
+            }
+            jump_(std::int64_t{kJumpMoShen});
+            return true;
+        case eUI::UI_ArenaUI:
+            if (!sevenDayLevelGate(kFunctionArena, kTextArenaLevel)) {
+                return false;
+            }
+            showUI(target);
+            return true;
+        case eUI::UI_TREASURECOMPOSE:
+            if (!gate(kFunctionTower)) {
+                return false;
+            }
+            showUI(target);
+            return true;
+        case eUI::UI_SJZDNEW_GODADDRESSUI:
+            if (!gate(kFunctionTower)) {
+                return false;
+            }
+            jump_(std::int64_t{kJumpTower});
+            return true;
+        case eUI::UI_JinDiMainUI:
+            if (!gate(kFunctionTrainingLand)) {
+                return false;
+            }
+            jump_(std::int64_t{kJumpTrainingLand});
+            return true;
+        case eUI::UI_SHENJINAG:
+            if (row.param == PrivateShopType::Normal) {
+                jump_(std::int64_t{kJumpPrivateShop});
+            } else if (row.param == PrivateShopType::JueXing) {
+                jump_(std::int64_t{kJumpAwakeningShop});
+            }
+            return true;
+        case eUI::UI_SHOPSCORE:
+            GlobalFun::OpenShopScore(static_cast<int>(row.param));
+            return true;
+        default:
+            showUI(target);
+            return true;
+    }
+}
+
 void SevenDayUI::pressGo(std::size_t index) {
-    if (rowState(index) != "go") {
+    if (rowState(index) != "go" || rows_[index].jump == 0) {
         return;
     }
     const auto target = static_cast<eUI>(rows_[index].jump);
-    showUI(target);
+    if (!goJump(rows_[index])) {
+        return;
+    }
     if (GameScene* scene = getScene()) {
         scene->closeHigherUI(target);
     }

@@ -29,6 +29,25 @@ class SevenDayUI : public GameUI, public PurchaseHost {
     static constexpr const char* kLayout = "day7_MainLayer.csb";
     static constexpr std::size_t kDayButtons = 7;
     static constexpr std::size_t kTabs = 4;
+    // The feature jumps, function-open rows and tips the go buttons use.
+    static constexpr std::int64_t kJumpHeroStore = 5;
+    static constexpr std::int64_t kJumpEquipmentStore = 6;
+    static constexpr std::int64_t kJumpTreasureStore = 7;
+    static constexpr std::int64_t kJumpMoShen = 11;
+    static constexpr std::int64_t kJumpTrainingLand = 12;
+    static constexpr std::int64_t kJumpTower = 14;
+    static constexpr std::int64_t kJumpPrivateShop = 17;
+    static constexpr std::int64_t kJumpAwakeningShop = 18;
+    static constexpr std::int64_t kFunctionArena = 8;
+    static constexpr std::int64_t kFunctionTower = 14;
+    static constexpr std::int64_t kFunctionDaily = 16;
+    static constexpr std::int64_t kFunctionStory = 17;
+    static constexpr std::int64_t kFunctionTrainingLand = 20;
+    static constexpr std::int64_t kFunctionMoShen = 21;
+    static constexpr std::int64_t kFunctionElite = 37;
+    static constexpr std::int64_t kTextDungeonLevel = 110148;
+    static constexpr std::int64_t kTextArenaLevel = 110167;
+    static constexpr std::int64_t kTextEliteLevel = 110199;
 
     // A count as the rows write it: whole ten-thousands followed by "万" from 10000 on.
     static std::string countText(std::int64_t count);
@@ -49,6 +68,8 @@ class SevenDayUI : public GameUI, public PurchaseHost {
     void checkBoxEvent(int tab);
     void pressGet(std::size_t row);
     void pressGo(std::size_t row);
+    // Runs the row's jump by its window id; false when a closed feature stopped it.
+    bool goJump(const sevenday::TaskRow& row);
     void pressBuyOffer();
     void pressShopBuy(std::size_t row);
 

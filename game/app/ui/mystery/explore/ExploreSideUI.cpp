@@ -103,6 +103,8 @@ void ExploreRandomUI::build() {
         }
         return;
     }
+    // Only the end of the spin walks the board and lifts its input blocker: a spin cannot be closed.
+    binder.need<engine::Node>("//Button_close")->setVisible(false);
     phase_ = 1;
     run_ = true;
     registHearbeat();
