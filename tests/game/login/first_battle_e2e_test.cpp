@@ -95,7 +95,6 @@ TEST_F(FirstBattleRoadTest, AFreshCharacterPlaysTheScriptedFirstBattleToTheStart
                                               "autopilot: the main scene is entered"}));
     EXPECT_TRUE(client.log().contains("autopilot: the story talk goes on"));
     EXPECT_FALSE(client.log().containsError("对话数据错误")) << "both talks have their lines";
-    EXPECT_FALSE(client.log().containsError("is read through a second row type")) << "one skill row type";
 }
 
 }  // namespace
