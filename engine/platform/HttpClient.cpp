@@ -318,12 +318,14 @@ void HttpClient::poll() {
             }
         }
         const auto now = std::chrono::steady_clock::now();
-        for (const auto& [id, request] : requests_) {
-            if (request->added &&
-                std::chrono::duration<double>(now - request->lastMoved).count() > request->stallSeconds &&
+        for (const auto& entry : requests_) {
+            Request& request = *entry.second;
+            const RequestId id = entry.first;
+            if (request.added &&
+                std::chrono::duration<double>(now - request.lastMoved).count() > request.stallSeconds &&
                 std::none_of(finished.begin(), finished.end(),
-                             [&](const auto& done) { return done.first == id; })) {
-                request->stalled = true;
+                             [id](const auto& done) { return done.first == id; })) {
+                request.stalled = true;
                 finished.emplace_back(id, static_cast<int>(CURLE_OPERATION_TIMEDOUT));
             }
         }

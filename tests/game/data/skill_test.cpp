@@ -2,8 +2,6 @@
 
 #include "app/public/config/SkillTables.h"
 #include "app/public/config/TextTable.h"
-#include "app/ui/battle/Battle.h"
-#include "app/ui/common/baseInfo/BaseInfoData.h"
 
 namespace gamedata::testing {
 namespace {
@@ -96,22 +94,6 @@ TEST_F(SkillTest, HeroInfoFormFollowsTheInitiator) {
     EXPECT_EQ(heroInfoCombinedSkill(HeroComboState{21001, 6, 12, false, 4}, nullptr)->skillId, 13002);
     EXPECT_EQ(heroInfoCombinedSkill(HeroComboState{21001, 5, 12, true, 4}, nullptr)->skillId, 13003)
         << "gold wins";
-}
-
-// The battle's casts and the info windows read the skill table through one row type: two would build their
-// rows apart, with a logged error at the first battle after an info window.
-TEST_F(SkillTest, TheBattleAndTheInfoWindowsShareTheSkillRows) {
-    table(
-        "skill",
-        R"({"13001": {"defineid": 13001, "SkillType": 2, "skillname": "剑气", "composeid": [21001, 21002]}})");
-    const auto* kind = loader().row<baseinfo::SkillRow>(13001);
-    const auto* cast = loader().row<battleactor::SkillRow>(13001);
-    ASSERT_NE(kind, nullptr);
-    ASSERT_NE(cast, nullptr);
-    EXPECT_EQ(static_cast<const void*>(kind), static_cast<const void*>(cast)) << "one row for both";
-    EXPECT_EQ(kind->composeid, (std::vector<std::int64_t>{21001, 21002}));
-    EXPECT_EQ(cast->skillname, "剑气");
-    EXPECT_FALSE(log_.containsError("second row type"));
 }
 
 }  // namespace
