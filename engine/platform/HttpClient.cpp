@@ -7,9 +7,11 @@
 #include "engine/platform/FileUtils.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -34,6 +36,10 @@ struct HttpClient::Request {
     bool fileTooLarge = false;
     std::int64_t downloaded = 0;
     std::int64_t total = 0;
+    // When a byte last arrived (or the request started), and how long the link may stay still.
+    std::chrono::steady_clock::time_point lastMoved;
+    double stallSeconds = 0;
+    bool stalled = false;
     // Nothing received and nothing announced is not worth a report.
     std::int64_t reportedDownloaded = 0;
     std::int64_t reportedTotal = 0;
@@ -46,9 +52,15 @@ CURLM* asMulti(void* multi) {
     return static_cast<CURLM*>(multi);
 }
 
+std::size_t onHeader(char*, std::size_t size, std::size_t count, void* user) {
+    static_cast<HttpClient::Request*>(user)->lastMoved = std::chrono::steady_clock::now();
+    return size * count;
+}
+
 std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* user) {
     auto* request = static_cast<HttpClient::Request*>(user);
     const std::size_t bytes = size * count;
+    request->lastMoved = std::chrono::steady_clock::now();
     if (request->file) {
         if (request->maxFileBytes &&
             static_cast<std::uint64_t>(bytes) >
@@ -94,6 +106,9 @@ std::string describeFailure(const HttpClient::Request& request, CURLcode code) {
     }
     if (request.fileWriteFailed) {
         return "cannot write " + request.file->targetPath();
+    }
+    if (request.stalled) {
+        return fmt::format("timed out (nothing received for {} s)", request.stallSeconds);
     }
     std::string kind;
     switch (code) {
@@ -202,13 +217,21 @@ void HttpClient::configure(Request& request) {
     const double seconds =
         request.timeoutSeconds > 0 ? std::min(request.timeoutSeconds, 86400.0) : kDefaultTimeoutSeconds;
     const long timeoutMillis = std::max(1L, std::lround(seconds * 1000.0));
+    const long wholeMillis = std::max(timeoutMillis, std::lround(kMaxTransferSeconds * 1000.0));
+    request.stallSeconds = seconds;
+    request.lastMoved = std::chrono::steady_clock::now();
     CURL* easy = request.easy;
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &request);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request.errorBuffer);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMillis);
+    // The time-out is for a link that stops moving: connecting, or no byte for that long (`poll` ends
+    // such a transfer). A slow link that keeps moving (a 2 MB file at 100 KB/s) is let finish, within the
+    // overall bound.
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMillis);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, wholeMillis);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &onHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &request);
     // Addresses come from configuration and from the network: nothing but HTTP may be fetched.
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -294,6 +317,18 @@ void HttpClient::poll() {
                 finished.emplace_back(request->id, static_cast<int>(message->data.result));
             }
         }
+        const auto now = std::chrono::steady_clock::now();
+        for (const auto& entry : requests_) {
+            Request& request = *entry.second;
+            const RequestId id = entry.first;
+            if (request.added &&
+                std::chrono::duration<double>(now - request.lastMoved).count() > request.stallSeconds &&
+                std::none_of(finished.begin(), finished.end(),
+                             [id](const auto& done) { return done.first == id; })) {
+                request.stalled = true;
+                finished.emplace_back(id, static_cast<int>(CURLE_OPERATION_TIMEDOUT));
+            }
+        }
         for (const auto& [id, code] : finished) {
             finish(id, code);
         }
@@ -344,6 +379,8 @@ void HttpClient::finish(RequestId id, int curlCode) {
     } else if (code != CURLE_OK) {
         response.error = describeFailure(*request, code);
         response.fileNotWritten = request->fileWriteFailed;
+        response.tooLarge = request->bodyTooLarge || request->fileTooLarge || code == CURLE_FILESIZE_EXCEEDED;
+        response.cut = code == CURLE_PARTIAL_FILE;
     } else if (request->file) {
         if (response.status < 200 || response.status > 299) {
             response.error = "HTTP status " + std::to_string(response.status) + ", file not written";

@@ -20,6 +20,10 @@ struct HttpResponse {
     std::string error;
     // The download's own file could not be written (a full disk, say): the server is not to blame.
     bool fileNotWritten = false;
+    // The server answered, but with more than the limit (kMaxBodyBytes, or a download's maxBytes) ...
+    bool tooLarge = false;
+    // ... or with less than the length it announced (the answer was cut).
+    bool cut = false;
 };
 
 // HTTP GET over libcurl's multi interface, without blocking: transfers advance in `poll()`, which the
@@ -33,8 +37,11 @@ class HttpClient {
     // Bytes received so far and the announced total (0 while it is unknown).
     using ProgressCallback = std::function<void(std::int64_t downloaded, std::int64_t total)>;
 
-    // The whole transfer must end within the time-out; a non-positive one means 10 s.
+    // The time-out ends a transfer that cannot connect within it, or that then receives nothing for that
+    // long; a non-positive one means 10 s. A transfer that keeps moving, however slowly, may take up to
+    // kMaxTransferSeconds (or the time-out, if longer): the bound on a server that trickles for ever.
     static constexpr double kDefaultTimeoutSeconds = 10.0;
+    static constexpr double kMaxTransferSeconds = 30.0 * 60.0;
     // An answer body kept in memory stops the transfer past this size.
     static constexpr std::size_t kMaxBodyBytes = 64u * 1024u * 1024u;
 

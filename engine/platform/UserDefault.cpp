@@ -130,7 +130,45 @@ void UserDefault::setFilePath(const std::string& path) {
     close();
     customPath_ = path;
     keptAside_.reset();
+    markerRead_ = false;
     unreadable_ = false;
+}
+
+const std::optional<std::string>& UserDefault::keptAside() {
+    readKeptAsideMarker();
+    return keptAside_;
+}
+
+void UserDefault::forgetKeptAside() {
+    readKeptAsideMarker();
+    keptAside_.reset();
+    std::error_code ec;
+    std::filesystem::remove(filePath() + kKeptAsideSuffix, ec);
+    if (ec) {
+        log::error("local store: the marker '{}' cannot be removed: {}", filePath() + kKeptAsideSuffix,
+                   ec.message());
+    }
+}
+
+// A run ended while the player was being asked leaves the marker: the next start asks again.
+void UserDefault::readKeptAsideMarker() {
+    if (markerRead_) {
+        return;
+    }
+    markerRead_ = true;
+    const std::string marker = filePath() + kKeptAsideSuffix;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(marker, ec)) {
+        return;
+    }
+    std::optional<std::string> named = FileUtils::get().getStringFromFile(marker);
+    if (!named || named->empty()) {
+        // Still a damaged store the player was not told of; its copy is not known by name.
+        log::error("local store: the marker '{}' names no kept copy", marker);
+        keptAside_ = marker;
+        return;
+    }
+    keptAside_ = std::move(*named);
 }
 
 void UserDefault::close() {
@@ -138,7 +176,13 @@ void UserDefault::close() {
         writePending(kClosingBusyMilliseconds);
     }
     if (!pending_.empty()) {
-        log::error("local store '{}': {} writes lost, the file stayed locked", filePath(), pending_.size());
+        if (saveUnwritten()) {
+            log::error("local store '{}' stayed locked; {} writes are kept in '{}' for the next start",
+                       filePath(), pending_.size(), filePath() + kUnwrittenSuffix);
+        } else {
+            log::error("local store '{}': {} writes lost, the file stayed locked", filePath(),
+                       pending_.size());
+        }
         pending_.clear();
     }
     if (pendingPoller_ != 0) {
@@ -203,14 +247,17 @@ bool UserDefault::ensureOpen() {
     if (db_) {
         return true;
     }
+    readKeptAsideMarker();
     const std::string path = filePath();
     const OpenResult result = openFile(path);
     if (result == OpenResult::Open) {
+        loadUnwritten();
         return true;
     }
     // One that fails for a reason that passes (a full disk, a lock, an I/O error) stays where it is, for the
     // next start to read.
     if (result == OpenResult::Corrupt && moveCorruptAside(path) && openFile(path) == OpenResult::Open) {
+        loadUnwritten();
         return true;
     }
     log::error("local store '{}' unusable; values of this run are kept in memory only", path);
@@ -249,8 +296,108 @@ bool UserDefault::moveCorruptAside(const std::string& path) {
     }
     std::filesystem::remove(path + "-shm", ec);
     log::error("local store '{}' moved aside to '{}'; starting with an empty store", path, *aside);
-    keptAside_ = *aside;
+    // The first copy the player was not yet told of is the one that may hold the account.
+    if (!keptAside_) {
+        keptAside_ = *aside;
+        if (!FileUtils::get().writeStringToFile(*aside, path + kKeptAsideSuffix)) {
+            log::error("local store: the marker '{}' cannot be written; a next start will not ask again",
+                       path + kKeptAsideSuffix);
+        }
+    }
     return true;
+}
+
+namespace {
+
+constexpr const char* kUnwrittenSchema =
+    "CREATE TABLE IF NOT EXISTS data (key TEXT PRIMARY KEY NOT NULL, value TEXT)";
+
+}  // namespace
+
+// A deletion is kept as a key without a value.
+bool UserDefault::saveUnwritten() {
+    const std::string side = filePath() + kUnwrittenSuffix;
+    prepareOwnerOnlyFile(side);
+    sqlite3* db = nullptr;
+    bool saved =
+        sqlite3_open_v2(side.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, kUnwrittenSchema, nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_stmt* insert = nullptr;
+    saved = saved && sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO data (key, value) VALUES (?1, ?2)", -1,
+                                        &insert, nullptr) == SQLITE_OK;
+    for (auto entry = pending_.begin(); saved && entry != pending_.end(); ++entry) {
+        sqlite3_reset(insert);
+        sqlite3_bind_text(insert, 1, entry->first.data(), static_cast<int>(entry->first.size()),
+                          SQLITE_TRANSIENT);
+        if (entry->second) {
+            sqlite3_bind_text(insert, 2, entry->second->data(), static_cast<int>(entry->second->size()),
+                              SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_null(insert, 2);
+        }
+        saved = sqlite3_step(insert) == SQLITE_DONE;
+    }
+    sqlite3_finalize(insert);
+    saved = saved && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!saved) {
+        log::error("local store: '{}' cannot be written: {}", side,
+                   db ? sqlite3_errmsg(db) : "out of memory");
+    }
+    sqlite3_close_v2(db);
+    return saved;
+}
+
+// What an earlier run could not write goes in before anything of this run; the writes of this run win.
+void UserDefault::loadUnwritten() {
+    const std::string side = filePath() + kUnwrittenSuffix;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(side, ec)) {
+        return;
+    }
+    sqlite3* db = nullptr;
+    sqlite3_stmt* select = nullptr;
+    bool read = sqlite3_open_v2(side.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
+                    SQLITE_OK &&
+                sqlite3_prepare_v2(db, "SELECT key, value FROM data", -1, &select, nullptr) == SQLITE_OK;
+    std::map<std::string, std::optional<std::string>, std::less<>> kept;
+    int step = SQLITE_DONE;
+    while (read && (step = sqlite3_step(select)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+        if (key == nullptr) {
+            continue;
+        }
+        kept[std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(select, 0)))] =
+            value ? std::optional<std::string>(
+                        std::string(value, static_cast<std::size_t>(sqlite3_column_bytes(select, 1))))
+                  : std::nullopt;
+    }
+    read = read && step == SQLITE_DONE;
+    if (!read) {
+        log::error("local store: the writes kept in '{}' cannot be read: {}", side,
+                   db ? sqlite3_errmsg(db) : "out of memory");
+    }
+    sqlite3_finalize(select);
+    sqlite3_close_v2(db);
+    if (!read) {
+        moveAsideUnique(side, side + ".broken-" + std::to_string(Clock::nowSeconds()));
+        return;
+    }
+    std::filesystem::remove(side, ec);
+    std::filesystem::remove(side + "-journal", ec);
+    if (kept.empty()) {
+        return;
+    }
+    log::info("local store '{}': {} writes kept by an earlier run are written now", filePath(), kept.size());
+    for (auto& [key, value] : kept) {
+        pending_.try_emplace(key, std::move(value));
+    }
+    if (pendingPoller_ == 0) {
+        pendingPoller_ = Director::get().addFramePoller([this] { writePending(0); });
+    }
+    writePending(0);
 }
 
 // A store that is there but cannot be opened for writing (a full disk has no room for its -shm) can still be

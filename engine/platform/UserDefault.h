@@ -21,8 +21,11 @@ namespace engine {
 // lock goes, so a frame never waits on it for long. A store that cannot be opened is left as it is unless
 // SQLite proves it corrupt; this run then keeps its values in memory only, starting from what the file (with
 // its -wal) holds where it can still be read. A corrupt one, found at the opening or at a read, is moved
-// aside under a new name. Typed values are stored as their text ("5", "true", "0.5"), so a value written as a
-// number reads back as the same text. Used from the frame thread only.
+// aside under a new name, and a marker beside the store names that copy until the player has been told of it,
+// so that a run ended before the telling asks again at the next start. Writes the lock still refused at the
+// close are kept in a file beside the store and written at the next start. Typed values are stored as their
+// text ("5", "true", "0.5"), so a value written as a number reads back as the same text. Used from the frame
+// thread only.
 class UserDefault {
   public:
     static constexpr const char* kFileName = "UserDefault.sqlite";
@@ -58,9 +61,13 @@ class UserDefault {
     bool reopen();
     bool isOpen() const { return db_ != nullptr; }
 
-    // The copy of a corrupt store this run found and kept aside, until the player has been told of it.
-    const std::optional<std::string>& keptAside() const { return keptAside_; }
-    void forgetKeptAside() { keptAside_.reset(); }
+    // The copy of a corrupt store kept aside, by this run or an earlier one, until the player has been told
+    // of it: it outlives the process until forgotten.
+    static constexpr const char* kKeptAsideSuffix = ".kept-aside";
+    // Writes still refused by the lock at the close, for the next start to write.
+    static constexpr const char* kUnwrittenSuffix = ".unwritten";
+    const std::optional<std::string>& keptAside();
+    void forgetKeptAside();
     // The file holds values this run could not read (locked, a full disk, an I/O error): a missing value may
     // be one that is there.
     bool unreadable() const { return unreadable_; }
@@ -78,6 +85,9 @@ class UserDefault {
     bool prepareStatements();
     bool moveCorruptAside(const std::string& path);
     bool copyIntoMemory(const std::string& path);
+    void readKeptAsideMarker();
+    bool saveUnwritten();
+    void loadUnwritten();
     void closeConnection();
     void finalizeStatements();
     std::optional<std::string> lookup(std::string_view key);
@@ -96,6 +106,7 @@ class UserDefault {
     sqlite3_stmt* deleteStatement_ = nullptr;
     bool inMemory_ = false;
     std::optional<std::string> keptAside_;
+    bool markerRead_ = false;
     bool unreadable_ = false;
     std::map<std::string, std::optional<std::string>, std::less<>> pending_;
     int pendingPoller_ = 0;

@@ -29,6 +29,13 @@ bool readName(const Json& record, std::string_view source, std::string& out) {
         engine::log::error("file list {}: refused the name \"{}\" (outside the update root)", source, out);
         return false;
     }
+    // The update's own files: an entry "flist" would be downloaded over the new list and committed as the
+    // installed one, naming files never fetched; a name ending in ".upd" would stand for another's download.
+    if (out == "flist" || out.ends_with(".upd")) {
+        engine::log::error("file list {}: refused the name \"{}\" (a file of the update itself)", source,
+                           out);
+        return false;
+    }
     return true;
 }
 

@@ -342,6 +342,7 @@ void gameDataCollection(int step, const std::string& extra) {
         engine::log::debug("gameDataCollection: no statistics endpoint; step {} not sent", step);
     } else {
         const std::string url = endpoint + "?" + statisticsQuery(step, extra, firstFlag);
+        // The query carries the device id twice: the log names where the report went and its step only.
         engine::log::info("allStr:{} step={}", endpoint, step);
         engine::HttpClient::get().get(url, 10, [](const engine::HttpResponse& response) {
             engine::log::info("gameDataCollection --- onRequestFinished --- {}",

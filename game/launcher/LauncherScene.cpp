@@ -375,6 +375,7 @@ void LauncherScene::request(const std::string& name, Launcher::RequestType type,
     requestName_ = name;
     requestType_ = type;
     requestTimeout_ = timeout;
+    lastCause_ = Cause::NoAnswer;
     repeatRequest();
 }
 
@@ -407,9 +408,11 @@ void LauncherScene::repeatRequest() {
     auto& http = engine::HttpClient::get();
     engine::HttpClient::RequestId id = 0;
     if (requestType_ == Launcher::RequestType::RES) {
+        // The names were checked with the list: what fails here is the update folder on this device (a link
+        // out of it), where nothing may be written.
         const auto target = pathInsideRoot(updateRoot_, requestName_ + Launcher::updateFilePostfix);
         if (!target) {
-            endUpdate(UpdateRetType::OTHER_ERROR);
+            endUpdate(UpdateRetType::DISK_ERROR);
             return;
         }
         std::filesystem::path parent = std::filesystem::path(*target).parent_path();
@@ -445,7 +448,7 @@ void LauncherScene::onAnswer(std::uint64_t generation, const engine::HttpRespons
         }
         return;
     }
-    if (response.ok) {
+    if (response.status != 0 && response.status != 200) {
         engine::log::info("http ret code:{} file:{}", response.status, requestName_);
     }
     if (response.fileNotWritten) {
@@ -453,17 +456,49 @@ void LauncherScene::onAnswer(std::uint64_t generation, const engine::HttpRespons
         endUpdate(UpdateRetType::DISK_ERROR);
         return;
     }
+    // A server that answered is no connection failure: a name it does not have, or a file that is not what
+    // the list said (longer, or cut short), is the list's or the file's fault.
+    Cause cause = Cause::NoAnswer;
+    if (requestType_ == Launcher::RequestType::RES && (response.tooLarge || response.cut)) {
+        cause = Cause::Unverified;
+    } else if (response.status == 404 || response.status == 410 || response.tooLarge || response.cut) {
+        cause = Cause::Missing;
+    }
+    if (cause != Cause::NoAnswer) {
+        engine::log::error(
+            "update: {} from {} is refused: {}", requestName_, lastAddress_,
+            response.error.empty() ? "HTTP status " + std::to_string(response.status) : response.error);
+    }
+    if (cause == Cause::Unverified) {
+        onFileUnverified(requestName_ + Launcher::updateFilePostfix);
+        return;
+    }
+    lastCause_ = std::max(lastCause_, cause);
     nextAddress();
 }
 
+// Past the last address, the worst the addresses answered names the failure: a server that sent a wrong file
+// or none for a listed name is not blamed on the connection.
 void LauncherScene::nextAddress() {
     auto& index = Launcher::state().serverIndex;
     ++index;
-    if (static_cast<std::size_t>(index) > Launcher::server().size()) {
-        endUpdate(UpdateRetType::NETWORK_ERROR);
+    if (static_cast<std::size_t>(index) <= Launcher::server().size()) {
+        repeatRequest();
         return;
     }
-    repeatRequest();
+    switch (lastCause_) {
+        case Cause::Unverified:
+            Launcher::gameDataCollection(2000, "URL:" + lastAddress_ + "file:" + updateRoot_ + requestName_ +
+                                                   Launcher::updateFilePostfix);
+            endUpdate(UpdateRetType::MD5_ERROR);
+            break;
+        case Cause::Missing:
+            endUpdate(UpdateRetType::LIST_ERROR);
+            break;
+        case Cause::NoAnswer:
+            endUpdate(UpdateRetType::NETWORK_ERROR);
+            break;
+    }
 }
 
 void LauncherScene::onNewList(const std::string& body) {
@@ -640,18 +675,16 @@ void LauncherScene::onFileDownloaded() {
         fetchNextFile();
         return;
     }
+    onFileUnverified(upd);
+}
+
+void LauncherScene::onFileUnverified(const std::string& upd) {
     // A file that fails its check is never kept, so that no later start takes it for a finished download.
     if (const auto bad = pathInsideRoot(updateRoot_, upd)) {
         Launcher::removeFile(*bad);
     }
-    auto& index = Launcher::state().serverIndex;
-    ++index;
-    if (static_cast<std::size_t>(index) > Launcher::server().size()) {
-        Launcher::gameDataCollection(2000, "URL:" + lastAddress_ + "file:" + updateRoot_ + upd);
-        endUpdate(UpdateRetType::MD5_ERROR);
-        return;
-    }
-    repeatRequest();
+    lastCause_ = Cause::Unverified;
+    nextAddress();
 }
 
 void LauncherScene::refreshProgress() {
@@ -669,7 +702,7 @@ void LauncherScene::commit() {
         const auto from = pathInsideRoot(updateRoot_, ready);
         const auto to = pathInsideRoot(updateRoot_, stripUpd(ready));
         if (!from || !to || !files.renameFile(*from, *to)) {
-            endUpdate(UpdateRetType::OTHER_ERROR);
+            endUpdate(UpdateRetType::DISK_ERROR);
             return;
         }
         if (!step(Step::FileCommitted, stripUpd(ready))) {

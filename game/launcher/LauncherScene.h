@@ -147,7 +147,10 @@ class LauncherScene : public engine::Scene {
     void request(const std::string& name, Launcher::RequestType type, double timeout = 10);
     void repeatRequest();
     void onAnswer(std::uint64_t generation, const engine::HttpResponse& response);
+    // What the last failed request met: it names the failure once every address has failed.
+    enum class Cause { NoAnswer, Missing, Unverified };
     void nextAddress();
+    void onFileUnverified(const std::string& upd);
     void onNewList(const std::string& body);
     void buildPlan();
     void planSlice(std::uint64_t generation);
@@ -197,6 +200,7 @@ class LauncherScene : public engine::Scene {
     double requestTimeout_ = 10;
     std::int64_t requestMaxBytes_ = 0;
     std::string lastAddress_;
+    Cause lastCause_ = Cause::NoAnswer;
     // Answers of requests that an update restart or a failure made stale are dropped.
     std::uint64_t generation_ = 0;
 

@@ -25,6 +25,7 @@ using platform_test::TempDir;
 using platform_test::writeFile;
 
 const std::string kBigBody(300 * 1024, 'x');
+const std::string kTrickleBody(16 * 4096, 't');
 
 // A loopback server in its own thread; the client runs on the test's thread as on the frame thread.
 class LoopbackServer {
@@ -58,6 +59,34 @@ class LoopbackServer {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
             res.set_content("late", "text/plain");
+        });
+        // A slow link that keeps moving: 4 KB every 150 ms, some 2.4 s in all.
+        server_.Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [](std::size_t offset, httplib::DataSink& sink) {
+                                                 if (offset >= kTrickleBody.size()) {
+                                                     sink.done();
+                                                     return true;
+                                                 }
+                                                 std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                                                 sink.write(kTrickleBody.data() + offset, 4096);
+                                                 return true;
+                                             });
+        });
+        // A link that stops moving after its first bytes.
+        server_.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider(
+                "application/octet-stream", [this](std::size_t offset, httplib::DataSink& sink) {
+                    if (offset == 0) {
+                        sink.write(kTrickleBody.data(), 4096);
+                        return true;
+                    }
+                    for (int i = 0; i < 500 && !released_; ++i) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    }
+                    sink.done();
+                    return true;
+                });
         });
         // Kept-alive connections would hold the server's stop until they time out.
         server_.set_keep_alive_max_count(1);
@@ -161,6 +190,31 @@ TEST_F(HttpClientTest, FailuresSayWhy) {
         EXPECT_NE(response->error.find(c.error), std::string::npos) << c.url << ": " << response->error;
         EXPECT_TRUE(capture.containsError(c.url)) << c.url;
     }
+}
+
+// The time-out is for a link that stops moving, not for one that is slow: a body that takes more than twice
+// the time-out to arrive, a little at a time, arrives whole; one whose bytes stop fails as timed out.
+TEST_F(HttpClientTest, TheTimeOutEndsAStoppedLinkNotASlowOne) {
+    const auto slow = fetch(server.url("/trickle"), 1);
+    ASSERT_TRUE(slow);
+    EXPECT_TRUE(slow->ok) << slow->error;
+    EXPECT_EQ(slow->body, kTrickleBody);
+
+    const platform_test::TempDir temp;
+    const std::string target = temp / "slow.bin";
+    std::optional<HttpResponse> file;
+    http.getToFile(
+        server.url("/trickle"), target, 1, [&](const HttpResponse& response) { file = response; }, nullptr,
+        static_cast<std::int64_t>(kTrickleBody.size()));
+    engine::Director::get().waitUntil([&] { return file.has_value(); }, 10);
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->ok) << file->error;
+    EXPECT_EQ(readFile(target), kTrickleBody);
+
+    const auto stopped = fetch(server.url("/stall"), 1);
+    ASSERT_TRUE(stopped);
+    EXPECT_FALSE(stopped->ok);
+    EXPECT_NE(stopped->error.find("timed out"), std::string::npos) << stopped->error;
 }
 
 TEST_F(HttpClientTest, ProgressRisesToTheTotalBeforeCompletion) {

@@ -190,6 +190,33 @@ std::set<std::string> keptAside(const std::string& folder) {
     return contents;
 }
 
+// A run ended before the player was told (the phone ended it at the question) tells at every next start,
+// until the copy is forgotten; a second damage meanwhile keeps the first copy as the one to tell of.
+TEST_F(UserDefaultTest, AKeptAsideCopyIsToldOfAtEveryStartUntilForgotten) {
+    writeFile(path, "first unreadable store");
+    EXPECT_EQ(store.getStringForKey("account"), "");
+    ASSERT_TRUE(store.keptAside());
+    const std::string first = *store.keptAside();
+    for (int start = 0; start < 2; ++start) {
+        store.setFilePath(path);
+        ASSERT_TRUE(store.keptAside()) << "start " << start;
+        EXPECT_EQ(*store.keptAside(), first) << "start " << start;
+    }
+    store.close();
+    std::filesystem::remove(path);
+    writeFile(path, "second unreadable store");
+    EXPECT_EQ(store.getStringForKey("account"), "");
+    ASSERT_TRUE(store.keptAside());
+    EXPECT_EQ(readFile(*store.keptAside()), "first unreadable store");
+
+    store.forgetKeptAside();
+    EXPECT_FALSE(store.keptAside());
+    store.setFilePath(path);
+    EXPECT_FALSE(store.keptAside()) << "told once";
+    EXPECT_EQ(keptAside(temp.path()),
+              (std::set<std::string>{"first unreadable store", "second unreadable store"}));
+}
+
 // Two corrupt stores within one second: the second copy gets a name of its own.
 TEST_F(UserDefaultTest, EachCorruptStoreIsKeptAsideUnderItsOwnName) {
     for (const char* content : {"first unreadable store", "second unreadable store"}) {
@@ -257,6 +284,34 @@ TEST_F(UserDefaultTest, KeptWritesAreWrittenAtCloseWhenTheLockGoesThen) {
     store.close();
     release.join();
     EXPECT_EQ(readWithSecondConnection("role"), "kept");
+}
+
+// A lock held past the close (a fresh account just registered): the kept writes outlive the run and are
+// written at the next start, deletions too.
+TEST_F(UserDefaultTest, WritesTheLockRefusedAtTheCloseAreWrittenAtTheNextStart) {
+    store.setStringForKey("stale", "old");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.setStringForKey("account", "dev10002");
+    store.deleteValueForKey("stale");
+    ASSERT_EQ(store.pendingWrites(), 2u);
+    {
+        engine::LogCapture capture;
+        store.close();
+        EXPECT_TRUE(capture.containsError("2 writes are kept in"));
+    }
+    EXPECT_EQ(readWithSecondConnection("account"), std::nullopt);
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    store.setFilePath(path);
+    EXPECT_EQ(store.getStringForKey("account"), "dev10002");
+    EXPECT_FALSE(store.hasKey("stale"));
+    EXPECT_EQ(store.pendingWrites(), 0u);
+    EXPECT_EQ(readWithSecondConnection("account"), "dev10002");
+    EXPECT_EQ(readWithSecondConnection("stale"), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(path + UserDefault::kUnwrittenSuffix));
 }
 
 // Another program holding the file in exclusive mode, with the account in its log: the file cannot be

@@ -15,6 +15,7 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 namespace {
@@ -33,9 +34,27 @@ class UpdateServer {
             std::lock_guard lock(mutex_);
             const std::string name = request.matches[1];
             requests_.push_back(name);
-            const auto found = files_.find(name);
+            auto found = files_.find(name);
+            if (const auto later = later_.find(name);
+                later != later_.end() && std::count(requests_.begin(), requests_.end(), name) > 1) {
+                found = later;
+            }
             if (found == files_.end()) {
                 response.status = 404;
+                return;
+            }
+            if (cut_.count(name) != 0) {
+                // The whole length announced, half of it sent, then the connection closed.
+                const std::string content = found->second;
+                response.set_content_provider(
+                    content.size(), "application/octet-stream",
+                    [content](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                        if (offset == 0) {
+                            sink.write(content.data(), content.size() / 2);
+                            return true;
+                        }
+                        return false;
+                    });
                 return;
             }
             response.set_content(found->second, "application/octet-stream");
@@ -55,6 +74,20 @@ class UpdateServer {
         std::lock_guard lock(mutex_);
         files_[name] = content;
     }
+    void remove(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        files_.erase(name);
+    }
+    // Half of the file is sent, under the whole length.
+    void cut(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        cut_.insert(name);
+    }
+    // What the second and later requests for the name get.
+    void putLater(const std::string& name, const std::string& content) {
+        std::lock_guard lock(mutex_);
+        later_[name] = content;
+    }
     int requestsFor(const std::string& name) {
         std::lock_guard lock(mutex_);
         return static_cast<int>(std::count(requests_.begin(), requests_.end(), name));
@@ -70,6 +103,8 @@ class UpdateServer {
     std::thread thread_;
     std::mutex mutex_;
     std::map<std::string, std::string> files_;
+    std::map<std::string, std::string> later_;
+    std::set<std::string> cut_;
     std::vector<std::string> requests_;
 };
 
@@ -539,7 +574,8 @@ TEST_F(HotUpdateTest, ADownloadPastItsDeclaredSizeFailsAndLeavesNoFile) {
     spare_.put("res/c.txt", longer);
     const auto scene = runLauncher();
     EXPECT_FALSE(entered_);
-    EXPECT_EQ(scene->lastResult(), Launcher::UpdateRetType::NETWORK_ERROR);
+    EXPECT_EQ(scene->lastResult(), Launcher::UpdateRetType::MD5_ERROR)
+        << "the file is not what its list says";
     EXPECT_EQ(installedVersion(), "1.0.1");
     EXPECT_TRUE(versionIsWhole());
     EXPECT_GE(server_.requestsFor("res/c.txt"), 1);
@@ -551,6 +587,74 @@ TEST_F(HotUpdateTest, ADownloadPastItsDeclaredSizeFailsAndLeavesNoFile) {
     }
     // The file of the right size that came first waits for the next try.
     EXPECT_TRUE(fs::exists(updRoot() / "res/a.txt.upd"));
+}
+
+// A failure names what the servers did: a server that answered without the file, or with a wrong one, is not
+// a connection that failed.
+TEST_F(HotUpdateTest, EachFailureNamesItsCause) {
+    using Ret = Launcher::UpdateRetType;
+    struct Case {
+        const char* what;
+        std::function<void(UpdateServer&)> serve;
+        Ret result;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"a listed file the server lacks", [](UpdateServer& at) { at.remove("res/c.txt"); }, Ret::LIST_ERROR,
+         LauncherScene::kListRefusedText},
+        {"no list at the address", [](UpdateServer& at) { at.remove("flist"); }, Ret::LIST_ERROR,
+         LauncherScene::kListRefusedText},
+        {"a file cut short", [](UpdateServer& at) { at.cut("res/c.txt"); }, Ret::MD5_ERROR,
+         "文件验证失败,请重新启动游戏!"},
+        {"a list cut short", [](UpdateServer& at) { at.cut("flist"); }, Ret::LIST_ERROR,
+         LauncherScene::kListRefusedText},
+        {"a list over 64 MiB",
+         [](UpdateServer& at) { at.put("flist", std::string(engine::HttpClient::kMaxBodyBytes + 1, ' ')); },
+         Ret::LIST_ERROR, LauncherScene::kListRefusedText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UpdateServer first;
+        UpdateServer second;
+        for (UpdateServer* at : {&first, &second}) {
+            offer(*at, "1.0.2", offered_);
+            c.serve(*at);
+        }
+        Config::get().UPDATEURL = {first.address(), second.address()};
+        const auto scene = runLauncher();
+        EXPECT_FALSE(entered_);
+        EXPECT_EQ(scene->lastResult(), c.result);
+        EXPECT_EQ(scene->messageBox().text, c.box);
+        EXPECT_EQ(installedVersion(), "1.0.1");
+        EXPECT_TRUE(versionIsWhole());
+    }
+}
+
+// An entry named as the update's own list would be downloaded over the new list and committed as the
+// installed one, naming a version whose files were never fetched: such a list is refused.
+TEST_F(HotUpdateTest, AListNamingTheUpdatesOwnFilesIsRefused) {
+    const std::string never = fileList("9.9.9", {{"res/z.txt", "never fetched"}}).dump();
+    for (const std::string& name : {std::string("flist"), std::string("res/a.txt.upd")}) {
+        SCOPED_TRACE(name);
+        engine::LogCapture log;
+        Json list = fileList("1.0.2", offered_);
+        list["fileInfoList"].push_back({{"name", name}, {"code", md5(never)}, {"size", never.size()}});
+        UpdateServer at;
+        offer(at, "1.0.2", offered_);
+        at.put("flist", list.dump());
+        // The entry "flist" is fetched from the list's own address: its second answer.
+        at.putLater("flist", never);
+        if (name != "flist") {
+            at.put(name, never);
+        }
+        Config::get().UPDATEURL = {at.address()};
+        const auto scene = runLauncher();
+        EXPECT_FALSE(entered_);
+        EXPECT_EQ(scene->lastResult(), Launcher::UpdateRetType::LIST_ERROR);
+        EXPECT_TRUE(log.containsError("a file of the update itself"));
+        EXPECT_EQ(installedVersion(), "1.0.1");
+        EXPECT_TRUE(versionIsWhole());
+    }
 }
 
 TEST_F(HotUpdateTest, TemporaryFilesOfAKilledRunAreRemovedAtStart) {
@@ -582,6 +686,7 @@ TEST_F(HotUpdateTest, ASymbolicLinkOutOfTheUpdateRootIsNotFollowed) {
     fs::create_directory_symlink(outside, updRoot() / "res");
     const auto scene = runLauncher();
     EXPECT_FALSE(entered_);
+    EXPECT_EQ(scene->lastResult(), Launcher::UpdateRetType::DISK_ERROR) << "the folder here, not the list";
     EXPECT_TRUE(log.containsError("resolves outside the update root"));
     EXPECT_TRUE(fs::is_empty(outside)) << "nothing is written through the link";
 }

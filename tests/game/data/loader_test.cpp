@@ -7,6 +7,8 @@
 
 #include "engine/base/Director.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -147,6 +149,46 @@ TEST_F(LoaderTest, UnreadableTablesAreReportedOnceAndServedWithoutRows) {
     table("keyed", R"({"301": 1, "302": 2, "Group": []})");
     EXPECT_EQ(loader().getTable("ladder")->size(), 2u);
     EXPECT_EQ(loader().getTable("keyed")->size(), 2u);
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HG_LOADER_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define HG_LOADER_SANITIZED 1
+#endif
+
+std::size_t residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+// A damaged table of 60 MB (an update cut short) is served without rows, and what its failed parse took is
+// given back: it held some 600 MB for the rest of the run.
+TEST_F(LoaderTest, ALargeDamagedTableKeepsNoMemoryAfterItsParse) {
+#ifdef HG_LOADER_SANITIZED
+    GTEST_SKIP() << "the sanitizer's allocator keeps freed memory on purpose";
+#endif
+    {
+        std::string text = "[";
+        for (int row = 1; text.size() < (std::size_t{60} << 20); ++row) {
+            text += R"({"defineid": )" + std::to_string(row) + R"(, "label": "abcdefghijklmnopqrstuvwxyz"},)";
+        }
+        text += R"({"defineid": )";
+        table("damaged", text);
+    }
+    const std::size_t before = residentMegabytes();
+    const ConfigTable* served = loader().getTable("damaged");
+    ASSERT_NE(served, nullptr);
+    EXPECT_EQ(served->size(), 0u);
+    EXPECT_TRUE(log_.containsError("config table 'damaged'"));
+    EXPECT_TRUE(log_.containsError("is not valid JSON"));
+    EXPECT_LT(residentMegabytes(), before + 64) << "held from " << before << " MB";
 }
 
 // A row missing for every element of a long server list is one line and one count, not a line each.

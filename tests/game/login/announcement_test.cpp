@@ -77,4 +77,25 @@ TEST_F(LoginRoadFixture, APhoneShowsThePageInItsWebViewOrElseTheBuiltInPageInThe
     EXPECT_FALSE(client.log().contains("web view refused"));
 }
 
+// The announcement follows the configured ports: a deployment whose base address is on another port than
+// the built-in one fetches the page there, and a normal start logs no error for it.
+TEST_F(LoginRoadFixture, TheAnnouncementAddressFollowsTheConfiguredPorts) {
+    LoginSettings::reset();
+    Config::get().deployment.baseAddresses.front() = server.httpBase() + "/hrpg/";
+    LoginSettings::loadFromSearchPaths();
+    EXPECT_EQ(LoginSettings::get().announcementHost, server.httpBase());
+    EXPECT_EQ(LoginGonggaoUI::pageAddress(5),
+              server.httpBase() + "/hrpg/announcement/rk5/1013/index.html?timestamp=5");
+    client.log().clear();
+    client.enterLoginScene();
+    auto notice = client.window<LoginGonggaoUI>(eUI::UI_LoginGongGao);
+    ASSERT_TRUE(notice);
+    ASSERT_TRUE(waitFor([&] { return notice->shownText() != LoginGonggaoUI::kBuiltInPage; }));
+    EXPECT_FALSE(client.log().containsError("announcement")) << "a normal start logs no error for it";
+
+    LoginSettings::get().announcementHost = "http://127.0.0.1:1";
+    LoginSettings::loadFromSearchPaths();
+    EXPECT_EQ(LoginSettings::get().announcementHost, "http://127.0.0.1:1") << "a chosen host stays";
+}
+
 }  // namespace

@@ -7,8 +7,10 @@
 
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/LoginModule/LoginAutopilot.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/common/baseInfo/BaseInfoData.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,20 @@ TEST_F(FirstBattleRoadTest, AFreshCharacterPlaysTheScriptedFirstBattleToTheStart
                                               "autopilot: the main scene is entered"}));
     EXPECT_TRUE(client.log().contains("autopilot: the story talk goes on"));
     EXPECT_FALSE(client.log().containsError("对话数据错误")) << "both talks have their lines";
+}
+
+// The battle's casts and the info windows read the skill table through one row type: with two, each built its
+// rows apart, and the first battle after an info window logged the second type.
+TEST_F(FirstBattleRoadTest, TheBattleAndTheInfoWindowsShareTheSkillRows) {
+    engine::LogCapture log;
+    const auto* kind = gamedata::loader().row<baseinfo::SkillRow>(10002);
+    const auto* cast = gamedata::loader().row<battleactor::SkillRow>(10002);
+    ASSERT_NE(kind, nullptr);
+    ASSERT_NE(cast, nullptr);
+    EXPECT_EQ(static_cast<const void*>(kind), static_cast<const void*>(cast)) << "one row for both";
+    EXPECT_EQ(kind->SkillType, 2);
+    EXPECT_EQ(cast->skillname, "破军");
+    EXPECT_FALSE(log.containsError("second row type"));
 }
 
 }  // namespace

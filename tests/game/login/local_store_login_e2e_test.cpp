@@ -101,6 +101,33 @@ INSTANTIATE_TEST_SUITE_P(
                [](LocalStoreLoginTest& test) { return static_cast<BrokenStoreTest&>(test).tornStore(); }}),
     [](const ::testing::TestParamInfo<Damage>& param) { return std::string(param.param.what); });
 
+// The game closed at the question (or the phone ended it): the next start asks again and registers nothing,
+// until the player answers.
+TEST_F(LocalStoreLoginTest, AQuestionLeftUnansweredIsAskedAgainAtTheNextStart) {
+    replaceStore("not a store, but someone's data");
+    openLogin();
+    ASSERT_TRUE(waitFor([&] { return client.isShown(eUI::UI_CommonYesOrNo); }));
+    const std::optional<std::string> kept = engine::UserDefault::get().keptAside();
+    ASSERT_TRUE(kept);
+    for (int start = 1; start <= 2; ++start) {
+        engine::UserDefault& store = engine::UserDefault::get();
+        store.setFilePath(store.filePath());
+        engine::LogCapture log;
+        openLogin();
+        ASSERT_TRUE(waitFor([&] { return log.containsError("the player is asked"); })) << "start " << start;
+        EXPECT_TRUE(client.isShown(eUI::UI_CommonYesOrNo)) << "start " << start;
+        EXPECT_NE(client.text("//Text_desc").find(*kept), std::string::npos) << "start " << start;
+        engine::Director::get().runFor(1);
+        EXPECT_FALSE(registered()) << "start " << start;
+    }
+    ASSERT_TRUE(client.tap("//Button_2"));
+    ASSERT_TRUE(accountQueried());
+    EXPECT_TRUE(registered());
+    engine::UserDefault& store = engine::UserDefault::get();
+    store.setFilePath(store.filePath());
+    EXPECT_FALSE(store.keptAside()) << "answered";
+}
+
 TEST_F(LocalStoreLoginTest, LoggingInByHandAfterABrokenStoreRegistersNothing) {
     replaceStore("not a store, but someone's data");
     openLogin();

@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -222,6 +225,36 @@ TEST_F(LoginMessagesTest, TheRoadsMessagesAreDroppedOutsideTheirPlace) {
     }
 }
 
+// The game login ends on its acceptance or on the no-role notice: an entry that comes before either builds
+// no main scene (the account may have no role), and the no-role notice after it still opens role creation.
+TEST_F(LoginMessagesTest, AnEntryBeforeTheGameLoginIsAnsweredEntersNothing) {
+    GameScene* login = GameScene::current();
+    logInToGameServer();
+    client.log().clear();
+    client.push(PktType::S2C_EnterMain, pkt::S2C_EnterMain{});
+    client.step();
+    EXPECT_TRUE(client.log().containsError("S2C_EnterMain came before the game login was answered"));
+    EXPECT_EQ(GameScene::current(), login) << "no main scene without a role";
+    EXPECT_FALSE(Game::get().enterMain);
+    answer(EScriptPacketType::EPacket_CS_recvHaveRole, pkt::SC_EmptPacket{});
+    client.step();
+    EXPECT_TRUE(client.isOpen(eUI::UI_Login_CreateRole)) << "the no-role notice is taken";
+    client.push(PktType::S2C_EnterMain, pkt::S2C_EnterMain{});
+    client.step();
+    EXPECT_EQ(GameScene::current(), login) << "nor while the role is being made";
+    client.close(eUI::UI_Login_CreateRole);
+    client.step();
+
+    logInToGameServer();
+    pkt::SC_LoginGame accepted;
+    accepted.Result = 1;
+    answer(EScriptPacketType::EPacket_SC_LoginGame, accepted);
+    client.push(PktType::S2C_EnterMain, pkt::S2C_EnterMain{});
+    client.step();
+    GameScene* city = GameScene::current();
+    EXPECT_TRUE(city != nullptr && city->isMainScene) << "the accepted login enters";
+}
+
 TEST_F(LoginMessagesTest, ARegistrationWithTheDefaultPasswordKeepsItInMemoryOnly) {
     pkt::SC_RegResult reg;
     reg.userid = 88;
@@ -237,8 +270,12 @@ TEST_F(LoginMessagesTest, ARegistrationWithTheDefaultPasswordKeepsItInMemoryOnly
     pkt::SC_RegResult refused;
     refused.errcode = 3;
     refused.errmsg = "账号已存在";
+    client.log().clear();
     answer(EScriptPacketType::ELoginPacket_SC_RegResult, refused);
+    client.step();
     EXPECT_EQ(GlobalFun::GetKey(Login_UserName), "dev88") << "a refusal changes nothing";
+    EXPECT_TRUE(client.log().contains("账号已存在"));
+    EXPECT_FALSE(client.log().containsError("")) << "a name already taken is an ordinary answer";
 }
 
 TEST_F(LoginMessagesTest, TheGameLoginKeepsACopyOfItsTickets) {
@@ -319,6 +356,60 @@ TEST(LoginStateTest, ParsingTheServerListLeavesOutIncompleteEntries) {
     EXPECT_EQ(parsed->entries[1].serverid, 2) << "numeric texts are read as numbers";
     EXPECT_EQ(parsed->entries[1].visible, 0)
         << "a missing visible flag hides the server from ordinary accounts";
+}
+
+// A number member that is no whole number in its range leaves its entry out, as a wrong type does: a cast
+// would pick server 1 for 1.5 and is undefined for 1e300.
+TEST(LoginStateTest, NumbersOutOfTheirRangeLeaveTheirEntryOut) {
+    TestClient client;
+    const auto entry = [](const std::string& key, const std::string& number) {
+        nlohmann::json item = nlohmann::json::parse(R"({"serverid": 1, "name": "a", "ip": "h", "port": 1})");
+        item[key] = nlohmann::json::parse(number);
+        return "[" + item.dump() + "]";
+    };
+    const std::pair<const char*, const char*> refused[] = {
+        {"serverid", "1.5"},
+        {"serverid", "1e300"},
+        {"serverid", "-1"},
+        {"serverid", "4294967296"},
+        {"serverid", "18446744073709551615"},
+        {"port", "0"},
+        {"port", "70000"},
+        {"port", "-1e300"},
+        {"port", "\"8080.5\""},
+        {"status", "1e10"},
+        {"visible", "-1"},
+        {"isTop", "0.5"},
+        {"firstopentime", "1e19"},
+        {"firstopentime", "9223372036854775807"},
+        {"regStatus", "true"},
+    };
+    for (const auto& [key, number] : refused) {
+        SCOPED_TRACE(std::string(key) + " " + number);
+        engine::LogCapture log;
+        const auto parsed = parseServerList(entry(key, number));
+        ASSERT_TRUE(parsed);
+        EXPECT_TRUE(parsed->entries.empty());
+        EXPECT_EQ(parsed->errors, 1);
+        EXPECT_TRUE(log.containsError(std::string("has a ") + key + " that is no whole number in its range"));
+    }
+    const std::tuple<const char*, const char*, std::int64_t> kept[] = {
+        {"serverid", "2.0", 2},   {"serverid", "4294967295", 4294967295},
+        {"port", "65535", 65535}, {"firstopentime", "253402300799", 253402300799},
+        {"visible", "null", 0},
+    };
+    for (const auto& [key, number, value] : kept) {
+        SCOPED_TRACE(std::string(key) + " " + number);
+        const auto parsed = parseServerList(entry(key, number));
+        ASSERT_TRUE(parsed);
+        ASSERT_EQ(parsed->entries.size(), 1u);
+        const ServerEntry& read = parsed->entries[0];
+        const std::map<std::string, std::int64_t> members{{"serverid", read.serverid},
+                                                          {"port", read.port},
+                                                          {"firstopentime", read.firstopentime},
+                                                          {"visible", read.visible}};
+        EXPECT_EQ(members.at(key), value);
+    }
 }
 
 TEST(LoginStateTest, AHostileServerListIsBoundedInSizeEntriesAndLoggedErrors) {

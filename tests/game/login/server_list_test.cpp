@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 namespace {
@@ -52,7 +53,9 @@ TEST_F(ServerListTest, ErrorStatusesStopQuietlyAfterTheLastAddressUntilAButtonIs
     ASSERT_TRUE(waitFor([&] { return server.serverListRequests() == 3; }));
     client.runFor(1);
     EXPECT_EQ(server.serverListRequests(), 3) << "no try after the last address";
-    EXPECT_FALSE(client.isShown(eUI::UI_CommonUIMsgBox));
+    ASSERT_TRUE(client.isShown(eUI::UI_CommonUIMsgBox)) << "the refusal is told at once";
+    EXPECT_EQ(client.text("//Label_content"), LoginUI::kNoServerText);
+    client.close(eUI::UI_CommonUIMsgBox);
     client.close(eUI::UI_LoginGongGao);
     client.step();
     ASSERT_TRUE(client.tap("//Button_login"));
@@ -76,16 +79,22 @@ TEST_F(ServerListTest, UnreachableAddressesShowTheMessageBoxAfterEveryPass) {
     EXPECT_TRUE(waitFor([&] { return loginWindow()->netAddrIndex == 2; })) << "then the next pass";
 }
 
+// A refused list chooses nothing and says so at once, before any tap.
 TEST_F(ServerListTest, ABodyThatIsNotAListOrIsEmptyChoosesNothing) {
-    for (const char* body : {"<html>维护</html>", "[]", "[{\"name\": \"no id\"}]"}) {
-        SCOPED_TRACE(body);
+    const std::string tooLarge = "[" + std::string(kMaxServerListBytes, ' ') + "]";
+    for (const std::string& body : {tooLarge, std::string("<html>维护</html>"), std::string("[]"),
+                                    std::string("[{\"name\": \"no id\"}]")}) {
+        SCOPED_TRACE(body.substr(0, 40));
         server.setServerListBody(body);
         const int before = server.serverListRequests();
         client.enterLoginScene();
         ASSERT_TRUE(waitFor([&] { return server.serverListRequests() > before; }));
-        client.runFor(0.5);
+        ASSERT_TRUE(waitFor([&] { return client.isShown(eUI::UI_CommonUIMsgBox); }));
+        EXPECT_EQ(client.text("//Label_content"), LoginUI::kNoServerText);
         EXPECT_FALSE(LoginState::get().curSelectArea());
         EXPECT_FALSE(LoginMgr::get().isLoginServer) << "no login-server connection";
+        client.close(eUI::UI_CommonUIMsgBox);
+        client.step();
     }
     client.close(eUI::UI_LoginGongGao);
     client.step();
@@ -145,6 +154,30 @@ TEST_F(ServerListTest, TheServerButtonShowsTheServerTheLoginWillUse) {
     state.selectArea(*state.userFindServerAreaExist(2));
     EXPECT_EQ(client.text("//Label_serverName"), "2区");
     EXPECT_EQ(LoginMgr::get().curSelectArea.serverid, 2);
+}
+
+// An opening time no calendar holds (set past the list's reading) reads as no date in 1900: the server is
+// shut as under maintenance.
+TEST_F(ServerListTest, AnOpeningTimeThatIsNoDateShowsNoDate) {
+    server.setServerListBody("[]");
+    client.enterLoginScene();
+    ASSERT_TRUE(loginWindow());
+    // An ordinary account: white-listed ones pass the opening time.
+    LoginState::get().isWhiteAccoutnt = 0;
+    const std::int64_t opens[] = {std::numeric_limits<std::int64_t>::max(), kLatestOpeningTime + 1};
+    for (const std::int64_t at : opens) {
+        SCOPED_TRACE(at);
+        ServerEntry late = entry(1, 1, 1);
+        late.firstopentime = at;
+        LoginState::get().setServerList({late});
+        LoginState::get().selectArea(late);
+        tips.clear();
+        engine::LogCapture log;
+        EXPECT_FALSE(loginWindow()->CheckOpenServer());
+        ASSERT_FALSE(tips.empty());
+        EXPECT_EQ(tips.back(), "服务器维护中!");
+        EXPECT_TRUE(log.containsError("which is no date"));
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/platform/FileUtils.h"
 
 #include <simdjson.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -174,6 +175,30 @@ simdjson::dom::parser& fileParser() {
     static simdjson::dom::parser parser;
     return parser;
 }
+
+// Finds where a text stops being JSON without building anything: a damaged table of 60 MB parsed into a DOM
+// up to its fault held some 600 MB, which the allocator kept for the rest of the run.
+class FaultFinder final : public nlohmann::json_sax<Json> {
+  public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        fault = error.what();
+        return false;
+    }
+
+    std::string fault;
+};
 
 // The row keys of a record file in key order. Where keys repeat, the JSON parse's choice: the last of
 // equal keys, and of keys that name the same number ("1", "01") the first in text order.
@@ -386,6 +411,8 @@ std::shared_ptr<ConfigTable> GameDataLoader::loadFile(std::string_view name) {
         if (parser.parse_into_document(document, text->data(), text->size(), !padded).error() !=
             simdjson::SUCCESS) {
             documentPool().give(std::move(document));
+            // Buffers grown for a file that failed are not kept for one that may never come.
+            parser = simdjson::dom::parser();
             return loadJson(name, path, *text);
         }
         file = std::make_shared<DocumentFile>(std::move(document));
@@ -445,6 +472,10 @@ std::shared_ptr<ConfigTable> GameDataLoader::loadFile(std::string_view name) {
 
 std::shared_ptr<ConfigTable> GameDataLoader::loadJson(std::string_view name, const std::string& path,
                                                       const std::string& text) {
+    FaultFinder finder;
+    if (!Json::sax_parse(text, &finder)) {
+        return brokenTable(name, "the data file '" + path + "' is not valid JSON: " + finder.fault);
+    }
     Json document;
     try {
         document = Json::parse(text);

@@ -10,9 +10,28 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gamedata {
+
+// `skill`, one row type for every reader (the battle's casts, the info windows' kinds and combinations): a
+// second type over the same table would build its rows apart, and writes through one be lost to the other.
+struct SkillRow {
+    static constexpr std::string_view kTable = "skill";
+    std::int64_t defineid = 0;
+    std::int64_t SkillType = 0;
+    // For a combined skill, its heroes.
+    std::vector<std::int64_t> composeid;
+    std::string skillname;
+    std::string readyEffect;
+    double readyEffectDelay = 0;
+    double readyEffectY = 0;
+    std::string atkanim;
+    std::string hitanim;
+};
+HG_CONFIG_ROW(SkillRow, defineid, SkillType, composeid, skillname, readyEffect, readyEffectDelay,
+              readyEffectY, atkanim, hitanim);
 
 struct GrowSkillDescRow {
     std::int64_t defineid = 0;

@@ -170,7 +170,9 @@ void onEnterReply(const pkt::SC_LoginReply& msg) {
 void onRegResult(const pkt::SC_RegResult& msg) {
     if (msg.errcode != 0) {
         LoginWindows::closeWaitingLayer();
-        engine::log::error("login server refused the registration (code {})", msg.errcode);
+        // A name already taken is an ordinary answer, told to the player; nothing failed.
+        engine::log::info("login road: the login server refused the registration (code {}): {}", msg.errcode,
+                          msg.errmsg);
         LoginWindows::showTip(msg.errmsg);
         return;
     }
@@ -217,6 +219,8 @@ void onLoginGame(const pkt::SC_LoginGame& msg) {
         return;
     }
     if (msg.Result == static_cast<std::uint32_t>(Login_Error::EUserVerifyResult_OK)) {
+        // The account has its role here: the entry into the main scene follows.
+        LoginState::get().gameRoad = GameRoad::LoggedIn;
         return;
     }
     LoginState::get().gameRoad = GameRoad::None;

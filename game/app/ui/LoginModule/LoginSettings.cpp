@@ -1,8 +1,13 @@
 #include "app/ui/LoginModule/LoginSettings.h"
 
+#include "config/Config.h"
+
 #include "engine/base/Log.h"
 #include "engine/base/StateReset.h"
 #include "engine/platform/FileUtils.h"
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -44,6 +49,20 @@ void readRules(const nlohmann::json& values, const char* key,
     out = std::move(rules);
 }
 
+// "scheme://host[:port]" of an address; nothing when it has no scheme.
+std::optional<std::string> originOf(const std::string& address) {
+    const auto scheme = address.find("://");
+    if (scheme == std::string::npos || scheme == 0) {
+        return std::nullopt;
+    }
+    const auto end = address.find_first_of("/?#", scheme + 3);
+    const std::string origin = address.substr(0, end);
+    if (origin.size() == scheme + 3) {
+        return std::nullopt;
+    }
+    return origin;
+}
+
 }  // namespace
 
 LoginSettings& LoginSettings::get() {
@@ -74,6 +93,13 @@ void LoginSettings::apply(const nlohmann::json& values) {
 }
 
 void LoginSettings::loadFromSearchPaths() {
+    // A host chosen already (by an earlier file, or by hand) stays.
+    const auto& bases = Config::get().deployment.baseAddresses;
+    if (!bases.empty() && get().announcementHost == LoginSettings().announcementHost) {
+        if (const auto origin = originOf(bases.front())) {
+            get().announcementHost = *origin;
+        }
+    }
     auto& files = engine::FileUtils::get();
     const std::string path = files.fullPathForFilename("login_settings.json");
     if (path.empty()) {

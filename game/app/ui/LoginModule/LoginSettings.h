@@ -12,7 +12,9 @@ struct LoginSettings {
     // The own-account default password (six digits): the automatic first registration and a registration
     // with an empty password field use it.
     std::string defaultPassword = "123456";
-    // Host of the announcement page; its path is fixed by the client.
+    // Host of the announcement page; its path is fixed by the client. Loading the settings turns this default
+    // into the scheme, host and port of the first configured base address, so that it follows the configured
+    // ports; the file may name another. Empty: no announcement page.
     std::string announcementHost = "http://127.0.0.1:18080";
     // The official web site, the summoning window's second link.
     std::string officialSite = "http://127.0.0.1:18080/official";

@@ -12,32 +12,64 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/Utf8.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <iterator>
+#include <limits>
 
 namespace {
 
-// A whole number member; text digits are accepted, since list providers write ids both ways.
-std::optional<std::int64_t> wholeNumber(const nlohmann::json& entry, const char* key) {
+// A member read as a whole number: absent (or null), a whole number within the member's range, or neither.
+struct Member {
+    bool present = false;
+    std::optional<std::int64_t> value;
+};
+
+// Text digits are accepted, since list providers write ids both ways. A fraction (1.5), a number past the
+// range (1e300, a port of 70000) or a negative one where none can be is no value: casting it would pick
+// another server, or be undefined.
+Member wholeNumber(const nlohmann::json& entry, const char* key, std::int64_t low, std::int64_t high) {
     const auto found = entry.find(key);
-    if (found == entry.end()) {
-        return std::nullopt;
+    if (found == entry.end() || found->is_null()) {
+        return {};
     }
-    if (found->is_number_integer()) {
-        return found->get<std::int64_t>();
-    }
-    if (found->is_number_float()) {
-        return static_cast<std::int64_t>(found->get<double>());
-    }
-    if (found->is_string()) {
+    std::optional<std::int64_t> value;
+    if (found->is_number_unsigned()) {
+        const std::uint64_t whole = found->get<std::uint64_t>();
+        if (whole <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            value = static_cast<std::int64_t>(whole);
+        }
+    } else if (found->is_number_integer()) {
+        value = found->get<std::int64_t>();
+    } else if (found->is_number_float()) {
+        const double number = found->get<double>();
+        // 2^63 is exactly representable; every double below it converts without loss of its whole part.
+        if (std::isfinite(number) && std::trunc(number) == number && number >= -9223372036854775808.0 &&
+            number < 9223372036854775808.0) {
+            value = static_cast<std::int64_t>(number);
+        }
+    } else if (found->is_string()) {
         const std::string text = found->get<std::string>();
-        std::int64_t value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        std::int64_t whole = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
         if (error == std::errc() && end == text.data() + text.size()) {
-            return value;
+            value = whole;
         }
     }
-    return std::nullopt;
+    if (value && (*value < low || *value > high)) {
+        value.reset();
+    }
+    return {true, value};
 }
+
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
+constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
+// The game login sends the id as UINT32.
+constexpr std::int64_t kServerIdMax = std::numeric_limits<std::uint32_t>::max();
 
 }  // namespace
 
@@ -61,28 +93,54 @@ std::optional<ServerListParse> parseServerList(std::string_view body) {
     }
     for (std::size_t i = 0; i < count; ++i) {
         const auto& item = json[i];
-        const auto serverid = item.is_object() ? wholeNumber(item, "serverid") : std::nullopt;
-        const auto port = item.is_object() ? wholeNumber(item, "port") : std::nullopt;
-        const bool hasName = item.is_object() && item.contains("name") && item["name"].is_string();
-        const bool hasIp = item.is_object() && item.contains("ip") && item["ip"].is_string();
-        if (!serverid || !port || !hasName || !hasIp) {
+        const auto leaveOut = [&](const std::string& why) {
             if (parsed.errors < kLoggedBadEntries) {
-                engine::log::error("server list: entry {} lacks serverid, name, ip or port; it is left out",
-                                   i + 1);
+                engine::log::error("server list: entry {} {}; it is left out", i + 1, why);
             }
             ++parsed.errors;
+        };
+        const auto member = [&](const char* key, std::int64_t low, std::int64_t high) {
+            return item.is_object() ? wholeNumber(item, key, low, high) : Member{};
+        };
+        const Member serverid = member("serverid", 0, kServerIdMax);
+        const Member port = member("port", 1, 65535);
+        const bool hasName = item.is_object() && item.contains("name") && item["name"].is_string();
+        const bool hasIp = item.is_object() && item.contains("ip") && item["ip"].is_string();
+        if (!serverid.present || !port.present || !hasName || !hasIp) {
+            leaveOut("lacks serverid, name, ip or port");
+            continue;
+        }
+        struct Read {
+            const char* key;
+            Member member;
+        };
+        const Read numbers[] = {
+            {"serverid", serverid},
+            {"port", port},
+            {"status", member("status", kIntMin, kIntMax)},
+            {"visible", member("visible", 0, kInt64Max)},
+            {"isTop", member("isTop", 0, kInt64Max)},
+            {"firstopentime", member("firstopentime", 0, kLatestOpeningTime)},
+            {"regStatus", member("regStatus", 0, kInt64Max)},
+        };
+        const auto wrong = std::find_if(std::begin(numbers), std::end(numbers), [](const Read& read) {
+            return read.member.present && !read.member.value;
+        });
+        if (wrong != std::end(numbers)) {
+            leaveOut(fmt::format("has a {} that is no whole number in its range ({})", wrong->key,
+                                 item[wrong->key].dump().substr(0, 40)));
             continue;
         }
         ServerEntry entry;
-        entry.serverid = *serverid;
+        entry.serverid = *serverid.value;
         entry.name = item["name"].get<std::string>();
         entry.ip = item["ip"].get<std::string>();
-        entry.port = *port;
-        entry.status = static_cast<int>(wholeNumber(item, "status").value_or(GameStatus_None));
-        entry.visible = wholeNumber(item, "visible").value_or(0);
-        entry.isTop = wholeNumber(item, "isTop").value_or(0);
-        entry.firstopentime = wholeNumber(item, "firstopentime").value_or(0);
-        entry.regStatus = wholeNumber(item, "regStatus").value_or(0);
+        entry.port = *port.value;
+        entry.status = static_cast<int>(numbers[2].member.value.value_or(GameStatus_None));
+        entry.visible = numbers[3].member.value.value_or(0);
+        entry.isTop = numbers[4].member.value.value_or(0);
+        entry.firstopentime = numbers[5].member.value.value_or(0);
+        entry.regStatus = numbers[6].member.value.value_or(0);
         parsed.entries.push_back(std::move(entry));
     }
     if (parsed.errors > kLoggedBadEntries) {

@@ -38,6 +38,8 @@ struct ServerEntry {
 // keep a hostile answer from costing the client its memory or its log.
 inline constexpr std::size_t kMaxServerListBytes = 4 * 1024 * 1024;
 inline constexpr std::size_t kMaxServerListEntries = 10'000;
+// The last second of the year 9999: a server opening later is no date the opening tip can name.
+inline constexpr std::int64_t kLatestOpeningTime = 253402300799;
 // Bad entries named one by one before the rest are only counted.
 inline constexpr int kLoggedBadEntries = 5;
 
@@ -98,8 +100,9 @@ class LoginState {
     // ---- the game server's part of the road ----
     // Its messages are taken only where the road is: the game login's answers (result, queue, the no-role
     // notice) after a game login is sent, role creation's after the no-role notice, the entry into the main
-    // scene after either; a message out of its place (a replayed login in the main scene) is dropped.
-    enum class GameRoad : std::uint8_t { None, LoggingIn, CreatingRole, RoleCreated };
+    // scene after the login's acceptance or a created role (a main scene needs a role); a message out of its
+    // place (a replayed login in the main scene, an entry before the login is answered) is dropped.
+    enum class GameRoad : std::uint8_t { None, LoggingIn, LoggedIn, CreatingRole, RoleCreated };
     GameRoad gameRoad = GameRoad::None;
     // The create request made while the connection was down, sent once the server asks for a role again.
     std::optional<std::pair<std::string, int>> pendingRole;

@@ -207,7 +207,7 @@ void LoginUI::onButton(int tag) {
     if (!haveList || !state.curSelectArea()) {
         netAddrIndex = 1;
         requestServerList();
-        LoginWindows::showMessage(!haveList ? "正在获取服务器数据" : "当前没有可选择的服务器");
+        LoginWindows::showMessage(!haveList ? "正在获取服务器数据" : kNoServerText);
         return;
     }
     if (tag == kLoginTag) {
@@ -284,10 +284,18 @@ bool LoginUI::CheckOpenServer() {
         return true;
     }
     if (engine::Clock::nowSeconds() < area->firstopentime) {
-        const std::time_t opens =
-            static_cast<std::time_t>(area->firstopentime + engine::Clock::utcOffsetSeconds());
+        // A time no calendar holds would read as the year 1900; the list's reading keeps such a server out,
+        // and one set otherwise is shut as under maintenance.
         std::tm local{};
-        gmtime_r(&opens, &local);
+        const bool dated = area->firstopentime <= kLatestOpeningTime;
+        const std::time_t opens =
+            dated ? static_cast<std::time_t>(area->firstopentime + engine::Clock::utcOffsetSeconds()) : 0;
+        if (!dated || gmtime_r(&opens, &local) == nullptr) {
+            engine::log::error("login: server {} opens at {}, which is no date", area->serverid,
+                               area->firstopentime);
+            LoginWindows::showTip("服务器维护中!");
+            return false;
+        }
         LoginWindows::showTip(fmt::format("服务器开启时间为：{}年{}月{}日，{}点{}分{}秒",
                                           local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                                           local.tm_hour, local.tm_min, local.tm_sec));
@@ -419,22 +427,28 @@ void LoginUI::fetchFinished(long httpStatus, bool ok, const std::string& body) {
         }
         return;
     }
+    // A list refused (an error status at the last address, too large, no JSON, no usable entry) stops the
+    // fetching; the player is told at once, not only at the next tap, which fetches again.
     if (httpStatus != 200) {
         engine::log::error("server list: address {} answered {}", netAddrIndex, httpStatus);
         ++netAddrIndex;
         if (!pastLast) {
             requestServerList();
+        } else {
+            LoginWindows::showMessage(kNoServerText);
         }
         return;
     }
     const std::optional<ServerListParse> parsed = parseServerList(body);
     if (!parsed) {
+        LoginWindows::showMessage(kNoServerText);
         return;
     }
     LoginState& state = LoginState::get();
     state.setServerList(parsed->entries);
     if (parsed->entries.empty()) {
         engine::log::error("server list: no server to choose");
+        LoginWindows::showMessage(kNoServerText);
         return;
     }
     engine::log::info("login road: {} servers listed", parsed->entries.size());
@@ -458,6 +472,13 @@ void LoginUI::firstLoginStep() {
     if (Config::get().USEOFFICIAL) {
         engine::UserDefault& store = engine::UserDefault::get();
         if (!readStoredAccount().user.empty()) {
+            if (store.keptAside()) {
+                // An account is stored again (logged in by hand since): the question is answered.
+                engine::log::info(
+                    "login road: an account is stored again; the kept copy '{}' is not asked of",
+                    *store.keptAside());
+                store.forgetKeptAside();
+            }
             engine::log::info("login road: querying the stored account");
             LoginMsg::SearchPlayerLoginedList();
         } else if (store.unreadable()) {
@@ -484,7 +505,8 @@ void LoginUI::registerNewAccount() {
 }
 
 // The player decides: the old account by hand (its name and password), or a new one. Until then nothing is
-// registered; the box asks again at the next first step while no account is stored.
+// registered; the store's marker outlives the run, so the box asks again at every start while no account is
+// stored.
 void LoginUI::askAfterBrokenStore(const std::string& keptCopy) {
     engine::log::error("login road: the stored account could not be read (kept as '{}'); the player is asked",
                        keptCopy);

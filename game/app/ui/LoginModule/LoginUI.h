@@ -47,6 +47,8 @@ class LoginUI : public GameUI {
     // A pass over the addresses that failed begins again no sooner than this after it began: each try may
     // take its whole time-out, and a refused connection fails at once, which would loop without pause.
     static constexpr double kServerListPassSeconds = 10.0;
+    // No list came that offers a server: refused, or with no usable entry.
+    static constexpr const char* kNoServerText = "当前没有可选择的服务器";
 
     // The first step finds no account in a store moved aside as corrupt ({} the kept copy), or in one that
     // could not be read: the player is told before anything is registered.

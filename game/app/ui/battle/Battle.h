@@ -9,6 +9,7 @@
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/config/ConfigRow.h"
+#include "app/public/config/SkillTables.h"
 #include "app/public/enum/SkillEnums.h"
 #include "app/scene/SceneEvents.h"
 
@@ -269,19 +270,7 @@ HG_CONFIG_ROW(SjzdWinTypeRow, defineid, wintype, param);
 namespace battleactor {
 
 // `skill`: what a cast shows.
-struct SkillRow {
-    static constexpr std::string_view kTable = "skill";
-    std::int64_t defineid = 0;
-    std::int64_t SkillType = 0;
-    std::string skillname;
-    std::string readyEffect;
-    double readyEffectDelay = 0;
-    double readyEffectY = 0;
-    std::string atkanim;
-    std::string hitanim;
-};
-HG_CONFIG_ROW(SkillRow, defineid, SkillType, skillname, readyEffect, readyEffectDelay, readyEffectY, atkanim,
-              hitanim);
+using SkillRow = gamedata::SkillRow;
 
 // `wings`: the look a wing adds to the figure.
 struct WingLookRow {

@@ -6,6 +6,7 @@
 
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/public/config/SkillTables.h"
 
 #include "engine/base/Geometry.h"
 #include "engine/ui/Text.h"
@@ -19,13 +20,7 @@
 namespace baseinfo {
 
 // `skill`: a skill's kind (`SkillType` of the battle) and, for a combined skill, its heroes.
-struct SkillRow {
-    static constexpr std::string_view kTable = "skill";
-    std::int64_t defineid = 0;
-    std::int64_t SkillType = 0;
-    std::vector<std::int64_t> composeid;
-};
-HG_CONFIG_ROW(SkillRow, defineid, SkillType, composeid);
+using SkillRow = gamedata::SkillRow;
 
 // Columns of shared tables whose row types do not declare them. They are read from the raw row with the
 // same typed readers, so a bad cell is logged against its table, row and column.
