@@ -6,6 +6,7 @@
 
 #include <vector>
 
+// owner: game/app/ui/XingMing/
 // The constellation reward notice: the constellation windows, the devserver's answers and the table units
 // include this header, so a new one rebuilds only them. On the wire and in the catalogue they stay in the
 // common module (`CommonPacket`).

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: game/app/ui/activity/
 // The stamina meals of the activity centre.
 namespace pkt {
 

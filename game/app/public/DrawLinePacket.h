@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+// owner: game/app/ui/energyTower/
 // The line-draw tower's buy and reward messages: its windows, the devserver's answers and the table units
 // include this header, so a new one rebuilds only them. On the wire and in the catalogue they stay in the
 // common module (`CommonPacket`).

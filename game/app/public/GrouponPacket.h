@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+// owner: game/app/ui/groupon/
 // The group buy's messages: the group-buy windows, the devserver's answers and the table units include this
 // header, so a new one rebuilds only them. On the wire and in the catalogue they stay in the game-mode module
 // (`WanFaPackets`).

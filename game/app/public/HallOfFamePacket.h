@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: game/app/ui/famousPerson/
 // Hall of fame: the famous players, worship and hall messages.
 namespace pkt {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: game/app/ui/handbook/
 // Collection records of the hero and hidden-weapon atlases and the atlas rewards.
 namespace pkt {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+// owner: game/app/ui/wujiangchengzhang/
 // The hero growth's soul-stone and talent messages: the hero-growth windows, the devserver's answers and the
 // table units include this header, so a new one rebuilds only them. On the wire and in the catalogue they
 // stay in the module `PYPacket`.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+// owner: game/app/ui/activity/
 // The unlimited resources' claim and shop messages: its activity pages, the devserver's answers and the table
 // units include this header, so a new one rebuilds only them. On the wire and in the catalogue they stay in
 // the common module (`CommonPacket`).

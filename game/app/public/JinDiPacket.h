@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+// owner: game/app/ui/jindixiulian/
 // The forbidden-land training's messages: the training windows, the devserver's answers and the table units
 // include this header, so a new one rebuilds only them. On the wire and in the catalogue they stay in the
 // game-mode module (`WanFaPackets`).

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: game/app/ui/genericArena/
 // The season ranked arena. Its matching-pool layouts are not declared.
 namespace pkt {
 

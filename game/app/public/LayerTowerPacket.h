@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+// owner: game/app/ui/Shen_JZDnew/
 // The layered tower's messages: the layered tower's windows, the devserver's answers and the table units
 // include this header, so a new one rebuilds only them. On the wire and in the catalogue they stay in the
 // game-mode module (`WanFaPackets`).

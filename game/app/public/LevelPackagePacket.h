@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+// owner: game/app/ui/levelPackage/
 // The level gift packs' messages: the level-pack page, the devserver's answers and the table units include
 // this header, so a new one rebuilds only them. On the wire and in the catalogue they stay in the game-mode
 // module (`WanFaPackets`).

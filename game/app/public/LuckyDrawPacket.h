@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+// owner: game/app/ui/LuckyDrawActivity/
 // The lucky draw's messages: the lucky-draw windows, the devserver's answers and the table units include this
 // header, so a new one rebuilds only them. On the wire and in the catalogue they stay in the common module
 // (`CommonPacket`).

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: game/app/ui/mail/
 // The mail's messages, apart from the common module's stretches that every window reads: the mail feature,
 // the devserver's mail answers and the table units include this header, so a new mail message rebuilds
 // only them. On the wire and in the catalogue they stay in the common module (`CommonPacket`).

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: game/app/ui/activity/
 // The money tree.
 namespace pkt {
 

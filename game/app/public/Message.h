@@ -15,11 +15,12 @@
 // lists. A header only its feature includes can hold the feature's messages: a new one rebuilds that
 // feature and the table, not every unit that sends or handles some message.
 //
-//   HG_MESSAGE(SC_MailList, ServerToClient, 1800, (std::uint32_t, unread), (std::vector<Mail>, mails));
+//   HG_MESSAGE(SC_SendEmailList, ServerToClient, 593, (std::uint32_t, unread),
+//              (std::vector<EmailOneItem>, maillist));
 //
-// declares the schema `SC_MailList` (as HG_SCHEMA does) and `PktType::SC_MailList` = 1800, the id it is
-// handled under. A schema that travels under an id of another name, or under two ids, is declared with
-// HG_SCHEMA and its ids follow it:
+// declares the schema `SC_SendEmailList` (as HG_SCHEMA does) and `PktType::SC_SendEmailList` = 593, the id
+// it is handled under (a new message takes `kNextFreePacketId`, PacketEnum.h). A schema that travels under an
+// id of another name, or under two ids, is declared with HG_SCHEMA and its ids follow it:
 //
 //   HG_ROUTES(SC_InventoryList, (ServerToClient, S2C_InventoryList, 1067));
 //   HG_ROUTES(C2S_Ping, (ClientToServer, S2C_Ping, 1), (ServerToClient, C2S_Ping, 2));

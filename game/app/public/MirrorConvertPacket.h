@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+// owner: game/app/ui/mirror/
 // The hero conversion's request and answer: its windows, the devserver's answers and the table units
 // include this header, so a new one rebuilds only them. On the wire and in the catalogue they stay in the
 // shop module (`ShopPacket`).

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: game/app/ui/dayTask/
 // Daily tasks, point boxes and achievement lines.
 namespace pkt {
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+// owner: game/app/ui/newshouchong/
 // The new first-recharge gift's claim messages: its window, the devserver's answers and the table units
 // include this header, so a new one rebuilds only them. On the wire and in the catalogue they stay in the
 // common module (`CommonPacket`).

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+// owner: game/app/ui/wanfa/
 // The old tower's answers the game-mode hub handles: the hub, the devserver's answers and the table units
 // include this header, so a new one rebuilds only them. On the wire and in the catalogue they stay in the
 // module `WanFaPackets`.

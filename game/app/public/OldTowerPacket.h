@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+// owner: game/app/ui/shenjinzhidi/
 // The old tower's messages: its windows, the devserver's answers and the table units
 // include this header, so a new one rebuilds only them. On the wire and in the catalogue they stay in the
 // module `WanFaPackets`.

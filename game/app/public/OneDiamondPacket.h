@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+// owner: game/app/ui/oneDiamondIndiana/
 // The one-diamond share lottery's messages: its windows, the devserver's answers and the table units
 // include this header, so a new one rebuilds only them. On the wire and in the catalogue they stay in the
 // common module (`CommonPacket`).

@@ -3,6 +3,7 @@
 #include "app/public/Message.h"
 #include "app/public/SchemaList.h"
 
+// owner: game/app/ui/onlineCheck/
 // The online check's messages: its window, the devserver's answers and the table units
 // include this header, so a new one rebuilds only them. On the wire and in the catalogue they stay in the
 // common module (`CommonPacket`).

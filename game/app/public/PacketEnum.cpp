@@ -119,6 +119,10 @@ std::vector<std::string> packetIdProblems(std::span<const PacketIdEntry> table) 
         if (entry.alias) {
             continue;
         }
+        if (entry.id >= kNextFreePacketId) {
+            problems.push_back(label + ": the id is not below the next free id " +
+                               std::to_string(kNextFreePacketId) + ", which moves on past it");
+        }
         const auto [first, fresh] = firstOf.emplace(entry.id, &entry);
         if (!fresh) {
             problems.push_back(label + ": the id is given to " + std::string(first->second->name) + " too");

@@ -18,7 +18,7 @@
 //   - Below 523 a message is always sent once. That range holds the heartbeat, every login-phase id (a
 //     repeated login or order text would open a second session or order) and the two payment-order requests
 //     of the game server.
-//   - Every other game id counts from 523. A new id takes the next number after the highest one given; a
+//   - Every other game id counts from 523. A new id takes `kNextFreePacketId`, which then moves on by one; a
 //     number once given is never reused.
 // Kinds: Game (a `PktType` constant), Login (an `EScriptPacketType` member), and aliases (a second `PktType`
 // name for the id of a message: the battle replay awaits its report under the report's schema name, which
@@ -66,6 +66,8 @@ constexpr std::uint16_t packetId(EScriptPacketType type) {
 
 // Ids below this are sent once whatever the repeat setting says.
 inline constexpr std::uint16_t kFirstRepeatedPacketId = 523;
+// The id the next new message takes: one past the highest given (`PacketIds.TheNextFreeIdFollowsTheHighest`).
+inline constexpr std::uint16_t kNextFreePacketId = 1792;
 
 enum class PacketIdKind : std::uint8_t { Game, Login };
 

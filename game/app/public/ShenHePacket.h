@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: game/app/ui/shenHe/
 // Soul-master cards: altar, master challenge and shop, battle charts and bases, achievements, ranking
 // and decomposition.
 namespace pkt {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+// owner: game/app/ui/shenjiangge/
 // The forging pavilion's messages: the forging windows, the devserver's answers and the table units include
 // this header, so a new one rebuilds only them. On the wire and in the catalogue they stay in the inventory
 // module (`InventoryPacket`).

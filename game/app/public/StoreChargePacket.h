@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+// owner: game/app/ui/shenjiang_shop/
 // The recharge confirmations the hero store waits for: its windows, the devserver's answers and the table
 // units include this header, so a new one rebuilds only them. On the wire and in the catalogue they stay in
 // the common module (`CommonPacket`).

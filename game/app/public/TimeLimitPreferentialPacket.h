@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: game/app/ui/timeDiscount/
 // The time-limited offer: discounted goods, the recharge phase and purchase rebates.
 namespace pkt {
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+// owner: game/app/ui/wing/
 // The wings' development messages: the wing windows, the devserver's answers and the table units include this
 // header, so a new one rebuilds only them. On the wire and in the catalogue they stay in the inventory module
 // (`InventoryPacket`).

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: game/app/ui/shouzuruqing/
 // The world boss's and the demon invasion's messages: the boss and invasion windows, the devserver's answers
 // and the table units include this header, so a new one rebuilds only them. On the wire and in the catalogue
 // they stay in the game-mode module (`WanFaPackets`).

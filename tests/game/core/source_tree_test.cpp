@@ -1520,123 +1520,31 @@ TEST(SourceTree, TheBagRuleFindsAnAccessorToPlainFunctions) {
                                        "make it a port set (hookbag::PortSet)"});
 }
 
-// The headers that hold one feature's messages, each with the folder of the feature that owns it. A new
-// message in one of them rebuilds only what reaches the header, so within game/ only the owner and the
-// table and codec units may reach it (the devserver's answers and the tests, outside game/, may too).
+// The headers that hold one feature's messages, each with the folder of the feature that owns it, as the
+// header declares it in a line `// owner: game/<folder>/`. A new message in one of them rebuilds only what
+// reaches the header, so within game/ only the owner and the table and codec units may reach it (the
+// devserver's answers and the tests, outside game/, may too).
+std::map<std::string, std::string> declaredMessageHeaderOwners(
+    const std::map<std::string, std::string>& texts) {
+    constexpr std::string_view kOwnerLine = "// owner: game/";
+    std::map<std::string, std::string> owners;
+    for (const auto& [path, text] : texts) {
+        if (!path.starts_with("app/public/") || !path.ends_with(".h")) {
+            continue;
+        }
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with(kOwnerLine)) {
+                owners[path] = line.substr(kOwnerLine.size());
+                break;
+            }
+        }
+    }
+    return owners;
+}
+
 const std::map<std::string, std::string>& featureMessageHeaders() {
-    static const std::map<std::string, std::string> owners{
-        {"app/public/ActivityPagePacket.h", "app/ui/activity/"},
-        {"app/public/AllChargeRankPacket.h", "app/ui/activity/"},
-        {"app/public/AllChargeWelfarePacket.h", "app/ui/activity/"},
-        {"app/public/AncientRuinsPacket.h", "app/ui/ancientRuins/"},
-        {"app/public/AvatarPacket.h", "app/ui/MainModule/"},
-        {"app/public/BagPacket.h", "app/ui/bag/"},
-        {"app/public/BagSalePacket.h", "app/ui/bag/"},
-        {"app/public/BattleReplayPacket.h", "app/ui/battle/"},
-        {"app/public/BeastTreasurePacket.h", "app/ui/activity/"},
-        {"app/public/BountyArenaPacket.h", "app/ui/peakroad/"},
-        {"app/public/ChapterPacket.h", "app/ui/FubenModule/"},
-        {"app/public/ChargeGroupPacket.h", "app/ui/chargeGroup/"},
-        {"app/public/ChatPacket.h", "app/ui/chat/"},
-        {"app/public/CleanUpPacket.h", "app/ui/FubenModule/"},
-        {"app/public/ComebackPacket.h", "app/ui/userReg/"},
-        {"app/public/ConstellationPacket.h", "app/ui/XingMing/"},
-        {"app/public/ConsumeRankPacket.h", "app/ui/ConsumeRank/"},
-        {"app/public/CopperBirdPavilionPacket.h", "app/ui/activity/"},
-        {"app/public/CrossServerPacket.h", "app/ui/crossserver/"},
-        {"app/public/CumulativeSpendPacket.h", "app/ui/cumulativeCharge/"},
-        {"app/public/DesignationPacket.h", "app/ui/designation/"},
-        {"app/public/DrawLinePacket.h", "app/ui/energyTower/"},
-        {"app/public/EncCenterPacket.h", "app/ui/enccenter/"},
-        {"app/public/FactionShopPacket.h", "app/ui/shopscore/"},
-        {"app/public/FestivalPacket.h", "app/ui/festivalActivity/"},
-        {"app/public/FirstRechargePacket.h", "app/ui/firstRecharge/"},
-        {"app/public/FirstTitlePacket.h", "app/ui/FirstTitle/"},
-        {"app/public/FriendListPacket.h", "app/ui/friend/"},
-        {"app/public/GlazeBallPacket.h", "app/ui/wubao/"},
-        {"app/public/GoldWeekPacket.h", "app/ui/activity/"},
-        {"app/public/GrouponPacket.h", "app/ui/groupon/"},
-        {"app/public/GuidePacket.h", "app/ui/guide/"},
-        {"app/public/HallOfFamePacket.h", "app/ui/famousPerson/"},
-        {"app/public/HandBookPacket.h", "app/ui/handbook/"},
-        {"app/public/HeartMethodPacket.h", "app/ui/xinfaSystem/"},
-        {"app/public/HeroStorePacket.h", "app/ui/shenjiang_shop/"},
-        {"app/public/HeroTalentPacket.h", "app/ui/wujiangchengzhang/"},
-        {"app/public/HiddenWeaponPacket.h", "app/ui/boxEquipment/"},
-        {"app/public/HorseRacePacket.h", "app/ui/horse/"},
-        {"app/public/HunLingPacket.h", "app/ui/wujiangchengzhang/"},
-        {"app/public/InfiniteResourcePacket.h", "app/ui/activity/"},
-        {"app/public/JinDiPacket.h", "app/ui/jindixiulian/"},
-        {"app/public/KFArenaPacket.h", "app/ui/genericArena/"},
-        {"app/public/KnightPacket.h", "app/ui/knight/"},
-        {"app/public/LayerTowerPacket.h", "app/ui/Shen_JZDnew/"},
-        {"app/public/LegionBossFightPacket.h", "app/ui/legion/"},
-        {"app/public/LegionPacket.h", "app/ui/legion/"},
-        {"app/public/LevelPackagePacket.h", "app/ui/levelPackage/"},
-        {"app/public/LineupPacket.h", "app/ui/knight/"},
-        {"app/public/LoginPacket.h", "app/ui/LoginModule/"},
-        {"app/public/LoginPlayerPacket.h", "app/ui/LoginModule/"},
-        {"app/public/LuckyCarnivalPacket.h", "app/ui/luckyHappy/"},
-        {"app/public/LuckyDrawPacket.h", "app/ui/LuckyDrawActivity/"},
-        {"app/public/MailPacket.h", "app/ui/mail/"},
-        {"app/public/MammonPacket.h", "app/ui/activity/"},
-        {"app/public/MarathonPacket.h", "app/ui/activity/"},
-        {"app/public/MidasPacket.h", "app/ui/midas/"},
-        {"app/public/MiningPackets.h", "app/ui/activity/"},
-        {"app/public/MirrorConvertPacket.h", "app/ui/mirror/"},
-        {"app/public/MirrorPacket.h", "app/ui/mirror/"},
-        {"app/public/MissionCDPacket.h", "app/ui/dayTask/"},
-        {"app/public/MonthEndDrawPacket.h", "app/ui/MonthEndDraw/"},
-        {"app/public/MysteryMinePacket.h", "app/ui/kuangdong/"},
-        {"app/public/MysteryPacket.h", "app/ui/mystery/"},
-        {"app/public/MysterySortPacket.h", "app/ui/mystery/"},
-        {"app/public/MysteryWellPacket.h", "app/ui/mystery/"},
-        {"app/public/NewFirstChargePacket.h", "app/ui/newshouchong/"},
-        {"app/public/NightFairPacket.h", "app/ui/NightMarket/"},
-        {"app/public/OldTowerHubPacket.h", "app/ui/wanfa/"},
-        {"app/public/OldTowerPacket.h", "app/ui/shenjinzhidi/"},
-        {"app/public/OneDiamondPacket.h", "app/ui/oneDiamondIndiana/"},
-        {"app/public/OnlineCheckPacket.h", "app/ui/onlineCheck/"},
-        {"app/public/OnlineRewardPacket.h", "app/ui/activity/"},
-        {"app/public/OpenServerLevelPacket.h", "app/ui/activity/"},
-        {"app/public/OutfitPacket.h", "app/ui/dress/"},
-        {"app/public/PeakArenaBetPacket.h", "app/ui/PeakArena/"},
-        {"app/public/PeakArenaPacket.h", "app/ui/PeakArena/"},
-        {"app/public/PrivilegeInvestPacket.h", "app/ui/activity/"},
-        {"app/public/PrivilegePacket.h", "app/ui/tequan/"},
-        {"app/public/PubCardPacket.h", "app/ui/mystery/"},
-        {"app/public/QuizPacket.h", "app/ui/answer/"},
-        {"app/public/RankedArenaPacket.h", "app/ui/arena/"},
-        {"app/public/RecyclePacket.h", "app/ui/recuperation/"},
-        {"app/public/RedPacketPacket.h", "app/ui/redPackets/"},
-        {"app/public/RenamePacket.h", "app/ui/MsgBoxMgr/"},
-        {"app/public/ScoreShopPacket.h", "app/ui/shopscore/"},
-        {"app/public/SeaShipChestPacket.h", "app/ui/SeaShip/"},
-        {"app/public/SeaTrialsPacket.h", "app/ui/train/"},
-        {"app/public/SevenDayPacket.h", "app/ui/sevenDay/"},
-        {"app/public/SevenReturnPacket.h", "app/ui/activity/"},
-        {"app/public/ShareChargePacket.h", "app/ui/shareCharge/"},
-        {"app/public/ShenHePacket.h", "app/ui/shenHe/"},
-        {"app/public/SoulWeaponForgingPacket.h", "app/ui/shenjiangge/"},
-        {"app/public/SoulWeaponPacket.h", "app/ui/hunbing/"},
-        {"app/public/StoreChargePacket.h", "app/ui/shenjiang_shop/"},
-        {"app/public/StoreVipPacket.h", "app/ui/shenjiang_shop/"},
-        {"app/public/SweepSettingPacket.h", "app/ui/FubenModule/"},
-        {"app/public/TeamBattlePacket.h", "app/ui/dragonlegend/"},
-        {"app/public/TeamDupPacket.h", "app/ui/GroupDup/"},
-        {"app/public/TimeGiftPacket.h", "app/ui/timeGift/"},
-        {"app/public/TimeLimitPreferentialPacket.h", "app/ui/timeDiscount/"},
-        {"app/public/TreasurePacket.h", "app/ui/treasure/"},
-        {"app/public/VelkarPacket.h", "app/ui/velkaris/"},
-        {"app/public/VoucherPacket.h", "app/ui/daijinquan/"},
-        {"app/public/WeekTargetPacket.h", "app/ui/day7target/"},
-        {"app/public/WeekendSignPacket.h", "app/ui/roulette/"},
-        {"app/public/WelfarePacket.h", "app/ui/activity/"},
-        {"app/public/WingPacket.h", "app/ui/wing/"},
-        {"app/public/WorldBossPacket.h", "app/ui/shouzuruqing/"},
-        {"app/public/WorldCheerPacket.h", "app/ui/world/"},
-        {"app/public/ZeroGiftPacket.h", "app/ui/activity/"},
-    };
+    static const std::map<std::string, std::string> owners = declaredMessageHeaderOwners(sourceTexts());
     return owners;
 }
 
@@ -1707,11 +1615,18 @@ TEST(SourceTree, AFeaturesMessageHeaderReachesOnlyItsFeature) {
     for (const std::string& breach : messageHeaderBreaches(sourceTexts(), featureMessageHeaders())) {
         ADD_FAILURE() << breach;
     }
-    // The list names headers that are there and that their owners use.
+    // Each declared owner is a folder of game/ that uses its header (a misspelt owner would exempt nothing
+    // and hold its feature to nothing).
+    EXPECT_FALSE(featureMessageHeaders().empty());
     for (const auto& entry : featureMessageHeaders()) {
         const std::string& header = entry.first;
         const std::string& owner = entry.second;
-        EXPECT_TRUE(sourceTexts().contains(header)) << header;
+        const bool aFolder =
+            owner.ends_with('/') &&
+            std::any_of(sourceTexts().begin(), sourceTexts().end(), [&](const auto& file) {
+                return file.first.starts_with(owner) && !file.first.starts_with("app/public/");
+            });
+        EXPECT_TRUE(aFolder) << header << " declares the owner " << owner << ", no folder of game/";
         const bool used = std::any_of(sourceTexts().begin(), sourceTexts().end(), [&](const auto& file) {
             return file.first.starts_with(owner) &&
                    file.second.find("#include \"" + header + "\"") != std::string::npos;

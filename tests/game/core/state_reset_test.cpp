@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,6 +24,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -29,86 +32,134 @@ namespace {
 
 const std::filesystem::path kRoot = std::filesystem::path(HG_SOURCE_ROOT);
 
-// A mutable static object: not const, constexpr or a function; brace, value or lambda-argument initialised
-// or default constructed.
+// A mutable static object, in a function or a class (`inline static` too): not const, constexpr or a
+// function; brace, value or lambda-argument initialised or default constructed. Its type may hold a function
+// type inside template arguments (`std::function<void(int)>`); a parameter list is no type.
 const std::regex kMutableStatic(
-    R"(^\s+static\s+(?!const\b|constexpr\b|inline\b|void\b|thread_local\b)[\w:<>, *&]+?\s+\w+\s*(;|\{|=|\(\s*\[))");
+    R"(^\s+(?:inline\s+)?static\s+(?:inline\s+)?(?!const\b|constexpr\b|inline\b|void\b|thread_local\b)(?:[\w:<>, *&]|\([\w:<>, *&]*\)(?=[\w:<>, *&()]*>))+?\s*\b(\w+)\s*(;|\{|=|\(\s*\[))");
 
-// Files whose statics are not reset through the registry, and why.
+// Statics not reset through the registry, each by file and name, with why; a new static in one of these
+// files is held to the rule like any other.
 const std::map<std::string, std::string>& exempt() {
-    static const std::map<std::string, std::string> files = [] {
+    static const std::map<std::string, std::string> objects = [] {
         std::map<std::string, std::string> list;
         const char* const inOrder = "reset in its place by TestClient::resetAll";
-        for (const char* file : {"game/app/AppEntry.cpp",
-                                 "game/app/Game.cpp",
-                                 "game/app/ModuleRegistry.cpp",
-                                 "game/app/PushManager.cpp",
-                                 "game/app/ResLoadMgr.cpp",
-                                 "game/app/global/AsynMsgCall.cpp",
-                                 "game/app/global/EventManager.cpp",
-                                 "game/app/global/PoolRegistry.cpp",
-                                 "game/app/global/TimerMgr.cpp",
-                                 "game/app/network/NetInit.cpp",
-                                 "game/app/network/LoginMgr.cpp",
-                                 "game/app/public/config/GameDataLoader.cpp",
-                                 "game/app/scene/MainSceneExit.cpp",
-                                 "game/app/sdkMgr/SdkMgr.cpp",
-                                 "game/app/ui/GameUI/GameUI.cpp",
-                                 "game/app/ui/GameUI/UiTable.cpp",
-                                 "game/app/ui/MainModule/RedPoint.cpp",
-                                 "game/app/ui/extends/NodeExtras.cpp",
-                                 "game/app/ui/helper/GlobalFunLayout.cpp",
-                                 "game/app/global/helper/Sounds.cpp",
-                                 "game/config/Config.cpp",
-                                 "game/launcher/Boot.cpp",
-                                 "game/launcher/Launcher.cpp"}) {
-            list[file] = inOrder;
-        }
         const char* const registrations = "registrations made when the program or a module loads";
-        for (const char* file :
-             {"game/app/ui/GameUI/UIFactory.cpp", "game/app/public/bagsystem/ItemKinds.cpp",
-              "game/app/public/config/AttrMap.cpp", "game/app/ui/guide/GuideTargets.cpp",
-              "game/app/ui/bag/EquipDevUI.cpp", "game/app/ui/battle/actor/Hero.cpp",
-              "game/app/ui/LoginModule/EnterMainCall.cpp", "game/app/ui/common/SystemSettings.cpp",
-              "game/app/ui/Debug/DebugUI.cpp", "game/app/ui/mystery/MysteryGame.cpp",
-              "game/app/ui/common/transition/TransitionManager.cpp", "game/app/scene/HookReport.cpp",
-              "game/app/ui/fightend/FightEndServices.cpp"}) {
-            list[file] = registrations;
-        }
         const char* const config = "config read once and kept, or checked against the loader's generation";
-        for (const char* file :
-             {"game/app/public/config/FieldParsers.cpp", "game/app/public/config/GameDataLoader.h",
-              "game/app/ui/battle/skill/SkillCfg.cpp", "game/app/ui/battle/skill/BattleHelper.cpp",
-              "game/app/ui/battle/actor/ActorDriver.cpp", "game/app/ui/chat/ChatMarkup.cpp",
-              "game/app/ui/energyTower/energyTowerMainUI.cpp", "game/app/ui/shenjinzhidi/SJZDMainUI.cpp"}) {
-            list[file] = config;
-        }
         const char* const distinct = "counters and random engines whose values only have to differ";
-        for (const char* file :
-             {"game/app/ui/bag/HeroStoreParts.cpp", "game/app/ui/battle/skill/ArtEffect.cpp",
-              "game/app/ui/battle/skill/SkillSequencer.cpp",
-              "game/app/ui/jindixiulian/JinDiXunLuoStateUI.cpp",
-              "game/app/ui/redPackets/RedPacketsMainUI.cpp",
-              "game/app/ui/shenjiang_shop/ResultWindows.cpp"}) {
-            list[file] = distinct;
-        }
-        list["game/app/ui/dragonlegend/DragonFightUI.cpp"] = "a sink zeroed at each use";
         const char* const machinery =
             "the port sets' machinery: each set is made once and reset by its registration";
-        list["game/app/global/HookBag.cpp"] = machinery;
-        list["game/app/global/PortSetMaker.h"] = machinery;
-        list["game/app/global/GlobaVar.cpp"] = config;
-        list["game/app/global/helper/TimeFormats.cpp:numerals"] = config;
+        for (const char* object : {
+                 "game/app/AppEntry.cpp:state",
+                 "game/app/Game.cpp:get",
+                 "game/app/ModuleRegistry.cpp:registry",
+                 "game/app/PushManager.cpp:desktopQueue",
+                 "game/app/PushManager.cpp:table",
+                 "game/app/ResLoadMgr.cpp:state",
+                 "game/app/global/AsynMsgCall.cpp:state",
+                 "game/app/global/EventManager.cpp:bus",
+                 "game/app/global/PoolRegistry.cpp:pools",
+                 "game/app/global/TimerMgr.cpp:state",
+                 "game/app/global/helper/Sounds.cpp:soundList",
+                 "game/app/network/LoginMgr.cpp:get",
+                 "game/app/network/NetInit.cpp:NETPACKETSKIP",
+                 "game/app/network/NetInit.cpp:state",
+                 "game/app/public/config/GameDataLoader.cpp:bufferPool",
+                 "game/app/public/config/GameDataLoader.cpp:documentPool",
+                 "game/app/public/config/GameDataLoader.cpp:fileParser",
+                 "game/app/public/config/GameDataLoader.cpp:get",
+                 "game/app/scene/MainSceneExit.cpp:registry",
+                 "game/app/sdkMgr/SdkMgr.cpp:desktopPaid",
+                 "game/app/sdkMgr/SdkMgr.cpp:desktopShareResult",
+                 "game/app/sdkMgr/SdkMgr.cpp:desktopShared",
+                 "game/app/sdkMgr/SdkMgr.cpp:enterMainHandler",
+                 "game/app/sdkMgr/SdkMgr.cpp:pendingShare",
+                 "game/app/sdkMgr/SdkMgr.cpp:state",
+                 "game/app/sdkMgr/SdkMgr.cpp:storeVisits",
+                 "game/app/ui/GameUI/GameUI.cpp:get",
+                 "game/app/ui/GameUI/UiTable.cpp:addedRows",
+                 "game/app/ui/MainModule/RedPoint.cpp:registry",
+                 "game/app/ui/extends/NodeExtras.cpp:entries",
+                 "game/app/ui/helper/GlobalFunLayout.cpp:GOTO_CLOSEUILIST",
+                 "game/app/ui/helper/GlobalFunLayout.cpp:printDeltaTime",
+                 "game/config/Config.cpp:get",
+                 "game/launcher/Boot.cpp:state",
+                 "game/launcher/Launcher.cpp:module",
+             }) {
+            list[object] = inOrder;
+        }
+        for (const char* object : {
+                 "game/app/public/bagsystem/ItemKinds.cpp:containers",
+                 "game/app/public/bagsystem/ItemKinds.cpp:newUuid",
+                 "game/app/public/bagsystem/ItemKinds.cpp:registry",
+                 "game/app/public/config/AttrMap.cpp:registry",
+                 "game/app/scene/HookReport.cpp:bagsAbove",
+                 "game/app/ui/Debug/DebugUI.cpp:commandPrefix",
+                 "game/app/ui/GameUI/UIFactory.cpp:classes",
+                 "game/app/ui/GameUI/UIFactory.cpp:samples",
+                 "game/app/ui/LoginModule/EnterMainCall.cpp:table",
+                 "game/app/ui/activity/ActivityKuangshiMsg.cpp:kuangshiRegistration",
+                 "game/app/ui/bag/EquipDevUI.cpp:pageRegistry",
+                 "game/app/ui/battle/actor/Hero.cpp:bossMaker",
+                 "game/app/ui/battle/actor/Hero.cpp:petMaker",
+                 "game/app/ui/common/SystemSettings.cpp:table",
+                 "game/app/ui/common/transition/TransitionManager.cpp:registered",
+                 "game/app/ui/fightend/FightEndServices.cpp:rows",
+                 "game/app/ui/guide/GuideTargets.cpp:registry",
+                 "game/app/ui/mystery/MysteryGame.cpp:mysteryGameSlots",
+                 "game/launcher/LauncherScene.cpp:appEntry",
+             }) {
+            list[object] = registrations;
+        }
+        for (const char* object : {
+                 "game/app/global/GlobaVar.cpp:g_maxDjLevel",
+                 "game/app/global/GlobaVar.cpp:g_maxVipLevel",
+                 "game/app/global/helper/TimeFormats.cpp:numerals",
+                 "game/app/public/config/FieldParsers.cpp:meritBounds",
+                 "game/app/public/config/GameDataLoader.h:section",
+                 "game/app/public/config/GameDataLoader.h:table",
+                 "game/app/ui/battle/actor/ActorDriver.cpp:actorTimings",
+                 "game/app/ui/battle/actor/ActorDriver.cpp:installed",
+                 "game/app/ui/battle/actor/ActorDriver.cpp:quietDriver",
+                 "game/app/ui/battle/skill/BattleHelper.cpp:files",
+                 "game/app/ui/battle/skill/SkillCfg.cpp:cache",
+                 "game/app/ui/chat/ChatMarkup.cpp:countedFaces",
+                 "game/app/ui/energyTower/energyTowerMainUI.cpp:towerBoxDescription",
+                 "game/app/ui/shenjinzhidi/SJZDMainUI.cpp:loadedFloorCount",
+             }) {
+            list[object] = config;
+        }
+        for (const char* object : {
+                 "game/app/ui/bag/HeroStoreParts.cpp:start",
+                 "game/app/ui/battle/skill/ArtEffect.cpp:boneCounter",
+                 "game/app/ui/battle/skill/ArtEffect.cpp:liveBullets",
+                 "game/app/ui/battle/skill/ArtEffect.cpp:liveEffects",
+                 "game/app/ui/battle/skill/SkillSequencer.cpp:splitAmount",
+                 "game/app/ui/jindixiulian/JinDiXunLuoStateUI.cpp:stateRandom",
+                 "game/app/ui/redPackets/RedPacketsMainUI.cpp:fallingPacketX",
+                 "game/app/ui/shenjiang_shop/ResultWindows.cpp:resultRandom",
+                 "game/app/ui/shenjiang_shop/ResultWindows.cpp:resultSkipIntroMark",
+                 "game/app/ui/shenjiang_shop/chargeMsg.cpp:newNonce",
+             }) {
+            list[object] = distinct;
+        }
+        for (const char* object : {
+                 "game/app/global/HookBag.cpp:building",
+                 "game/app/global/PortSetMaker.h:madeOnce",
+             }) {
+            list[object] = machinery;
+        }
+        list["game/app/ui/dragonlegend/DragonFightUI.cpp:leftHpOf"] = "a sink zeroed at each use";
         list["game/app/ui/battle/data/BattleDataPool.cpp:getAllHeros"] = "a sink zeroed at each use";
-        list["game/app/ui/shenjiang_shop/chargeMsg.cpp:newNonce"] = distinct;
         list["game/app/ui/midas/MidasDataPool.cpp:MidasMain_checkShowRedPoint"] =
             "once per run, not per login: the activity list replays queued tips at every entry";
         list["game/app/ui/battle/BattleManager.cpp:bridge"] = "no state: forwards the battle driver's calls";
-        list["game/app/ui/LoginModule/LoginNewWorldMgr.cpp"] = "no state: routes two messages";
-        list["game/app/ui/wujiangchengzhang/WJHunGeService.cpp"] = "no state: answers from config";
+        list["game/app/ui/LoginModule/LoginNewWorldMgr.cpp:getInstance"] = "no state: routes two messages";
+        list["game/app/ui/wujiangchengzhang/WJHunGeService.cpp:getInstance"] =
+            "no state: answers from config";
         return list;
     }();
-    return files;
+    return objects;
 }
 
 // A static object that holds state: a mutable static in a function, or a mutable object at namespace scope.
@@ -134,9 +185,10 @@ class StateScan {
 
     std::vector<StaticObject> unreset() const {
         std::vector<StaticObject> found;
-        for (const auto& [offset, holder] : localStatics()) {
-            if (!holder || !called_.contains(*holder)) {
-                found.push_back(objectAt(offset, holder.value_or("")));
+        for (const auto& [offset, holder, name] : localStatics()) {
+            // A function's static is reset by a call of the function; a class's by its name.
+            if (holder ? !called_.contains(*holder) : !named_.contains(name)) {
+                found.push_back(objectAt(offset, holder.value_or(name)));
             }
         }
         for (const auto& [offset, name] : namespaceObjects()) {
@@ -352,15 +404,17 @@ class StateScan {
         return best != nullptr ? std::optional<std::string>(best->name) : std::nullopt;
     }
 
-    std::vector<std::pair<std::size_t, std::optional<std::string>>> localStatics() const {
-        std::vector<std::pair<std::size_t, std::optional<std::string>>> found;
+    // Each static in a function or a class, with the function that holds it (none in a class) and its name.
+    std::vector<std::tuple<std::size_t, std::optional<std::string>, std::string>> localStatics() const {
+        std::vector<std::tuple<std::size_t, std::optional<std::string>, std::string>> found;
         std::size_t start = 0;
         while (start < code_.size()) {
             std::size_t end = code_.find('\n', start);
             end = end == std::string::npos ? code_.size() : end;
             const std::string line = code_.substr(start, end - start);
-            if (line.find("static") != std::string::npos && std::regex_search(line, kMutableStatic)) {
-                found.emplace_back(start, holderOf(start + line.find("static")));
+            std::smatch match;
+            if (line.find("static") != std::string::npos && std::regex_search(line, match, kMutableStatic)) {
+                found.emplace_back(start, holderOf(start + line.find("static")), match[1]);
             }
             start = end + 1;
         }
@@ -369,7 +423,19 @@ class StateScan {
 
     // Objects declared at namespace scope and not const: `int g = 0;`, `Foo held;`, `Foo held{...};`.
     std::vector<std::pair<std::size_t, std::string>> namespaceObjects() const {
-        static const std::regex kDeclaration(R"(^[\w:<>, *&]+?[\s*&]+(\w+)\s*(=|\{|;|$))");
+        static const std::regex kDeclaration(
+            R"(^(?:[\w:<>, *&]|\([\w:<>, *&]*\))+?[\s*&]+(\w+)\s*(=|\{|;|$))");
+        // A parenthesis outside template arguments makes a function (or a call), not an object's type.
+        const auto parenthesisOutsideTemplates = [](std::string_view head) {
+            int depth = 0;
+            for (const char c : head) {
+                depth += c == '<' ? 1 : c == '>' ? -1 : 0;
+                if (c == '(' && depth <= 0) {
+                    return true;
+                }
+            }
+            return false;
+        };
         std::vector<std::pair<std::size_t, std::string>> found;
         std::vector<bool> namespaces;
         std::size_t statement = 0;
@@ -411,7 +477,7 @@ class StateScan {
             }
             const std::string head = std::string(rest.substr(0, rest.find_first_of("={;"))) + ";";
             std::smatch match;
-            if (rest.empty() || notAnObject(rest) || head.find('(') != std::string::npos ||
+            if (rest.empty() || notAnObject(rest) || parenthesisOutsideTemplates(head) ||
                 !std::regex_search(head, match, kDeclaration)) {
                 return;
             }
@@ -524,6 +590,7 @@ TEST(StateReset, EveryStaticThatHoldsStateRegistersItsReset) {
         }
     }
     for (const auto& [key, reason] : exempt()) {
+        EXPECT_NE(key.find(".cpp:"), key.find(".h:")) << key << ": an exemption names one object, not a file";
         EXPECT_TRUE(scan.unregistered.contains(key))
             << key << " (" << reason << ") has no unregistered static any more: take it off the list";
     }
@@ -550,6 +617,31 @@ TEST(StateReset, TheScanSeesEveryStaticAFileKeeps) {
         lines.push_back(object.line);
     }
     EXPECT_EQ(lines, (std::vector<std::size_t>{3, 13, 17}));
+}
+
+TEST(StateReset, TheScanSeesStaticsInClassesAndOfFunctionTypes) {
+    const char* const text =
+        "struct Window {\n"
+        "    inline static int drawn = 0;\n"
+        "    static inline Pool cached{};\n"
+        "    static int count(int a, int b);\n"
+        "    static Window make(Pool p = {});\n"
+        "};\n"
+        "namespace {\n"
+        "std::function<void()> gDone;\n"
+        "std::function<void(int)> gKept = nullptr;\n"
+        "bool check(std::string a);\n"
+        "}  // namespace\n"
+        "void hook() {\n"
+        "    static std::function<void()> pending;\n"
+        "    static std::map<int, std::function<bool(int, int)>> byId{};\n"
+        "}\n"
+        "HG_REGISTER_STATE(\"window\", [] {\n    Window::cached = {};\n    gKept = nullptr;\n});\n";
+    std::vector<std::size_t> lines;
+    for (const StaticObject& object : StateScan(text).unreset()) {
+        lines.push_back(object.line);
+    }
+    EXPECT_EQ(lines, (std::vector<std::size_t>{2, 8, 13, 14}));
 }
 
 TEST(StateReset, EveryRegisteringFileIsInTheRegistry) {

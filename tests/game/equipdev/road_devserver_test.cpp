@@ -52,7 +52,7 @@ namespace {
 void resetRoad() {
     EnterMainCall::reset();
     BattleManager::setFirstBattle(false);
-    PlayerDataHandlers::mainPartnerSource() = nullptr;
+    PlayerDataHandlers::ports().mainPartnerSource.quiet();
 }
 
 class DevelopRoadTest : public ::testing::Test {

@@ -94,6 +94,14 @@ TEST(PacketIds, TheGatheredTableKeepsTheRules) {
     EXPECT_GT(packetIdTable().size(), 1000u);
 }
 
+TEST(PacketIds, TheNextFreeIdFollowsTheHighest) {
+    std::uint16_t highest = 0;
+    for (const PacketIdEntry& entry : packetIdTable()) {
+        highest = std::max(highest, entry.id);
+    }
+    EXPECT_EQ(kNextFreePacketId, highest + 1);
+}
+
 TEST(PacketIds, EachBrokenRuleIsNamed) {
     using enum PacketIdKind;
     const PacketIdEntry ping{"S2C_Ping", 1, Game, false};
@@ -116,6 +124,9 @@ TEST(PacketIds, EachBrokenRuleIsNamed) {
         {{open, {"SC_Second", 600, Game, true}}, ""},
         {{open, {"SC_Stray", 602, Game, true}}, "SC_Stray: an alias of 602, which no message has"},
         {{login, {"SC_Across", 10, Game, true}}, "SC_Across: an alias across kinds"},
+        {{{"CS_Ahead", kNextFreePacketId, Game, false}},
+         "CS_Ahead (" + std::to_string(kNextFreePacketId) + "): the id is not below the next free id " +
+             std::to_string(kNextFreePacketId) + ", which moves on past it"},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> problems = packetIdProblems(c.table);

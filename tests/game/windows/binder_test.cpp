@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -220,6 +221,8 @@ static_assert(std::is_convertible_v<engine::ui::Text::Ptr, Made> && std::is_conv
 static_assert(std::is_convertible_v<MadeWidget<engine::ui::Button>, MadeWidget<engine::ui::Widget>>);
 static_assert(!std::is_convertible_v<MadeWidget<engine::ui::Widget>, MadeWidget<engine::ui::Button>>);
 static_assert(!std::is_constructible_v<Made, engine::ui::Button::Ptr>, "only a node of its kind");
+static_assert(!std::is_convertible_v<Made, engine::ui::Text*>,
+              "a pointer that may be null is taken with get()");
 
 TEST(MadeWidgetTest, SeesTheNodeWhileItsTreeHoldsItAndReadsEmptyOnceItIsGone) {
     const auto parent = engine::ui::Layout::create();
@@ -241,6 +244,9 @@ TEST(MadeWidgetTest, SeesTheNodeWhileItsTreeHoldsItAndReadsEmptyOnceItIsGone) {
     EXPECT_FALSE(made) << "the node went with its tree; the handle does not point at it";
     EXPECT_EQ(found.get(), nullptr);
     EXPECT_TRUE(Made(static_cast<engine::ui::Text*>(nullptr)) == nullptr);
+    // Used through, an empty handle throws for the callback's guard instead of reading a gone node.
+    EXPECT_THROW(made->getName(), std::logic_error);
+    EXPECT_THROW(static_cast<void>(*Made()), std::logic_error);
 }
 
 TEST_F(BinderTest, HandlesBindTheFoundNodesInOrderAndMissLikeNeed) {

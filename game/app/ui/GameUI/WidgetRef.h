@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -64,13 +65,14 @@ class MadeWidget {
     requires std::is_convertible_v<U*, T*> MadeWidget(const WidgetRef<U>& bound)  // NOLINT
         : MadeWidget(bound.get()) {}
 
-    // The node, or null before it was made and once it has gone.
+    // The node, or null before it was made and once it has gone: a caller that hands it on as a pointer says
+    // so with `get()`, so that a null never passes unseen.
     T* get() const { return node_.lock().get(); }
     std::shared_ptr<T> lock() const { return node_.lock(); }
-    // Keeps the node alive through the call, even one that takes it from its tree.
-    std::shared_ptr<T> operator->() const { return node_.lock(); }
-    T& operator*() const { return *get(); }
-    operator T*() const { return get(); }  // NOLINT(google-explicit-constructor)
+    // Keeps the node alive through the call, even one that takes it from its tree. Through an empty handle
+    // it throws, which the callback's guard reports, instead of reading freed or null memory.
+    std::shared_ptr<T> operator->() const { return present(); }
+    T& operator*() const { return *present(); }
     explicit operator bool() const { return !node_.expired(); }
     friend bool operator==(const MadeWidget& made, std::nullptr_t) { return !made; }
     friend bool operator==(const MadeWidget& a, const MadeWidget& b) { return a.get() == b.get(); }
@@ -79,6 +81,14 @@ class MadeWidget {
     friend bool operator==(const MadeWidget& made, U* node) { return made.get() == node; }
 
   private:
+    std::shared_ptr<T> present() const {
+        std::shared_ptr<T> node = node_.lock();
+        if (node == nullptr) {
+            throw std::logic_error("a made widget was used before it was made or after it had gone");
+        }
+        return node;
+    }
+
     std::weak_ptr<T> node_;
 };
 

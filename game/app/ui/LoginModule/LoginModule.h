@@ -78,8 +78,15 @@ namespace PlayerDataHandlers {
 void onRecvVipData(const VipRecord& record);
 // Recomputes the base info (power, level, looks) from the lineup and the bag.
 void parseBaseInfo();
-// `getMainPartner` of the lineup store (its subsystem sets it; nothing before the lineup is known).
-std::function<std::optional<MainPartnerInfo>()>& mainPartnerSource();
+// What the player state asks of the features above it.
+struct Ports : hookbag::PortSet {
+    // `getMainPartner` of the lineup store, which fills it as it loads.
+    HG_PORT(mainPartnerSource, std::optional<MainPartnerInfo>());
+    // Nothing is known before the lineup is: the neutral answer, without an error line.
+    void defaults() override { mainPartnerSource.quiet(); }
+};
+
+Ports& ports();
 
 }  // namespace PlayerDataHandlers
 

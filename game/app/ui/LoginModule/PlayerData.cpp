@@ -11,6 +11,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
+#include "app/scene/PortSetRegistration.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/common/CommonEvents.h"
@@ -124,10 +125,7 @@ void init() {
     }
 }
 
-std::function<std::optional<MainPartnerInfo>()>& mainPartnerSource() {
-    static std::function<std::optional<MainPartnerInfo>()> source;
-    return source;
-}
+HG_FEATURE_PORT_SET(Ports, ports, "PlayerDataPorts", "player state port", "filled");
 
 void parseMoney(const pkt::SC_PlayerMoney& msg) {
     PlayerData& player = PlayerData::get();
@@ -204,8 +202,7 @@ void onRecvVipData(const VipRecord& record) {
 
 void parseBaseInfo() {
     PlayerData& player = PlayerData::get();
-    const auto& source = mainPartnerSource();
-    const std::optional<MainPartnerInfo> hero = source ? source() : std::nullopt;
+    const std::optional<MainPartnerInfo> hero = ports().mainPartnerSource();
     if (!hero || (hero->level == player.level && hero->curexp == player.exp)) {
         return;
     }

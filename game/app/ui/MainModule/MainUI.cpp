@@ -586,7 +586,7 @@ engine::ui::Widget* MainUI::getBtn(std::size_t number) const {
     if (number < 1 || number > kGuideTargets) {
         return nullptr;
     }
-    return btnList_[number - 1].widget;
+    return btnList_[number - 1].widget.get();
 }
 
 void MainUI::showBtnAnim() {
@@ -865,7 +865,7 @@ void MainUI::createDesignEffect(Page& page, std::int64_t titleId) const {
         page.title->addChild(created);
         page.titleEffect = created;
     }
-    engine::Armature* animation = page.titleEffect;
+    engine::Armature* animation = page.titleEffect.get();
     const std::optional<DesignationRow> row = designation::titleRow(titleId);
     engine::Bone* bone = animation->getBone("Layer13");
     if (!row || bone == nullptr) {

@@ -834,7 +834,7 @@ void ActivityCommon::setScrollInfo(int style, engine::Node& node, const Row& row
                                  reward.count, false);
         if (i < costs && heldCount(reward) < reward.count) {
             // Grey whatever picture it draws (setGray greys only nine-slice pictures).
-            for (ImageView* image : {head.background, head.icon, head.frame}) {
+            for (ImageView* image : {head.background.get(), head.icon.get(), head.frame.get()}) {
                 image->setGrayed(true);
             }
         }

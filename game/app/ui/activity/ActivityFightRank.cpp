@@ -344,7 +344,7 @@ void loadFightRank() {
     RegistScriptPacket(SC_Day7ZdlGetRewardsRet_Func);
     RegistScriptPacket(SC_Day7TopZdlMainc);
     ModuleRegistry::require(SevenDayMsg::kModule);
-    SevenDayMsg::dataApplied() = [] { registFightRankAvt(); };
+    SevenDayMsg::ports().dataApplied = [] { registFightRankAvt(); };
 }
 
 }  // namespace

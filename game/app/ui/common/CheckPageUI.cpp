@@ -48,7 +48,7 @@ engine::ui::Widget* CheckPageUI::getBtn(int index) const {
     if (index > count_ || index < 1) {
         throw engine::ScriptError("超出总页数上限");
     }
-    return btnList_[static_cast<std::size_t>(index - 1)].btn;
+    return btnList_[static_cast<std::size_t>(index - 1)].btn.get();
 }
 
 void CheckPageUI::updateStatus() {
@@ -56,7 +56,7 @@ void CheckPageUI::updateStatus() {
     for (int index = 1; index <= count_; ++index) {
         const std::size_t position = static_cast<std::size_t>(index - 1);
         const bool enabled = position >= status_.size() || status_[position];
-        if (engine::ui::Widget* button = btnList_[position].btn) {
+        if (engine::ui::Widget* button = btnList_[position].btn.get()) {
             button->setBright(enabled);
             button->setTouchEnabled(enabled);
             button->setGrayed(!enabled);
@@ -70,7 +70,7 @@ void CheckPageUI::updateStatus() {
 void CheckPageUI::updateEvent() {
     std::weak_ptr<CheckPageUI> weak = weak_from_this();
     for (int index = 1; index <= count_; ++index) {
-        engine::ui::Widget* button = btnList_[static_cast<std::size_t>(index - 1)].btn;
+        engine::ui::Widget* button = btnList_[static_cast<std::size_t>(index - 1)].btn.get();
         if (button == nullptr) {
             continue;
         }
@@ -97,18 +97,18 @@ void CheckPageUI::refreshStatus(int index) {
         if (enabled && tab == index) {
             entry.btn->setBright(false);
             entry.btn->setGrayed(false);
-            show(entry.check, true);
-            show(entry.uncheck, false);
-            show(entry.redPoint, false);
+            show(entry.check.get(), true);
+            show(entry.uncheck.get(), false);
+            show(entry.redPoint.get(), false);
         } else if (enabled) {
             entry.btn->setBright(true);
-            show(entry.check, false);
-            show(entry.uncheck, true);
-            show(entry.redPoint, hostUI_->onRedPoineEvent(tab).value_or(false));
+            show(entry.check.get(), false);
+            show(entry.uncheck.get(), true);
+            show(entry.redPoint.get(), hostUI_->onRedPoineEvent(tab).value_or(false));
         } else {
-            show(entry.check, false);
-            show(entry.uncheck, false);
+            show(entry.check.get(), false);
+            show(entry.uncheck.get(), false);
         }
-        show(entry.disable, !enabled);
+        show(entry.disable.get(), !enabled);
     }
 }

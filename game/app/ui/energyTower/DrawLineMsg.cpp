@@ -27,11 +27,6 @@ void send_CS_DrawLineGetReward(std::uint8_t box) {
     SendGamePacket(pkt::CS_DrawLineGetReward{box}, awaits<pkt::SC_DrawLineGetRewardRet>);
 }
 
-std::function<void()>& DrawLineMsg::drawRefused() {
-    static std::function<void()> port;
-    return port;
-}
-
 namespace {
 
 void Recv_SC_DrawLineMainRet(const pkt::SC_DrawLineMainRet& state) {
@@ -47,9 +42,7 @@ void Recv_SC_DrawLineBuyRet(const pkt::SC_DrawLineBuyRet& reply) {
         return;
     }
     GlobalFun::showErroTips(DrawLineMsg::kRefused);
-    if (DrawLineMsg::drawRefused()) {
-        DrawLineMsg::drawRefused()();
-    }
+    EventManager::sendEvent(EVT::DRAWLINE_DRAW_REFUSED);
 }
 
 void Recv_SC_DrawLineGetRewardRet(const pkt::SC_DrawLineGetRewardRet& reply) {

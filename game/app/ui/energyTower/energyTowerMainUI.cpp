@@ -143,13 +143,10 @@ void energyTowerMainUI::build() {
     registEvent([this](const evt::DRAWLINE_UPDATE_BOX& claimed) { showBaoXiang(claimed.rewards); });
     registEvent(EVT::DRAWLINE_UPDATE_TIME, EventHandler([this](const EventArgs&) { setCountDown(); }), this);
     registEvent(EVT::DRAWLINE_CLOSE, EventHandler([this](const EventArgs&) { activityClose(); }), this);
-    DrawLineMsg::drawRefused() = [this] { setDrawButtons(true); };
+    registEvent(EVT::DRAWLINE_DRAW_REFUSED, EventHandler([this](const EventArgs&) { setDrawButtons(true); }),
+                this);
     updateInfo();
     initPageView();
-}
-
-void energyTowerMainUI::teardown() {
-    DrawLineMsg::drawRefused() = nullptr;
 }
 
 void energyTowerMainUI::onShow(const UIArgs& args) {

@@ -77,7 +77,6 @@ class energyTowerMainUI : public GameUI {
     };
 
     void build() override;
-    void teardown() override;
     void updateInfo();
     void putItemList(int x, int y);
     void updateButtomState();

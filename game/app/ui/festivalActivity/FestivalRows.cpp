@@ -153,9 +153,9 @@ float RewardStrip::add(const pkt::OneReward& entry, bool grey, float x) {
                                      parts.need<engine::ui::ImageView>("//Image_color")};
     DialogParts::paintReward(head, parts.need<engine::ui::Text>("//Text_num"), entry.RewardType,
                              entry.defineid, entry.count, false);
-    greyed(head.background, grey);
-    greyed(head.icon, grey);
-    greyed(head.frame, grey);
+    greyed(head.background.get(), grey);
+    greyed(head.icon.get(), grey);
+    greyed(head.frame.get(), grey);
     view_->getInnerContainer()->addChild(icon);
     ++icons_;
     grey_ += grey ? 1 : 0;

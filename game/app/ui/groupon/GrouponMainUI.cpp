@@ -265,7 +265,7 @@ void GrouponMainUI::buildList() {
         Item entry{*node, item.ref<engine::Node>("//Image_sel"), item.ref<engine::ui::Text>("//Text_sell")};
         entry.sel->setVisible(false);
         const std::size_t index = k + 1;
-        DialogParts::onClick(head.icon, [this, index] { selectProduct(index); });
+        DialogParts::onClick(head.icon.get(), [this, index] { selectProduct(index); });
         items_.push_back(entry);
         widgets_->list->pushBackCustomItem(node);
     }

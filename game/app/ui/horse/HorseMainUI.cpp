@@ -28,6 +28,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/StateReset.h"
 #include "engine/base/WholeNumber.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
@@ -60,7 +61,16 @@ int percentOf(std::uint32_t distance) {
     return engine::floorWhole<int>(static_cast<double>(distance) / HorseMainUI::kFinish * 100);
 }
 
+// Seconds towards the next main-info request; the window's once-a-second schedule counts it.
+int gRefreshCount = 0;
+
 }  // namespace
+
+HG_REGISTER_STATE("HorseMainUI refresh", [] { gRefreshCount = 0; });
+
+int HorseMainUI::refreshCounter() {
+    return gRefreshCount;
+}
 
 std::vector<ChatMarkup::Run> HorseMainUI::analyzeString(std::string_view text) {
     return ChatMarkup::pieces(text);
@@ -153,9 +163,9 @@ void HorseMainUI::onShow(const UIArgs& args) {
     stopRefresh();
     refresh_ = frameNode->schedule(
         [](double) {
-            if (++refreshCount_ >= kRefreshSeconds) {
+            if (++gRefreshCount >= kRefreshSeconds) {
                 sendRacingMain();
-                refreshCount_ = 0;
+                gRefreshCount = 0;
             }
         },
         1);
@@ -174,7 +184,7 @@ void HorseMainUI::stopRefresh() {
         frameNode->unschedule(*refresh_);
     }
     refresh_.reset();
-    refreshCount_ = 0;
+    gRefreshCount = 0;
 }
 
 void HorseMainUI::updateData() {

@@ -63,7 +63,8 @@ class HorseMainUI : public GameUI {
 
     bool sprint() const { return isChong_; }
     float trackLength() const { return trackLength_; }
-    static int refreshCounter() { return refreshCount_; }
+    // The seconds counted towards the next main-info request while the window is shown.
+    static int refreshCounter();
     // The name of the animation that plays on the lane (1 to 4); "" when none.
     std::string laneAnimation(int lane) const;
     std::string laneEffect(int lane) const;
@@ -117,7 +118,6 @@ class HorseMainUI : public GameUI {
     std::optional<std::uint32_t> curMin_;
     float trackLength_ = 640;
     std::vector<Lane> lanes_;
-    inline static int refreshCount_ = 0;
     std::optional<engine::Scheduler::Handle> refresh_;
 
     std::optional<Widgets> widgets_;

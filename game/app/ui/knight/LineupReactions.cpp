@@ -58,7 +58,7 @@ void installHooks() {
     lineup.lineupUuid = [](int position, int slot) { return FormationTable::get().uuidAt(position, slot); };
     lineup.setMainPartnerUID = [](const std::string& uuid) { FormationTable::get().setMainPartnerUID(uuid); };
     lineup.isFormationShowRedPoint = [] { isFormationShowRedPoint(); };
-    PlayerDataHandlers::mainPartnerSource() = []() -> std::optional<MainPartnerInfo> {
+    PlayerDataHandlers::ports().mainPartnerSource = []() -> std::optional<MainPartnerInfo> {
         const bag::HeroPtr hero = getMainPartner();
         if (!hero) {
             return std::nullopt;

@@ -53,8 +53,8 @@ void MidasBoxUI::build() {
         auto* name = binder.need<engine::ui::Text>(panel + "/Text_name");
         const bool filled = row != nullptr && static_cast<std::size_t>(slot) <= row->BoxReward.size();
         for (engine::Node* node :
-             {static_cast<engine::Node*>(head.background), static_cast<engine::Node*>(head.icon),
-              static_cast<engine::Node*>(head.frame), static_cast<engine::Node*>(count),
+             {static_cast<engine::Node*>(head.background.get()), static_cast<engine::Node*>(head.icon.get()),
+              static_cast<engine::Node*>(head.frame.get()), static_cast<engine::Node*>(count),
               static_cast<engine::Node*>(name)}) {
             node->setVisible(filled);
         }
@@ -69,7 +69,7 @@ void MidasBoxUI::build() {
         count->setTextColor({255, 255, 255, 255});
         count->enableOutline({0, 0, 0, 255});
         DialogParts::paintName(name, look.name, look.color);
-        DialogParts::onClick(head.icon, [look] { GlobalFun::showInfo(look.defineid, look.showType); });
+        DialogParts::onClick(head.icon.get(), [look] { GlobalFun::showInfo(look.defineid, look.showType); });
     }
 }
 

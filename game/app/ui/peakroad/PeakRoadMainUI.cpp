@@ -230,10 +230,10 @@ void PeakRoadMainUI::updateItemInfo() {
             card.heroPanel->addChild(hero);
             card.hero = hero;
             card.hero->setScale(kHeroScale);
-            GlobalFun::breatheAni(card.hero, kHeroScale);
+            GlobalFun::breatheAni(card.hero.get(), kHeroScale);
         }
-        GlobalFun::setHeroModle(card.hero, opponent.Model);
-        UIExtends::setGray(card.hero, 0);
+        GlobalFun::setHeroModle(card.hero.get(), opponent.Model);
+        UIExtends::setGray(card.hero.get(), 0);
         card.name->setString(opponent.Name);
         card.name->setTextColor(PeakRoadViews::qualityColour(opponent.Color));
         card.power->setString(GlobalFun::GetWan(opponent.BattleVar));
@@ -263,6 +263,6 @@ void PeakRoadMainUI::atkWin() {
     card.winMark->setVisible(true);
     card.root->setTouchEnabled(false);
     if (card.hero) {
-        UIExtends::setGray(card.hero, 1);
+        UIExtends::setGray(card.hero.get(), 1);
     }
 }

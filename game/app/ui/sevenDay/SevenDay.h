@@ -4,6 +4,7 @@
 // is all the rest of the client may use of it.
 
 #include "app/global/EventPayload.h"
+#include "app/global/HookBag.h"
 #include "app/public/enum/ActivityEnums.h"
 #include "app/ui/GameUI/eUI.h"
 
@@ -43,8 +44,13 @@ namespace SevenDayMsg {
 
 inline constexpr const char* kModule = "app/ui/sevenDay/SevenDayMsg";
 
-// Run after the event data has been applied (the power ranking page registers then); empty by default.
-std::function<void()>& dataApplied();
+// What the opening event asks of the features above it.
+struct Ports : hookbag::PortSet {
+    // Run once the event's data has been applied: the power ranking page registers then.
+    HG_PORT(dataApplied, void());
+};
+
+Ports& ports();
 
 }  // namespace SevenDayMsg
 

@@ -9,6 +9,7 @@
 #include "app/public/SevenDayPacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/scene/PortSetRegistration.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/sevenDay/SevenDay.h"
 #include "app/ui/sevenDay/SevenDayDataPool.h"
@@ -53,9 +54,7 @@ void applyData(const pkt::SC_Day7Data& data, bool announce) {
     }
     pool.setBuyList(data.buylist);
     pool.showRedPoint();
-    if (dataApplied()) {
-        dataApplied()();
-    }
+    ports().dataApplied();
 }
 
 void onModuleLoad() {
@@ -82,10 +81,7 @@ void onModuleLoad() {
 
 }  // namespace
 
-std::function<void()>& dataApplied() {
-    static std::function<void()> hook;
-    return hook;
-}
+HG_FEATURE_PORT_SET(Ports, ports, "SevenDayPorts", "seven-day port", "filled");
 
 const JoinState& joinState() {
     return joined();

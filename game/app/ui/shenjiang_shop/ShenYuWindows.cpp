@@ -185,9 +185,9 @@ void ShenYu::onUpdate(const std::optional<std::vector<pkt::OneZhenyingGet>>& res
         // A prayer is out: only its own result counts, and it waits for the animation's end.
         if (results && !result_) {
             result_ = results;
-            for (engine::Armature* effect : prayerEffects_) {
-                if (effect != nullptr) {
-                    GlobalFun::playerUIEffect(effect, 0);
+            for (const MadeWidget<engine::Armature>& effect : prayerEffects_) {
+                if (effect) {
+                    GlobalFun::playerUIEffect(effect.get(), 0);
                 }
             }
         }

@@ -25,6 +25,7 @@
 #include "engine/actions/EaseActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/base/StateReset.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -32,6 +33,19 @@
 #include <cmath>
 
 HG_REGISTER_WINDOW(ActivityGlazeBallUI);
+
+namespace {
+
+// The way the last draw turned the wheel; the next showing turns it on from there.
+int gLastDirection = ActivityGlazeBallUI::kClockwise;
+
+}  // namespace
+
+HG_REGISTER_STATE("ActivityGlazeBallUI direction", [] { gLastDirection = ActivityGlazeBallUI::kClockwise; });
+
+int ActivityGlazeBallUI::lastDirection() {
+    return gLastDirection;
+}
 
 namespace {
 
@@ -237,14 +251,14 @@ void ActivityGlazeBallUI::swipe(engine::Vec2 from, engine::Vec2 to) {
         }
         w_->touch->setVisible(true);
         sendWuBaoChouJiang(1);
-        lastDirection_ = kCounterClockwise;
+        gLastDirection = kCounterClockwise;
         return;
     }
     if (coupons < static_cast<double>(tenMoney_.Count)) {
         showUI(eUI::UI_ShopGoldNotEnough);
         return;
     }
-    lastDirection_ = kClockwise;
+    gLastDirection = kClockwise;
     w_->touch->setVisible(true);
     w_->bubble->setVisible(false);
     sendWuBaoChouJiang(10);
@@ -297,7 +311,7 @@ void ActivityGlazeBallUI::showRolling() {
     }
     w_->turning->setRotation(0);
     w_->highlight->setRotation(0);
-    const auto [angle, turnTime] = turnFor(hitSlot->pos->getRotation(), lastDirection_);
+    const auto [angle, turnTime] = turnFor(hitSlot->pos->getRotation(), gLastDirection);
     w_->ball->setVisible(true);
     if (multi) {
         w_->fire->setVisible(true);

@@ -45,7 +45,8 @@ class ActivityGlazeBallUI : public GameUI {
     static std::pair<float, double> turnFor(float slotRotation, int direction);
     // The glow movement around a slot by reward quality.
     static int glowMovement(std::int64_t quality);
-    static int lastDirection() { return lastDirection_; }
+    // The way the last draw turned the wheel (a ten-draw clockwise), kept for the next showing.
+    static int lastDirection();
 
     void onShow(const UIArgs& args) override;
     void onHide() override;
@@ -108,8 +109,6 @@ class ActivityGlazeBallUI : public GameUI {
     void qipaoShow();
     void stopQiPao();
     Slot* slot(int n);
-
-    inline static int lastDirection_ = kClockwise;
 
     std::optional<Widgets> w_;
     // The glow made under each slot's reward, by its quality.

@@ -262,7 +262,7 @@ void Actor::bindHero(Hero* boundOwner) {
         rootNode->removeChildByTag(kAdditionLabelTag, true);
     }
     changeDisplay();
-    setBaseHighlighted(baseBone, false);
+    setBaseHighlighted(baseBone.get(), false);
 }
 
 void Actor::showFoodBuffs() {
@@ -573,7 +573,7 @@ void Actor::idle() {
         return;
     }
     bodyNode->setVisible(true);
-    setBaseHighlighted(baseBone, false);
+    setBaseHighlighted(baseBone.get(), false);
     updateActorScale();
     updateAnger();
     if (bulletBone != nullptr) {
@@ -591,7 +591,7 @@ void Actor::attackReady() {
     if (infoNode) {
         infoNode->setVisible(false);
     }
-    setBaseHighlighted(baseBone, true);
+    setBaseHighlighted(baseBone.get(), true);
     enterStatus(attackPos ? AS_MoveToAttackPos : AS_PlayJiqiEffect);
 }
 

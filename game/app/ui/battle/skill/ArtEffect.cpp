@@ -297,7 +297,7 @@ engine::Node* ArtEffectOnHero::getHost() {
         return nullptr;
     }
     if (effectBone != nullptr) {
-        return effectBone;
+        return effectBone.get();
     }
     engine::Armature* anim = targetHero->attackAnim.get();
     if (anim == nullptr) {
@@ -311,7 +311,7 @@ engine::Node* ArtEffectOnHero::getHost() {
     bone->setRotation(90);
     anim->addBone(bone, "renwu1");
     effectBone = anim->getBone(bone->getName());
-    return effectBone;
+    return effectBone.get();
 }
 
 void ArtEffectOnHero::bind2host() {
@@ -329,7 +329,7 @@ void ArtEffectOnHero::bind2host() {
 
 void ArtEffectOnHero::cleanUp() {
     engine::Armature::Ptr anim = targetHero ? targetHero->attackAnim : nullptr;
-    engine::Bone* bone = effectBone;
+    engine::Bone* bone = effectBone.get();
     effectBone = nullptr;
     auto shown = std::move(effect);
     if (!anim || bone == nullptr) {

@@ -100,7 +100,7 @@ class ArtEffectOnHero : public ArtConfigEffect {
     static std::shared_ptr<ArtEffectOnHero> create(const gamedata::EffectRow& row,
                                                    std::shared_ptr<Actor> host, int side);
     engine::Node* getHost() override;
-    engine::Bone* getEffectBone() const { return effectBone; }
+    engine::Bone* getEffectBone() const { return effectBone.get(); }
 
   private:
     ArtEffectOnHero(const gamedata::EffectRow& row, std::shared_ptr<Actor> host, int side);

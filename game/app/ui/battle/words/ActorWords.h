@@ -70,7 +70,7 @@ class ActorWords {
     // The actor's root node; it outlives this record (the actor holds both).
     explicit ActorWords(engine::Node* root) : root_(root) {}
     void setRoot(engine::Node* root) { root_ = root; }
-    engine::Node* root() const { return root_; }
+    engine::Node* root() const { return root_.get(); }
 
     // Hit-point number: positive a gain, negative a loss; burn, poison and freeze carry their icon.
     void BubbleWord(double amount, std::uint32_t effectType);

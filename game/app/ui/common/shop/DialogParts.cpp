@@ -78,10 +78,10 @@ void paintHead(const ItemHead& head, const ItemLook& look, std::int64_t rewardTy
     }
     if (head.icon != nullptr) {
         head.icon->loadTexture(look.icon);
-        GlobalFun::showFragment(head.icon, defineid, rewardType);
+        GlobalFun::showFragment(head.icon.get(), defineid, rewardType);
     }
     if (head.frame != nullptr && look.color > 0) {
-        GlobalFun::setFrameImg(head.frame, look.color, look.showType);
+        GlobalFun::setFrameImg(head.frame.get(), look.color, look.showType);
     }
 }
 
@@ -93,8 +93,8 @@ void paintReward(const ItemHead& head, engine::ui::Text* count, std::int64_t rew
     }
     if (head.icon != nullptr) {
         head.icon->loadTexture(info.icon);
-        GlobalFun::showFragment(head.icon, defineid, rewardType);
-        onClick(head.icon, [rewardType, defineid] {
+        GlobalFun::showFragment(head.icon.get(), defineid, rewardType);
+        onClick(head.icon.get(), [rewardType, defineid] {
             const auto [shownId, showType] = GlobalFun::rewardType2ItemShowType(defineid, rewardType);
             GlobalFun::showInfo(shownId, showType);
         });

@@ -271,7 +271,7 @@ void MysteryExploreUI::setMapInfo(MapNode& node, std::int64_t map) {
             }
         }
         const StepCell& step = *node.steps[j];
-        engine::ui::Widget* cell = step.cell;
+        engine::ui::Widget* cell = step.cell.get();
         if (cell == nullptr) {
             continue;
         }
