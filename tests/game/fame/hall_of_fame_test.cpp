@@ -291,6 +291,15 @@ TEST_F(HallOfFameTest, TheRedPointIsLitWhileTheHallIsOpenAndWorshipsAreLeft) {
     EventManager::removeObjectAllFunc(EVT::UI_RED_POINT_CLOSE, this);
 }
 
+// The hall covers the start bar: its back button is the player's way out, to the page it was opened on.
+TEST_F(HallOfFameTest, TheBackButtonLeavesTheHallForTheMainCity) {
+    ASSERT_TRUE(openHall() != nullptr);
+    ASSERT_TRUE(client.tap("//Button_back")) << "the hall shows a back button that takes the tap";
+    client.runFor(0.5);
+    EXPECT_FALSE(client.isOpen(eUI::UI_FamousPersonMain));
+    EXPECT_TRUE(client.isShown(eUI::UI_Main)) << "the main city is shown again";
+}
+
 TEST_F(HallOfFameTest, AnotherAccountFindsTheHallAndRankingsEmpty) {
     openHall();
     ASSERT_TRUE(client.tap("//Button_zan_1"));
