@@ -30,7 +30,8 @@ TEST_F(RechargeWindowPurchaseTest, ADesktopPurchaseSaysOnScreenThatItIsNotPaid) 
         auto* list = dynamic_cast<engine::ui::ListView*>(client.find("//ListView_goods"));
         for (std::size_t k = 0; list != nullptr && buy == nullptr && k < list->getItems().size(); ++k) {
             engine::Node* cell = list->getItems()[k].get();
-            const auto* price = dynamic_cast<engine::ui::Text*>(engine::ui::findByName(cell, "//Label_price"));
+            const auto* price =
+                dynamic_cast<engine::ui::Text*>(engine::ui::findByName(cell, "//Label_price"));
             if (price != nullptr && price->getString() == "6") {
                 buy = engine::ui::findByName(cell, "//Button_buy");
             }
