@@ -84,7 +84,8 @@ TEST_F(LayoutCaptionRulesTest, AWidgetNameAsACaptionIsReported) {
         bool reported;
     };
     const Case cases[] = {
-        {R"({"type": "Button", "name": "Button_PeiYang", "size": [160, 60], "title": "Button_PeiYang"})", true},
+        {R"({"type": "Button", "name": "Button_PeiYang", "size": [160, 60], "title": "Button_PeiYang"})",
+         true},
         // Another widget's name is no caption either.
         {R"({"type": "Text", "name": "Text_a", "text": "root"})", true},
         {R"({"type": "Text", "name": "Text_a", "text": "Label_value"})", true},
