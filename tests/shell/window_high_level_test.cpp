@@ -43,11 +43,10 @@ devserver::Options freshStore() {
 
 // Windows that stand over the pages without being opened by a press: bars, tips, layers.
 bool overlay(eUI id) {
-    static const std::set<eUI> kOverlays = {eUI::UI_STARTBAR,        eUI::UI_ChatSlotUI,
-                                            eUI::UI_CommonUIShowTips, eUI::UI_RedPackets_MainUI,
-                                            eUI::UI_RedPackets_TipsUI, eUI::UI_GuideFilter,
-                                            eUI::UI_WAITINGLAYER,     eUI::UI_FullScreenShadeUI,
-                                            eUI::UI_CHATBARRAGE};
+    static const std::set<eUI> kOverlays = {
+        eUI::UI_STARTBAR,          eUI::UI_ChatSlotUI,        eUI::UI_CommonUIShowTips,
+        eUI::UI_RedPackets_MainUI, eUI::UI_RedPackets_TipsUI, eUI::UI_GuideFilter,
+        eUI::UI_WAITINGLAYER,      eUI::UI_FullScreenShadeUI, eUI::UI_CHATBARRAGE};
     return kOverlays.contains(id);
 }
 
@@ -66,8 +65,9 @@ constexpr LeftToItsFeature kLeftToItsFeature[] = {
 };
 
 bool leftToItsFeature(eUI page, eUI window) {
-    return std::any_of(std::begin(kLeftToItsFeature), std::end(kLeftToItsFeature),
-                       [&](const LeftToItsFeature& entry) { return entry.page == page && entry.window == window; });
+    return std::any_of(
+        std::begin(kLeftToItsFeature), std::end(kLeftToItsFeature),
+        [&](const LeftToItsFeature& entry) { return entry.page == page && entry.window == window; });
 }
 
 // The names a window's way out goes by.
@@ -154,7 +154,8 @@ bool drawsContent(const engine::Node& node) {
     if (!node.isVisible()) {
         return false;
     }
-    if (const auto* text = dynamic_cast<const engine::ui::Text*>(&node); text != nullptr && !text->getString().empty()) {
+    if (const auto* text = dynamic_cast<const engine::ui::Text*>(&node);
+        text != nullptr && !text->getString().empty()) {
         return true;
     }
     if (dynamic_cast<const engine::ui::ImageView*>(&node) != nullptr ||
@@ -198,17 +199,18 @@ class WindowHighLevelTest : public WindowSession {
 
     // Back on the page: the start bar's tab, as a player leaves whatever stands over it.
     bool backOnPage(int tab, eUI page) {
-        return playUntil([&] { return shownWindows() == std::vector<eUI>{page} && !client.isShown(eUI::UI_WAITINGLAYER); },
-                         [&] {
-                             clickTab(tab);
-                             // What the tab leaves over the page (a window of another layer) goes as a player
-                             // would close it, by its own way out when it has one.
-                             const std::vector<eUI> over = shownWindows();
-                             if (!over.empty() && over.front() != page) {
-                                 client.close(over.front());
-                             }
-                         },
-                         30);
+        return playUntil(
+            [&] { return shownWindows() == std::vector<eUI>{page} && !client.isShown(eUI::UI_WAITINGLAYER); },
+            [&] {
+                clickTab(tab);
+                // What the tab leaves over the page (a window of another layer) goes as a player
+                // would close it, by its own way out when it has one.
+                const std::vector<eUI> over = shownWindows();
+                if (!over.empty() && over.front() != page) {
+                    client.close(over.front());
+                }
+            },
+            30);
     }
 
     // The faults of the window the press opened, or none.
@@ -220,8 +222,9 @@ class WindowHighLevelTest : public WindowSession {
             return faults;
         }
         if (!drawsContent(*window->frameNode)) {
-            faults.push_back(name + " draws nothing (" + std::to_string(window->frameNode->getChildren().size()) +
-                             " children, shown " + std::to_string(window->frameNode->isVisible()) + ")");
+            faults.push_back(name + " draws nothing (" +
+                             std::to_string(window->frameNode->getChildren().size()) + " children, shown " +
+                             std::to_string(window->frameNode->isVisible()) + ")");
         }
         const std::vector<engine::ui::Button*> buttons = usableButtons(*window->frameNode);
         const bool touched = std::any_of(buttons.begin(), buttons.end(), [&](engine::ui::Button* button) {
@@ -260,8 +263,9 @@ class WindowHighLevelTest : public WindowSession {
         }
         if (client.isShown(id) && wayOut == buttons.end()) {
             const engine::Director& director = engine::Director::get();
-            for (const engine::Vec2 spot : {engine::Vec2{8, director.visibleHeight() - 8},
-                                            engine::Vec2{director.visibleWidth() - 8, director.visibleHeight() - 8}}) {
+            for (const engine::Vec2 spot :
+                 {engine::Vec2{8, director.visibleHeight() - 8},
+                  engine::Vec2{director.visibleWidth() - 8, director.visibleHeight() - 8}}) {
                 if (client.isShown(id)) {
                     click(spot);
                     client.runFor(1.5);
@@ -269,14 +273,17 @@ class WindowHighLevelTest : public WindowSession {
             }
         }
         if (client.isShown(id) && wayOut == buttons.end()) {
-            faults.push_back(name + " has no way out: no back button, a tap beside it leaves it, and the back key " +
+            faults.push_back(name +
+                             " has no way out: no back button, a tap beside it leaves it, and the back key " +
                              (askedToQuit ? "asks to quit" : "leaves it"));
         } else if (client.isShown(id)) {
             faults.push_back(name + " has no way out: " +
-                             (wayOut != buttons.end() ? "its " + (*wayOut)->getName() + " leaves it open"
-                                                      : std::string("no back button, and the back key leaves it")));
+                             (wayOut != buttons.end()
+                                  ? "its " + (*wayOut)->getName() + " leaves it open"
+                                  : std::string("no back button, and the back key leaves it")));
         } else if (!client.isShown(page)) {
-            faults.push_back(name + "'s way out does not bring " + std::string(eUIToString(toInt(page))) + " back");
+            faults.push_back(name + "'s way out does not bring " + std::string(eUIToString(toInt(page))) +
+                             " back");
         }
         return faults;
     }
@@ -374,9 +381,9 @@ TEST_F(WindowHighLevelTest, EveryWindowAStartBarPageOpensDrawsTakesATouchAndLets
     ASSERT_EQ(PlayerData::get().getLevel(), static_cast<std::int64_t>(kLevel));
 
     std::vector<std::string> faults;
-    for (const auto& [tab, page] : {std::pair{1, eUI::UI_Main}, std::pair{2, eUI::UI_Knight},
-                                    std::pair{4, eUI::UI_WanFaUI}, std::pair{5, eUI::UI_INVENTORY},
-                                    std::pair{6, eUI::UI_STORE}}) {
+    for (const auto& [tab, page] :
+         {std::pair{1, eUI::UI_Main}, std::pair{2, eUI::UI_Knight}, std::pair{4, eUI::UI_WanFaUI},
+          std::pair{5, eUI::UI_INVENTORY}, std::pair{6, eUI::UI_STORE}}) {
         const std::vector<std::string> found = walkPage(tab, page);
         faults.insert(faults.end(), found.begin(), found.end());
     }
