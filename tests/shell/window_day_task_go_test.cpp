@@ -54,7 +54,8 @@ class WindowDayTaskGoTest : public WindowSession {
             for (const engine::Node::Ptr& child : node->getChildren()) {
                 pending.push_back(child.get());
             }
-            const auto* desc = node->getName() == "Label_desc" ? dynamic_cast<engine::ui::Text*>(node) : nullptr;
+            const auto* desc =
+                node->getName() == "Label_desc" ? dynamic_cast<engine::ui::Text*>(node) : nullptr;
             if (desc != nullptr && desc->getString().find("普通副本") != std::string::npos) {
                 engine::Node* go = engine::ui::findByName(node->getParent(), "//Button_go");
                 if (go != nullptr && go->isVisible()) {
@@ -90,7 +91,8 @@ TEST_F(WindowDayTaskGoTest, TheDungeonTasksGoButtonOpensTheMainLineChapters) {
         << "the task window lists the main-line dungeon task with its go button";
     clickNode(*dungeonTaskGo());
     client.runFor(3);
-    EXPECT_TRUE(client.isShown(eUI::UI_CHAPTER)) << "the go button reaches the chapters; the screen shows " << screen();
+    EXPECT_TRUE(client.isShown(eUI::UI_CHAPTER))
+        << "the go button reaches the chapters; the screen shows " << screen();
 }
 
 }  // namespace
