@@ -507,6 +507,81 @@ std::vector<std::string> textsHardToRead(const engine::Node& window) {
     return faults;
 }
 
+// ---- Tabs the player reads: each says which page it opens ----
+
+// A tab: a check box or button named as one, or drawn with a tab picture.
+bool isTab(const engine::Node& node) {
+    const auto named = [](std::string_view text) {
+        return text.find("tab") != std::string_view::npos || text.find("Tab") != std::string_view::npos;
+    };
+    if (const auto* box = dynamic_cast<const engine::ui::CheckBox*>(&node)) {
+        return named(box->getName()) || named(box->getBackgroundFile());
+    }
+    if (const auto* button = dynamic_cast<const engine::ui::Button*>(&node)) {
+        return named(button->getName()) || named(button->getNormalFile());
+    }
+    return false;
+}
+
+// A shown text with words whose centre lies in the box, in the tree.
+bool wordsWithin(const engine::Node& node, const engine::Rect& box) {
+    if (!node.isVisible()) {
+        return false;
+    }
+    if (const auto* text = dynamic_cast<const engine::ui::Text*>(&node);
+        text != nullptr && !text->getString().empty() && box.containsPoint(engine::ui::worldCenter(node))) {
+        return true;
+    }
+    return std::any_of(node.getChildren().begin(), node.getChildren().end(),
+                       [&](const engine::Node::Ptr& child) { return wordsWithin(*child, box); });
+}
+
+// Windows whose tabs this rule found without a word, in features other sessions mend: named so that the rule
+// holds for every other window until their layouts carry their captions.
+const std::set<std::string, std::less<>> kTabsAwaitingCaptions{
+    "BoxEquip_EquipmentDevelopeLayerUI",
+    "BoxEquip_MainLayerUI",
+    "Day7TargetMainUI",
+    "DayTaskUI",
+    "FestivalActivityMainUI",
+    "HQChooseUI",
+    "RecoverMainUI",
+    "RouletteRecordUI",
+    "SevenDayUI",
+    "ShopScoreUI",
+    "StoryChapterCartonUI",
+};
+
+// Tabs the player sees with no word on them: a title, a text inside, or a text of the window lying over it.
+// A picture that carries its words (from the text folders) says them itself.
+std::vector<std::string> tabsWithoutCaption(std::string_view className, const engine::Node& window) {
+    std::vector<std::string> faults;
+    if (kTabsAwaitingCaptions.contains(className)) {
+        return faults;
+    }
+    forEachUsable(window, Usable::ButtonsAndTabs, [&](const engine::ui::Widget* tab) {
+        if (!isTab(*tab)) {
+            return;
+        }
+        const auto* button = dynamic_cast<const engine::ui::Button*>(tab);
+        if (button != nullptr && !button->getTitleText().empty()) {
+            return;
+        }
+        const std::string picture = button != nullptr
+                                        ? button->getNormalFile()
+                                        : dynamic_cast<const engine::ui::CheckBox*>(tab)->getBackgroundFile();
+        if (picture.starts_with("text") || picture.find("/text") != std::string::npos) {
+            return;
+        }
+        if (wordsWithin(*tab, tab->getWorldBoundingBox()) ||
+            wordsWithin(window, tab->getWorldBoundingBox())) {
+            return;
+        }
+        faults.push_back("tab " + pathOf(*tab, window) + " carries no caption");
+    });
+    return faults;
+}
+
 // Layers that take every touch but are no window the player leaves: they go by themselves or with their
 // opener.
 const std::set<std::string, std::less<>> kNoWayOutByDesign{
@@ -751,6 +826,8 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
                     faults.insert(faults.end(), faint.begin(), faint.end());
                     const std::vector<std::string> bare = numbersWithoutCaption(*window->frameNode);
                     faults.insert(faults.end(), bare.begin(), bare.end());
+                    const std::vector<std::string> mute = tabsWithoutCaption(className, *window->frameNode);
+                    faults.insert(faults.end(), mute.begin(), mute.end());
                 }
                 if (client.isShown(id) && !kNoWayOutByDesign.contains(className) && !playsOn) {
                     if (const std::string missing = wayOutMissing(client, id, *window->frameNode);
