@@ -36,6 +36,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/PlaceholderColour.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -582,6 +583,63 @@ std::vector<std::string> tabsWithoutCaption(std::string_view className, const en
     return faults;
 }
 
+// ---- Buttons under the start bar ----
+
+// The start bar's strip, where it stands over the windows below its layer: a button there is drawn under it.
+std::optional<engine::Rect> startBarStrip(TestClient& client, eUI id) {
+    const std::shared_ptr<GameUI> bar = client.window(eUI::UI_STARTBAR);
+    const UiRow* own = UiTable::row(id);
+    const UiRow* barRow = UiTable::row(eUI::UI_STARTBAR);
+    if (!bar || !bar->frameNode || !client.isShown(eUI::UI_STARTBAR) || id == eUI::UI_STARTBAR ||
+        own == nullptr || barRow == nullptr || own->UiType > barRow->UiType) {
+        return std::nullopt;
+    }
+    const engine::Node* strip = engine::ui::findByName(bar->frameNode.get(), "//Panel_Bg");
+    if (strip == nullptr || !engine::ui::isVisibleOnScreen(*strip)) {
+        return std::nullopt;
+    }
+    return strip->getWorldBoundingBox();
+}
+
+// Windows this rule found with buttons under the start bar, in features other sessions mend (the world boss's
+// five buttons among them), or that never show with the bar (the login scene's): named so that the rule holds
+// for every other window.
+const std::set<std::string, std::less<>> kUnderTheStartBarElsewhere{
+    "ActivityGoldDay",
+    "ArenaConFightUI",
+    "BoxEquip_EquipmentDevelopeLayerUI",
+    "DragonEntryUI",
+    "EquipmentStoreUI",
+    "HeroStoreUI",
+    "JiFenSaiUI",
+    "LoginCreateRole",
+    "RouletteNormalMainUI",
+    "RouletteWeekendMainUI",
+    "ShenHeBattleChartUI",
+    "ShenJiangShopUI",
+    "TreasureStoreUI",
+    "WingStoreUI",
+    "WorldBossUI",
+    "XingMingUI",
+};
+
+// Buttons of a window below the start bar's layer whose centre lies under the bar's strip.
+std::vector<std::string> buttonsUnderTheStartBar(std::string_view className, const engine::Node& window,
+                                                 const engine::Rect& strip) {
+    std::vector<std::string> faults;
+    if (kUnderTheStartBarElsewhere.contains(className)) {
+        return faults;
+    }
+    forEachUsable(window, Usable::ButtonsAndTabs, [&](const engine::ui::Widget* button) {
+        const engine::Vec2 centre = engine::ui::worldCenter(*button);
+        if (strip.containsPoint(centre)) {
+            faults.push_back("button " + pathOf(*button, window) + " at (" + std::to_string(int(centre.x)) +
+                             ", " + std::to_string(int(centre.y)) + ") lies under the start bar");
+        }
+    });
+    return faults;
+}
+
 // Layers that take every touch but are no window the player leaves: they go by themselves or with their
 // opener.
 const std::set<std::string, std::less<>> kNoWayOutByDesign{
@@ -802,6 +860,12 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
                 }
                 for (const std::string& cut : buttonsPastTheScreen(*window->frameNode)) {
                     faults.push_back(cut);
+                }
+                if (const std::optional<engine::Rect> strip = startBarStrip(client, id)) {
+                    for (const std::string& under :
+                         buttonsUnderTheStartBar(className, *window->frameNode, *strip)) {
+                        faults.push_back(under);
+                    }
                 }
                 // A window that hides the others shows its texts over nothing but itself. The player reads it
                 // as it opens and once its opening has played (rows slid in, cards dealt).
