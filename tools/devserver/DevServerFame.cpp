@@ -5,15 +5,19 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerFriends.h"
 
 #include "app/public/ChatPacket.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/public/FriendPacket.h"
 #include "app/public/HallOfFamePacket.h"
 #include "app/public/OnlineCheckPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/SortType.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace devserver {
 namespace {
@@ -21,10 +25,13 @@ namespace {
 constexpr std::size_t kStands = 6;
 constexpr std::size_t kSampleRanking = 60;
 
+// The sample rankings' players: no role plays them, so the server keeps their cards itself.
+constexpr std::string_view kSamplePrefix = "rank-";
+
 pkt::SortData sampleRow(std::size_t place, bool power) {
     pkt::SortData row;
     row.name = (power ? "战神" : "勇者") + std::to_string(place);
-    row.playerid = (power ? "rank-power-" : "rank-level-") + std::to_string(place);
+    row.playerid = std::string(kSamplePrefix) + (power ? "power-" : "level-") + std::to_string(place);
     row.faction = place % 3 == 0 ? "" : "天下会";
     row.color = static_cast<std::uint8_t>(1 + place % 7);
     row.level = static_cast<std::uint32_t>(100 - place);
@@ -32,6 +39,19 @@ pkt::SortData sampleRow(std::size_t place, bool power) {
     row.value = power ? row.power : row.level;
     row.icon = 1;
     return row;
+}
+
+pkt::SuggistOne cardOf(const pkt::SortData& row) {
+    pkt::SuggistOne card{};
+    card.name = row.name;
+    card.playerid = row.playerid;
+    card.level = row.level;
+    card.battlevar = row.power;
+    card.faction = row.faction;
+    card.color = row.color;
+    card.icon = row.icon;
+    card.avatarbox = row.avatarbox;
+    return card;
 }
 
 pkt::HallOfFamePlayerInfo standFor(const Character& role) {
@@ -200,6 +220,12 @@ void FameFeature::add() {
             pkt::SC_GetSortData reply;
             reply.index = request.index;
             reply.sortlist = power ? fame.powerRanking : fame.levelRanking;
+            // A ranked player's card, asked for from the ranking, shows what the ranking shows of them.
+            for (const pkt::SortData& row : reply.sortlist) {
+                if (row.playerid.starts_with(kSamplePrefix)) {
+                    friends::addPlayer(*this, cardOf(row));
+                }
+            }
             send(s, packetId(PktType::SC_GetSortData), reply);
         });
     }

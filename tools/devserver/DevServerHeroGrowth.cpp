@@ -1,20 +1,28 @@
 // The hero growth requests of the game side that this server answers: promotion talents (upgrade, reset
 // price, reset), deification and its reset, awakening (slot fill, level-up), cultivation (draw, accept) and
 // soul spirit (attempt, removal). Each sends the hero's new record first and then the reply, as the game
-// server does. The rules are the least the client's roads need; costs are not counted.
+// server does. The rules are the least the client's roads need; costs are not counted, except the awakening
+// item a slot takes from the bag.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerTables.h"
 #include "devserver/HeartMethod.h"
 
 #include "app/public/BagPacket.h"
 #include "app/public/HeroTalentPacket.h"
 #include "app/public/HunLingPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/public/enum/RewardEnums.h"
 
 #include "engine/base/Log.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace devserver {
 namespace {
@@ -22,6 +30,34 @@ namespace {
 constexpr std::uint32_t kAwakeningTop = 70;
 constexpr std::uint32_t kSoulSpiritTop = 6;
 constexpr std::uint32_t kSoulSpiritExp = 100;
+// An awakening level's entry in `partnerjuexing`: the costs, then the items of slots 1 to 4.
+constexpr std::size_t kFirstSlotItem = 3;
+constexpr std::size_t kAwakeningSlots = 4;
+
+struct AwakeningTables {
+    nlohmann::json heroes;
+    nlohmann::json awakening;
+};
+
+// The item that slot (1 to 4) of the hero takes for its next awakening level; none without a row.
+std::optional<std::uint32_t> slotItem(const std::string& dataFolder, const pkt::InventoryPartner& hero,
+                                      std::uint32_t slot) {
+    const AwakeningTables& tables = tablesOf<AwakeningTables>(
+        dataFolder, "awakening",
+        {{&AwakeningTables::heroes, "partnerbase"}, {&AwakeningTables::awakening, "partnerjuexing"}});
+    const nlohmann::json* base = tableRow(tables.heroes, hero.defineid);
+    const nlohmann::json* row =
+        base != nullptr ? tableRow(tables.awakening, base->value("juexingid", std::int64_t{0})) : nullptr;
+    const nlohmann::json levels =
+        row != nullptr ? row->value("jxitems", nlohmann::json::array()) : nlohmann::json::array();
+    const std::size_t next = std::min<std::size_t>(hero.jxlevel, kAwakeningTop - 1);
+    if (!levels.is_array() || next >= levels.size() || !levels[next].is_array() ||
+        levels[next].size() < kFirstSlotItem + kAwakeningSlots) {
+        return std::nullopt;
+    }
+    const nlohmann::json& item = levels[next][kFirstSlotItem + slot - 1];
+    return item.is_number_unsigned() ? std::optional(item.get<std::uint32_t>()) : std::nullopt;
+}
 
 class HeroGrowthFeature final : public Feature {
   public:
@@ -141,11 +177,26 @@ void HeroGrowthFeature::handleFengShenInit(Session& session, const Character& ro
 void HeroGrowthFeature::handlePartnerAddJXItem(Session& session, const Character& role,
                                                const pkt::CS_PartnerAddJXItem& request) {
     pkt::InventoryPartner* hero = grownHero(role, request.uuid);
-    if (hero == nullptr || request.jxitem < 1 || request.jxitem > 4) {
+    if (hero == nullptr || request.jxitem < 1 || request.jxitem > kAwakeningSlots) {
         return;
     }
-    hero->jxitems.resize(4, 0);
-    hero->jxitems[request.jxitem - 1] = 1;
+    hero->jxitems.resize(kAwakeningSlots, 0);
+    if (hero->jxitems[request.jxitem - 1] > 0) {
+        refuse(session, "该位置已装备觉醒道具");
+        return;
+    }
+    // The slot takes one of the item its level names; without it the slot stays empty.
+    const std::optional<std::uint32_t> item = slotItem(dataFolder(), *hero, request.jxitem);
+    if (!item) {
+        engine::log::error("devserver: hero {} has no awakening item for slot {}", hero->defineid,
+                           request.jxitem);
+        return;
+    }
+    if (!charge::payAll(*this, session, {pkt::OneReward{RewardType::commodity, *item, 1}})) {
+        refuse(session, "觉醒道具不足");
+        return;
+    }
+    hero->jxitems[request.jxitem - 1] = *item;
     sendHeroUpdate(session, *hero, "addjxitem");
 }
 

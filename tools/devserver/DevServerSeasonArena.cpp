@@ -163,43 +163,47 @@ void SeasonArenaFeature::add() {
                                         }
                                     });
 
-    builtIn<pkt::CS_KFArenaMatch>(packetId(PktType::CS_KFArenaMatch),
-                                  [this, roleFor, fightsOpen](Session& s, const pkt::CS_KFArenaMatch&) {
-                                      SeasonArenaRole* role = roleFor(s);
-                                      const Character* character = roleOf(s);
-                                      SeasonArenaState& state = seasonArenaState(*this);
-                                      if (role == nullptr || character == nullptr || !state.answerMatch) {
-                                          return;
-                                      }
-                                      pkt::SC_KFArenaMatch reply;
-                                      reply.errorcode = !fightsOpen()             ? 1
-                                                        : state.matchError != 0   ? state.matchError
-                                                        : role->matchcount == 0   ? 3
-                                                        : state.opponents.empty() ? 4
-                                                                                  : 0;
-                                      if (reply.errorcode != 0) {
-                                          send(s, packetId(PktType::SC_KFArenaMatch), reply);
-                                          return;
-                                      }
-                                      reply = state.opponents[role->nextOpponent % state.opponents.size()];
-                                      reply.errorcode = 0;
-                                      ++role->nextOpponent;
-                                      --role->matchcount;
-                                      ++role->partakecount;
-                                      pkt::SC_BattleReply battle = battleFor(*character);
-                                      if (battle.win != 0) {
-                                          ++role->wincount;
-                                          role->arenapoint += state.winPoints;
-                                          role->gradid = gradeOf(state, role->arenapoint);
-                                      }
-                                      if (state.battleFirst) {
-                                          send(s, packetId(PktType::S2C_BattleQueue), battle);
-                                          send(s, packetId(PktType::SC_KFArenaMatch), reply);
-                                      } else {
-                                          send(s, packetId(PktType::SC_KFArenaMatch), reply);
-                                          send(s, packetId(PktType::S2C_BattleQueue), battle);
-                                      }
-                                  });
+    builtIn<pkt::CS_KFArenaMatch>(
+        packetId(PktType::CS_KFArenaMatch),
+        [this, roleFor, mainInfo, fightsOpen](Session& s, const pkt::CS_KFArenaMatch&) {
+            SeasonArenaRole* role = roleFor(s);
+            const Character* character = roleOf(s);
+            SeasonArenaState& state = seasonArenaState(*this);
+            if (role == nullptr || character == nullptr || !state.answerMatch) {
+                return;
+            }
+            pkt::SC_KFArenaMatch reply;
+            reply.errorcode = !fightsOpen()             ? 1
+                              : state.matchError != 0   ? state.matchError
+                              : role->matchcount == 0   ? 3
+                              : state.opponents.empty() ? 4
+                                                        : 0;
+            if (reply.errorcode != 0) {
+                send(s, packetId(PktType::SC_KFArenaMatch), reply);
+                return;
+            }
+            reply = state.opponents[role->nextOpponent % state.opponents.size()];
+            reply.errorcode = 0;
+            ++role->nextOpponent;
+            --role->matchcount;
+            ++role->partakecount;
+            pkt::SC_BattleReply battle = battleFor(*character);
+            if (battle.win != 0) {
+                ++role->wincount;
+                role->arenapoint += state.winPoints;
+                role->gradid = gradeOf(state, role->arenapoint);
+            }
+            if (state.battleFirst) {
+                send(s, packetId(PktType::S2C_BattleQueue), battle);
+                send(s, packetId(PktType::SC_KFArenaMatch), reply);
+            } else {
+                send(s, packetId(PktType::SC_KFArenaMatch), reply);
+                send(s, packetId(PktType::S2C_BattleQueue), battle);
+            }
+            // The match moved the counts and the points: the window asks for them
+            // only at its next season phase, so the server tells it now.
+            send(s, packetId(PktType::SC_KFArenaGetMain), mainInfo(*role));
+        });
 
     builtIn<pkt::CS_BuyMatchCount>(
         packetId(PktType::CS_BuyMatchCount),

@@ -13,6 +13,7 @@
 #include "launcher/Launcher.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace SdkMgr {
 namespace {
@@ -359,6 +360,12 @@ void clearDesktopPayments() {
     desktopPaid().clear();
 }
 
+std::string desktopPaymentTip(const PayOrder& order) {
+    char price[32];
+    std::snprintf(price, sizeof price, "%g", order.worth_money);
+    return std::string("此版本没有支付渠道，") + price + "元的订单未付款";
+}
+
 void doPay(const PayOrder& order) {
     const std::string extra = order.args.empty() ? "" : order.args.front();
     engine::UserDefault::get().setStringForKey("chargeUserID", LoginMgr::get().getUserId());
@@ -378,6 +385,9 @@ void doPay(const PayOrder& order) {
         engine::log::info("desktop payment of goods {} ({} yuan), order {}", order.goods, order.worth_money,
                           order.serial);
         desktopPaid().push_back(order);
+        // The player pressed buy and waits for a word: the order is made, but nothing here can take the
+        // money.
+        CoreHooks::get().showTips(desktopPaymentTip(order));
         return;
     }
     const Json record{{"productPrice", std::to_string(cents)},

@@ -69,6 +69,8 @@ std::optional<nlohmann::json> submitRoleInfo(int infoType, const std::string& ro
 void doPay(const PayOrder& order);
 // The orders a desktop build handed to doPay (it has no SDK to pay them), oldest first.
 const std::vector<PayOrder>& desktopPayments();
+// The tip a desktop build shows for such an order, so that the press is not left without a word.
+std::string desktopPaymentTip(const PayOrder& order);
 void clearDesktopPayments();
 // Writes AppleOrderList under "OrderKey" followed by the charging user's id.
 void saveAppleOrders();

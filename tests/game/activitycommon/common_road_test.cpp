@@ -100,6 +100,10 @@ TEST_F(CommonRoadTest, ClaimsPutOutTheActivityRedPoint) {
     ASSERT_TRUE(waitFor([this] { return client.isOpen(eUI::UI_CommonNewMessage); }));
     auto ask =
         client.window<ProbeWindowUI>(eUI::UI_CommonNewMessage)->opened.get<CommonNewMessageBox::Args>(0);
+    // The question names the currency the make-up takes: coupons, not diamonds.
+    EXPECT_NE(ask.text.find("20礼券"), std::string::npos) << ask.text;
+    EXPECT_EQ(ask.text.find("钻石"), std::string::npos) << ask.text;
+    const double diamonds = PlayerData::get().getNewUnBind();
     ask.confirm();
     ASSERT_TRUE(waitFor([] { return !ActivityDataPool::get().findEntry(101)->tip; }))
         << "the last claimable row is claimed";
@@ -114,6 +118,7 @@ TEST_F(CommonRoadTest, ClaimsPutOutTheActivityRedPoint) {
     }
     EXPECT_EQ(ActivityDataPool::get().getCommonActItem(101, 2)->show, toInt(EncTabShowType::Already));
     EXPECT_TRUE(waitFor([] { return PlayerData::get().getUnbind() == 80; })) << "20 coupons for the day";
+    EXPECT_EQ(PlayerData::get().getNewUnBind(), diamonds) << "and no diamonds";
     // The made-up day reads signed, drawn from the reply and again from the server's own record.
     const auto progresses = [this] {
         std::vector<std::string> texts;

@@ -10,6 +10,7 @@
 
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/global/helper/TimeFormats.h"
 #include "app/public/HallOfFamePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchInput.h"
 
 #include <gtest/gtest.h>
 
@@ -289,6 +291,34 @@ TEST_F(HallOfFameTest, TheRedPointIsLitWhileTheHallIsOpenAndWorshipsAreLeft) {
     }
     EventManager::removeObjectAllFunc(EVT::UI_RED_POINT_OPEN, this);
     EventManager::removeObjectAllFunc(EVT::UI_RED_POINT_CLOSE, this);
+}
+
+// A ranked player's head opens their card, which shows what the ranking shows of them.
+TEST_F(HallOfFameTest, ARankedPlayersCardShowsTheirLevelAndPower) {
+    SendC2S_GetSortData();
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_FamousPersonRanking); }));
+    ASSERT_TRUE(idle());
+    auto ranking = client.window<FamousPersonRankingUI>(eUI::UI_FamousPersonRanking);
+    ASSERT_TRUE(ranking != nullptr);
+    engine::ui::TableViewCell* cell = ranking->table()->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    const pkt::SortData entry = FamousPersonData::get().getRankingPowerList().front();
+    engine::Node* head = engine::ui::findByName(cell, "//Image_headicon");
+    ASSERT_NE(head, nullptr);
+    ASSERT_TRUE(engine::ui::tap(*head));
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_FRIEND_MENU); })) << "the card opens";
+    EXPECT_EQ(text("Text_level"), GlobalFun::getConsStr(110349, entry.level));
+    EXPECT_EQ(text("Text_power"), GlobalFun::GetWan(entry.power));
+    EXPECT_NE(text("Text_level"), GlobalFun::getConsStr(110349, 0)) << "not an empty card";
+}
+
+// The hall covers the start bar: its back button is the player's way out, to the page it was opened on.
+TEST_F(HallOfFameTest, TheBackButtonLeavesTheHallForTheMainCity) {
+    ASSERT_TRUE(openHall() != nullptr);
+    ASSERT_TRUE(client.tap("//Button_back")) << "the hall shows a back button that takes the tap";
+    client.runFor(0.5);
+    EXPECT_FALSE(client.isOpen(eUI::UI_FamousPersonMain));
+    EXPECT_TRUE(client.isShown(eUI::UI_Main)) << "the main city is shown again";
 }
 
 TEST_F(HallOfFameTest, AnotherAccountFindsTheHallAndRankingsEmpty) {

@@ -226,7 +226,8 @@ TEST_F(ArenaTest, ACardRewardGoesOnToThePickCardWhichStopsTheBattle) {
 
 TEST_F(ArenaTest, SeasonArenaLineNamesTheBeatenOpponentOnlyAfterAWin) {
     pkt::SC_KFArenaMatch match;
-    match.playername = "玩家乙";
+    // A name from another server may carry markup: the line shows the name, not the tags.
+    match.playername = "<font color='ff0000'>玩家乙</font>";
     GenericArenaDataPool::get().setArenaMatchData(match);
     pkt::SC_KFArenaGetMain main;
     main.gradid = 1;

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr const char* kHero = "role-1-1001-partner-1";
@@ -77,6 +80,37 @@ TEST_F(GrowthAnswersTest, SoulSpiritAttemptsFillALevel) {
     EXPECT_EQ(reply->level, 1);
     ASSERT_EQ(lastHero().jjlist.size(), 1u);
     EXPECT_EQ(lastHero().jjlist[0].level, 1u);
+}
+
+// A slot takes one of the item its next level names from the bag: without one, or into a filled slot, the
+// server refuses and the hero stays as it was.
+TEST_F(GrowthAnswersTest, AnAwakeningSlotTakesItsItemFromTheBag) {
+    constexpr std::uint32_t kSlotOneItem = 41001;
+    constexpr std::uint16_t kTip = packetId(PktType::SC_PlayerChatRespone);
+    const pkt::CS_PartnerAddJXItem fill{kHero, 1};
+    devserver::RoleState* held = server.roleState(*server.latestSession(devserver::Side::Game));
+    ASSERT_NE(held, nullptr);
+    held->items.erase(kSlotOneItem);
+    std::vector<std::uint16_t> ids = ask(PktType::C2S_PartnerAddJXItem, fill, PktType::SC_PlayerChatRespone);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), kHeroList), 0) << "no item: the slot stays empty";
+
+    held->items[kSlotOneItem] = 2;
+    ids = ask(PktType::C2S_PartnerAddJXItem, fill, PktType::S2C_InventoryPartnerList);
+    EXPECT_EQ(ids.front(), packetId(PktType::S2C_InventoryList)) << "the bag hears of the item first";
+    const pkt::InventoryPartner filled = lastHero();
+    ASSERT_EQ(filled.jxitems.size(), 4u);
+    EXPECT_EQ(filled.jxitems[0], kSlotOneItem);
+    EXPECT_EQ(held->items[kSlotOneItem], 1u);
+    const auto bag = game.last<pkt::SC_InventoryList>(packetId(PktType::S2C_InventoryList));
+    ASSERT_TRUE(bag.has_value());
+    ASSERT_EQ(bag->items.size(), 1u);
+    EXPECT_EQ(bag->items[0].defineid, kSlotOneItem);
+    EXPECT_EQ(bag->items[0].count, 1u);
+
+    ids = ask(PktType::C2S_PartnerAddJXItem, fill, PktType::SC_PlayerChatRespone);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), kHeroList), 0);
+    EXPECT_EQ(held->items[kSlotOneItem], 1u) << "a filled slot takes nothing more";
+    EXPECT_NE(std::find(ids.begin(), ids.end(), kTip), ids.end());
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 #include "app/ui/wujiangchengzhang/WJHunGeUI.h"
 #include "app/ui/wujiangchengzhang/WJHunGeXiHunUI.h"
 
+#include "engine/ui/Button.h"
+
 #include <sstream>
+#include <string>
 
 namespace growthtest {
 namespace {
@@ -124,8 +127,16 @@ TEST_F(SoulGridTabTest, ShortMaterialsOpenTheirSourcesInsteadOfARequest) {
 TEST_F(SoulGridTabTest, AutoModeTrainsUntilTheMaterialsRunOut) {
     open(withGrowth({}, {}));
     stacks({{40313, 3}});
+    const auto title = [this](const char* button) {
+        const auto* shown = dynamic_cast<engine::ui::Button*>(client().find(std::string("//") + button));
+        return shown != nullptr ? shown->getTitleText() : std::string("<no ") + button + ">";
+    };
+    EXPECT_EQ(title("Button_PeiYang"), "培养");
+    EXPECT_EQ(title("Button_PeiYangAuto"), "自动培养");
     tab()->toggleAuto(WJHunGeUI::Kind::Star);
     ASSERT_EQ(starsSent(), 1u);
+    EXPECT_EQ(title("Button_PeiYangAuto"), WJHunGeUI::kCancelAuto) << "while it runs, auto offers to end";
+    EXPECT_EQ(title("Button_LianHunAuto"), WJHunGeUI::kCancelAuto);
     for (int exp = 2, held = 2; held >= 0; exp += 2, --held) {
         pkt::InventoryPartner after = withGrowth({}, {});
         after.pylist[0].starlist = {{1, 0, static_cast<std::uint16_t>(exp)}};
@@ -136,6 +147,8 @@ TEST_F(SoulGridTabTest, AutoModeTrainsUntilTheMaterialsRunOut) {
     EXPECT_EQ(starsSent(), 3u) << "three trainings, then the stones ran out";
     EXPECT_TRUE(client().isOpen(eUI::UI_DropinfoAcquire));
     EXPECT_FALSE(tab()->autoOn());
+    EXPECT_EQ(title("Button_PeiYangAuto"), "自动培养") << "the mode over, the buttons' own labels are back";
+    EXPECT_EQ(title("Button_LianHunAuto"), "自动炼魂");
 }
 
 TEST_F(SoulGridTabTest, AStarReplyThatAddsASoulGridPlaysTheActivationOnce) {

@@ -120,7 +120,8 @@ TEST_F(SeasonRoadTest, AMatchPlaysWhicheverReplyComesFirst) {
         EXPECT_FALSE(window->isMatching()) << order;
         EXPECT_FALSE(client.isOpen(eUI::UI_FullScreenShadeUI)) << order;
         const std::string expected = battleFirst ? "剑圣无名" : "<font color='ff0000'>紫霞仙子</font>";
-        EXPECT_EQ(opponentName(), expected) << order << ": the name as plain text";
+        EXPECT_EQ(opponentName(), battleFirst ? "剑圣无名" : "紫霞仙子")
+            << order << ": the name as plain text, its markup dropped";
 
         client.close(eUI::UI_BATTLE_BEFORE_ANIM);
         EventManager::sendEvent(evt::BATTLE_OVER{eFightType::FT_GENERICARENA_BATTLE});
@@ -129,6 +130,13 @@ TEST_F(SeasonRoadTest, AMatchPlaysWhicheverReplyComesFirst) {
         EXPECT_FALSE(GenericArenaDataPool::get().getArenaMatchData()) << order;
         EXPECT_EQ(GenericArenaDataPool::get().getBattleData().enemyname, expected) << order;
         EXPECT_TRUE(client.find("//Button_MatchOpponent")->isVisible()) << order;
+        // The window shows the counts and the points the match left, not those it opened with.
+        const devserver::SeasonArenaRole& held = devserver::seasonArenaState(server).roles.begin()->second;
+        EXPECT_EQ(client.text("//Label_SaiJiShengChang"), std::to_string(held.wincount)) << order;
+        EXPECT_EQ(client.text("//Label_SaiJiChangCi"), std::to_string(held.partakecount)) << order;
+        EXPECT_EQ(client.text("//Label_PiPeiCount"), std::to_string(held.matchcount)) << order;
+        EXPECT_TRUE(client.text("//Label_progrem").starts_with(std::to_string(held.arenapoint) + "/"))
+            << order << ": " << client.text("//Label_progrem");
     }
     EXPECT_EQ(devserver::seasonArenaState(server).roles.begin()->second.wincount, 2u);
 }

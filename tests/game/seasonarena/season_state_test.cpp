@@ -9,8 +9,12 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/genericArena/GenericArena.h"
 
 #include "app/public/CommonPacketCore.h"
+
+#include <string>
+#include <utility>
 
 namespace seasonarenatest {
 namespace {
@@ -84,6 +88,20 @@ TEST_F(SeasonArenaTest, GradeLookUps) {
         EXPECT_FALSE(pool.getDuanWeiPointStr(missing)) << missing;
         EXPECT_FALSE(pool.getDuanWeiImgPath(missing)) << missing;
         EXPECT_EQ(pool.getDuanWeiData(missing), nullptr) << missing;
+    }
+}
+
+TEST_F(SeasonArenaTest, NamesShowWithoutTheirMarkup) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<font color='ff0000'>紫霞仙子</font>", "紫霞仙子"},
+        {"<img src='x.png'/>剑圣", "剑圣"},
+        {"a<b", "a<b"},
+        {"1 < 2 > 0", "1 < 2 > 0"},
+        {"<<b>>", "<>"},
+        {"", ""},
+    };
+    for (const auto& [name, shown] : cases) {
+        EXPECT_EQ(genericArena::shownName(name), shown) << name;
     }
 }
 

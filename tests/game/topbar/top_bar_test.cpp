@@ -10,7 +10,11 @@
 #include "engine/base/Crash.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
+
+#include <map>
+#include <string>
 
 namespace topbartest {
 
@@ -52,6 +56,33 @@ TEST_F(TopBarTest, EveryStyleFillsItsSlotsInOrder) {
         }
         client_.close(kHostA);
     }
+}
+
+// The main city's bar names its figures in its layout: each caption sits on the slot whose field it names,
+// as every window that charges names the currencies (礼券 the coupons, 钻石 the diamonds).
+TEST_F(TopBarTest, TheMainCitysCaptionsNameTheFieldsOfTheirSlots) {
+    const std::map<TopBarUI::TYPE, std::string> names{{TopBarUI::JINGLI, "精力"},
+                                                      {TopBarUI::TILI, "体力"},
+                                                      {TopBarUI::BIND, "银币"},
+                                                      {TopBarUI::liquan, "钻石"}};
+    const engine::Node::Ptr layout = engine::ui::LayoutLoader::load("MainUI.csb");
+    ASSERT_NE(layout, nullptr);
+    engine::Node* bar = engine::ui::findByName(layout.get(), "//Panel_RoleInfo/Panel_Root");
+    ASSERT_NE(bar, nullptr);
+    const auto& fields = TopBarUI::styleFields(7);
+    int captions = 0;
+    for (std::size_t slot = 0; slot < fields.size(); ++slot) {
+        const auto* caption = dynamic_cast<engine::ui::Text*>(
+            engine::ui::findByName(bar, "//Content_" + std::to_string(slot + 1) + "/Text_caption"));
+        if (caption == nullptr) {
+            continue;
+        }
+        ++captions;
+        const auto name = names.find(fields[slot]);
+        ASSERT_NE(name, names.end()) << "slot " << slot + 1 << " has a caption for a field without one";
+        EXPECT_EQ(caption->getString(), name->second) << "slot " << slot + 1;
+    }
+    EXPECT_EQ(captions, 4);
 }
 
 TEST_F(TopBarTest, ALossCountsDownInRedWhileTheLabelSwells) {

@@ -36,6 +36,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/LayoutLoader.h"
 #include "engine/ui/PlaceholderColour.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -507,6 +508,138 @@ std::vector<std::string> textsHardToRead(const engine::Node& window) {
     return faults;
 }
 
+// ---- Tabs the player reads: each says which page it opens ----
+
+// A tab: a check box or button named as one, or drawn with a tab picture.
+bool isTab(const engine::Node& node) {
+    const auto named = [](std::string_view text) {
+        return text.find("tab") != std::string_view::npos || text.find("Tab") != std::string_view::npos;
+    };
+    if (const auto* box = dynamic_cast<const engine::ui::CheckBox*>(&node)) {
+        return named(box->getName()) || named(box->getBackgroundFile());
+    }
+    if (const auto* button = dynamic_cast<const engine::ui::Button*>(&node)) {
+        return named(button->getName()) || named(button->getNormalFile());
+    }
+    return false;
+}
+
+// A shown text with words whose centre lies in the box, in the tree.
+bool wordsWithin(const engine::Node& node, const engine::Rect& box) {
+    if (!node.isVisible()) {
+        return false;
+    }
+    if (const auto* text = dynamic_cast<const engine::ui::Text*>(&node);
+        text != nullptr && !text->getString().empty() && box.containsPoint(engine::ui::worldCenter(node))) {
+        return true;
+    }
+    return std::any_of(node.getChildren().begin(), node.getChildren().end(),
+                       [&](const engine::Node::Ptr& child) { return wordsWithin(*child, box); });
+}
+
+// Windows whose tabs this rule found without a word, in features other sessions mend: named so that the rule
+// holds for every other window until their layouts carry their captions.
+const std::set<std::string, std::less<>> kTabsAwaitingCaptions{
+    "BoxEquip_EquipmentDevelopeLayerUI",
+    "BoxEquip_MainLayerUI",
+    "Day7TargetMainUI",
+    "DayTaskUI",
+    "FestivalActivityMainUI",
+    "HQChooseUI",
+    "RecoverMainUI",
+    "RouletteRecordUI",
+    "SevenDayUI",
+    "ShopScoreUI",
+    "StoryChapterCartonUI",
+};
+
+// Tabs the player sees with no word on them: a title, a text inside, or a text of the window lying over it.
+// A picture that carries its words (from the text folders) says them itself.
+std::vector<std::string> tabsWithoutCaption(std::string_view className, const engine::Node& window) {
+    std::vector<std::string> faults;
+    if (kTabsAwaitingCaptions.contains(className)) {
+        return faults;
+    }
+    forEachUsable(window, Usable::ButtonsAndTabs, [&](const engine::ui::Widget* tab) {
+        if (!isTab(*tab)) {
+            return;
+        }
+        const auto* button = dynamic_cast<const engine::ui::Button*>(tab);
+        if (button != nullptr && !button->getTitleText().empty()) {
+            return;
+        }
+        const std::string picture = button != nullptr
+                                        ? button->getNormalFile()
+                                        : dynamic_cast<const engine::ui::CheckBox*>(tab)->getBackgroundFile();
+        if (picture.starts_with("text") || picture.find("/text") != std::string::npos) {
+            return;
+        }
+        if (wordsWithin(*tab, tab->getWorldBoundingBox()) ||
+            wordsWithin(window, tab->getWorldBoundingBox())) {
+            return;
+        }
+        faults.push_back("tab " + pathOf(*tab, window) + " carries no caption");
+    });
+    return faults;
+}
+
+// ---- Buttons under the start bar ----
+
+// The start bar's strip, where it stands over the windows below its layer: a button there is drawn under it.
+std::optional<engine::Rect> startBarStrip(TestClient& client, eUI id) {
+    const std::shared_ptr<GameUI> bar = client.window(eUI::UI_STARTBAR);
+    const UiRow* own = UiTable::row(id);
+    const UiRow* barRow = UiTable::row(eUI::UI_STARTBAR);
+    if (!bar || !bar->frameNode || !client.isShown(eUI::UI_STARTBAR) || id == eUI::UI_STARTBAR ||
+        own == nullptr || barRow == nullptr || own->UiType > barRow->UiType) {
+        return std::nullopt;
+    }
+    const engine::Node* strip = engine::ui::findByName(bar->frameNode.get(), "//Panel_Bg");
+    if (strip == nullptr || !engine::ui::isVisibleOnScreen(*strip)) {
+        return std::nullopt;
+    }
+    return strip->getWorldBoundingBox();
+}
+
+// Windows this rule found with buttons under the start bar, in features other sessions mend (the world boss's
+// five buttons among them), or that never show with the bar (the login scene's): named so that the rule holds
+// for every other window.
+const std::set<std::string, std::less<>> kUnderTheStartBarElsewhere{
+    "ActivityGoldDay",
+    "ArenaConFightUI",
+    "BoxEquip_EquipmentDevelopeLayerUI",
+    "DragonEntryUI",
+    "EquipmentStoreUI",
+    "HeroStoreUI",
+    "JiFenSaiUI",
+    "LoginCreateRole",
+    "RouletteNormalMainUI",
+    "RouletteWeekendMainUI",
+    "ShenHeBattleChartUI",
+    "ShenJiangShopUI",
+    "TreasureStoreUI",
+    "WingStoreUI",
+    "WorldBossUI",
+    "XingMingUI",
+};
+
+// Buttons of a window below the start bar's layer whose centre lies under the bar's strip.
+std::vector<std::string> buttonsUnderTheStartBar(std::string_view className, const engine::Node& window,
+                                                 const engine::Rect& strip) {
+    std::vector<std::string> faults;
+    if (kUnderTheStartBarElsewhere.contains(className)) {
+        return faults;
+    }
+    forEachUsable(window, Usable::ButtonsAndTabs, [&](const engine::ui::Widget* button) {
+        const engine::Vec2 centre = engine::ui::worldCenter(*button);
+        if (strip.containsPoint(centre)) {
+            faults.push_back("button " + pathOf(*button, window) + " at (" + std::to_string(int(centre.x)) +
+                             ", " + std::to_string(int(centre.y)) + ") lies under the start bar");
+        }
+    });
+    return faults;
+}
+
 // Layers that take every touch but are no window the player leaves: they go by themselves or with their
 // opener.
 const std::set<std::string, std::less<>> kNoWayOutByDesign{
@@ -728,6 +861,12 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
                 for (const std::string& cut : buttonsPastTheScreen(*window->frameNode)) {
                     faults.push_back(cut);
                 }
+                if (const std::optional<engine::Rect> strip = startBarStrip(client, id)) {
+                    for (const std::string& under :
+                         buttonsUnderTheStartBar(className, *window->frameNode, *strip)) {
+                        faults.push_back(under);
+                    }
+                }
                 // A window that hides the others shows its texts over nothing but itself. The player reads it
                 // as it opens and once its opening has played (rows slid in, cards dealt).
                 const UiRow* row = UiTable::row(id);
@@ -751,6 +890,8 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
                     faults.insert(faults.end(), faint.begin(), faint.end());
                     const std::vector<std::string> bare = numbersWithoutCaption(*window->frameNode);
                     faults.insert(faults.end(), bare.begin(), bare.end());
+                    const std::vector<std::string> mute = tabsWithoutCaption(className, *window->frameNode);
+                    faults.insert(faults.end(), mute.begin(), mute.end());
                 }
                 if (client.isShown(id) && !kNoWayOutByDesign.contains(className) && !playsOn) {
                     if (const std::string missing = wayOutMissing(client, id, *window->frameNode);

@@ -46,6 +46,8 @@ pkt::HallOfFamePlayerInfo* findIn(std::vector<pkt::HallOfFamePlayerInfo>& list, 
 void FamousPersonMainUI::build() {
     WidgetBinder binder = bindLayout(kLayout);
     binder.onClick("//Button_16", [] { SendC2S_GetSortData(); });
+    // The hall covers the whole screen, the start bar included: its own way back to the page below.
+    binder.onClick("//Button_back", [this] { close(); });
     widgets_ = Widgets{
         .left = binder.ref<engine::ui::Text>("//Text_zan_value"),
         .liuyan = binder.onClickRef<engine::ui::Widget>("//Button_liuyan",

@@ -622,7 +622,7 @@ FightEndGenericArenaUI::FightEndGenericArenaUI(Callback callback, WidgetBinder& 
     auto* gradeImage = cell.need<engine::ui::ImageView>("//Panel_root/Panel_info/Panel_InfoNode/Image_338");
     if (BattleData::isBattleWin()) {
         caption->setString("恭喜Vashtor战胜玩家");
-        name->setString(enemyName);
+        name->setString(genericArena::shownName(enemyName));
         name->setVisible(true);
         caption->setPositionX(161);
     } else {

@@ -5,6 +5,10 @@
 
 #include "engine/ui/Text.h"
 
+#include <cctype>
+#include <string>
+#include <string_view>
+
 namespace genericArena {
 
 GenericArenaBattleData getBattleData() {
@@ -33,6 +37,25 @@ std::optional<std::string> getDuanWeiImgPath(std::int64_t gradid) {
 
 void setGaridTextColor(engine::ui::Text& label, std::int64_t gradid) {
     label.setTextColor(gradeColour(gradid));
+}
+
+std::string shownName(std::string_view name) {
+    std::string shown;
+    shown.reserve(name.size());
+    std::size_t at = 0;
+    while (at < name.size()) {
+        const std::size_t close = name.find('>', at);
+        const bool opensTag =
+            name[at] == '<' && at + 1 < name.size() && close != std::string_view::npos &&
+            (std::isalpha(static_cast<unsigned char>(name[at + 1])) != 0 || name[at + 1] == '/');
+        if (opensTag) {
+            at = close + 1;
+            continue;
+        }
+        shown += name[at];
+        ++at;
+    }
+    return shown;
 }
 
 }  // namespace genericArena

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // With `openWindow` the reply opens the season arena window, and the request waits behind the waiting
 // layer; the background requests (hub, new day, season phase) go without it.
@@ -34,5 +35,8 @@ bool hasMainInfo();
 const gamedata::RTGGradRow* getDuanWeiData(std::int64_t gradid);
 std::optional<std::string> getDuanWeiImgPath(std::int64_t gradid);
 void setGaridTextColor(engine::ui::Text& label, std::int64_t gradid);
+// A player's name as the windows write it: the markup tags a name may carry are dropped, never drawn, so
+// "<font color='ff0000'>A</font>" shows as "A"; a "<" that opens no tag stays.
+std::string shownName(std::string_view name);
 
 }  // namespace genericArena

@@ -319,8 +319,8 @@ void GenericArenaUI::setHeroModelPanel(const std::optional<pkt::SC_KFArenaMatch>
     GlobalFun::setHeroModle(panel.picture, record->model);
     GlobalFun::breatheAni(panel.picture, kPictureScale);
     panel.namePanel->setVisible(true);
-    // Names and server names from the server are plain text.
-    panel.name->setString(record->playername);
+    // Names and server names from the server are plain text: a name's markup is dropped, not drawn.
+    panel.name->setString(genericArena::shownName(record->playername));
     const Color3B colour = GlobaVar::qualityColor(std::max<int>(1, record->color));
     panel.name->setTextColor({colour.r, colour.g, colour.b, 255});
     panel.server->setString("(" + record->gsname + ")");

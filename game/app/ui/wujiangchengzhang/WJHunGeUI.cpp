@@ -249,6 +249,7 @@ void WJHunGeUI::build() {
             };
         }),
     };
+    autoTitles_ = {widgets_->trainAuto->getTitleText(), widgets_->refineAuto->getTitleText()};
     binder.onClick("//Button_all", [this] {
         if (activation_) {
             return;
@@ -376,6 +377,13 @@ void WJHunGeUI::showButtons(Kind kind) {
     widgets_->trainAuto->setVisible(star);
     widgets_->refine->setVisible(!star);
     widgets_->refineAuto->setVisible(!star);
+}
+
+void WJHunGeUI::setAuto(bool on) {
+    auto_ = on;
+    // Both auto buttons offer to end the mode while it runs, whichever kind runs it.
+    widgets_->trainAuto->setTitleText(on ? std::string(kCancelAuto) : autoTitles_[0]);
+    widgets_->refineAuto->setTitleText(on ? std::string(kCancelAuto) : autoTitles_[1]);
 }
 
 void WJHunGeUI::setTrainButtons(bool enabled) {
@@ -561,7 +569,7 @@ void WJHunGeUI::toggleAuto(Kind kind) {
     if (gainPhase_) {
         return;
     }
-    auto_ = true;
+    setAuto(true);
     setTrainButtons(false);
     const bool sent = kind == Kind::Star ? sendMessageStar() : sendMessageHunge();
     if (!sent) {
@@ -570,7 +578,7 @@ void WJHunGeUI::toggleAuto(Kind kind) {
 }
 
 void WJHunGeUI::stopAuto() {
-    auto_ = false;
+    setAuto(false);
     gainPhase_ = false;
     setTrainButtons(true);
     if (kind_ == Kind::Star && upPos_ >= 1) {
@@ -623,7 +631,7 @@ void WJHunGeUI::onStarReply(bool ok, const bag::HeroPtr& hero) {
                 }
             },
             kRedrawDelay);
-        auto_ = false;
+        setAuto(false);
         lines.push_back(AttrTipsUI_new::makeTextData(
             1, widgets_->curLevel, AttrTipsUI_new::makeTextInfo("星灵升级！", {255, 117, 5}, 24), "level"));
         gain += service.getCfgStarMaxExp(before.pos, before.level);
@@ -667,7 +675,7 @@ void WJHunGeUI::onGridReply(bool ok, const bag::HeroPtr& hero) {
     levelRose_ = after.level > before.level;
     std::vector<AttrTipsUI_new::TextData> lines;
     if (levelRose_) {
-        auto_ = false;
+        setAuto(false);
         const std::weak_ptr<GameUI> self = weak_from_this();
         GlobalFun::delayPerform(
             widgets_->gainAnchor,

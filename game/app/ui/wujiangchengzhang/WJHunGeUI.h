@@ -51,6 +51,7 @@ class WJHunGeUI : public GameUI {
     static constexpr std::int64_t kLockedSlotText = 8202;
     static constexpr const char* kNotTrainable = "当前星灵不能继续培养，请培养其他星灵";
     static constexpr const char* kNoGrid = "Vashtor，激活魂格后才能进行此操作！";
+    static constexpr const char* kCancelAuto = "取消自动";
 
     enum class Kind { Star = 1, Hunge = 2 };
 
@@ -117,6 +118,8 @@ class WJHunGeUI : public GameUI {
     void drawCosts(const std::vector<hunge::CostEntry>& costs);
     void showButtons(Kind kind);
     void setTrainButtons(bool enabled);
+    // Auto mode on or off, with the auto buttons' labels.
+    void setAuto(bool on);
     void onStarReply(bool ok, const bag::HeroPtr& hero);
     void onGridReply(bool ok, const bag::HeroPtr& hero);
     void onWashReply(bool ok, const std::string& failure);
@@ -134,6 +137,8 @@ class WJHunGeUI : public GameUI {
     std::int64_t upHunPos_ = 0;
     Kind kind_ = Kind::Star;
     bool auto_ = false;
+    // The auto buttons' own labels (training, refining), shown while auto mode is off.
+    std::array<std::string, 2> autoTitles_{};
     bool activation_ = false;
     bool gainPhase_ = false;
     bool newGrid_ = false;
