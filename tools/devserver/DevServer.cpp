@@ -292,7 +292,9 @@ class HttpDeadline {
     }
 
     void run() {
-        const auto every = std::max(std::chrono::milliseconds(20), deadline_ / 4);
+        // Often enough that a connection is timed from about its start.
+        const auto every =
+            std::clamp(deadline_ / 10, std::chrono::milliseconds(20), std::chrono::milliseconds(250));
         std::unique_lock lock(mutex_);
         while (!wake_.wait_for(lock, every, [this] { return stopping_; })) {
             lock.unlock();
