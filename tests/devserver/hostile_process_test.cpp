@@ -68,7 +68,8 @@ class Raw {
         address.sin_family = AF_INET;
         address.sin_port = htons(port);
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected_ = fd_ >= 0 && ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        connected_ =
+            fd_ >= 0 && ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     }
     ~Raw() {
         if (fd_ >= 0) {
@@ -251,7 +252,8 @@ TEST(HostileProcess, TicketsPredictedFromTheCodesOfRealRepliesAdmitNobody) {
         enter.partnerversion = kLoginGameVersion;
         game.send(packetId(EScriptPacketType::EPacket_CS_LoginGame), enter);
         const auto result = packetId(EScriptPacketType::EPacket_SC_LoginGame);
-        ASSERT_TRUE(game.pump([&] { return game.count(result) > 0 || game.count(packetId(PktType::S2C_EnterMain)) > 0; }));
+        ASSERT_TRUE(game.pump(
+            [&] { return game.count(result) > 0 || game.count(packetId(PktType::S2C_EnterMain)) > 0; }));
         EXPECT_NE(predicted, ticket.verifycode) << "guess " << guess << " foretold the victim's ticket";
         admitted += game.count(packetId(PktType::S2C_EnterMain));
     }
@@ -468,8 +470,8 @@ TEST(HostileProcess, IdleConnectionsAndUnfinishedFramesAreClosedAtTheirDeadlines
     Raw halfSent(child.game);
     Raw pinging(child.game);
     // A frame of 4 MiB less one byte, of which only the start comes.
-    const engine::net::FrameBuffer big =
-        engine::net::encodeRawFrame(packetId(PktType::S2C_Ping), std::vector<std::uint8_t>(4 * 1024 * 1024 - 16));
+    const engine::net::FrameBuffer big = engine::net::encodeRawFrame(
+        packetId(PktType::S2C_Ping), std::vector<std::uint8_t>(4 * 1024 * 1024 - 16));
     ASSERT_TRUE(halfSent.sendBytes(big.data(), 64 * 1024));
     const auto start = Clock::now();
     std::optional<Clock::duration> halfSentEnded;
