@@ -136,8 +136,9 @@ TEST(BoundedInput, MailAndTheBlacklistTakeOnlyPlayersAndAMailBoxKeepsItsNewestHu
     EXPECT_EQ(list->unread, 100u);
 
     const auto blacklist = [&](const std::string& id) {
-        return role.ask<pkt::SC_ChangeFriendType>(PktType::CS_ChangeFriendType, pkt::CS_ChangeFriendType{id, 2},
-                                                  PktType::SC_ChangeFriendType)
+        return role
+            .ask<pkt::SC_ChangeFriendType>(PktType::CS_ChangeFriendType, pkt::CS_ChangeFriendType{id, 2},
+                                           PktType::SC_ChangeFriendType)
             .value_or(pkt::SC_ChangeFriendType{})
             .ret;
     };
@@ -187,8 +188,8 @@ TEST(BoundedInput, TheHttpSideServesNoListedFileThatResolvesOutsideThePackage) {
     const struct {
         const char* name;
         int status;
-    } cases[] = {{"inside.txt", 200},      {"../outside.txt", 404},    {"link.txt", 404},
-                 {"alias.txt", 200},       {"res/../inside.txt", 200}, {"unlisted.txt", 404}};
+    } cases[] = {{"inside.txt", 200}, {"../outside.txt", 404},    {"link.txt", 404},
+                 {"alias.txt", 200},  {"res/../inside.txt", 200}, {"unlisted.txt", 404}};
     for (const auto& c : cases) {
         const auto response = http.Get((std::string("/hrpg/client/1/") + c.name).c_str());
         ASSERT_TRUE(response) << c.name;
