@@ -207,7 +207,7 @@ std::optional<std::string> insidePackage(const std::string& root, const std::str
     if (error) {
         return std::nullopt;
     }
-    const auto [ends, inside] = std::mismatch(base.begin(), base.end(), file.begin(), file.end());
+    const auto ends = std::mismatch(base.begin(), base.end(), file.begin(), file.end()).first;
     if (ends != base.end() || file == base) {
         engine::log::error("devserver: the listed file \"{}\" resolves outside the package; not served",
                            name);
