@@ -412,6 +412,9 @@ bool DevServer::start() {
 
 void DevServer::stop() {
     saveState();
+    // A stopped server owns its store no more: another may start on it.
+    store_.close();
+    storeLock_.release();
     detachFromDirector();
     http_->watchdog.reset();
     if (http_->thread.joinable()) {
