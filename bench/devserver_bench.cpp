@@ -134,7 +134,8 @@ std::string nameOf(int role) {
 // until the object goes.
 class LoadedServer {
   public:
-    explicit LoadedServer(int roles)
+    // Every role logs in once, or only the first `loggedIn` of them.
+    explicit LoadedServer(int roles, int loggedIn = -1)
         : folder_(std::filesystem::temp_directory_path() /
                   ("hg_devserver_bench_" + std::to_string(::getpid()) + "_" + std::to_string(roles))) {
         engine::log::setDebugLevel(0);
@@ -157,7 +158,7 @@ class LoadedServer {
             }
         });
         started_ = true;
-        for (int role = 0; role < roles && started_; ++role) {
+        for (int role = 0; role < (loggedIn < 0 ? roles : loggedIn) && started_; ++role) {
             Wire game;
             started_ = enter(role, game);
         }
@@ -207,6 +208,8 @@ class LoadedServer {
         return game.send(packetId(EScriptPacketType::EPacket_CS_LoginGame), enter) &&
                game.await(packetId(PktType::S2C_EnterMain));
     }
+
+    std::uint16_t loginPort() const { return server_->loginPort(); }
 
     // The server thread's CPU time so far.
     double serverCpuSeconds() {
@@ -388,6 +391,62 @@ BENCHMARK(BM_DevServerCostWithRoles)
     ->Arg(3)
     ->Arg(300)
     ->Iterations(1000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The server thread's CPU per registration (over the login side, a connection for every ten, as one takes
+// no more) and per message of a role (a swap), with this many accounts of one role each stored; only one of
+// them logs in. A message reaches only its own account, so neither grows with the number of accounts.
+void BM_DevServerCostWithAccounts(benchmark::State& state) {
+    const int accounts = static_cast<int>(state.range(0));
+    LoadedServer server(accounts, 1);
+    std::vector<std::unique_ptr<Player>> players =
+        server.started() ? enterAll(server, 1) : std::vector<std::unique_ptr<Player>>{};
+    bool answered = players.size() == 1;
+    std::int64_t messages = 0;
+    double registrationCpu = 0;
+    double messageCpu = 0;
+    std::unique_ptr<Wire> login;
+    for (auto _ : state) {
+        if (!answered) {
+            break;
+        }
+        double before = server.serverCpuSeconds();
+        if (messages % 10 == 0) {
+            login = std::make_unique<Wire>();
+            answered = login->connect(server.loginPort());
+        }
+        pkt::CS_LoginPacket text;
+        text.LoginStr = nlohmann::json{
+            {"event", "login"},
+            {"login", 1},
+            {"dataJson",
+             {{"username", "joiner" + std::to_string(messages)},
+              {"password", digestOf(static_cast<int>(messages))},
+              {"isReg",
+               1}}}}.dump();
+        answered = answered && login->send(packetId(EScriptPacketType::EPacket_CS_Login), text) &&
+                   login->await(packetId(EScriptPacketType::ELoginPacket_SC_RegResult));
+        double after = server.serverCpuSeconds();
+        registrationCpu += after - before;
+        before = after;
+        answered = answered && players.front()->sendSwap() && players.front()->awaitSwap();
+        messageCpu += server.serverCpuSeconds() - before;
+        ++messages;
+    }
+    if (messages > 0) {
+        state.counters["server_cpu_us_per_registration"] =
+            registrationCpu * 1e6 / static_cast<double>(messages);
+        state.counters["server_cpu_us_per_msg"] = messageCpu * 1e6 / static_cast<double>(messages);
+    }
+    state.counters["store_kb"] = server.storeKilobytes();
+    benchcheck::measured(state, answered && messages > 0 && registrationCpu > 0 && messageCpu > 0,
+                         "every registration and swap was answered on the server's CPU");
+}
+BENCHMARK(BM_DevServerCostWithAccounts)
+    ->Arg(300)
+    ->Arg(30000)
+    ->Iterations(500)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,9 @@
 #include "engine/base/Log.h"
 #include "engine/net/AsioInclude.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
@@ -13,19 +16,34 @@ namespace engine::net {
 namespace {
 using asio::ip::tcp;
 constexpr int kMaxHandlersPerPoll = 1024;
+// A connection reads into a small buffer first, which grows while reads fill it: idle connections hold
+// little.
+constexpr std::size_t kFirstReadBytes = 4 * 1024;
 constexpr std::size_t kReadChunkBytes = 64 * 1024;
+// A failed accept (no file left) is tried again after a pause that doubles up to a second.
+constexpr std::chrono::milliseconds kFirstAcceptPause{10};
+constexpr std::chrono::milliseconds kLongestAcceptPause{1000};
+// How often the deadlines are looked at.
+constexpr std::chrono::milliseconds kSweepEvery{100};
+using SteadyClock = std::chrono::steady_clock;
 // Frames one connection may have handled per poll: a flood on one connection waits its turn instead of
 // starving the others. Its socket is not read again until its frames are handled, so it cannot queue more.
 constexpr int kFramesPerConnectionPerPoll = 32;
+constexpr std::size_t kMalformedLogged = 4;
 }  // namespace
 
 struct TcpServer::Impl {
     struct Connection {
         explicit Connection(asio::io_context& io) : socket(io) {}
         tcp::socket socket;
-        std::vector<std::uint8_t> readBuffer = std::vector<std::uint8_t>(kReadChunkBytes);
+        std::vector<std::uint8_t> readBuffer = std::vector<std::uint8_t>(kFirstReadBytes);
         FrameParser parser;
         std::deque<std::shared_ptr<FrameBuffer>> writeQueue;
+        std::size_t queuedBytes = 0;
+        std::string peer;
+        // The last byte read or written; since when the bytes read end in a frame not finished.
+        SteadyClock::time_point lastActivity = SteadyClock::now();
+        std::optional<SteadyClock::time_point> partialSince;
         bool writing = false;
         // False once the connection reports nothing more; closing: shut down after the queued writes.
         bool open = true;
@@ -35,12 +53,15 @@ struct TcpServer::Impl {
         bool reading = false;
         bool framesWaiting = false;
         std::optional<std::string> endReason;
+        // Frames too short for a type id: the first few are logged, the rest counted as the connection ends.
+        std::size_t malformed = 0;
 
         void shutNow() {
             asio::error_code ignored;
             socket.shutdown(tcp::socket::shutdown_both, ignored);
             socket.close(ignored);
             writeQueue.clear();
+            queuedBytes = 0;
         }
     };
 
@@ -56,6 +77,13 @@ struct TcpServer::Impl {
     std::shared_ptr<asio::io_context> ioHolder;
     asio::io_context& io;
     tcp::acceptor acceptor{io};
+    Limits limits = TcpServer::defaultLimits();
+    asio::steady_timer acceptPause{io};
+    // An episode of failed or refused accepts is logged at its start and its end, not per accept.
+    std::chrono::milliseconds nextPause = kFirstAcceptPause;
+    std::size_t acceptFailures = 0;
+    std::size_t refusedConnections = 0;
+    SteadyClock::time_point lastSweep = SteadyClock::now();
     std::map<ConnectionId, std::shared_ptr<Connection>> connections;
     ConnectionId nextId = 1;
     std::vector<Event> events;
@@ -68,21 +96,109 @@ struct TcpServer::Impl {
         acceptor.async_accept(*socket, [this, socket](const asio::error_code& error) {
             if (error) {
                 if (error != asio::error::operation_aborted && acceptor.is_open()) {
-                    log::error("net server: accept failed: {}", error.message());
-                    startAccept();
+                    acceptFailed(error);
                 }
                 return;
             }
-            auto connection = std::make_shared<Connection>(io);
-            connection->socket = std::move(*socket);
-            asio::error_code ignored;
-            connection->socket.set_option(tcp::no_delay(true), ignored);
-            const ConnectionId id = nextId++;
-            connections[id] = connection;
-            events.push_back({Event::Kind::Connected, id, {}});
-            startRead(connection);
+            if (acceptFailures > 0) {
+                log::info("net server: accepting again after {} failed accepts",
+                          std::exchange(acceptFailures, 0));
+            }
+            nextPause = kFirstAcceptPause;
+            admit(std::move(*socket));
             startAccept();
         });
+    }
+
+    // Out of files (or another passing failure): tried again after a pause, so that it neither spins nor
+    // floods the log.
+    void acceptFailed(const asio::error_code& error) {
+        if (acceptFailures++ == 0) {
+            log::error("net server: accept failed: {}; tried again with pauses, logged again once it works",
+                       error.message());
+        }
+        acceptPause.expires_after(nextPause);
+        nextPause = std::min(nextPause * 2, kLongestAcceptPause);
+        acceptPause.async_wait([this](const asio::error_code& waited) {
+            if (!waited && acceptor.is_open()) {
+                startAccept();
+            }
+        });
+    }
+
+    std::size_t openFrom(const std::string& peer, std::size_t& all) const {
+        std::size_t fromPeer = 0;
+        all = 0;
+        for (const auto& [id, connection] : connections) {
+            if (connection->open) {
+                ++all;
+                fromPeer += connection->peer == peer ? 1 : 0;
+            }
+        }
+        return fromPeer;
+    }
+
+    void admit(tcp::socket socket) {
+        asio::error_code ignored;
+        const tcp::endpoint remote = socket.remote_endpoint(ignored);
+        const std::string peer = remote.address().to_string();
+        std::size_t all = 0;
+        const std::size_t fromPeer = openFrom(peer, all);
+        if (all >= limits.maxConnections || fromPeer >= limits.maxPerPeer) {
+            if (refusedConnections++ == 0) {
+                log::error(
+                    "net server: a connection from {} refused: {} open, {} from it (at most {}, {} from "
+                    "one address); logged again once one is taken",
+                    peer, all, fromPeer, limits.maxConnections, limits.maxPerPeer);
+            }
+            socket.shutdown(tcp::socket::shutdown_both, ignored);
+            socket.close(ignored);
+            return;
+        }
+        if (refusedConnections > 0) {
+            log::info("net server: connections taken again after {} were refused",
+                      std::exchange(refusedConnections, 0));
+        }
+        auto connection = std::make_shared<Connection>(io);
+        connection->socket = std::move(socket);
+        connection->peer = peer;
+        connection->socket.set_option(tcp::no_delay(true), ignored);
+        const ConnectionId id = nextId++;
+        connections[id] = connection;
+        events.push_back({Event::Kind::Connected, id, {}});
+        startRead(connection);
+    }
+
+    bool paused(const Connection& connection) const { return connection.queuedBytes > limits.maxQueuedBytes; }
+
+    // Closes the connections past their deadlines.
+    void sweep() {
+        const auto now = SteadyClock::now();
+        if (now - lastSweep < kSweepEvery) {
+            return;
+        }
+        lastSweep = now;
+        const auto seconds = [](auto span) {
+            return std::chrono::duration_cast<std::chrono::duration<double>>(span).count();
+        };
+        std::vector<std::pair<ConnectionId, std::string>> late;
+        for (const auto& [id, connection] : connections) {
+            if (!connection->open) {
+                continue;
+            }
+            if (now - connection->lastActivity > limits.idleTimeout) {
+                late.emplace_back(id, fmt::format("nothing sent or taken for {:.1f} s",
+                                                  seconds(now - connection->lastActivity)));
+            } else if (!paused(*connection) && connection->partialSince &&
+                       now - *connection->partialSince > limits.frameTimeout) {
+                late.emplace_back(id, fmt::format("a frame begun {:.1f} s ago is not finished",
+                                                  seconds(now - *connection->partialSince)));
+            }
+        }
+        for (auto& [id, reason] : late) {
+            log::info("net server: connection {} closed: {}", id, reason);
+            lose(id, *connections[id], std::move(reason));
+        }
     }
 
     void lose(ConnectionId id, Connection& connection, std::string reason) {
@@ -105,6 +221,10 @@ struct TcpServer::Impl {
                 }
                 if (size > 0) {
                     connection->parser.append(std::span(connection->readBuffer.data(), size));
+                    connection->lastActivity = SteadyClock::now();
+                    if (size == connection->readBuffer.size() && size < kReadChunkBytes) {
+                        connection->readBuffer.resize(std::min(size * 2, kReadChunkBytes));
+                    }
                 }
                 if (error) {
                     connection->endReason =
@@ -119,7 +239,8 @@ struct TcpServer::Impl {
     void takeFrames() {
         std::vector<ConnectionId> waiting;
         for (const auto& [id, connection] : connections) {
-            if (connection->open && connection->framesWaiting) {
+            // A connection whose answers pile up waits until its client takes them.
+            if (connection->open && connection->framesWaiting && !paused(*connection)) {
                 waiting.push_back(id);
             }
         }
@@ -130,16 +251,26 @@ struct TcpServer::Impl {
             }
             const std::shared_ptr<Connection> connection = found->second;
             bool drained = false;
-            for (int taken = 0; taken < kFramesPerConnectionPerPoll && connection->open; ++taken) {
+            for (int taken = 0;
+                 taken < kFramesPerConnectionPerPoll && connection->open && !paused(*connection); ++taken) {
                 Frame frame;
                 std::string error;
                 const FrameParser::Result result = connection->parser.next(frame, error);
                 if (result == FrameParser::Result::NeedMore) {
                     drained = true;
+                    if (connection->parser.buffered() == 0) {
+                        connection->partialSince.reset();
+                    } else if (!connection->partialSince) {
+                        connection->partialSince = SteadyClock::now();
+                    }
                     break;
                 }
+                connection->partialSince.reset();
                 if (result == FrameParser::Result::Malformed) {
-                    log::error("net server: frame from connection {} dropped: {}", id, error);
+                    if (++connection->malformed <= kMalformedLogged) {
+                        log::error("net server: frame from connection {} dropped: {}{}", id, error,
+                                   connection->malformed == kMalformedLogged ? " (more are counted)" : "");
+                    }
                 } else if (result == FrameParser::Result::Oversize) {
                     log::error("net server: connection {} dropped: {}", id, error);
                     lose(id, *connection, error);
@@ -164,7 +295,7 @@ struct TcpServer::Impl {
             return true;
         }
         for (const auto& [id, connection] : connections) {
-            if (connection->open && connection->framesWaiting) {
+            if (connection->open && connection->framesWaiting && !paused(*connection)) {
                 return true;
             }
         }
@@ -177,6 +308,7 @@ struct TcpServer::Impl {
         asio::async_write(connection->socket, asio::buffer(*buffer),
                           [this, id, connection, buffer](const asio::error_code& error, std::size_t) {
                               connection->writing = false;
+                              connection->lastActivity = SteadyClock::now();
                               if (error) {
                                   if (connection->open) {
                                       lose(id, *connection, fmt::format("write failed: {}", error.message()));
@@ -186,6 +318,8 @@ struct TcpServer::Impl {
                                   return;
                               }
                               if (!connection->writeQueue.empty()) {
+                                  connection->queuedBytes -=
+                                      std::min(connection->queuedBytes, buffer->size());
                                   connection->writeQueue.pop_front();
                               }
                               if (!connection->writeQueue.empty()) {
@@ -222,6 +356,10 @@ struct TcpServer::Impl {
                     }
                     break;
                 case Event::Kind::Disconnected:
+                    if (found->second->malformed > kMalformedLogged) {
+                        log::error("net server: connection {} sent {} more frames too short for a type id",
+                                   event.connection, found->second->malformed - kMalformedLogged);
+                    }
                     connections.erase(found);
                     if (disconnectHandler) {
                         guardedCall("net server disconnect",
@@ -232,6 +370,30 @@ struct TcpServer::Impl {
         }
     }
 };
+
+TcpServer::Limits TcpServer::defaultLimits() {
+    rlimit files{};
+    std::size_t open = 1024;
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY) {
+        open = static_cast<std::size_t>(files.rlim_cur);
+    }
+    Limits limits;
+    // A share of what is left after the process's own files, for each of three servers.
+    limits.maxConnections = std::clamp<std::size_t>(open > 64 ? (open - 64) / 3 : 8, 8, 1024);
+    limits.maxPerPeer = std::max<std::size_t>(1, limits.maxConnections * 3 / 4);
+    limits.maxQueuedBytes = std::size_t{8} << 20;
+    limits.idleTimeout = std::chrono::seconds(180);
+    limits.frameTimeout = std::chrono::seconds(60);
+    return limits;
+}
+
+void TcpServer::setLimits(const Limits& limits) {
+    impl_->limits = limits;
+}
+
+const TcpServer::Limits& TcpServer::limits() const {
+    return impl_->limits;
+}
 
 TcpServer::TcpServer() : impl_(std::make_unique<Impl>(std::make_shared<asio::io_context>())) {}
 
@@ -284,6 +446,9 @@ std::uint16_t TcpServer::port() const {
 void TcpServer::stop() {
     asio::error_code ignored;
     impl_->acceptor.close(ignored);
+    impl_->acceptPause.cancel();
+    impl_->acceptFailures = 0;
+    impl_->refusedConnections = 0;
     for (auto& [id, connection] : impl_->connections) {
         connection->open = false;
         connection->shutNow();
@@ -309,6 +474,7 @@ void TcpServer::onDisconnect(DisconnectHandler handler) {
 void TcpServer::poll() {
     impl_->io.restart();
     impl_->runReady();
+    impl_->sweep();
     impl_->deliver();
 }
 
@@ -318,6 +484,7 @@ void TcpServer::pollFor(std::chrono::milliseconds wait) {
         impl_->io.run_one_for(wait);
     }
     impl_->runReady();
+    impl_->sweep();
     impl_->deliver();
 }
 
@@ -331,6 +498,14 @@ bool TcpServer::send(ConnectionId connection, FrameBuffer frame) {
         return false;
     }
     const std::shared_ptr<Impl::Connection>& target = found->second;
+    // A client that takes none of its answers (its frames wait meanwhile) is not kept for ever.
+    if (target->queuedBytes + frame.size() > 4 * impl_->limits.maxQueuedBytes) {
+        const std::string reason = fmt::format("{} bytes of answers wait for it", target->queuedBytes);
+        log::error("net server: connection {} dropped: {}", connection, reason);
+        impl_->lose(connection, *target, reason);
+        return false;
+    }
+    target->queuedBytes += frame.size();
     target->writeQueue.push_back(std::make_shared<FrameBuffer>(std::move(frame)));
     if (!target->writing) {
         impl_->startWrite(connection, target);

@@ -4,6 +4,7 @@
 #include "engine/net/ErasedCodec.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,6 +25,23 @@ class TcpServer {
     // A client that went away, or was dropped for an oversize frame; not called for closeConnection().
     using DisconnectHandler = std::function<void(ConnectionId, const std::string& reason)>;
 
+    // What one process may hold, so that no client can starve the others or fill the memory.
+    struct Limits {
+        // Connections at once, and from one address; one past either is closed as it comes.
+        std::size_t maxConnections = 0;
+        std::size_t maxPerPeer = 0;
+        // Bytes of answers one connection may have waiting to be sent: past it the connection's frames wait
+        // and its socket is not read until the client takes them; past four times it, it is closed.
+        std::size_t maxQueuedBytes = 0;
+        // A connection that sent and took nothing for this long is closed, and so is one whose frame was
+        // begun and not finished within frameTimeout. Both are longer than a client's heartbeat.
+        std::chrono::milliseconds idleTimeout{0};
+        std::chrono::milliseconds frameTimeout{0};
+    };
+    // Below the process's open-file limit (three servers share it), 8 MiB of answers, 180 s idle, 60 s for
+    // a frame.
+    static Limits defaultLimits();
+
     TcpServer();
     // Runs on the other server's I/O: one pollFor() of either waits for both.
     explicit TcpServer(TcpServer& sharesIoWith);
@@ -37,6 +55,9 @@ class TcpServer {
     std::uint16_t port() const;
     // Stops listening and closes every connection, without callbacks.
     void stop();
+
+    void setLimits(const Limits& limits);
+    const Limits& limits() const;
 
     void onConnect(ConnectHandler handler);
     void onFrame(FrameHandler handler);

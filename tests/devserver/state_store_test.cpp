@@ -2,6 +2,7 @@
 // change it answered and leaves a store that opens, and a store it cannot read stops its start and stays as
 // it is.
 
+#include "devserver/ChildServer.h"
 #include "devserver/StateStore.h"
 #include "devserver/WireClient.h"
 #include "support/TempStore.h"
@@ -42,6 +43,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <sstream>
@@ -258,6 +260,8 @@ TEST_F(StateStoreTest, AStoreThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
              std::ofstream(path, std::ios::binary) << header;
          },
          "store"},
+        {"an empty file", [](const std::string& path) { std::ofstream(path, std::ios::binary).flush(); },
+         "is empty (0 bytes)"},
         {"a row that is not JSON", withRow("feature/ArenaState", "{roles:"), "is not JSON"},
         {"accounts of the wrong shape", withRow("accounts", "{\"accounts\": 5}"), "stored accounts"},
     };
@@ -273,6 +277,10 @@ TEST_F(StateStoreTest, AStoreThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
         EXPECT_TRUE(log.containsError(c.logged)) << c.name;
         EXPECT_TRUE(log.containsError(spoilt.path())) << c.name << ": the error names the file";
         EXPECT_TRUE(fileBytes(spoilt.path()) == bytes) << c.name << ": the store is never replaced";
+        EXPECT_FALSE(log.contains("start with --fresh")) << c.name << ": the devserver takes no such option";
+        if (std::string_view(c.logged) != "store") {
+            EXPECT_TRUE(log.containsError("scripts/run --fresh")) << c.name << ": the advice names a command";
+        }
     }
 }
 
@@ -475,9 +483,14 @@ TEST_F(StateStoreTest, AChangeTheStoreCannotKeepIsRefusedAndUndoneAndLoggedOnce)
     ASSERT_TRUE(login.connect(server.loginPort()));
     login.send(packetId(EScriptPacketType::EPacket_CS_Login),
                loginText({{"username", "locked1"}, {"password", "d"}, {"isReg", 1}}));
-    ASSERT_TRUE(login.pump([&] { return login.closed(); }, std::chrono::milliseconds(8000)))
-        << "a registration has no refusal: its connection closes";
-    EXPECT_EQ(login.count(packetId(EScriptPacketType::ELoginPacket_SC_RegResult)), 0);
+    const auto regResult = packetId(EScriptPacketType::ELoginPacket_SC_RegResult);
+    ASSERT_TRUE(login.pump([&] { return login.count(regResult) > 0 || login.closed(); },
+                           std::chrono::milliseconds(8000)));
+    ASSERT_EQ(login.count(regResult), 1)
+        << "a registration is refused with its code, not a closed connection";
+    EXPECT_NE(login.last<pkt::SC_RegResult>(regResult)->errcode, 0u);
+    EXPECT_EQ(login.last<pkt::SC_RegResult>(regResult)->errmsg, "服务器暂时无法保存，本次操作未生效");
+    EXPECT_FALSE(login.closed());
     EXPECT_EQ(server.accounts().byName("locked1"), nullptr);
     int errors = 0;
     for (const auto& line : log.lines()) {
@@ -563,53 +576,6 @@ TEST(RoleEntries, EveryWayToReachAnEntryForChangeNotesItAndReadsNoteNothing) {
 
 // ---- the kill trial ----
 
-// A devserver in a child process on the store; its login and game ports come back through a pipe.
-struct Child {
-    pid_t pid = -1;
-    std::uint16_t login = 0;
-    std::uint16_t game = 0;
-};
-
-// What the child logs goes to `logPath` when one is given.
-Child startChild(const std::string& path, const std::string& logPath = {}) {
-    int ports[2];
-    if (::pipe(ports) != 0) {
-        return {};
-    }
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(ports[0]);
-        if (!logPath.empty()) {
-            const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-            ::dup2(log, STDOUT_FILENO);
-            ::dup2(log, STDERR_FILENO);
-        }
-        devserver::Options options;
-        options.statePath = path;
-        DevServer server(options);
-        if (!server.start()) {
-            ::_exit(3);
-        }
-        const std::uint16_t both[2] = {server.loginPort(), server.gamePort()};
-        if (::write(ports[1], both, sizeof both) != static_cast<ssize_t>(sizeof both)) {
-            ::_exit(4);
-        }
-        for (;;) {
-            server.pollFor(std::chrono::milliseconds(2));
-        }
-    }
-    ::close(ports[1]);
-    Child child;
-    child.pid = pid;
-    std::uint16_t both[2] = {0, 0};
-    if (pid > 0 && ::read(ports[0], both, sizeof both) == static_cast<ssize_t>(sizeof both)) {
-        child.login = both[0];
-        child.game = both[1];
-    }
-    ::close(ports[0]);
-    return child;
-}
-
 // The fixture account logged in on `login` and entered on `game`; true once its S2C_EnterMain arrived.
 bool enterChild(const Child& child, WireClient& login, WireClient& game) {
     return login.connect(child.login) &&
@@ -648,15 +614,22 @@ TEST(StateStoreKillTrial, AKilledServerKeepsEveryAnsweredChangeAndAStoreThatOpen
 
         // Requests one at a time; the last one is in flight when the kill comes.
         const int requests = std::uniform_int_distribution<int>(1, 25)(random);
+        std::unique_ptr<WireClient> registering;
+        int registrations = 0;
         std::string pendingName;
         std::vector<std::uint32_t> pendingOrder;
         for (int n = 0; n <= requests; ++n) {
             const bool last = n == requests;
             if (random() % 2 == 0) {
                 pendingName = "kill" + std::to_string(trial) + "_" + std::to_string(n);
-                login.clear();
-                login.send(packetId(EScriptPacketType::EPacket_CS_Login),
-                           loginText({{"username", pendingName}, {"password", "d"}, {"isReg", 1}}));
+                // A connection registers a few accounts at most.
+                if (!registering || ++registrations % 10 == 0) {
+                    registering = std::make_unique<WireClient>();
+                    ASSERT_TRUE(registering->connect(child.login));
+                }
+                registering->clear();
+                registering->send(packetId(EScriptPacketType::EPacket_CS_Login),
+                                  loginText({{"username", pendingName}, {"password", "d"}, {"isReg", 1}}));
                 pendingOrder.clear();
             } else {
                 const auto a = static_cast<std::uint8_t>(random() % 6 + 1);
@@ -674,7 +647,7 @@ TEST(StateStoreKillTrial, AKilledServerKeepsEveryAnsweredChangeAndAStoreThatOpen
                 break;
             }
             if (!pendingName.empty()) {
-                ASSERT_TRUE(login.waitFor(packetId(EScriptPacketType::ELoginPacket_SC_RegResult)));
+                ASSERT_TRUE(registering->waitFor(packetId(EScriptPacketType::ELoginPacket_SC_RegResult)));
                 registered.insert(pendingName);
             } else {
                 ASSERT_TRUE(game.waitFor(packetId(PktType::SC_FormationAskBuzhenRet)));
@@ -785,7 +758,8 @@ TEST(StateStoreFullDiskTrial, AFullDiskRefusesEveryChangeItCannotKeepAndTheServe
         const auto reply = packetId(EScriptPacketType::ELoginPacket_SC_RegResult);
         ASSERT_TRUE(side.pump([&] { return side.count(reply) > 0 || side.closed(); }))
             << name << " is neither answered nor refused";
-        (side.count(reply) > 0 ? registered : refusedNames).insert(name);
+        ASSERT_EQ(side.count(reply), 1) << name << ": a refusal is an answer with its code";
+        (side.last<pkt::SC_RegResult>(reply)->errcode == 0 ? registered : refusedNames).insert(name);
     };
     const auto swap = [&] {
         const auto a = static_cast<std::uint8_t>(serial % 6 + 1);

@@ -8,13 +8,16 @@
 #include "engine/platform/Crypto.h"
 
 #include <fmt/format.h>
+#include <openssl/rand.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 #include <sstream>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 
@@ -120,10 +123,6 @@ std::optional<nlohmann::json> readJsonFile(const std::string& path) {
     return json;
 }
 
-void logUndecodable(std::uint16_t typeId, const std::string& error) {
-    engine::log::error("devserver: {} does not decode: {}", packetLabel(typeId), error);
-}
-
 Character* Account::roleOn(std::uint32_t gsid) {
     for (Character& role : roles) {
         if (role.gsid == gsid) {
@@ -154,7 +153,7 @@ bool AccountStore::loadFixture(const std::string& path) {
         }
         nextUserId_ = std::max(nextUserId_, account.userId + 1);
         seal(account);
-        accounts_.push_back(std::move(account));
+        append(std::move(account));
     }
     return true;
 }
@@ -175,29 +174,43 @@ bool AccountStore::loadState(const std::string& path) {
             }
             nextUserId_ = std::max(nextUserId_, account.userId + 1);
             seal(account);
-            accounts_.push_back(std::move(account));
+            append(std::move(account));
         }
     }
     nextRole_ = std::max(nextRole_, numberOr<std::uint32_t>(*root, "nextRole", 1));
     return true;
 }
 
-Account* AccountStore::byName(std::string_view name) {
-    for (Account& account : accounts_) {
-        if (account.username == name) {
-            return &account;
+void AccountStore::index() const {
+    byName_.clear();
+    byId_.clear();
+    roleNames_.clear();
+    roleGuids_.clear();
+    for (std::size_t i = 0; i < accounts_.size(); ++i) {
+        byName_.try_emplace(accounts_[i].username, i);
+        byId_.try_emplace(accounts_[i].userId, i);
+        for (const Character& role : accounts_[i].roles) {
+            roleNames_.emplace(role.gsid, role.name);
+            roleGuids_.insert(role.guid);
         }
     }
-    return nullptr;
+    indexed_ = true;
+}
+
+Account* AccountStore::byName(std::string_view name) {
+    if (!indexed_) {
+        index();
+    }
+    const auto found = byName_.find(std::string(name));
+    return found != byName_.end() ? &accounts_[found->second] : nullptr;
 }
 
 Account* AccountStore::byId(std::uint32_t userId) {
-    for (Account& account : accounts_) {
-        if (account.userId == userId) {
-            return &account;
-        }
+    if (!indexed_) {
+        index();
     }
-    return nullptr;
+    const auto found = byId_.find(userId);
+    return found != byId_.end() ? &accounts_[found->second] : nullptr;
 }
 
 Account& AccountStore::create(std::string name, std::string_view digest) {
@@ -205,7 +218,20 @@ Account& AccountStore::create(std::string name, std::string_view digest) {
     account.userId = nextUserId_++;
     account.username = name.empty() ? fmt::format("dev{}", account.userId) : std::move(name);
     setDigest(account, digest);
+    return append(std::move(account));
+}
+
+Account& AccountStore::append(Account account) {
     accounts_.push_back(std::move(account));
+    const Account& added = accounts_.back();
+    if (indexed_) {
+        byName_.try_emplace(added.username, accounts_.size() - 1);
+        byId_.try_emplace(added.userId, accounts_.size() - 1);
+        for (const Character& role : added.roles) {
+            roleNames_.emplace(role.gsid, role.name);
+            roleGuids_.insert(role.guid);
+        }
+    }
     return accounts_.back();
 }
 
@@ -251,24 +277,39 @@ Character& AccountStore::createRole(Account& account, std::uint32_t gsid, std::s
     role.level = 1;
     role.createTime = now;
     role.loginTime = now;
+    if (indexed_) {
+        roleNames_.emplace(role.gsid, role.name);
+        roleGuids_.insert(role.guid);
+    }
     account.roles.push_back(std::move(role));
     return account.roles.back();
 }
 
 bool AccountStore::nameTaken(std::uint32_t gsid, std::string_view name) const {
-    for (const Account& account : accounts_) {
-        const Character* role = account.roleOn(gsid);
-        if (role != nullptr && role->name == name) {
-            return true;
-        }
+    if (!indexed_) {
+        index();
     }
-    return false;
+    return roleNames_.contains(std::make_pair(gsid, std::string(name)));
+}
+
+bool AccountStore::hasRole(std::string_view guid) const {
+    if (!indexed_) {
+        index();
+    }
+    return roleGuids_.contains(guid);
 }
 
 std::string AccountStore::issueCode() {
-    const std::uint32_t high = random_();
-    const std::uint32_t low = random_();
-    return fmt::format("{:08x}{:08x}", high, low);
+    std::array<unsigned char, 16> bytes{};
+    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
+        // No code at all rather than one that could be guessed.
+        throw std::runtime_error("devserver: the system's random source gave no bytes");
+    }
+    std::string code;
+    for (const unsigned char byte : bytes) {
+        code += fmt::format("{:02x}", byte);
+    }
+    return code;
 }
 
 namespace {
@@ -345,8 +386,9 @@ bool AccountStore::restore(const nlohmann::json& stored) {
             seal(account);
             if (Account* known = byName(account.username)) {
                 *known = std::move(account);
+                indexed_ = false;
             } else {
-                accounts_.push_back(std::move(account));
+                append(std::move(account));
             }
         }
         nextUserId_ = std::max(nextUserId_, stored.value("nextUserId", nextUserId_));

@@ -12,9 +12,11 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <random>
+#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace devserver {
@@ -80,9 +82,17 @@ class AccountStore {
     // The numbers the next account and role take, as the store keeps them beside the accounts' rows.
     nlohmann::json storedCounters() const;
 
+    // By index: a message costs the same whatever the number of accounts.
     Account* byName(std::string_view name);
     Account* byId(std::uint32_t userId);
-    std::vector<Account>& all() { return accounts_; }
+    // Whoever may change the list through it makes the indexes be built again at the next look-up.
+    std::vector<Account>& all() {
+        indexed_ = false;
+        return accounts_;
+    }
+    const std::vector<Account>& list() const { return accounts_; }
+    // The accounts may have changed through pointers the look-ups gave (a role renamed).
+    void forgetIndexes() { indexed_ = false; }
     // A new account; an empty name is made up ("dev" followed by the id).
     Account& create(std::string name, std::string_view digest);
     // Whether the digest is the account's (never for an account without one).
@@ -91,9 +101,12 @@ class AccountStore {
     Character& createRole(Account& account, std::uint32_t gsid, std::string name, std::uint32_t job,
                           std::uint32_t now);
     bool nameTaken(std::uint32_t gsid, std::string_view name) const;
+    // Whether a role of that guid exists on any account.
+    bool hasRole(std::string_view guid) const;
 
-    // A fresh verification code (hexadecimal).
-    std::string issueCode();
+    // A fresh verification code: 128 bits of the system's cryptographic source, in hexadecimal, so that no
+    // code seen tells anything of the next.
+    static std::string issueCode();
     static constexpr std::uint32_t kTicketLife = 300;
     static constexpr std::uint32_t kReconnectLife = 600;
     // Unused tickets an account holds at most; an older one lapses for a newer.
@@ -116,14 +129,21 @@ class AccountStore {
   private:
     // A digest read as it is (the fixture's, a store's of before) is kept only as its check.
     void seal(Account& account);
+    void index() const;
+    Account& append(Account account);
 
     std::vector<Account> accounts_;
+    // Positions in accounts_ by name and by user id, and the role names taken on each game server; built
+    // again when the list may have changed behind them.
+    mutable bool indexed_ = false;
+    mutable std::unordered_map<std::string, std::size_t> byName_;
+    mutable std::unordered_map<std::uint32_t, std::size_t> byId_;
+    mutable std::set<std::pair<std::uint32_t, std::string>> roleNames_;
+    mutable std::set<std::string, std::less<>> roleGuids_;
     std::vector<Ticket> tickets_;
     std::map<std::uint32_t, std::string> verifyCodes_;
     std::uint32_t nextUserId_ = 10001;
     std::uint32_t nextRole_ = 1;
-    // Its own source: the client's random source is the tests' to seed.
-    std::mt19937 random_{std::random_device{}()};
 };
 
 // What a character brings into the game: the login burst of the fixture "character.json", with the
@@ -151,6 +171,7 @@ struct CharacterTemplate {
 // The file as JSON; nothing (logged) when it is missing or malformed.
 std::optional<nlohmann::json> readJsonFile(const std::string& path);
 
+// Collapsed per connection while a message is handled (DevServer::connectionLog).
 void logUndecodable(std::uint16_t typeId, const std::string& error);
 
 }  // namespace devserver

@@ -25,7 +25,13 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -48,6 +54,18 @@ constexpr const char* kHost = "127.0.0.1";
 constexpr std::uint32_t kRenamesSlot = 3;
 // Longest role name the server takes, in characters.
 constexpr std::size_t kMaxRoleName = 12;
+// A connection that presents this many tickets the server did not issue is closed: a client that lost its
+// ticket logs in again on the login side.
+constexpr std::uint32_t kFailedGameLogins = 5;
+// Accounts one connection may register; longest account name and password digest, in bytes (the client
+// sends an MD5 digest, 32 characters).
+constexpr std::uint32_t kRegistrationsPerConnection = 10;
+constexpr std::size_t kMaxAccountName = 64;
+constexpr std::size_t kMaxDigest = 128;
+// The registration's refusals beside the taken name (1).
+constexpr std::uint32_t kRegisterTooLong = 2;
+constexpr std::uint32_t kRegisterTooMany = 3;
+constexpr std::uint32_t kRegisterUnsaved = 4;
 
 std::uint32_t nowSeconds() {
     return static_cast<std::uint32_t>(engine::Clock::nowSeconds());
@@ -105,7 +123,196 @@ const char* sideName(Side side) {
     return side == Side::Login ? "login" : "game";
 }
 
+// The message being handled on this thread, whose lines are collapsed per connection.
+struct Handled {
+    DevServer* server = nullptr;
+    Side side = Side::Login;
+    engine::net::TcpServer::ConnectionId connection = 0;
+};
+thread_local Handled t_handled;
+
+// A window of a connection's repeated lines.
+constexpr std::chrono::seconds kRepeatWindow{1};
+
 }  // namespace
+
+void logUndecodable(std::uint16_t typeId, const std::string& error) {
+    std::string line = fmt::format("devserver: {} does not decode: {}", packetLabel(typeId), error);
+    if (t_handled.server != nullptr) {
+        t_handled.server->connectionLog(t_handled.side, t_handled.connection, engine::log::Level::Error,
+                                        fmt::format("undecodable {}", typeId), std::move(line));
+    } else {
+        engine::log::error("{}", line);
+    }
+}
+
+void DevServer::connectionLog(Side side, engine::net::TcpServer::ConnectionId connection,
+                              engine::log::Level level, std::string_view kind, std::string line) {
+    const auto now = std::chrono::steady_clock::now();
+    auto key = std::make_tuple(static_cast<int>(side), connection, std::string(kind));
+    auto found = repeats_.find(key);
+    if (found != repeats_.end() && now - found->second.since >= kRepeatWindow) {
+        if (found->second.more > 0) {
+            engine::log::logged(found->second.level, "{} ({} more like it)", found->second.first,
+                                found->second.more);
+        }
+        repeats_.erase(found);
+        found = repeats_.end();
+    }
+    if (found == repeats_.end()) {
+        found = repeats_.emplace(std::move(key), Repeat{0, 0, level, line, now}).first;
+    }
+    Repeat& repeat = found->second;
+    if (repeat.written < engine::log::kWrittenInFull) {
+        ++repeat.written;
+        engine::log::logged(level, "{}", line);
+    } else {
+        ++repeat.more;
+    }
+}
+
+void DevServer::flushRepeats(std::optional<std::pair<int, int>> connection) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!connection && now - repeatsFlushed_ < kRepeatWindow) {
+        return;
+    }
+    if (!connection) {
+        repeatsFlushed_ = now;
+    }
+    for (auto it = repeats_.begin(); it != repeats_.end();) {
+        const auto& [side, id, kind] = it->first;
+        const bool ours =
+            connection ? std::make_pair(side, id) == *connection : now - it->second.since >= kRepeatWindow;
+        if (!ours) {
+            ++it;
+            continue;
+        }
+        if (it->second.more > 0) {
+            engine::log::logged(it->second.level, "{} ({} more like it)", it->second.first, it->second.more);
+        }
+        it = repeats_.erase(it);
+    }
+}
+
+namespace {
+
+// The file a listed name stands for, when it resolves (symbolic links followed) inside the package root.
+std::optional<std::string> insidePackage(const std::string& root, const std::string& name) {
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::canonical(root, error);
+    if (error) {
+        return std::nullopt;
+    }
+    const std::filesystem::path file = std::filesystem::weakly_canonical(base / name, error);
+    if (error) {
+        return std::nullopt;
+    }
+    const auto ends = std::mismatch(base.begin(), base.end(), file.begin(), file.end()).first;
+    if (ends != base.end() || file == base) {
+        engine::log::error("devserver: the listed file \"{}\" resolves outside the package; not served",
+                           name);
+        return std::nullopt;
+    }
+    return file.string();
+}
+
+}  // namespace
+
+// The HTTP library reads a request with a time-out per read only, so that a client sending a byte now and
+// then held a worker for ever: this closes every HTTP connection older than the deadline. The connections
+// are the sockets of this process whose local port is the HTTP port and that do not listen.
+class HttpDeadline {
+  public:
+    HttpDeadline(std::uint16_t port, std::chrono::milliseconds deadline)
+        : port_(port), deadline_(deadline), thread_([this] { run(); }) {}
+    ~HttpDeadline() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    HttpDeadline(const HttpDeadline&) = delete;
+    HttpDeadline& operator=(const HttpDeadline&) = delete;
+
+  private:
+    // The socket's inode when it is a connected socket on the HTTP port, else 0.
+    ino_t ours(int fd) const {
+        struct stat status {};
+        if (::fstat(fd, &status) != 0 || !S_ISSOCK(status.st_mode)) {
+            return 0;
+        }
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+            address.ss_family != AF_INET ||
+            ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port) != port_) {
+            return 0;
+        }
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || listening != 0) {
+            return 0;
+        }
+        return status.st_ino;
+    }
+
+    void sweep() {
+        const auto now = std::chrono::steady_clock::now();
+        std::map<int, std::pair<ino_t, std::chrono::steady_clock::time_point>> seen;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+            int fd = -1;
+            try {
+                fd = std::stoi(entry.path().filename().string());
+            } catch (const std::exception&) {
+                continue;
+            }
+            const ino_t inode = ours(fd);
+            if (inode == 0) {
+                continue;
+            }
+            const auto known = first_.find(fd);
+            const auto since =
+                known != first_.end() && known->second.first == inode ? known->second.second : now;
+            if (now - since > deadline_ && ours(fd) == inode) {
+                ::shutdown(fd, SHUT_RDWR);
+                ++closed_;
+                if (closed_ == 1 || closed_ % 100 == 0) {
+                    engine::log::info(
+                        "devserver: an HTTP request unfinished after {} ms is closed ({} so far)",
+                        deadline_.count(), closed_);
+                }
+                continue;
+            }
+            seen[fd] = {inode, since};
+        }
+        first_ = std::move(seen);
+    }
+
+    void run() {
+        // Often enough that a connection is timed from about its start.
+        const auto every =
+            std::clamp(deadline_ / 10, std::chrono::milliseconds(20), std::chrono::milliseconds(250));
+        std::unique_lock lock(mutex_);
+        while (!wake_.wait_for(lock, every, [this] { return stopping_; })) {
+            lock.unlock();
+            sweep();
+            lock.lock();
+        }
+    }
+
+    std::uint16_t port_;
+    std::chrono::milliseconds deadline_;
+    // Since when each HTTP connection (by descriptor and inode) is open, as far as the sweeps saw.
+    std::map<int, std::pair<ino_t, std::chrono::steady_clock::time_point>> first_;
+    std::size_t closed_ = 0;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
 
 // The HTTP side. Its handlers run on the server's own thread, so what they serve sits behind the mutex.
 struct DevServer::Http {
@@ -118,6 +325,7 @@ struct DevServer::Http {
     int requests = 0;
     std::uint16_t loginPort = 0;
     std::string packageRoot;
+    std::unique_ptr<HttpDeadline> watchdog;
 
     nlohmann::json list() const {
         nlohmann::json filled = entries;
@@ -186,6 +394,8 @@ bool DevServer::start() {
     names_ = *names;
     http_->entries = *servers;
     http_->packageRoot = options_.packageRoot;
+    login_.setLimits(options_.limits);
+    game_.setLimits(options_.limits);
     if (!login_.listen(options_.loginPort, kHost) || !game_.listen(options_.gamePort, kHost)) {
         stop();
         return false;
@@ -202,7 +412,11 @@ bool DevServer::start() {
 
 void DevServer::stop() {
     saveState();
+    // A stopped server owns its store no more: another may start on it.
+    store_.close();
+    storeLock_.release();
     detachFromDirector();
+    http_->watchdog.reset();
     if (http_->thread.joinable()) {
         http_->server.stop();
         http_->thread.join();
@@ -245,7 +459,7 @@ bool DevServer::startHttp() {
         }
         res.set_content(*list, "application/json");
     });
-    // Only files the packaged list names are served, so a request cannot reach outside the package.
+    // Only files the packaged list names are served, and only where they resolve inside the package.
     server.Get(R"(/hrpg/client/[^/]+/(.+))", [&http](const httplib::Request& req, httplib::Response& res) {
         const std::string name = req.matches[1];
         const auto list = readJsonFile(http.packageRoot + "/res/flist");
@@ -255,7 +469,8 @@ bool DevServer::startHttp() {
                 listed = listed || (info.is_object() && info.value("name", "") == name);
             }
         }
-        const auto body = listed ? readFile(http.packageRoot + "/" + name) : std::nullopt;
+        const auto file = listed ? insidePackage(http.packageRoot, name) : std::nullopt;
+        const auto body = file ? readFile(*file) : std::nullopt;
         if (!body) {
             res.status = 404;
             return;
@@ -267,6 +482,11 @@ bool DevServer::startHttp() {
                [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
     // One request per connection: a kept-alive connection would hold stop() for its whole time-out.
     server.set_keep_alive_max_count(1);
+    // Workers enough that a few slow clients leave the rest free; each request has a deadline.
+    const int workers = std::max(2, options_.httpWorkers);
+    server.new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<std::size_t>(workers)); };
+    server.set_read_timeout(
+        std::chrono::duration_cast<std::chrono::seconds>(options_.httpDeadline).count() + 1, 0);
     if (options_.httpPort == 0) {
         http.port = server.bind_to_any_port(kHost);
     } else {
@@ -282,18 +502,29 @@ bool DevServer::startHttp() {
     while (!server.is_running() && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return server.is_running();
+    if (!server.is_running()) {
+        return false;
+    }
+    http.watchdog =
+        std::make_unique<HttpDeadline>(static_cast<std::uint16_t>(http.port), options_.httpDeadline);
+    return true;
 }
 
 void DevServer::poll() {
     login_.poll();
     game_.poll();
+    if (!repeats_.empty()) {
+        flushRepeats();
+    }
 }
 
 void DevServer::pollFor(std::chrono::milliseconds wait) {
     // One wait for both sides, and none while either has frames waiting.
     login_.pollFor(game_.hasWork() ? std::chrono::milliseconds(0) : wait);
     game_.poll();
+    if (!repeats_.empty()) {
+        flushRepeats();
+    }
 }
 
 void DevServer::attachToDirector() {
@@ -446,6 +677,9 @@ void DevServer::onConnect(Side side, engine::net::TcpServer::ConnectionId connec
 void DevServer::onDisconnect(Side side, engine::net::TcpServer::ConnectionId connection) {
     const auto key = std::make_pair(static_cast<int>(side), connection);
     order_.erase(key);
+    if (!repeats_.empty()) {
+        flushRepeats(key);
+    }
     const auto found = sessions_.find(key);
     if (found == sessions_.end()) {
         return;
@@ -515,10 +749,11 @@ void DevServer::onFrame(Side side, engine::net::TcpServer::ConnectionId connecti
         Handling(const Handling&) = delete;
         Handling& operator=(const Handling&) = delete;
     } handling(*this, side, connection);
-    // The login road works on the accounts themselves.
-    if (frame.typeId != packetId(PktType::S2C_Ping) && routeOwner(frame.typeId) == "core") {
-        everyAccountReached_ = true;
-    }
+    struct Current {
+        Handled saved = t_handled;
+        ~Current() { t_handled = saved; }
+    } current;
+    t_handled = Handled{this, side, connection};
     Session& session = found->second;
     // A test's handler stands in for the server's own, whatever the session.
     if (auto handler = handlers_.find(frame.typeId); handler != handlers_.end()) {
@@ -528,8 +763,10 @@ void DevServer::onFrame(Side side, engine::net::TcpServer::ConnectionId connecti
     }
     // Every feature's handler may take the role as given: a session without one reaches only the login road.
     if (!beforeRole(frame.typeId) && roleOf(session) == nullptr) {
-        engine::log::error("devserver: {} on {} connection {} came before a role was logged in; dropped",
-                           packetLabel(frame.typeId), sideName(side), connection);
+        connectionLog(
+            session, "before a role",
+            fmt::format("devserver: {} on {} connection {} came before a role was logged in; dropped",
+                        packetLabel(frame.typeId), sideName(side), connection));
         return;
     }
     if (auto claims = claims_.find(frame.typeId); claims != claims_.end()) {
@@ -543,8 +780,9 @@ void DevServer::onFrame(Side side, engine::net::TcpServer::ConnectionId connecti
         builtIn->second(session, frame);
         return;
     }
-    engine::log::info("devserver: {} from the {} side has no handler; left unanswered",
-                      packetLabel(frame.typeId), sideName(side));
+    connectionLog(side, connection, engine::log::Level::Info, "no handler",
+                  fmt::format("devserver: {} from the {} side has no handler; left unanswered",
+                              packetLabel(frame.typeId), sideName(side)));
 }
 
 bool DevServer::sendFrame(const Session& session, engine::net::FrameBuffer frame) {
@@ -596,8 +834,12 @@ bool DevServer::openStore() {
     }
     const std::filesystem::path path(options_.statePath);
     std::error_code error;
+    if (!storeLock_.take(options_.statePath)) {
+        return false;
+    }
     const bool existed = std::filesystem::exists(path, error);
     if (!store_.open(options_.statePath)) {
+        storeLock_.release();
         return false;
     }
     const auto& rows = store_.rows();
@@ -621,8 +863,10 @@ bool DevServer::openStore() {
         }
     }
     if ((counters != rows.end() || !stored["accounts"].empty()) && !accounts_.restore(stored)) {
-        engine::log::error("devserver: store {} is left as it is; move it aside or start with --fresh",
-                           options_.statePath);
+        engine::log::error(
+            "devserver: store {} is left as it is; move it aside, or run scripts/run --fresh, which deletes "
+            "it",
+            options_.statePath);
         store_.close();
         return false;
     }
@@ -637,7 +881,7 @@ bool DevServer::openStore() {
             return false;
         }
         StateStore::Changes imported{{kAccountsRow, rowText(accounts_.storedCounters())}};
-        for (const Account& account : accounts_.all()) {
+        for (const Account& account : accounts_.list()) {
             imported[accountRow(account.userId)] = rowText(account);
         }
         if (!store_.write(imported)) {
@@ -649,7 +893,7 @@ bool DevServer::openStore() {
         for (auto& [key, text] : imported) {
             written_[key] = *text;
         }
-        for (const Account& account : accounts_.all()) {
+        for (const Account& account : accounts_.list()) {
             storedAccounts_[account.userId] = account;
         }
         std::filesystem::rename(legacy, legacy.string() + ".imported", error);
@@ -658,7 +902,7 @@ bool DevServer::openStore() {
     }
     // Every account is taken as stored from here; those not in a row of their own yet are written at the
     // first write.
-    for (const Account& account : accounts_.all()) {
+    for (const Account& account : accounts_.list()) {
         storedAccounts_.try_emplace(account.userId, account);
         if (unsplit || !written_.contains(accountRow(account.userId))) {
             unwrittenAccounts_.insert(account.userId);
@@ -777,15 +1021,31 @@ void DevServer::noteRoles(StateStore::Changes& changes) {
     }
 }
 
-void DevServer::noteAccounts(StateStore::Changes& changes) {
-    for (const Account& account : accounts_.all()) {
-        const bool unwritten = unwrittenAccounts_.contains(account.userId);
-        if (!unwritten && !everyAccountReached_ && !reachedAccounts_.contains(account.userId)) {
-            continue;
+std::vector<const Account*> DevServer::reachedAccountList() {
+    std::vector<const Account*> reached;
+    if (everyAccountReached_) {
+        for (const Account& account : accounts_.list()) {
+            reached.push_back(&account);
         }
-        const auto known = storedAccounts_.find(account.userId);
-        if (unwritten || known == storedAccounts_.end() || !(known->second == account)) {
-            noteRow(changes, written_, unreadable_, accountRow(account.userId), rowText(account));
+        return reached;
+    }
+    std::set<std::uint32_t> ids = reachedAccounts_;
+    ids.insert(unwrittenAccounts_.begin(), unwrittenAccounts_.end());
+    for (const std::uint32_t id : ids) {
+        if (const Account* account = accounts_.byId(id)) {
+            reached.push_back(account);
+        }
+    }
+    return reached;
+}
+
+void DevServer::noteAccounts(StateStore::Changes& changes) {
+    // Only the accounts reached: a message's cost does not grow with the number of accounts.
+    for (const Account* account : reachedAccountList()) {
+        const bool unwritten = unwrittenAccounts_.contains(account->userId);
+        const auto known = storedAccounts_.find(account->userId);
+        if (unwritten || known == storedAccounts_.end() || !(known->second == *account)) {
+            noteRow(changes, written_, unreadable_, accountRow(account->userId), rowText(*account));
         }
     }
     noteRow(changes, written_, unreadable_, kAccountsRow, rowText(accounts_.storedCounters()));
@@ -888,11 +1148,11 @@ bool DevServer::saveState() {
             written_.erase(key);
         }
     }
-    for (const Account& account : accounts_.all()) {
-        if (everyAccountReached_ || reachedAccounts_.contains(account.userId) ||
-            unwrittenAccounts_.contains(account.userId)) {
-            storedAccounts_[account.userId] = account;
-        }
+    for (const Account* account : reachedAccountList()) {
+        storedAccounts_[account->userId] = *account;
+    }
+    if (everyAccountReached_) {
+        accounts_.forgetIndexes();
     }
     unwrittenAccounts_.clear();
     for (auto& [key, slot] : featureStates_) {
@@ -903,6 +1163,7 @@ bool DevServer::saveState() {
 }
 
 void DevServer::finishMessage(Side side, engine::net::TcpServer::ConnectionId connection) {
+    std::optional<HeldFrame> unsaved = std::exchange(unsavedAnswer_, std::nullopt);
     if (saveState()) {
         releaseHeld();
         return;
@@ -910,6 +1171,10 @@ void DevServer::finishMessage(Side side, engine::net::TcpServer::ConnectionId co
     held_.clear();
     const auto found = sessions_.find(std::make_pair(static_cast<int>(side), connection));
     if (found == sessions_.end()) {
+        return;
+    }
+    if (unsaved && unsaved->side == side && unsaved->connection == connection) {
+        serverFor(side).send(connection, std::move(unsaved->frame));
         return;
     }
     if (side == Side::Game && found->second.userId) {
@@ -1047,7 +1312,8 @@ void DevServer::handleGetSortData(Session& session, const pkt::CS_GetSortData& r
         found->second(session, request);
         return;
     }
-    engine::log::info("devserver: no ranking list of sort type {}; answered empty", request.index);
+    connectionLog(session.side, session.connection, engine::log::Level::Info, "ranking list",
+                  fmt::format("devserver: no ranking list of sort type {}; answered empty", request.index));
     pkt::SC_GetSortData empty;
     empty.index = request.index;
     send(session, packetId(PktType::SC_GetSortData), empty);
@@ -1062,7 +1328,8 @@ void DevServer::handleLoginText(Session& session, const Frame& frame) {
     }
     const auto text = nlohmann::json::parse(packet.LoginStr, nullptr, false);
     if (!text.is_object()) {
-        engine::log::error("devserver: a login text that is not a JSON object; left unanswered");
+        connectionLog(session, "login text",
+                      "devserver: a login text that is not a JSON object; left unanswered");
         return;
     }
     const std::string event = textOf(text, "event");
@@ -1079,6 +1346,7 @@ void DevServer::handleLoginText(Session& session, const Frame& frame) {
             reply.errcode = 1;
             reply.errmsg = "原密码错误";
         } else {
+            reachedAccounts_.insert(account->userId);
             accounts_.setDigest(*account, textOf(data, "newPassword"));
         }
         send(session, loginId(EScriptPacketType::ELoginPacket_ChangePwd), reply);
@@ -1092,27 +1360,45 @@ void DevServer::handleLoginText(Session& session, const Frame& frame) {
         return;
     }
     if (const auto answer = loginEvents_.find(event); answer != loginEvents_.end()) {
+        // A feature's login text may change any account.
+        everyAccountReached_ = true;
         answer->second.second(session, text);
         return;
     }
     if (event != "login" && event != "createUser") {
-        engine::log::info("devserver: login event \"{}\" is not served; left unanswered", event);
+        connectionLog(session.side, session.connection, engine::log::Level::Info, "login event",
+                      fmt::format("devserver: login event \"{}\" is not served; left unanswered", event));
         return;
     }
 
     if (intOf(data, "isReg", 0) == 1) {
         const std::string name = textOf(data, "username");
+        const std::string digest = textOf(data, "password");
         pkt::SC_RegResult reply;
         if (!name.empty() && accounts_.byName(name) != nullptr) {
             reply.errcode = 1;
             reply.errmsg = "账号已存在";
+        } else if (name.size() > kMaxAccountName || digest.size() > kMaxDigest) {
+            reply.errcode = kRegisterTooLong;
+            reply.errmsg = "账号或密码过长";
+        } else if (session.registrations >= kRegistrationsPerConnection) {
+            connectionLog(session, "registrations refused",
+                          fmt::format("devserver: login connection {} registered {} accounts; no more on it",
+                                      session.connection, session.registrations));
+            reply.errcode = kRegisterTooMany;
+            reply.errmsg = "注册过于频繁，请稍后再试";
         } else {
-            const std::string digest = textOf(data, "password");
+            ++session.registrations;
             const Account& account = accounts_.create(name, digest);
+            reachedAccounts_.insert(account.userId);
             reply.userid = account.userId;
             reply.username = account.username;
             reply.userpwd = digest;
             engine::log::info("devserver: registered {} ({})", account.username, account.userId);
+            pkt::SC_RegResult unsaved;
+            unsaved.errcode = kRegisterUnsaved;
+            unsaved.errmsg = kUnsavedTip;
+            answerIfUnsaved(session, loginId(EScriptPacketType::ELoginPacket_SC_RegResult), unsaved);
         }
         send(session, loginId(EScriptPacketType::ELoginPacket_SC_RegResult), reply);
         return;
@@ -1128,7 +1414,9 @@ void DevServer::handleLoginText(Session& session, const Frame& frame) {
         account = nullptr;
     }
     if (account == nullptr) {
-        engine::log::info("devserver: login of \"{}\" refused: no such account or a wrong credential", name);
+        connectionLog(
+            session.side, session.connection, engine::log::Level::Info, "login refused",
+            fmt::format("devserver: login of \"{}\" refused: no such account or a wrong credential", name));
         pkt::SC_LoginResultPacket refused;
         refused.errcode = 1;
         refused.errmsg = "用户名或密码错误";
@@ -1170,13 +1458,19 @@ void DevServer::handleGameLogin(Session& session, const Frame& frame) {
                            ? accounts_.byId(login.userid)
                            : nullptr;
     if (account == nullptr) {
-        engine::log::info(
-            "devserver: game login of user {} to server {} refused: the ticket is unknown, used "
-            "elsewhere or lapsed",
-            login.userid, login.gsid);
+        connectionLog(session.side, session.connection, engine::log::Level::Info, "game login refused",
+                      fmt::format("devserver: game login of user {} to server {} refused: the ticket is "
+                                  "unknown, used elsewhere or lapsed",
+                                  login.userid, login.gsid));
         pkt::SC_LoginGame refused;
         refused.Result = static_cast<std::uint32_t>(Login_Error::EUserVerifyResult_VerifyCodeError);
         send(session, resultId, refused);
+        if (++session.failedLogins >= kFailedGameLogins) {
+            engine::log::error("devserver: game connection {} presented {} unknown tickets; it is closed",
+                               session.connection, session.failedLogins);
+            const Session copy = session;
+            close(copy);
+        }
         return;
     }
     endOtherSessions(session, account->userId, login.gsid);
@@ -1187,6 +1481,7 @@ void DevServer::handleGameLogin(Session& session, const Frame& frame) {
     session.userId = account->userId;
     session.gsid = login.gsid;
     session.ticket = login.verifycode;
+    reachedAccounts_.insert(account->userId);
     Character* role = account->roleOn(login.gsid);
     if (role == nullptr) {
         send(session, packetId(EScriptPacketType::EPacket_CS_recvHaveRole), pkt::SC_EmptPacket{});
@@ -1219,6 +1514,7 @@ void DevServer::handleCreateRole(Session& session, const Frame& frame) {
     } else if (accounts_.nameTaken(session.gsid, request.PlayerName)) {
         reply.Result = static_cast<std::uint32_t>(ENewCharResult::ECreateRole_Ret_NameExists);
     } else {
+        reachedAccounts_.insert(account->userId);
         const Character& role = accounts_.createRole(*account, session.gsid, request.PlayerName,
                                                      request.Sex == 0 ? 0 : 1, nowSeconds());
         reply.Result = static_cast<std::uint32_t>(ENewCharResult::ECreateRole_Ret_Succ);
@@ -1273,7 +1569,8 @@ void DevServer::handleGuideStep(Session& session, const Frame& frame) {
     // Positions are counted from 1; far-off positions would grow the record without bound.
     constexpr std::uint32_t kMaxPosition = 32 * 1024;
     if (role == nullptr || step.pos == 0 || step.pos > kMaxPosition) {
-        engine::log::error("devserver: guide position {} ignored", step.pos);
+        connectionLog(session, "guide position",
+                      fmt::format("devserver: guide position {} ignored", step.pos));
         return;
     }
     const std::size_t word = (step.pos - 1) / 32;

@@ -5,6 +5,7 @@
 #include "devserver/Lineup.h"
 #include "devserver/StateJson.h"
 #include "devserver/StateStore.h"
+#include "engine/base/Log.h"
 #include "engine/base/SourceRoot.h"
 
 #include "app/public/CommonPacketRecharge.h"
@@ -28,6 +29,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
@@ -59,6 +61,9 @@ struct Session {
     std::uint32_t gsid = 0;
     // The ticket the game login used; a reconnect presents it again.
     std::string ticket;
+    // Refused game logins and accounts registered on this connection, each bounded.
+    std::uint32_t failedLogins = 0;
+    std::uint32_t registrations = 0;
 };
 
 // A frame the client sent.
@@ -84,6 +89,12 @@ struct Options {
     std::string dataFolder;
     // Keeps every frame the clients sent, for a test to read (`received`); a running server keeps none.
     bool keepReceived = false;
+    // What the login and game sides hold (connections, answers waiting, deadlines); the default is below the
+    // open-file limit, with deadlines longer than the client's heartbeat.
+    engine::net::TcpServer::Limits limits = engine::net::TcpServer::defaultLimits();
+    // The longest an HTTP request may take to arrive whole, and the HTTP workers.
+    std::chrono::milliseconds httpDeadline{10000};
+    int httpWorkers = 32;
 };
 
 // What a role owns and has done, as far as the server keeps it: made from the character template when the
@@ -167,6 +178,9 @@ class DevServer {
         everyAccountReached_ = true;
         return accounts_;
     }
+    // Whether a role of that guid exists (a look-up that changes no account and costs the same for any
+    // number).
+    bool roleExists(std::string_view guid) const { return accounts_.hasRole(guid); }
     const CharacterTemplate& characterTemplate() const { return template_; }
     // What new logins are told of their character (a test may switch the guide off).
     CharacterTemplate& characterTemplate() { return template_; }
@@ -209,6 +223,13 @@ class DevServer {
     int countReceived(std::uint16_t typeId) const;
     template <engine::net::Schema S>
     std::optional<S> lastReceived(std::uint16_t typeId) const;
+    // A line of a connection's message, collapsed as the client's log collapses a frame's: the first few of a
+    // kind each second are written, the rest counted in one line.
+    void connectionLog(Side side, engine::net::TcpServer::ConnectionId connection, engine::log::Level level,
+                       std::string_view kind, std::string line);
+    void connectionLog(const Session& session, std::string_view kind, std::string line) {
+        connectionLog(session.side, session.connection, engine::log::Level::Error, kind, std::move(line));
+    }
     std::vector<Session*> sessions(Side side);
     Session* latestSession(std::optional<Side> side = std::nullopt);
 
@@ -530,10 +551,19 @@ class DevServer {
     void noteFeatureStates(StateStore::Changes& changes);
     void noteRoles(StateStore::Changes& changes);
     void noteAccounts(StateStore::Changes& changes);
+    // The accounts reached since the last write and those whose rows are still to be written.
+    std::vector<const Account*> reachedAccountList();
     // Back to the rows as last written, for everything reached since.
     void reloadReached();
     void forgetReached();
     bool openStore();
+    // Writes the counts of the windows that ended (all of a connection's when it is given).
+    void flushRepeats(std::optional<std::pair<int, int>> connection = std::nullopt);
+    // The answer the session gets instead of the message's own when its changes cannot be stored.
+    template <engine::net::Schema S>
+    void answerIfUnsaved(const Session& session, std::uint16_t typeId, const S& msg) {
+        unsavedAnswer_ = HeldFrame{session.side, session.connection, engine::net::encodeFrame(typeId, msg)};
+    }
     // After a message: its answers leave once its changes are stored; when they cannot be, it is refused
     // (a tip on a role's connection, else the connection closes) and its changes are gone.
     void finishMessage(Side side, engine::net::TcpServer::ConnectionId connection);
@@ -599,6 +629,8 @@ class DevServer {
     // Stored states by key, caches by type.
     std::map<std::string, StateSlot> featureStates_;
     std::map<std::type_index, std::shared_ptr<void>> caches_;
+    // Taken before the store is opened, given up after it is closed.
+    StoreLock storeLock_;
     StateStore store_;
     // The text of each row as last written or read, and the rows no state of this server could read.
     std::map<std::string, std::string> written_;
@@ -623,6 +655,17 @@ class DevServer {
     };
     int handling_ = 0;
     std::vector<HeldFrame> held_;
+    std::optional<HeldFrame> unsavedAnswer_;
+    struct Repeat {
+        std::size_t written = 0;
+        std::size_t more = 0;
+        engine::log::Level level = engine::log::Level::Error;
+        std::string first;
+        std::chrono::steady_clock::time_point since;
+    };
+    // By side, connection and kind.
+    std::map<std::tuple<int, int, std::string>, Repeat, std::less<>> repeats_;
+    std::chrono::steady_clock::time_point repeatsFlushed_;
     std::vector<EnterMainPush> enterMainPushes_;
     std::uint64_t connectionOrder_ = 0;
     std::uint64_t grantsMade_ = 0;

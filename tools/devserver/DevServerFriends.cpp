@@ -10,7 +10,12 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
 
+#include "engine/platform/Utf8.h"
+
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstddef>
 #include <ctime>
 #include <limits>
 
@@ -24,6 +29,14 @@ constexpr std::uint8_t kApply = 3;
 constexpr std::uint8_t kDelete = 4;
 constexpr std::uint8_t kBlackDelete = 5;
 constexpr std::uint8_t kPrivateMail = 1;
+// The client's friend limit (`getFriendNumMax`); the others are the server's own: blacklist and waiting
+// applications, mails a box keeps (the oldest go first) and a private mail's length in characters (the
+// client's reply box takes 40).
+constexpr std::size_t kFriendLimit = 70;
+constexpr std::size_t kBlacklistLimit = 70;
+constexpr std::size_t kApplicationLimit = 50;
+constexpr std::size_t kMailBox = 100;
+constexpr std::size_t kMailCharacters = 40;
 
 using List = std::vector<pkt::FriendOne>;
 
@@ -86,6 +99,12 @@ bool known(DevServer& server, const std::string& guid) {
     return !cardOf(server, guid).playerid.empty();
 }
 
+// A role of this server or a player of the world: no row is made for an id that is neither.
+bool isPlayer(DevServer& server, const std::string& guid) {
+    return !guid.empty() &&
+           (server.roleExists(guid) || friends::state(server).players.contains(guid) || known(server, guid));
+}
+
 pkt::FriendOne recordOf(DevServer& server, const std::string& guid, std::uint8_t kind) {
     const pkt::SuggistOne card = cardOf(server, guid);
     pkt::FriendOne one{};
@@ -125,7 +144,8 @@ void requestFriendship(DevServer& server, const Character& from, const std::stri
     }
     FriendsRole& them = friends::roleOf(server, target);
     if (findIn(them.friends, from.guid) != them.friends.end() ||
-        findIn(them.applications, from.guid) != them.applications.end()) {
+        findIn(them.applications, from.guid) != them.applications.end() ||
+        them.applications.size() >= kApplicationLimit || them.friends.size() >= kFriendLimit) {
         return;
     }
     them.applications.push_back(recordOf(server, from.guid, kApply));
@@ -158,7 +178,8 @@ void addPlayer(DevServer& server, const pkt::SuggistOne& card) {
 
 void addApplication(DevServer& server, const std::string& roleGuid, const std::string& from) {
     FriendsRole& role = roleOf(server, roleGuid);
-    if (findIn(role.applications, from) != role.applications.end()) {
+    if (findIn(role.applications, from) != role.applications.end() ||
+        role.applications.size() >= kApplicationLimit) {
         return;
     }
     role.applications.push_back(recordOf(server, from, kApply));
@@ -167,8 +188,13 @@ void addApplication(DevServer& server, const std::string& roleGuid, const std::s
     }
 }
 
-void makeFriends(DevServer& server, const std::string& roleGuid, const std::string& friendGuid) {
+bool makeFriends(DevServer& server, const std::string& roleGuid, const std::string& friendGuid) {
     FriendsRole& role = roleOf(server, roleGuid);
+    const bool already = findIn(role.friends, friendGuid) != role.friends.end();
+    if (!already &&
+        (role.friends.size() >= kFriendLimit || roleOf(server, friendGuid).friends.size() >= kFriendLimit)) {
+        return false;
+    }
     if (findIn(role.friends, friendGuid) == role.friends.end()) {
         role.friends.push_back(recordOf(server, friendGuid, kFriend));
     }
@@ -176,6 +202,7 @@ void makeFriends(DevServer& server, const std::string& roleGuid, const std::stri
     if (findIn(other.friends, roleGuid) == other.friends.end()) {
         other.friends.push_back(recordOf(server, roleGuid, kFriend));
     }
+    return true;
 }
 
 void giftFrom(DevServer& server, const std::string& roleGuid, const std::string& friendGuid) {
@@ -193,7 +220,10 @@ void giftFrom(DevServer& server, const std::string& roleGuid, const std::string&
 void pushMail(DevServer& server, const std::string& roleGuid, const pkt::EmailOneItem& mail) {
     FriendsRole& role = roleOf(server, roleGuid);
     role.mails.push_back(mail);
-    ++role.unread;
+    if (role.mails.size() > kMailBox) {
+        role.mails.erase(role.mails.begin(), role.mails.end() - static_cast<std::ptrdiff_t>(kMailBox));
+    }
+    role.unread = std::min<std::uint32_t>(role.unread + 1, static_cast<std::uint32_t>(kMailBox));
     if (Session* session = onlineSession(server, roleGuid)) {
         server.send(*session, packetId(PktType::SC_ReceiveEmail), pkt::SC_ReceiveEmail{mail});
     }
@@ -293,8 +323,7 @@ void FriendsFeature::handleFriendAgree(Session& s, const pkt::CS_FriendAgree& r)
         return;
     }
     pkt::SC_FriendAdd added{};
-    if (applied) {
-        friends::makeFriends(*this, role->guid, r.playerid);
+    if (applied && isPlayer(*this, r.playerid) && friends::makeFriends(*this, role->guid, r.playerid)) {
         added.friendlist.push_back(*findIn(mine.friends, r.playerid));
         if (Session* other = onlineSession(*this, r.playerid)) {
             FriendsRole& theirs = friends::roleOf(*this, r.playerid);
@@ -331,8 +360,13 @@ void FriendsFeature::handleChangeFriendType(Session& s, const pkt::CS_ChangeFrie
         }
     }
     if (r.friendtype == kBlack && findIn(mine.blacklist, r.playerid) == mine.blacklist.end()) {
-        mine.blacklist.push_back(recordOf(*this, r.playerid, kBlack));
-        send(s, packetId(PktType::SC_FriendAdd), pkt::SC_FriendAdd{{mine.blacklist.back()}});
+        if (r.playerid == role->guid || !isPlayer(*this, r.playerid) ||
+            mine.blacklist.size() >= kBlacklistLimit) {
+            ret = 1;
+        } else {
+            mine.blacklist.push_back(recordOf(*this, r.playerid, kBlack));
+            send(s, packetId(PktType::SC_FriendAdd), pkt::SC_FriendAdd{{mine.blacklist.back()}});
+        }
     }
     if (r.friendtype == kBlackDelete) {
         if (removeFrom(mine.blacklist, r.playerid)) {
@@ -419,6 +453,13 @@ void FriendsFeature::handleGetEmailList(Session& s, const pkt::CS_GetEmailList&)
 void FriendsFeature::handleSendEmail(Session& s, const pkt::CS_SendEmail& r) {
     const Character* role = roleOf(s);
     if (role == nullptr || r.targetId.empty() || r.msg.empty()) {
+        return;
+    }
+    if (!isPlayer(*this, r.targetId) || engine::Utf8::length(r.msg) > kMailCharacters) {
+        server().connectionLog(s, "mail refused",
+                               fmt::format("devserver: a mail to \"{}\" is refused: no such role, or over {} "
+                                           "characters",
+                                           r.targetId, kMailCharacters));
         return;
     }
     pkt::EmailOneItem mail{};

@@ -50,11 +50,13 @@ FriendsRole& roleOf(DevServer& server, const std::string& roleGuid);
 void addPlayer(DevServer& server, const pkt::SuggistOne& card);
 // `from` (a known player or role) asks `roleGuid` for friendship; the role is told when online.
 void addApplication(DevServer& server, const std::string& roleGuid, const std::string& from);
-// `friendGuid` becomes a friend of `roleGuid` on the server only (the client learns it from the next list).
-void makeFriends(DevServer& server, const std::string& roleGuid, const std::string& friendGuid);
+// `friendGuid` becomes a friend of `roleGuid` on the server only (the client learns it from the next list);
+// false when either list is full.
+bool makeFriends(DevServer& server, const std::string& roleGuid, const std::string& friendGuid);
 // A gift from the friend waits for the role; `SC_JingLiGiftFrom` when online.
 void giftFrom(DevServer& server, const std::string& roleGuid, const std::string& friendGuid);
-// Delivers the mail (`SC_ReceiveEmail`) when the role is online, and keeps it (unread) either way.
+// Delivers the mail (`SC_ReceiveEmail`) when the role is online, and keeps it (unread) either way; a full box
+// gives up its oldest mail.
 void pushMail(DevServer& server, const std::string& roleGuid, const pkt::EmailOneItem& mail);
 // Grants a reward record (an empty guid gets a fresh one) and tells an online role that rewards wait.
 std::string addReward(DevServer& server, const std::string& roleGuid, pkt::EncCenterOneItem record);

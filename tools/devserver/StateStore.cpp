@@ -4,10 +4,14 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace devserver {
@@ -20,6 +24,8 @@ constexpr const char* kSchema =
 constexpr const char* kJournal = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
 // The store's layout; a newer one is refused rather than read wrong.
 constexpr int kLayout = 1;
+// What a refusal advises: the devserver takes no option that forgets a store, the run command does.
+constexpr const char* kAside = "move it aside, or run scripts/run --fresh, which deletes it";
 
 // Accounts hold password digests: the file is the owner's only.
 void prepareOwnerOnlyFile(const std::string& path) {
@@ -62,6 +68,16 @@ bool StateStore::exec(const char* sql) {
 bool StateStore::open(const std::string& path) {
     close();
     path_ = path;
+    // SQLite takes an empty file for a new store: a store emptied by accident would lose every player.
+    // The server's own new file is never left empty (the open writes its header).
+    struct stat found {};
+    if (::stat(path.c_str(), &found) == 0 && S_ISREG(found.st_mode) && found.st_size == 0) {
+        engine::log::error(
+            "devserver: store {} is empty (0 bytes), which no store this server wrote is; it is "
+            "left as it is: {}",
+            path, kAside);
+        return false;
+    }
     prepareOwnerOnlyFile(path);
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
@@ -80,10 +96,8 @@ bool StateStore::open(const std::string& path) {
     }
     sqlite3_finalize(statement);
     if (!ok) {
-        engine::log::error(
-            "devserver: store {} is not a store this server can read: {}; move it aside or start "
-            "with --fresh",
-            path, sqlite3_errmsg(db_));
+        engine::log::error("devserver: store {} is not a store this server can read: {}; {}", path,
+                           sqlite3_errmsg(db_), kAside);
         close();
         return false;
     }
@@ -96,10 +110,7 @@ bool StateStore::open(const std::string& path) {
     }
     layout_ = layout;
     if (!readRows()) {
-        engine::log::error(
-            "devserver: store {} cannot be used; it is left as it is (move it aside or start "
-            "with --fresh)",
-            path);
+        engine::log::error("devserver: store {} cannot be used; it is left as it is ({})", path, kAside);
         close();
         return false;
     }
@@ -221,6 +232,59 @@ bool StateStore::write(const Changes& rows) {
         lastError_ = reason;
     }
     return ok;
+}
+
+StoreLock::~StoreLock() {
+    release();
+}
+
+void StoreLock::release() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+bool StoreLock::take(const std::string& storePath) {
+    release();
+    const std::string path = storePath + ".lock";
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    std::error_code ignored;
+    if (!parent.empty()) {
+        std::filesystem::create_directories(parent, ignored);
+    }
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        engine::log::error("devserver: store {}: its lock {} cannot be opened: {}", storePath, path,
+                           std::strerror(errno));
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int failure = errno;
+        char text[32] = {};
+        const ssize_t read = ::pread(fd, text, sizeof text - 1, 0);
+        ::close(fd);
+        std::string holder = read > 0 ? std::string(text, static_cast<std::size_t>(read)) : std::string();
+        holder = holder.substr(0, holder.find_first_not_of("0123456789"));
+        if (failure == EWOULDBLOCK) {
+            engine::log::error(
+                "devserver: store {} is in use by another server (process {}, lock {}); one "
+                "server owns a store, so this one does not start",
+                storePath, holder.empty() ? "unknown" : holder, path);
+        } else {
+            engine::log::error("devserver: store {}: its lock {} cannot be taken: {}", storePath, path,
+                               std::strerror(failure));
+        }
+        return false;
+    }
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) != 0 ||
+        ::pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
+        engine::log::error("devserver: store {}: its lock {} cannot be written: {}", storePath, path,
+                           std::strerror(errno));
+    }
+    fd_ = fd;
+    return true;
 }
 
 }  // namespace devserver

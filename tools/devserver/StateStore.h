@@ -51,4 +51,21 @@ class StateStore {
     std::string lastError_;
 };
 
+// One server owns a store: a lock (flock) on "<store>.lock" beside it, which holds the owner's process id.
+// The lock goes with the process, killed or not, so a store is never left locked.
+class StoreLock {
+  public:
+    StoreLock() = default;
+    ~StoreLock();
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+
+    // False (logged, naming the store and the process that holds it) when another server has it.
+    bool take(const std::string& storePath);
+    void release();
+
+  private:
+    int fd_ = -1;
+};
+
 }  // namespace devserver

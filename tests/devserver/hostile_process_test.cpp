@@ -1,0 +1,499 @@
+// A devserver in a process of its own, attacked as a hostile local process would attack it, with raw
+// clients on its login, game and HTTP ports: tickets predicted from the codes it answered, a second server
+// on its store, and connections that would starve it or fill its memory (too many, out of files, slow HTTP,
+// answers never read, idle, a frame never finished).
+
+#include "devserver/ChildServer.h"
+#include "devserver/DevServerFriends.h"
+#include "devserver/WireClient.h"
+#include "support/TempStore.h"
+
+#include "app/public/FriendListPacket.h"
+#include "app/public/LoginPacket.h"
+#include "app/public/LoginPlayerPacket.h"
+#include "app/public/PacketEnum.h"
+#include "app/ui/LoginModule/LoginPack.h"
+
+#include "engine/base/Log.h"
+#include "engine/net/Codec.h"
+#include "engine/platform/Crypto.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace hostile_process_test {
+
+using Clock = std::chrono::steady_clock;
+
+std::string logPathFor(const char* name) {
+    return (std::filesystem::temp_directory_path() /
+            (std::string("hg_hostile_") + name + "_" + std::to_string(::getpid()) + ".log"))
+        .string();
+}
+
+pkt::CS_LoginPacket loginText(const nlohmann::json& data, int login = 1) {
+    pkt::CS_LoginPacket packet;
+    packet.LoginStr = nlohmann::json{{"event", "login"}, {"login", login}, {"dataJson", data}}.dump();
+    return packet;
+}
+
+// A bare socket: frames sent whole or in part, and whether the server ended the connection.
+class Raw {
+  public:
+    explicit Raw(std::uint16_t port) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ =
+            fd_ >= 0 && ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~Raw() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Raw(const Raw&) = delete;
+    Raw& operator=(const Raw&) = delete;
+
+    bool connected() const { return connected_; }
+
+    bool sendBytes(const std::uint8_t* data, std::size_t size) {
+        std::size_t sent = 0;
+        while (sent < size) {
+            const ssize_t n = ::send(fd_, data + sent, size - sent, MSG_NOSIGNAL);
+            if (n <= 0) {
+                return false;
+            }
+            sent += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+    bool sendFrame(const engine::net::FrameBuffer& frame) { return sendBytes(frame.data(), frame.size()); }
+    template <engine::net::Schema S>
+    bool send(PacketId id, const S& msg) {
+        return sendFrame(engine::net::encodeFrame(packetId(id), msg));
+    }
+    template <engine::net::Schema S>
+    bool send(std::uint16_t id, const S& msg) {
+        return sendFrame(engine::net::encodeFrame(id, msg));
+    }
+
+    // Reads what is there (up to `wait`); false once the server ended the connection.
+    bool readFor(std::chrono::milliseconds wait) {
+        std::vector<std::uint8_t> chunk(64 * 1024);
+        const auto until = Clock::now() + wait;
+        do {
+            pollfd ready{fd_, POLLIN, 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+            if (::poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(0, left.count()))) <= 0) {
+                return true;
+            }
+            const ssize_t n = ::recv(fd_, chunk.data(), chunk.size(), 0);
+            if (n <= 0) {
+                return false;
+            }
+            parser_.append(std::span(chunk.data(), static_cast<std::size_t>(n)));
+            engine::net::Frame frame;
+            std::string error;
+            while (parser_.next(frame, error) == engine::net::FrameParser::Result::Frame) {
+                frames_.push_back(std::move(frame));
+            }
+        } while (Clock::now() < until);
+        return true;
+    }
+    // Reads until the server ends the connection (true) or `wait` passes (false).
+    bool endsWithin(std::chrono::milliseconds wait) {
+        const auto until = Clock::now() + wait;
+        while (Clock::now() < until) {
+            if (!readFor(std::chrono::milliseconds(20))) {
+                return true;
+            }
+        }
+        return false;
+    }
+    int count(std::uint16_t typeId) const {
+        int n = 0;
+        for (const auto& frame : frames_) {
+            n += frame.typeId == typeId ? 1 : 0;
+        }
+        return n;
+    }
+    template <engine::net::Schema S>
+    std::optional<S> last(std::uint16_t typeId) const {
+        for (auto it = frames_.rbegin(); it != frames_.rend(); ++it) {
+            if (it->typeId == typeId) {
+                S msg;
+                std::string error;
+                if (engine::net::decodePayload(it->payload, msg, error)) {
+                    return msg;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+  private:
+    int fd_ = -1;
+    bool connected_ = false;
+    engine::net::FrameParser parser_;
+    std::vector<engine::net::Frame> frames_;
+};
+
+// ---- the prediction attack ----
+
+// What std::mt19937 did to a word of its state before giving it out, undone.
+std::uint32_t untemper(std::uint32_t y) {
+    y ^= y >> 18;
+    y ^= (y << 15) & 0xefc60000u;
+    std::uint32_t r = y;
+    for (int i = 0; i < 5; ++i) {
+        r = y ^ ((r << 7) & 0x9d2c5680u);
+    }
+    y = r;
+    r = y;
+    for (int i = 0; i < 3; ++i) {
+        r = y ^ (r >> 11);
+    }
+    return r;
+}
+
+// The 32-bit words a code is written in, eight hexadecimal digits each.
+std::vector<std::uint32_t> wordsOf(const std::string& code) {
+    std::vector<std::uint32_t> words;
+    for (std::size_t at = 0; at + 8 <= code.size(); at += 8) {
+        words.push_back(static_cast<std::uint32_t>(std::stoul(code.substr(at, 8), nullptr, 16)));
+    }
+    return words;
+}
+
+TEST(HostileProcess, TicketsPredictedFromTheCodesOfRealRepliesAdmitNobody) {
+    Child child = startChild(devserver::Options{});
+    ASSERT_NE(child.login, 0);
+    // The attacker's own account, and the codes of its account queries until 624 words are known.
+    WireClient attacker;
+    ASSERT_TRUE(attacker.connect(child.login));
+    const std::string digest = engine::Crypto::md5Hex("attack");
+    attacker.send(packetId(EScriptPacketType::EPacket_CS_Login),
+                  loginText({{"username", "attacker"}, {"password", digest}, {"isReg", 1}}));
+    ASSERT_TRUE(attacker.waitFor(packetId(EScriptPacketType::ELoginPacket_SC_RegResult)));
+    const auto query = packetId(EScriptPacketType::EPacket_SC_ReplyLoginServer);
+    std::vector<std::uint32_t> words;
+    std::size_t codeWords = 0;
+    std::set<std::string> codes;
+    std::size_t shortest = 1000;
+    while (words.size() < 624) {
+        attacker.clear();
+        attacker.send(packetId(EScriptPacketType::EPacket_CS_Login),
+                      loginText({{"username", "attacker"}, {"password", digest}}, 0));
+        ASSERT_TRUE(attacker.waitFor(query));
+        const std::string code = attacker.last<pkt::SC_ReplyLoginServer>(query)->verifycode;
+        ASSERT_TRUE(codes.insert(code).second) << "no code comes twice";
+        shortest = std::min(shortest, code.size());
+        const std::vector<std::uint32_t> more = wordsOf(code);
+        codeWords = more.size();
+        words.insert(words.end(), more.begin(), more.end());
+    }
+    EXPECT_GE(shortest, 32u) << "every code holds at least 128 bits";
+    words.resize(624);
+    // The generator's state, if the codes were its outputs; then the victim logs in.
+    std::stringstream state;
+    for (const std::uint32_t word : words) {
+        state << untemper(word) << ' ';
+    }
+    std::mt19937 clone;
+    state >> clone;
+    WireClient victim;
+    ASSERT_TRUE(victim.connect(child.login));
+    victim.send(packetId(EScriptPacketType::EPacket_CS_Login),
+                loginText({{"username", "hero001"}, {"password", engine::Crypto::md5Hex("246810")}}));
+    const auto reply = packetId(EScriptPacketType::EPacket_CS_LoginReply);
+    ASSERT_TRUE(victim.waitFor(reply));
+    const pkt::SC_LoginReply ticket = *victim.last<pkt::SC_LoginReply>(reply);
+
+    // The next codes the clone foretells, each tried on a game connection of its own.
+    int admitted = 0;
+    for (int guess = 0; guess < 8; ++guess) {
+        std::string predicted;
+        for (std::size_t w = 0; w < codeWords; ++w) {
+            predicted += fmt::format("{:08x}", clone());
+        }
+        WireClient game;
+        ASSERT_TRUE(game.connect(child.game));
+        pkt::CS_LoginGame enter;
+        enter.appid = ticket.appid;
+        enter.userid = ticket.userid;
+        enter.verifycode = predicted;
+        enter.gsid = 1;
+        enter.mainversion = kLoginGameVersion;
+        enter.partnerversion = kLoginGameVersion;
+        game.send(packetId(EScriptPacketType::EPacket_CS_LoginGame), enter);
+        const auto result = packetId(EScriptPacketType::EPacket_SC_LoginGame);
+        ASSERT_TRUE(game.pump(
+            [&] { return game.count(result) > 0 || game.count(packetId(PktType::S2C_EnterMain)) > 0; }));
+        EXPECT_NE(predicted, ticket.verifycode) << "guess " << guess << " foretold the victim's ticket";
+        admitted += game.count(packetId(PktType::S2C_EnterMain));
+    }
+    EXPECT_EQ(admitted, 0) << "a predicted ticket entered the victim's account";
+    EXPECT_TRUE(killChild(child));
+}
+
+TEST(HostileProcess, AGameConnectionThatKeepsPresentingUnknownTicketsIsClosed) {
+    Child child = startChild(devserver::Options{});
+    ASSERT_NE(child.game, 0);
+    WireClient game;
+    ASSERT_TRUE(game.connect(child.game));
+    const auto result = packetId(EScriptPacketType::EPacket_SC_LoginGame);
+    for (int attempt = 0; attempt < 8 && !game.closed(); ++attempt) {
+        pkt::CS_LoginGame enter;
+        enter.appid = 1;
+        enter.userid = 10001;
+        enter.verifycode = fmt::format("{:032x}", attempt);
+        enter.gsid = 1;
+        game.send(packetId(EScriptPacketType::EPacket_CS_LoginGame), enter);
+        game.pump([&] { return game.count(result) > attempt || game.closed(); });
+    }
+    game.pump([&] { return game.closed(); }, std::chrono::milliseconds(1000));
+    EXPECT_TRUE(game.closed()) << "the connection is closed after its fifth unknown ticket";
+    EXPECT_EQ(game.count(result), 5) << "each refusal answered until then";
+    EXPECT_TRUE(killChild(child));
+}
+
+// ---- one server per store ----
+
+TEST(HostileProcess, ASecondServerOnAStoreRefusesToStartNamingTheStoreAndTheProcessThatHoldsIt) {
+    TempStore store;
+    Child child = startChild(store.path());
+    ASSERT_NE(child.login, 0);
+    const pid_t holder = child.pid;
+    {
+        engine::LogCapture log;
+        devserver::DevServer second(store.options());
+        EXPECT_FALSE(second.start());
+        EXPECT_TRUE(log.containsError(store.path())) << "the refusal names the store";
+        EXPECT_TRUE(log.containsError("process " + std::to_string(holder))) << "and the process holding it";
+    }
+    // The lock goes with its process, however it ends.
+    EXPECT_TRUE(killChild(child));
+    devserver::DevServer after(store.options());
+    EXPECT_TRUE(after.start()) << "the store is free once its server is gone";
+}
+
+// ---- connections that would starve the server or fill its memory ----
+
+TEST(HostileProcess, ConnectionsPastTheLimitAreRefusedAndTheRefusalsLoggedOnce) {
+    devserver::Options options;
+    options.limits.maxConnections = 8;
+    options.limits.maxPerPeer = 8;
+    const std::string logPath = logPathFor("limit");
+    Child child = startChild(options, logPath);
+    ASSERT_NE(child.game, 0);
+    std::vector<std::unique_ptr<Raw>> held;
+    for (int n = 0; n < 8; ++n) {
+        held.push_back(std::make_unique<Raw>(child.game));
+        ASSERT_TRUE(held.back()->connected());
+    }
+    held.front()->send(PktType::S2C_Ping, pkt::C2S_Ping{1});
+    ASSERT_TRUE(held.front()->readFor(std::chrono::milliseconds(300)));
+    std::vector<std::unique_ptr<Raw>> refused;
+    for (int n = 0; n < 5; ++n) {
+        refused.push_back(std::make_unique<Raw>(child.game));
+        EXPECT_TRUE(refused.back()->endsWithin(std::chrono::milliseconds(2000))) << "connection " << 9 + n;
+    }
+    held.pop_back();
+    held.pop_back();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Raw again(child.game);
+    again.send(PktType::S2C_Ping, pkt::C2S_Ping{7});
+    again.readFor(std::chrono::milliseconds(500));
+    EXPECT_EQ(again.count(packetId(PktType::C2S_Ping)), 1) << "a connection is taken again below the limit";
+    EXPECT_TRUE(killChild(child));
+    const std::string log = fileText(logPath);
+    std::filesystem::remove(logPath);
+    EXPECT_EQ(linesWith(log, "refused:"), 1) << "five refusals, one line";
+    EXPECT_EQ(linesWith(log, "connections taken again after 5 were refused"), 1);
+}
+
+TEST(HostileProcess, OutOfFilesTheAcceptPausesLogsOnceAndTakesLoginsAgainOnceFilesAreFree) {
+    devserver::Options options;
+    options.limits.maxConnections = 1000;
+    options.limits.maxPerPeer = 1000;
+    const std::string logPath = logPathFor("files");
+    Child child = startChild(options, logPath, {}, [] {
+        const rlimit files{96, 96};
+        ::setrlimit(RLIMIT_NOFILE, &files);
+    });
+    ASSERT_NE(child.login, 0);
+    std::vector<std::unique_ptr<Raw>> flood;
+    for (int n = 0; n < 150; ++n) {
+        flood.push_back(std::make_unique<Raw>(child.login));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    flood.clear();
+    WireClient login;
+    ASSERT_TRUE(login.connect(child.login));
+    login.send(packetId(EScriptPacketType::EPacket_CS_Login),
+               loginText({{"username", "afterflood"}, {"password", "d"}, {"isReg", 1}}));
+    EXPECT_TRUE(login.waitFor(packetId(EScriptPacketType::ELoginPacket_SC_RegResult)))
+        << "a registration is answered once files are free";
+    EXPECT_TRUE(killChild(child));
+    const std::string log = fileText(logPath);
+    std::filesystem::remove(logPath);
+    EXPECT_EQ(linesWith(log, "accept failed"), 1) << "one line for the whole episode";
+    EXPECT_EQ(linesWith(log, "accepting again after"), 1);
+}
+
+TEST(HostileProcess, SlowHttpClientsCannotHoldEveryWorkerAndTheServerListIsAnswered) {
+    devserver::Options options;
+    options.httpDeadline = std::chrono::milliseconds(1500);
+    options.httpWorkers = 4;
+    Child child = startChild(options);
+    ASSERT_NE(child.http, 0);
+    // Twenty clients each send a header byte every 100 ms, for as long as the server lets them.
+    std::atomic<bool> stop{false};
+    std::atomic<int> cut{0};
+    std::vector<std::thread> slow;
+    for (int n = 0; n < 20; ++n) {
+        slow.emplace_back([&] {
+            Raw client(child.http);
+            const std::string request = "GET /serverlist HTTP/1.1\r\nX-Slow: " + std::string(4000, 'a');
+            for (const char byte : request) {
+                if (stop) {
+                    return;
+                }
+                if (!client.sendBytes(reinterpret_cast<const std::uint8_t*>(&byte), 1) ||
+                    !client.readFor(std::chrono::milliseconds(100))) {
+                    ++cut;
+                    return;
+                }
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    httplib::Client http("127.0.0.1", child.http);
+    http.set_connection_timeout(5, 0);
+    http.set_read_timeout(5, 0);
+    const auto response = http.Get("/serverlist");
+    const bool answered = response && response->status == 200;
+    stop = true;
+    for (std::thread& thread : slow) {
+        thread.join();
+    }
+    EXPECT_TRUE(answered) << "the server list is answered while slow clients send";
+    EXPECT_GT(cut.load(), 0) << "the slow requests are cut at their deadline";
+    EXPECT_TRUE(killChild(child));
+}
+
+TEST(HostileProcess, AClientThatReadsNoAnswerMakesItsConnectionWaitNotTheServersMemoryGrow) {
+    devserver::Options options;
+    options.limits.maxQueuedBytes = std::size_t{1} << 20;
+    // Two thousand players of the world with long names: each suggestion answer is about half a megabyte.
+    Child child = startChild(options, {}, [](devserver::DevServer& server) {
+        for (int n = 0; n < 2000; ++n) {
+            pkt::SuggistOne card{};
+            card.playerid = fmt::format("world-{}", n);
+            card.name = std::string(200, 'x') + std::to_string(n);
+            devserver::friends::addPlayer(server, card);
+        }
+    });
+    ASSERT_NE(child.game, 0);
+    WireClient login;
+    ASSERT_TRUE(login.connect(child.login));
+    login.send(packetId(EScriptPacketType::EPacket_CS_Login),
+               loginText({{"username", "hero001"}, {"password", engine::Crypto::md5Hex("246810")}}));
+    const auto reply = packetId(EScriptPacketType::EPacket_CS_LoginReply);
+    ASSERT_TRUE(login.waitFor(reply));
+    const pkt::SC_LoginReply ticket = *login.last<pkt::SC_LoginReply>(reply);
+    Raw game(child.game);
+    pkt::CS_LoginGame enter;
+    enter.appid = ticket.appid;
+    enter.userid = ticket.userid;
+    enter.verifycode = ticket.verifycode;
+    enter.gsid = 1;
+    enter.mainversion = kLoginGameVersion;
+    enter.partnerversion = kLoginGameVersion;
+    game.send(packetId(EScriptPacketType::EPacket_CS_LoginGame), enter);
+    for (int n = 0; n < 50 && game.count(packetId(PktType::S2C_EnterMain)) == 0; ++n) {
+        game.readFor(std::chrono::milliseconds(50));
+    }
+    ASSERT_EQ(game.count(packetId(PktType::S2C_EnterMain)), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const long before = residentKiB(child.pid);
+    // Two hundred requests of 6 bytes, about 90 MB of answers, none read.
+    for (int n = 0; n < 200; ++n) {
+        game.send(PktType::CS_SuggistRequest, pkt::CS_SuggistRequest{});
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const long grown = residentKiB(child.pid) - before;
+    EXPECT_LT(grown, 30 * 1024) << "the server's memory grew by " << grown << " KiB";
+    // Once the client reads, the answers come and the server goes on.
+    game.send(PktType::S2C_Ping, pkt::C2S_Ping{42});
+    const auto until = Clock::now() + std::chrono::seconds(20);
+    while (Clock::now() < until && game.count(packetId(PktType::C2S_Ping)) == 0) {
+        ASSERT_TRUE(game.readFor(std::chrono::milliseconds(50))) << "the connection was closed";
+    }
+    EXPECT_EQ(game.count(packetId(PktType::C2S_Ping)), 1);
+    EXPECT_EQ(game.count(packetId(PktType::SC_SuggistRequest)), 200) << "every answer, once read";
+    EXPECT_TRUE(killChild(child));
+}
+
+TEST(HostileProcess, IdleConnectionsAndUnfinishedFramesAreClosedAtTheirDeadlinesAndPingsKeepOneOpen) {
+    devserver::Options options;
+    options.limits.idleTimeout = std::chrono::milliseconds(1500);
+    options.limits.frameTimeout = std::chrono::milliseconds(300);
+    Child child = startChild(options);
+    ASSERT_NE(child.game, 0);
+    Raw idle(child.game);
+    Raw halfSent(child.game);
+    Raw pinging(child.game);
+    // A frame of 4 MiB less one byte, of which only the start comes.
+    const engine::net::FrameBuffer big = engine::net::encodeRawFrame(
+        packetId(PktType::S2C_Ping), std::vector<std::uint8_t>(4 * 1024 * 1024 - 16));
+    ASSERT_TRUE(halfSent.sendBytes(big.data(), 64 * 1024));
+    const auto start = Clock::now();
+    std::optional<Clock::duration> halfSentEnded;
+    std::optional<Clock::duration> idleEnded;
+    bool pingingOpen = true;
+    std::uint32_t mark = 0;
+    while (Clock::now() - start < std::chrono::milliseconds(3500)) {
+        if (!halfSentEnded && !halfSent.readFor(std::chrono::milliseconds(10))) {
+            halfSentEnded = Clock::now() - start;
+        }
+        if (!idleEnded && !idle.readFor(std::chrono::milliseconds(10))) {
+            idleEnded = Clock::now() - start;
+        }
+        pinging.send(PktType::S2C_Ping, pkt::C2S_Ping{++mark});
+        pingingOpen = pingingOpen && pinging.readFor(std::chrono::milliseconds(150));
+    }
+    ASSERT_TRUE(halfSentEnded) << "the unfinished frame's connection is closed";
+    ASSERT_TRUE(idleEnded) << "the idle connection is closed";
+    EXPECT_LT(*halfSentEnded, *idleEnded) << "the unfinished frame at its own, shorter deadline";
+    EXPECT_TRUE(pingingOpen) << "a connection that pings stays";
+    EXPECT_GE(pinging.count(packetId(PktType::C2S_Ping)), 10);
+    EXPECT_TRUE(killChild(child));
+}
+
+}  // namespace hostile_process_test
