@@ -12,10 +12,24 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/ui/Button.h"
 
+#include <string>
+
 HG_REGISTER_WINDOW(IntegralBoxUI);
 
 namespace {
 constexpr const char* kIntegralBoxClaimedText = "英雄，你已领取过该宝箱啦";
+
+// The task table's descriptions carry their goal as "%d", as the task list writes them.
+std::string describeOf(const gamedata::MissionCdRow* row) {
+    if (row == nullptr) {
+        return {};
+    }
+    std::string text = row->Describe;
+    if (const auto at = text.find("%d"); at != std::string::npos) {
+        text.replace(at, 2, std::to_string(row->Param1));
+    }
+    return text;
+}
 }  // namespace
 
 void IntegralBoxUI::init(const UIArgs& args) {
@@ -60,8 +74,7 @@ void IntegralBoxUI::onShow(const UIArgs& args) {
 void IntegralBoxUI::fill() {
     const daytask::TaskRecord& record = args_.record;
     const bool claimed = record.State == daytask::got;
-    widgets_->desc->setString(claimed ? kIntegralBoxClaimedText
-                                      : (record.cfg != nullptr ? record.cfg->Describe : ""));
+    widgets_->desc->setString(claimed ? kIntegralBoxClaimedText : describeOf(record.cfg));
     widgets_->got->setVisible(claimed);
     widgets_->claimButton->setVisible(!claimed);
     const bool enabled = claimEnabled();
