@@ -24,14 +24,18 @@ using Json = nlohmann::json;
 namespace fs = std::filesystem;
 
 const fs::path kData = fs::path(HG_SOURCE_ROOT) / "data";
+// The link of the bag's 使用 button.
+constexpr const char* kUseLink = "link-1-1";
 
 // Ordinary items a feature spends rather than the bag opening them.
 const std::map<std::int64_t, std::string> kSpentByFeature{
-    {40001, "constellation"},        {40004, "hero cultivation"},  {40005, "hero breakthrough"},
-    {40007, "recruiting"},           {40011, "equipment refining"}, {40012, "hero destiny"},
-    {40015, "treasure snatch truce"}, {40016, "treasure snatch truce"}, {40017, "treasure refining"},
-    {40043, "awakening"},            {40048, "red equipment"},      {40049, "hero shop"},
-    {40063, "outfit strengthening"}, {40352, "deification"},
+    {40001, "constellation"},         {40004, "hero cultivation"},
+    {40005, "hero breakthrough"},     {40007, "recruiting"},
+    {40011, "equipment refining"},    {40012, "hero destiny"},
+    {40015, "treasure snatch truce"}, {40016, "treasure snatch truce"},
+    {40017, "treasure refining"},     {40043, "awakening"},
+    {40048, "red equipment"},         {40049, "hero shop"},
+    {40063, "outfit strengthening"},  {40352, "deification"},
 };
 
 Json readJson(const fs::path& path) {
@@ -90,8 +94,9 @@ std::vector<Good> soldGoods() {
             }
         });
     }
-    forEachRow(readJson(kData / "viptimes.json"),
-               [&](const Json& row) { add("viptimes", Json(RewardType::commodity), row.value("vipenc", Json())); });
+    forEachRow(readJson(kData / "viptimes.json"), [&](const Json& row) {
+        add("viptimes", Json(RewardType::commodity), row.value("vipenc", Json()));
+    });
     return goods;
 }
 
@@ -145,6 +150,25 @@ TEST(StoreGoodsUse, EveryOrdinaryItemAShopSellsOpensOrIsSpentByAFeature) {
         report += "\n  " + miss;
     }
     EXPECT_TRUE(misses.empty()) << misses.size() << " goods do nothing once bought:" << report;
+}
+
+// The bag offers its use button by the item's `linktype`: an item that opens but names no use link sits in
+// the bag with no way to open it.
+TEST(StoreGoodsUse, EveryItemWithAUseRowCarriesTheBagsUseButton) {
+    const Json commodities = readJson(kData / "commoditys.json");
+    const Json uses = readJson(kData / "commoditysuse.json");
+    ASSERT_TRUE(commodities.is_object() && uses.is_object());
+    std::string misses;
+    for (const auto& [id, use] : uses.items()) {
+        const auto row = commodities.find(id);
+        if (row == commodities.end()) {
+            misses += "\n  " + id + " has a use row and no commoditys row";
+        } else if (row->value("linktype", "") != kUseLink) {
+            misses +=
+                "\n  " + id + " " + row->value("name", "") + " links \"" + row->value("linktype", "") + "\"";
+        }
+    }
+    EXPECT_TRUE(misses.empty()) << "items the bag cannot open:" << misses;
 }
 
 }  // namespace
