@@ -26,7 +26,8 @@ TEST(CurrencyName, NoShippedTextCallsTheCommonCurrencyByAnotherName) {
     for (const char* folder : {"data", "res/ui", "game", "tools/devserver"}) {
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
             const std::string extension = entry.path().extension().string();
-            if (!entry.is_regular_file() || (extension != ".json" && extension != ".cpp" && extension != ".h")) {
+            if (!entry.is_regular_file() ||
+                (extension != ".json" && extension != ".cpp" && extension != ".h")) {
                 continue;
             }
             ++files;
@@ -36,7 +37,8 @@ TEST(CurrencyName, NoShippedTextCallsTheCommonCurrencyByAnotherName) {
             const std::string content = text.str();
             for (const std::string_view name : kOtherNames) {
                 if (content.find(name) != std::string::npos) {
-                    misses.push_back(fs::relative(entry.path(), root).string() + " says " + std::string(name));
+                    misses.push_back(fs::relative(entry.path(), root).string() + " says " +
+                                     std::string(name));
                 }
             }
         }

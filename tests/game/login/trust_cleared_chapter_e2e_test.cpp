@@ -51,8 +51,10 @@ TEST_F(TrustClearedChapterRoad, EveryOpenCheckpointClearedEndsTrustModeWithItsTi
         [&] { return !ChapterDataPool::get().getIsOpenTrust() && !client.isOpen(eUI::UI_FubenTrustUI); }, 30);
     EXPECT_TRUE(ended) << "trust mode still on with nothing to fight; trust window open: "
                        << client.isOpen(eUI::UI_FubenTrustUI);
-    EXPECT_TRUE(tipShown(ChapterCartonUI::kAllPassedTrustEnds));
-    EXPECT_EQ(server.countReceived(packetId(PktType::C2S_EnterDup)), 0) << "no cleared checkpoint is fought again";
+    ASSERT_TRUE(client.isShown(eUI::UI_CommonUIShowTips));
+    EXPECT_EQ(client.text("//Text_1"), ChapterCartonUI::kAllPassedTrustEnds);
+    EXPECT_EQ(server.countReceived(packetId(PktType::C2S_EnterDup)), 0)
+        << "no cleared checkpoint is fought again";
 }
 
 TEST_F(TrustClearedChapterRoad, AfterAWonBattleTheWinWindowGoesWhenTheCountdownEnds) {
