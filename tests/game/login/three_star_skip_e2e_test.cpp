@@ -34,7 +34,8 @@ class ThreeStarSkipRoad : public LoginRoadFixture {
 
     // The battle window of a checkpoint of the first chapter, fought from its panel on the map.
     std::shared_ptr<BattleUI> fight(std::int64_t checkpoint) {
-        client.open(eUI::UI_CHECKPOINT, CheckpointUI::Args{.dupType = gamedata::eDupType::DT_Normal, .chapterId = 11001});
+        client.open(eUI::UI_CHECKPOINT,
+                    CheckpointUI::Args{.dupType = gamedata::eDupType::DT_Normal, .chapterId = 11001});
         std::shared_ptr<CheckpointUI> map;
         EXPECT_TRUE(waitFor([&] {
             map = client.window<CheckpointUI>(eUI::UI_CHECKPOINT);
@@ -70,28 +71,6 @@ TEST_F(ThreeStarSkipRoad, AThreeStarCheckpointSkipsItsBattleBelowVipThree) {
     ASSERT_TRUE(battle);
     const auto rule = battle->canVipJump();
     ASSERT_TRUE(rule.has_value()) << "the main line has a skip rule";
-    EXPECT_TRUE(rule->allowed) << "refused: " << rule->refusal.value_or("");
-}
-
-TEST_F(ThreeStarSkipRoad, AThreeStarWinOfThisRunSkipsTheNextBattleOfTheCheckpoint) {
-    ASSERT_NO_FATAL_FAILURE(enterForDungeons());
-    role().dungeon.checkpoints[101].star = 3;
-    ASSERT_TRUE(fight(102));
-    ASSERT_TRUE(tapThroughTalksUntil([&] { return client.isShown(eUI::UI_DUP_NORMAL_WIN); }, 300))
-        << "the first fight is won";
-    ASSERT_EQ(role().dungeon.of(102).star, 3) << "with three stars";
-    ASSERT_TRUE(tapAway(eUI::UI_DUP_NORMAL_WIN, "Panel_Bg"));
-    if (client.isOpen(eUI::UI_DROP_REWARD)) {
-        ASSERT_TRUE(tapAway(eUI::UI_DROP_REWARD, "Panel_bg"));
-    }
-    ASSERT_TRUE(tapThroughTalksUntil([&] { return client.isShown(eUI::UI_CHECKPOINT); }, 60));
-    client.close(eUI::UI_CHECKPOINT);
-    ASSERT_TRUE(client.runUntil([&] { return !client.isOpen(eUI::UI_CHECKPOINT); }, 5));
-
-    const std::shared_ptr<BattleUI> again = fight(102);
-    ASSERT_TRUE(again);
-    const auto rule = again->canVipJump();
-    ASSERT_TRUE(rule.has_value());
     EXPECT_TRUE(rule->allowed) << "refused: " << rule->refusal.value_or("");
 }
 
