@@ -63,7 +63,8 @@ class WindowNewPlayerRoads : public WindowSession {
         if (clickOn(eUI::UI_INVENTORY, "Button_close") || clickOn(eUI::UI_CommonAwardTips, "Panel_bg")) {
             return;
         }
-        if (const auto map = client.window<CheckpointUI>(eUI::UI_CHECKPOINT); map && shown(eUI::UI_CHECKPOINT)) {
+        if (const auto map = client.window<CheckpointUI>(eUI::UI_CHECKPOINT);
+            map && shown(eUI::UI_CHECKPOINT)) {
             clickNode(*map->getBackBtn());
             return;
         }
@@ -85,7 +86,8 @@ class WindowNewPlayerRoads : public WindowSession {
             clickNode(*info->getChallengeBtn());
             return;
         }
-        if (const auto map = client.window<CheckpointUI>(eUI::UI_CHECKPOINT); map && shown(eUI::UI_CHECKPOINT)) {
+        if (const auto map = client.window<CheckpointUI>(eUI::UI_CHECKPOINT);
+            map && shown(eUI::UI_CHECKPOINT)) {
             if (map->chapterId() != row->EnterChapter) {
                 clickNode(*map->getBackBtn());
             } else if (engine::Node* figure = map->getEnemyWidget(checkpoint)) {
@@ -93,7 +95,8 @@ class WindowNewPlayerRoads : public WindowSession {
             }
             return;
         }
-        if (const auto book = client.window<ChapterCartonUI>(eUI::UI_CHAPTER); book && shown(eUI::UI_CHAPTER)) {
+        if (const auto book = client.window<ChapterCartonUI>(eUI::UI_CHAPTER);
+            book && shown(eUI::UI_CHAPTER)) {
             if (const std::optional<engine::Vec2> slot = slotOf(*book, row->EnterChapter)) {
                 click(*slot);
             }
@@ -101,9 +104,7 @@ class WindowNewPlayerRoads : public WindowSession {
         }
         clickTab(3);
     }
-    void fightNewest() {
-        fight(ChapterDataPool::get().getLatestCheckpointId(gamedata::eDupType::DT_Normal));
-    }
+    void fightNewest() { fight(ChapterDataPool::get().getLatestCheckpointId(gamedata::eDupType::DT_Normal)); }
 
     static std::optional<engine::Vec2> slotOf(const ChapterCartonUI& book, std::int64_t chapter) {
         const std::optional<int> index =
@@ -182,8 +183,8 @@ TEST_F(WindowNewPlayerRoads, TheVipZeroPackIsBoughtInTheStoreAndOpenedFromTheBag
                           [&] { clickTab(5); }, 30))
         << "the bag offers to open the pack";
     clickNode(*useButtonOf("VIP0礼包"));
-    ASSERT_TRUE(playUntil([&] { return shown(eUI::UI_CommonAwardTips) && !shown(eUI::UI_WAITINGLAYER); },
-                          [] {}, 10))
+    ASSERT_TRUE(
+        playUntil([&] { return shown(eUI::UI_CommonAwardTips) && !shown(eUI::UI_WAITINGLAYER); }, [] {}, 10))
         << "the reward popup shows what the pack gave";
     EXPECT_DOUBLE_EQ(PlayerData::get().getBind(), coins + 50000) << "as its use row says";
     EXPECT_EQ(held()->items.count(40900), 0U) << "the pack is used up";
@@ -233,7 +234,8 @@ TEST_F(WindowNewPlayerRoads, ALevelWonInTheChaptersMovesTheMainHerosAttributesAn
         [&] { fightNewest(); }, 1500))
         << "level " << PlayerData::get().getLevel();
     const AttrMap after = FormationRuntimeMgr::get().heroResult(1);
-    EXPECT_GT(after.at("atk"), before.at("atk")) << "level " << level << " to " << PlayerData::get().getLevel();
+    EXPECT_GT(after.at("atk"), before.at("atk"))
+        << "level " << level << " to " << PlayerData::get().getLevel();
     EXPECT_GT(after.at("maxhp"), before.at("maxhp"));
     EXPECT_GT(FormationRuntimeMgr::get().getZDL(), power);
 }
@@ -241,7 +243,8 @@ TEST_F(WindowNewPlayerRoads, ALevelWonInTheChaptersMovesTheMainHerosAttributesAn
 TEST_F(WindowNewPlayerRoads, ACheckpointWonWithThreeStarsIsSkippedWhenFoughtAgain) {
     ASSERT_NO_FATAL_FAILURE(pastTheGuide());
     const auto stars = [](std::int64_t checkpoint) -> std::int64_t {
-        const auto* record = ChapterDataPool::get().getCheckpointInfo2(gamedata::eDupType::DT_Normal, checkpoint);
+        const auto* record =
+            ChapterDataPool::get().getCheckpointInfo2(gamedata::eDupType::DT_Normal, checkpoint);
         return record != nullptr ? record->Star : -1;
     };
     // The first chapter to its end, checkpoint 1-3 with it.
@@ -261,6 +264,7 @@ TEST_F(WindowNewPlayerRoads, ACheckpointWonWithThreeStarsIsSkippedWhenFoughtAgai
                           [&] { clickOn(eUI::UI_BATTLE, "btn_fight"); }, 60));
     EXPECT_FALSE(tipSeen(kSkipRefused)) << "the skip is refused";
     EXPECT_TRUE(shown(eUI::UI_DUP_NORMAL_WIN)) << "the battle skipped to its end";
+    EXPECT_FALSE(client.log().contains("the callback is nil")) << "the result windows hand on quietly";
 }
 
 TEST_F(WindowNewPlayerRoads, TrustModeOnClearedChaptersEndsWithItsTip) {
