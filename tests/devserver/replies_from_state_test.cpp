@@ -93,7 +93,8 @@ TEST(RepliesFromState, ANewRolesDailyTasksAreUnbegunAndShowItsOwnLevel) {
             }
         }
     }
-    EXPECT_EQ(daily, (std::vector<std::uint32_t>{1001, 1002, 1003, 1004, 1005})) << "1006 opens at level 40";
+    EXPECT_EQ(daily, (std::vector<std::uint32_t>{1001, 1003, 1004, 1005}))
+        << "the elite task opens with the elite dungeon at level 50, 1006 at level 40";
 
     // One normal dungeon fight is one of 1001's three.
     ASSERT_TRUE(role.ask<pkt::SC_BattleReply>(PktType::C2S_EnterDup, pkt::C2S_EnterDup{1, 101},

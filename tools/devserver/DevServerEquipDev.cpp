@@ -133,7 +133,7 @@ void EquipDevFeature::add() {
                    piece->level = std::min(cap, piece->level + (crit ? kCriticalLevels : 1));
                }
                if (done == 0) {
-                   refuse(session, piece->level >= cap ? "已达强化上限" : "魂币不足");
+                   refuse(session, piece->level >= cap ? "已达强化上限" : "银币不足");
                    return;
                }
                engine::log::info("devserver: {} strengthened {} times ({} critical) to level {}", piece->uuid,

@@ -254,7 +254,7 @@ void EquipPagesFeature::handleEquipUpStar(Session& session, const Character& rol
         money = cost;
     }
     if (cost <= 0 || !afford(state, items, moneyType, money)) {
-        refuseWith(way == 1 ? "魂币不足" : way == 2 ? "礼券不足！" : "碎片不足");
+        refuseWith(way == 1 ? "银币不足" : way == 2 ? "礼券不足！" : "碎片不足");
         return;
     }
     spend(session, items, moneyType, money);

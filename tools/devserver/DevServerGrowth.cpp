@@ -163,7 +163,7 @@ void GrowthFeature::handlePartnerUpgrade(Session& session, const pkt::CS_Partner
                   100 * (found->second.level - 1);
     }
     if (!spend(session, {}, static_cast<double>(gained))) {
-        refuse(session, "魂币不足");
+        refuse(session, "银币不足");
         return;
     }
     pkt::InventoryPartner& hero = *subject.hero;
@@ -233,7 +233,7 @@ void GrowthFeature::handlePartnerTupo(Session& session, const pkt::CS_PartnerTup
         return;
     }
     if (!spend(session, {{kBreakthroughStone, stones}}, tableNumber(step, "bind"))) {
-        refuseStep("突破石或魂币不足");
+        refuseStep("突破石或银币不足");
         return;
     }
     ++hero.tplevel;

@@ -77,6 +77,15 @@ constexpr std::uint32_t kOracleLuckPrice = 1000;
 constexpr std::uint32_t kOracleLuck = 180;
 
 constexpr std::uint32_t kMultiDraw = 2;
+// The recruit pools by `pooltype` and what their draws are paid with.
+constexpr std::uint32_t kGoodPool = 1;
+constexpr std::uint32_t kTwentyPool = 10;
+constexpr std::uint32_t kGoodToken = 40006;
+constexpr std::uint32_t kPremiumToken = 40007;
+constexpr std::uint32_t kTwentyTicket = 50037;
+constexpr std::uint32_t kPremiumSingle = 10;
+constexpr std::uint32_t kPremiumTen = 90;
+constexpr std::uint32_t kTwentyPrice = 180;
 // Heroes the draws hand out, in turn.
 constexpr std::uint32_t kDrawHeroes[] = {21001, 21002, 21003, 21004, 21005};
 
@@ -164,6 +173,8 @@ class StoreFeature final : public Feature {
     void handleShopRefresh(Session& session, const pkt::CS_ShopRefresh& request);
     void handleShopBuyGoods(Session& session, const pkt::CS_ShopBuyGoods& request);
     void handleStoreBuyVipEnc(Session& session, const pkt::CS_StoreBuyVipEnc& request);
+    // Takes what `count` draws of the pool cost; false, with a refusal shown, when the role cannot pay.
+    bool payDraw(Session& session, const RoleState& state, std::uint32_t pool, std::size_t count);
     void handleZYZJBuy(Session& session, const pkt::CS_ZYZJ_buy& request);
     void handleChargeQueryGoods(Session& session, const pkt::CS_ChargeQueryGoods& request);
 };
@@ -207,10 +218,8 @@ void StoreFeature::handleStoreBuyGoods(Session& session, const pkt::CS_StoreBuyG
 
 void StoreFeature::handleZhaoJiang(Session& session, const pkt::CS_ZhaoJiang& request) {
     RoleState* state = roleState(session);
-    const std::size_t count = request.zjtype == kMultiDraw ? (request.pooltype == 10 ? 20 : 10) : 1;
-    const double cost = count == 1 ? 10 : 90;
-    if (state == nullptr || !charge::pay(*this, session, RewardType::liquan, cost)) {
-        refuse(session, "钻石不足");
+    const std::size_t count = request.zjtype == kMultiDraw ? (request.pooltype == kTwentyPool ? 20 : 10) : 1;
+    if (state == nullptr || !payDraw(session, *state, request.pooltype, count)) {
         return;
     }
     pkt::SC_ZhaoJiang reply;
@@ -224,6 +233,40 @@ void StoreFeature::handleZhaoJiang(Session& session, const pkt::CS_ZhaoJiang& re
     countTask(*this, session, TaskKind::Recruit);
     send(session, packetId(PktType::SC_ZhaoJiang), reply);
     sendPools(session);
+}
+
+// The pool's own order of payment, as its window offers it: the good pool only with its tokens (no price is
+// shown there), the premium single draw with a token before diamonds, the twenty-draw with its ticket before
+// diamonds; the diamond prices are those of the pool records.
+bool StoreFeature::payDraw(Session& session, const RoleState& state, std::uint32_t pool, std::size_t count) {
+    const auto payItem = [&](std::uint32_t item, std::size_t n) {
+        return charge::payAll(*this, session, {{RewardType::commodity, item, static_cast<std::uint32_t>(n)}});
+    };
+    if (pool == kGoodPool) {
+        if (!payItem(kGoodToken, count)) {
+            refuse(session, "招募令不足");
+            return false;
+        }
+        return true;
+    }
+    if (pool == kTwentyPool) {
+        if (charge::stackOf(state, kTwentyTicket) > 0) {
+            return payItem(kTwentyTicket, 1);
+        }
+        if (!charge::pay(*this, session, charge::kDiamonds, kTwentyPrice)) {
+            refuse(session, "钻石不足");
+            return false;
+        }
+        return true;
+    }
+    if (count == 1 && charge::stackOf(state, kPremiumToken) > 0) {
+        return payItem(kPremiumToken, 1);
+    }
+    if (!charge::pay(*this, session, charge::kDiamonds, count == 1 ? kPremiumSingle : kPremiumTen)) {
+        refuse(session, "钻石不足");
+        return false;
+    }
+    return true;
 }
 
 void StoreFeature::handleOpenShop(Session& session, const pkt::CS_OpenShop& request) {
@@ -422,8 +465,9 @@ void StoreFeature::sendPrivateShop(Session& session, std::uint8_t shoptype, bool
 
 void StoreFeature::sendPools(Session& session) {
     pkt::SC_XBBaseInfo pools;
-    pools.xblist = {poolOf(0, 40100, 1, 0, 0), poolOf(3600, 40101, 2, 10, 90), poolOf(7200, 0, 1, 20, 180)};
-    pools.num20 = 180;
+    pools.xblist = {poolOf(0, kGoodToken, 1, 0, 0),
+                    poolOf(3600, kPremiumToken, 2, kPremiumSingle, kPremiumTen), poolOf(7200, 0, 1, 20, 180)};
+    pools.num20 = kTwentyPrice;
     // The purple guarantee's cycle, named by its quality colour as the client reads it.
     pools.cycletype = 4;
     send(session, packetId(PktType::SC_XBBaseInfo), pools);

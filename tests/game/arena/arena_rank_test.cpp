@@ -9,6 +9,7 @@
 #include "app/ui/arena/ArenaRankUI.h"
 #include "app/ui/wanfa/Wanfa.h"
 
+#include "engine/base/Director.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchInput.h"
@@ -105,6 +106,12 @@ TEST_F(ArenaRankTest, TheCueTellsTheNewBestRankAndThePlacesGainedAndClosesOnceIn
     client_.runFor(0.5);
     const auto cue = client_.window<ArenaUpCueUI>(eUI::UI_ArenaUpCueUI);
     ASSERT_TRUE(cue->entered());
+    // The cue stands in the middle of the screen both ways.
+    engine::Node* panel = client_.find("//Panel_bg");
+    ASSERT_NE(panel, nullptr);
+    const engine::Vec2 middle = engine::ui::worldCenter(*panel);
+    EXPECT_NEAR(middle.x, engine::Director::get().visibleWidth() / 2, 1);
+    EXPECT_NEAR(middle.y, engine::Director::get().visibleHeight() / 2, 1);
     ASSERT_TRUE(client_.tap("//Panel_root"));
     client_.runFor(0.5);
     EXPECT_FALSE(client_.isOpen(eUI::UI_ArenaUpCueUI));

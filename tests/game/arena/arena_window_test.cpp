@@ -182,6 +182,11 @@ TEST_F(ArenaWindowTest, AWinSwapsTheRanksRefetchesTheListAndShowsTheStoredCue) {
     EXPECT_TRUE(window->isAnim()) << "until the new list arrives";
     push(PktType::S2C_ArenaPlayerList, ladder(110, 3));
     EXPECT_FALSE(window->isAnim());
+    for (const std::size_t row : {own, target}) {
+        engine::Node* figure = engine::ui::findByName(window->row(row), "//Image_icon");
+        ASSERT_NE(figure, nullptr);
+        EXPECT_TRUE(figure->isVisible()) << "row " << row << " draws its figure again after the swap";
+    }
 }
 
 TEST_F(ArenaWindowTest, AWinWhoseEntriesLeftTheListClosesTheShade) {

@@ -249,6 +249,24 @@ TEST_F(FormationTest, RecomputationIsRepeatableAndSendsThePowerField) {
     EXPECT_EQ(updates.back(), std::vector<int>{TopBarField::POWER});
 }
 
+TEST_F(FormationTest, AHeroRecordReplacedByTheServerIsRecomputedAtOnce) {
+    // A level won in battle comes as the main hero's record again ("updateone"), not as an upgrade reply.
+    load({hero("h1", 20001, 3), hero("h2", 20001, 3)}, {}, {{1, {{FormationPosType::partner, "h1"}}}});
+    const std::int64_t before = FormationRuntimeMgr::get().getZDL();
+    InventoryData::get().onRecvPartnerList("updateone", std::vector{hero("h1", 20001, 12)});
+    const AttrMap grown = heroAt(1);
+    const std::int64_t power = FormationRuntimeMgr::get().getZDL();
+    EXPECT_GT(power, before) << "the power follows the level";
+
+    load({hero("h1", 20001, 12), hero("h2", 20001, 3)}, {}, {{1, {{FormationPosType::partner, "h1"}}}});
+    EXPECT_EQ(grown, heroAt(1)) << "the same attributes as the next login computes";
+    EXPECT_EQ(power, FormationRuntimeMgr::get().getZDL());
+
+    // A hero outside the lineup changes nothing there.
+    InventoryData::get().onRecvPartnerList("updateone", std::vector{hero("h2", 20001, 20)});
+    EXPECT_EQ(power, FormationRuntimeMgr::get().getZDL());
+}
+
 struct ModeCase {
     std::int64_t mode;
     double atk;

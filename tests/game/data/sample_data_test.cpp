@@ -275,7 +275,7 @@ TEST_F(SampleDataTest, EachCurrencyShowsAsItsOwnCommodity) {
     // The currencies' commodity rows kept their ids when the reward types took the server's numbers, so the
     // lookup no longer follows the numbers: a slip there shows another currency's name and icon.
     const std::pair<std::int64_t, std::string_view> currencies[] = {
-        {RewardType::bind, "魂币"},
+        {RewardType::bind, "银币"},
         {RewardType::unbind, "礼券"},
         {RewardType::liquan, "钻石"},
         {RewardType::jh, "将魂"},

@@ -16,6 +16,8 @@
 #include "app/ui/dayTask/IntegralBoxUI.h"
 #include "config/Config.h"
 
+#include "engine/ui/Text.h"
+
 #include <algorithm>
 
 namespace {
@@ -239,7 +241,9 @@ TEST_F(DayTaskTest, TheWindowOpensOnTheDailyTabAndAClaimMovesTheTaskToClaimedWit
     auto box = client_->window<IntegralBoxUI>(eUI::UI_IntegralBox);
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->claimEnabled());
-    EXPECT_EQ(client_->text("//Label_desc"), "积分宝箱30") << "the description takes its target";
+    const auto* desc = dynamic_cast<engine::ui::Text*>(client_->find("//Label_desc"));
+    ASSERT_NE(desc, nullptr);
+    EXPECT_EQ(desc->getString(), "积分达到30可领取") << "the box's goal is written into its description";
     box->claim();
     const auto boxClaim = client_->lastSent<pkt::C2S_GetMissionCDReward>(PktType::C2S_GetMissionCDReward);
     ASSERT_TRUE(boxClaim);

@@ -440,6 +440,24 @@ TEST_F(ChapterBookTest, EverythingPassedEndsTrustModeWithItsTip) {
     EXPECT_FALSE(ChapterDataPool::get().getAutoUseStrength());
 }
 
+TEST_F(ChapterBookTest, ANewestChapterClearedLeavesTrustModeNothingToFight) {
+    // The newest open chapter's last checkpoint is passed, though the table goes on past it: the start event
+    // and the next show end trust mode instead of entering a map that starts nothing.
+    openChapters(3);
+    checkpoints(1, 11003, {{101, 3}});
+    const auto book = openBook();
+    EXPECT_TRUE(book->isPassedAllCheckpoints());
+    ChapterDataPool::get().setOpenTrust(true);
+    EventManager::sendEvent(EVT::CHAPTER_START_TRUST);
+    EXPECT_FALSE(client().isOpen(eUI::UI_CHECKPOINT));
+    EXPECT_FALSE(client().isOpen(eUI::UI_FubenTrustUI));
+    EXPECT_FALSE(ChapterDataPool::get().getIsOpenTrust());
+    EXPECT_EQ(tipShown(), ChapterCartonUI::kAllPassedTrustEnds);
+
+    checkpoints(1, 11003, {{101, 0}});
+    EXPECT_FALSE(book->isPassedAllCheckpoints()) << "an unpassed newest checkpoint is still to fight";
+}
+
 TEST_F(ChapterBookTest, TheEliteBookCarriesFoeIconsAndTheFoeList) {
     chapters(2, {chapter(12001, 2, 0, 3)});
     ChapterDataPool::get().saveEnemyInvasion({{1001, 12001, 0}});

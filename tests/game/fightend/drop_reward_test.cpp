@@ -8,6 +8,11 @@
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace fightendtest {
 namespace {
@@ -71,6 +76,15 @@ TEST_F(FightEndTest, DropRewardArmsWhenTheLastIconHasLandedAndItsTapStopsTheBatt
         blue += image != nullptr && image->getRenderFile() == "common/kuangd-lan.png" ? 1 : 0;
     }
     EXPECT_EQ(blue, 2U) << "the two blue (quality 3) potions sit on the blue plate";
+    std::vector<std::string> names;
+    for (engine::Node* label : engine::ui::findAllByName(client().find("//Panel_content"), "Text_name")) {
+        if (const auto* text = dynamic_cast<engine::ui::Text*>(label)) {
+            names.push_back(text->getString());
+        }
+    }
+    EXPECT_EQ(names.size(), 4U);
+    EXPECT_TRUE(std::find(names.begin(), names.end(), "体力药水") != names.end())
+        << "each icon names its item";
     client().runFor(0.95);
     EXPECT_FALSE(window->isArmed());
     EXPECT_FALSE(client().tap("//Panel_bg"));
@@ -80,6 +94,7 @@ TEST_F(FightEndTest, DropRewardArmsWhenTheLastIconHasLandedAndItsTapStopsTheBatt
     EXPECT_TRUE(visible("//Panel_item2"));
     EXPECT_FALSE(visible("//Panel_item3"));
     EXPECT_TRUE(visible("//ProjectNode_text//Image_click_continue"));
+    EXPECT_FALSE(client().log().contains("the callback is nil")) << "the hint ends the chain quietly";
     ASSERT_TRUE(client().tap("//Panel_bg"));
     client().runFor(0.5);
     EXPECT_FALSE(client().isOpen(eUI::UI_DROP_REWARD));

@@ -628,6 +628,9 @@ TEST_F(GuideEngineTest, SkippingSendsTheSkipAndAnAllFinishedProgressEndsTheGuide
     EXPECT_FALSE(GuideManager::get().isAllFinished());
     pushProgress(finished({3, 4}));
     EXPECT_TRUE(GuideManager::get().isAllFinished());
+    EXPECT_FALSE(SceneServices::get().isGuiding())
+        << "the back key, the level-up popup and the chat strip no longer wait for the skipped step";
+    EXPECT_EQ(GuideManager::get().currentStep(), nullptr) << "the skipped step is current no more";
     GuideManager::get().keepGuide();
     EXPECT_FALSE(client_.isOpen(eUI::UI_GuideFilter)) << "no step starts once everything is finished";
 }

@@ -10,6 +10,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TouchInput.h"
 
 #include <algorithm>
 
@@ -71,8 +72,24 @@ TEST_F(GrowthFrameTest, TheLevelUpJumpOpensTheTabWindowForAHeroWhoseTabIsDisable
     openGrowth("main-1", 1);
     ASSERT_TRUE(client().isShown(eUI::UI_WuJiangChengZhang));
     EXPECT_EQ(client().window<WuJiangCZUI>(eUI::UI_WuJiangChengZhang)->hero(), record("main-1"));
-    EXPECT_FALSE(tabButton(1)->isTouchEnabled()) << "its tab button shows as disabled";
+    EXPECT_FALSE(tabButton(1)->isBright()) << "its tab button shows as disabled";
     EXPECT_TRUE(tabButton(1)->getChildByName("Image_disable")->isVisible());
+}
+
+TEST_F(GrowthFrameTest, ALockedTabSaysWhyWhenTapped) {
+    PlayerData::get().level = 120;
+    openGrowth("blue", 2);
+    ASSERT_TRUE(client().isShown(eUI::UI_WJTuPo));
+    ASSERT_TRUE(tabButton(5)->isTouchEnabled()) << "the locked awakening tab takes its tap";
+    engine::ui::tap(*tabButton(5));
+    client().step();
+    ASSERT_TRUE(client().isShown(eUI::UI_CommonUIShowTips));
+    EXPECT_EQ(client().text("//Text_1"), "英雄等级达到50级可觉醒");
+    EXPECT_FALSE(client().isOpen(eUI::UI_WJAwake)) << "and opens nothing";
+    EXPECT_EQ(ChengZhangMainUI::lockedReason(*record("main-1"), 6), "该英雄尚未满足开启条件");
+    PlayerData::get().level = 3;
+    EXPECT_EQ(ChengZhangMainUI::lockedReason(*record("orange"), 2), "5级开启")
+        << "below the player's open level";
 }
 
 TEST_F(GrowthFrameTest, TabWindowsReplaceEachOtherAboveTheFrame) {

@@ -3,6 +3,8 @@
 
 #include "game/maincity/MainCityFixture.h"
 
+#include "app/global/EventManager.h"
+#include "app/global/TopBarFields.h"
 #include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/TeamDupPacket.h"
@@ -254,6 +256,12 @@ TEST_F(MainScreenTest, OneHeroHasOnePageAndItsBubble) {
     EXPECT_EQ(pageNames(), (std::vector<std::string>{PlayerData::get().getName()}));
     EXPECT_TRUE(client.find("//Image_qi_pao")->isVisible());
     EXPECT_EQ(client.text("//Text_talk"), "出发！");
+
+    // A rename's answer redraws the plate at once.
+    PlayerData::get().name = "新的名号";
+    EventManager::sendEvent(evt::UPDATE_PRO{std::vector<int>{TopBarField::NAME}});
+    client.step();
+    EXPECT_EQ(pageNames(), (std::vector<std::string>{"新的名号"}));
 }
 
 TEST_F(MainScreenTest, TwoHeroesMakeThreePagesWithTheOtherHeroOnBothSides) {

@@ -82,7 +82,8 @@ TEST_F(StoreRoadTest, ASingleAndATenDrawReachTheirResults) {
     const auto heroes = EventPayload::fromArgs<evt::TENRESULT_OPEN>(board.front());
     ASSERT_TRUE(heroes);
     EXPECT_EQ(heroes->heroes.size(), 10U);
-    EXPECT_TRUE(waitFor([] { return PlayerData::get().getMoney(kLiquan) == 200; })) << "10 and 90";
+    EXPECT_TRUE(waitFor([] { return PlayerData::get().getMoney(kLiquan) == 210; }))
+        << "a good-pool token for the single draw, 90 diamonds for the premium ten";
 }
 
 TEST_F(StoreRoadTest, ARechargeIsPaidOnTheDesktopRoadAndItsSuccessAnnounced) {

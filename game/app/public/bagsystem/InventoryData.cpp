@@ -269,6 +269,17 @@ bag::HeroPtr InventoryData::storeHero(const pkt::InventoryPartner& item) {
     return storeUnique<bag::HeroRecord>(heroes_, item, gamedata::PartnerBaseRow::kTable);
 }
 
+void InventoryData::syncLineupHero(const bag::HeroPtr& hero) {
+    // The runtime holds the record it was given, not the uuid: a replaced record of a lineup hero (a level
+    // won in battle comes so) would leave its attributes and power as they were until the next login.
+    for (int p = 1; p <= kLineupPositions; ++p) {
+        if (BagServices::lineup().lineupUuid(p, FormationPosType::partner) == hero->data.uuid) {
+            FormationRuntimeMgr::get().syncitem(p, FormationPosType::partner, hero);
+            return;
+        }
+    }
+}
+
 InventoryChanges InventoryData::onRecvDataList(const std::string& operate,
                                                const std::vector<pkt::InventoryItem>& items) {
     std::set<std::int64_t> handled;
@@ -355,6 +366,10 @@ InventoryChanges InventoryData::onRecvPartnerList(const std::string& operate,
         for (const auto& item : list.whole()) {
             if (const bag::HeroPtr stored = storeHero(item)) {
                 BagServices::lineup().handBookSyncHero(*stored->row);
+                // The cultivation replies' windows put their hero back into the runtime themselves.
+                if (operate == "updateone") {
+                    syncLineupHero(stored);
+                }
             }
         }
     } else if (operate == "sgz") {

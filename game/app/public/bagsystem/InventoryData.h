@@ -147,6 +147,8 @@ class InventoryData {
 
     bag::StackPtr storeStack(std::int64_t showType, const pkt::InventoryItem& item);
     bag::HeroPtr storeHero(const pkt::InventoryPartner& item);
+    // Puts a replaced hero record into the formation runtime when the hero stands in the lineup.
+    void syncLineupHero(const bag::HeroPtr& hero);
     template <class Record, class Item>
     std::shared_ptr<Record> storeUnique(KeyedStore<std::string, Record>& list, const Item& item,
                                         std::string_view table);

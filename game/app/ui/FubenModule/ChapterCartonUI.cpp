@@ -715,8 +715,22 @@ bool ChapterCartonUI::isPassedAllCheckpoints() const {
     const ChapterDataPool& pool = ChapterDataPool::get();
     const std::int64_t id = pool.getLatestCheckpointId(curShowDupType_);
     const ChapterDataPool::CheckpointInfo* record = pool.getCheckpointInfo2(curShowDupType_, id);
-    const std::int64_t last = curShowDupType_ == DT_Elite ? kLastEliteCheckpoint : kLastMainCheckpoint;
-    return isBookType(curShowDupType_) && id >= last && record != nullptr && record->Star > 0;
+    // The newest checkpoint is the open chapters' last one only once it is passed: then nothing is left to
+    // fight, whether the table ends there or the next chapter waits for a level. The fixed last ids alone
+    // would send trust mode into a cleared chapter's map, which starts nothing, for good.
+    return isBookType(curShowDupType_) && record != nullptr && record->Star > 0;
+}
+
+bool ChapterCartonUI::endTrustWhenAllPassed() {
+    if (!isPassedAllCheckpoints()) {
+        return false;
+    }
+    ChapterDataPool& pool = ChapterDataPool::get();
+    pool.setOpenTrust(false);
+    pool.setAutoUseStrength(false);
+    close(eUI::UI_FubenTrustUI);
+    showTip(*this, kAllPassedTrustEnds);
+    return true;
 }
 
 void ChapterCartonUI::showChapterTrusting() {
@@ -724,10 +738,7 @@ void ChapterCartonUI::showChapterTrusting() {
     if (!pool.getIsOpenTrust() || !isBookType(curShowDupType_)) {
         return;
     }
-    if (isPassedAllCheckpoints()) {
-        pool.setOpenTrust(false);
-        pool.setAutoUseStrength(false);
-        showTip(*this, kAllPassedTrustEnds);
+    if (endTrustWhenAllPassed()) {
         return;
     }
     showUI(eUI::UI_FubenTrustUI, FubenTrustUI::Args{.state = eTrustState::eTrusting});
@@ -740,7 +751,7 @@ void ChapterCartonUI::showChapterTrusting() {
 }
 
 void ChapterCartonUI::openChapterTrust() {
-    if (!ChapterDataPool::get().getIsOpenTrust() || !isBookType(curShowDupType_)) {
+    if (!ChapterDataPool::get().getIsOpenTrust() || !isBookType(curShowDupType_) || endTrustWhenAllPassed()) {
         return;
     }
     const std::int64_t chapterId = ChapterDataPool::get().getLatestChapterId(curShowDupType_);

@@ -39,9 +39,6 @@ class ChapterCartonUI : public GameUI {
     static std::string reachLevelFirst(std::int64_t level) {
         return "达到" + std::to_string(level) + "级开启本章节";
     }
-    // The last checkpoints of the shipped tables.
-    static constexpr std::int64_t kLastMainCheckpoint = 17410;
-    static constexpr std::int64_t kLastEliteCheckpoint = 108404;
     static constexpr int kStoryFunction = 17;
     static constexpr int kEliteFunction = 37;
     static constexpr int kTopBarStyle = 6;
@@ -60,6 +57,8 @@ class ChapterCartonUI : public GameUI {
 
     // Trust hooks.
     bool isPassedAllCheckpoints() const;
+    // With nothing left to fight trust mode ends with its tip; true when it did.
+    bool endTrustWhenAllPassed();
     void showChapterTrusting();
     void openChapterTrust();
     void startChapterTrust(std::int64_t chapterId);

@@ -11,6 +11,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/BoxUI.h"
+#include "app/ui/FubenModule/ChapterCartonUI.h"
 #include "app/ui/FubenModule/ChapterStory.h"
 #include "app/ui/FubenModule/EnemyInvasionInfoUI.h"
 #include "app/ui/FubenModule/FubenModule.h"
@@ -448,6 +449,8 @@ void CheckpointUI::onShow(const UIArgs& args) {
         }
     } else if (figureAt(currentTarget_) != nullptr) {
         showChapterTrusting();
+    } else {
+        endTrustWithNothingToFight();
     }
     if (firstPassCall) {
         const auto [type, checkpointId] = *firstPassCall;
@@ -677,6 +680,16 @@ void CheckpointUI::endTrust() {
     ChapterDataPool::get().setAutoUseStrength(false);
 }
 
+void CheckpointUI::endTrustWithNothingToFight() {
+    // A map whose checkpoints are all passed starts no continuation: left on, trust mode would wait behind
+    // its window for good.
+    if (!trustRuns() || figureCount() == 0 || figureAt(currentTarget_) != nullptr) {
+        return;
+    }
+    endTrust();
+    showUI(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = ChapterCartonUI::kAllPassedTrustEnds});
+}
+
 void CheckpointUI::openChapterTrust() {
     if (!trustRuns()) {
         return;
@@ -790,6 +803,8 @@ void CheckpointUI::onStagesArrived() {
     // The show that would have continued trust mode ran before the list came.
     if (status == eUIStatus::UIS_Loaded && shownOnce_ && figureAt(currentTarget_) != nullptr) {
         showChapterTrusting();
+    } else if (status == eUIStatus::UIS_Loaded) {
+        endTrustWithNothingToFight();
     }
 }
 

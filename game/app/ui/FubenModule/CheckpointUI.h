@@ -130,6 +130,8 @@ class CheckpointUI : public ChapterMapUI<CheckpointFigure> {
     void checkEnemyNotice();
     bool trustRuns() const;
     void endTrust();
+    // Trust mode ends with its tip when every checkpoint of the map is passed.
+    void endTrustWithNothingToFight();
     void closeNextFrame();
 
     void onStarBox(const evt::FUBEN_UPDATE_STAR_BOX& changed);

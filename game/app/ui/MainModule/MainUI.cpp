@@ -2,6 +2,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
+#include "app/global/TopBarFields.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
@@ -52,6 +53,7 @@
 #include "engine/ui/Sprite.h"
 
 #include <algorithm>
+#include <vector>
 
 HG_REGISTER_WINDOW(MainUI);
 
@@ -524,6 +526,13 @@ void MainUI::registerEvents() {
     registEvent(EVT::UPDATE_MAIN_HERO_MODEL, refreshHeroes);
     registEvent(EVT::CAHNGE_HUI_ZHANG_EVENT, refreshHeroes);
     registEvent(EVT::REFRESH_HUIZHANG_OPERATE, refreshHeroes);
+    // The main hero's plate carries the player's name: a rename redraws it.
+    registEvent([this](const evt::UPDATE_PRO& changed) {
+        const std::vector<int> fields = changed.fields.value_or(std::vector<int>{});
+        if (std::find(fields.begin(), fields.end(), TopBarField::NAME) != fields.end()) {
+            updateCircle();
+        }
+    });
     registEvent(EVT::UPDATE_MAIN_MAILBTN, [this](const EventArgs&) { updateMailBtn(); });
     registEvent(
         [this](const evt::UPDATE_MAIN_TOPBTN& button) { updateTopBtnState(button.index, button.visible); });

@@ -267,6 +267,8 @@ void ArenaUI::setModelInfo(int step, std::size_t entryIndex, Row& row) {
     row.flag->setVisible(true);
     row.knight->setVisible(true);
     row.power->setVisible(true);
+    // The win animation hid the image it copied; the next list draws every row's figure again.
+    row.figure->setVisible(true);
     row.sweep->setVisible(false);
     const bool left = step % 2 == 1;
     row.hero->setPositionX(left ? heroLeftX_ : heroRightX_);

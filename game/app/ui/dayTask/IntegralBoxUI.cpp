@@ -12,10 +12,13 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/ui/Button.h"
 
+#include <string>
+
 HG_REGISTER_WINDOW(IntegralBoxUI);
 
 namespace {
 constexpr const char* kIntegralBoxClaimedText = "英雄，你已领取过该宝箱啦";
+
 }  // namespace
 
 void IntegralBoxUI::init(const UIArgs& args) {

@@ -120,7 +120,8 @@ void FightEndDropRewardUI::build() {
     }
     WidgetBinder hint =
         binderFor(*panelRoot.need<engine::Node>("//ProjectNode_text"), std::string(kLayout) + " hint");
-    hint_ = std::make_unique<FightEndClickContinuUI>(nullptr, hint);
+    // The hint ends the window's chain: it hands on to nothing, and says so by an empty step.
+    hint_ = std::make_unique<FightEndClickContinuUI>([] {}, hint);
     setInfo();
 }
 
@@ -158,6 +159,11 @@ engine::Node::Ptr FightEndDropRewardUI::setItemInfo(const pkt::OneReward& entry)
     auto* count = binder.need<engine::ui::Text>("//Text_num");
     count->setString(entry.count == 1 ? "" : GlobalFun::getConsStr(kTextCount, entry.count));
     count->setTextColor({255, 255, 255, 255});
+    // The item art is not all shipped: the name under the frame says what dropped.
+    auto* name = binder.need<engine::ui::Text>("//Text_name");
+    name->setString(info.name);
+    name->setTextColor(FightEndCells::qualityColour(info.color));
+    name->enableOutline({0, 0, 0, 255});
     icon->setScale(0);
     widgets_->content->addChild(icon);
     return icon;

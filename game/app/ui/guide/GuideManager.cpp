@@ -217,6 +217,10 @@ void GuideManager::initServerInfo(const std::vector<std::uint32_t>& list) {
             allFinished_ = allFinished_ && isRowFinished(*row);
         }
         if (allFinished_) {
+            // A skipped step stays current, marked on screen, until this: left so, the back key and every
+            // window waiting for the guide would stay held for the rest of the run.
+            stepStart = false;
+            clearCurrent();
             closeFilter();
         }
         return;

@@ -149,7 +149,7 @@ std::string moneyName(std::int64_t moneyType) {
         case RewardType::jh:
             return "英雄精华";
         case RewardType::bind:
-            return "魂币";
+            return "银币";
         default:
             return "";
     }

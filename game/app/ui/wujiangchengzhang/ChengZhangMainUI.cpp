@@ -10,6 +10,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/transition/PageEvents.h"
@@ -37,6 +38,7 @@ constexpr int kDeification = 6;
 constexpr int kSoulSpirit = 8;
 constexpr int kFirstScrolledTab = 6;
 constexpr std::int64_t kAwakeningLevel = 50;
+constexpr const char* kLockedForHero = "该英雄尚未满足开启条件";
 constexpr std::int64_t kTalentLevel = 100;
 constexpr std::int64_t kDestinyCap = 18;
 constexpr std::int64_t kDeificationBreakthrough = 8;
@@ -220,8 +222,10 @@ void ChengZhangMainUI::refreshTabs() {
         }
         const bool enabled = isTabEnabled(*hero_, tab);
         const bool current = tab == tab_;
-        button.button->setEnabled(enabled);
-        button.button->setTouchEnabled(enabled);
+        // A locked tab still takes its tap, to say why it is locked, as the other locked buttons do.
+        button.button->setEnabled(true);
+        button.button->setTouchEnabled(true);
+        button.button->setBright(enabled);
         button.disabled->setVisible(!enabled);
         button.checked->setVisible(enabled && current);
         button.unchecked->setVisible(enabled && !current);
@@ -286,7 +290,26 @@ void ChengZhangMainUI::showCurrentTab() {
     }
 }
 
+std::string ChengZhangMainUI::lockedReason(const bag::HeroRecord& hero, int tab) {
+    if (tab < 1 || tab > kTabs) {
+        return {};
+    }
+    const Tab& entry = tabs()[static_cast<std::size_t>(tab - 1)];
+    if (const std::int64_t level = GlobalFun::getOpenLevel(entry.openLevelId);
+        PlayerData::get().getLevel() < level) {
+        return std::to_string(level) + "级开启";
+    }
+    if (tab == kAwakening && hero.data.level < kAwakeningLevel) {
+        return "英雄等级达到" + std::to_string(kAwakeningLevel) + "级可觉醒";
+    }
+    return kLockedForHero;
+}
+
 void ChengZhangMainUI::touchTab(int tab) {
+    if (hero_ && !isTabEnabled(*hero_, tab)) {
+        showUI(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = lockedReason(*hero_, tab)});
+        return;
+    }
     tab_ = tab;
     refreshTabs();
     showCurrentTab();

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 class ChengZhangMainUI : public GameUI {
   public:
@@ -38,6 +39,8 @@ class ChengZhangMainUI : public GameUI {
     static std::optional<eUI> tabWindow(int tab);
     // Whether the tab's enable rule lets the player into it for the hero (tab 1 to 8).
     static bool isTabEnabled(const bag::HeroRecord& hero, int tab);
+    // What a tap on a locked tab says.
+    static std::string lockedReason(const bag::HeroRecord& hero, int tab);
     // Rule 8's first half: the eighth tab button is hidden for the hero.
     static bool isSoulSpiritHidden(const bag::HeroRecord& hero);
 
