@@ -1498,6 +1498,18 @@ std::vector<std::string> handWrittenBags(const std::map<std::string, std::string
                 }
             }
         }
+        // One function handed out by mutable reference from a header, `std::function<void()>& done();`: a
+        // port of one, which no start-up report names.
+        if (path.ends_with(".h")) {
+            static const std::regex kOneFunction(R"(std::function<[^;{}]*>&\s*(\w+)\s*\(\s*\)\s*;)");
+            for (auto it = std::sregex_iterator(code.begin(), code.end(), kOneFunction);
+                 it != std::sregex_iterator(); ++it) {
+                found.push_back("game/" + path + ":" +
+                                std::to_string(lineAt(code, static_cast<std::size_t>(it->position()))) +
+                                ": " + (*it)[1].str() +
+                                " is a hand-written port; make it a port of a port set");
+            }
+        }
     }
     return found;
 }
@@ -1514,10 +1526,17 @@ TEST(SourceTree, TheBagRuleFindsAnAccessorToPlainFunctions) {
         {"app/ui/b/B.h",
          "struct Ports : hookbag::PortSet {\n    HG_PORT(done, void());\n};\nPorts& ports();\n"},
         {"app/ui/c/C.h", "struct Args {\n    std::function<void()> done;\n};\nvoid run(const Args& args);\n"},
+        {"app/ui/d/D.h", "namespace d {\nstd::function<std::optional<int>(int, bool)>& source();\n}\n"},
+        // Inside one file it is that file's own registration, no port.
+        {"app/ui/e/E.cpp",
+         "std::function<void()>& entry() {\n    static std::function<void()> held;\n"
+         "    return held;\n}\n"},
     };
     EXPECT_EQ(handWrittenBags(texts),
-              std::vector<std::string>{"game/app/ui/a/A.h:4: Hooks is a bag of functions; "
-                                       "make it a port set (hookbag::PortSet)"});
+              (std::vector<std::string>{"game/app/ui/a/A.h:4: Hooks is a bag of functions; "
+                                        "make it a port set (hookbag::PortSet)",
+                                        "game/app/ui/d/D.h:2: source is a hand-written port; "
+                                        "make it a port of a port set"}));
 }
 
 // The headers that hold one feature's messages, each with the folder of the feature that owns it, as the

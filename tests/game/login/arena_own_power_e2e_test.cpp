@@ -20,16 +20,16 @@ class ArenaOwnPowerRoad : public LoginRoadFixture {
   protected:
     // The power of the own entry on a ladder fetched now, or -1.
     long long ladderPower() {
-    ArenaDataPool::get().getObjectList().clear();
-    ArenaMsg::sendGetArenaListEvent();
-    if (!waitFor([] { return !ArenaDataPool::get().getObjectList().empty(); })) {
-        return -1;
-    }
-    const auto& list = ArenaDataPool::get().getObjectList();
-    const auto own = std::find_if(list.begin(), list.end(), [](const ArenaObject& entry) {
-        return entry.guid == PlayerData::get().getPalyerId();
-    });
-    return own == list.end() ? -1 : std::llround(own->fight);
+        ArenaDataPool::get().getObjectList().clear();
+        ArenaMsg::sendGetArenaListEvent();
+        if (!waitFor([] { return !ArenaDataPool::get().getObjectList().empty(); })) {
+            return -1;
+        }
+        const auto& list = ArenaDataPool::get().getObjectList();
+        const auto own = std::find_if(list.begin(), list.end(), [](const ArenaObject& entry) {
+            return entry.guid == PlayerData::get().getPalyerId();
+        });
+        return own == list.end() ? -1 : std::llround(own->fight);
     }
 };
 
