@@ -1514,6 +1514,50 @@ std::vector<std::string> handWrittenBags(const std::map<std::string, std::string
     return found;
 }
 
+// A port set above the scenes' floor is made in one form, which names it in the start-up check (and resets
+// it with the account where its owner fills it as it loads): the parts it is made of are not written apart.
+std::vector<std::string> portSetsMadeApart(const std::map<std::string, std::string>& texts) {
+    std::vector<std::string> found;
+    for (const auto& [path, text] : texts) {
+        if (path == "app/scene/PortSetRegistration.h" || path == "app/global/PortSetMaker.h") {
+            continue;
+        }
+        const std::string code = codeOf(text);
+        const bool aboveScenes = path.starts_with("app/ui/");
+        for (const std::string_view macro : {"HG_PORT_SET_REPORT(", "HG_PORT_SET("}) {
+            if (macro == "HG_PORT_SET(" && !aboveScenes) {
+                continue;
+            }
+            for (std::size_t at = code.find(macro); at != std::string::npos; at = code.find(macro, at + 1)) {
+                if (at == 0 || !isWordChar(code[at - 1])) {
+                    found.push_back("game/" + path + ":" + std::to_string(lineAt(code, at)) + ": " +
+                                    std::string(macro.substr(0, macro.size() - 1)) +
+                                    " written apart; say HG_FEATURE_PORT_SET or HG_STARTUP_PORT_SET");
+                }
+            }
+        }
+    }
+    return found;
+}
+
+TEST(SourceTree, APortSetAboveTheScenesIsMadeInOneForm) {
+    for (const std::string& breach : portSetsMadeApart(sourceTexts())) {
+        ADD_FAILURE() << breach;
+    }
+    const std::map<std::string, std::string> texts = {
+        {"app/ui/a/A.cpp", "HG_PORT_SET(Hooks, get);\nHG_PORT_SET_REPORT(\"A\", get);\n"},
+        {"app/ui/b/B.cpp", "HG_STARTUP_PORT_SET(Hooks, get, \"B\");\n"},
+        {"app/global/C.cpp", "HG_PORT_SET(Hooks, get);\n"},
+    };
+    EXPECT_EQ(portSetsMadeApart(texts),
+              (std::vector<std::string>{
+                  "game/app/ui/a/A.cpp:2: HG_PORT_SET_REPORT written apart; say HG_FEATURE_PORT_SET or "
+                  "HG_STARTUP_PORT_SET",
+                  "game/app/ui/a/A.cpp:1: HG_PORT_SET written apart; say HG_FEATURE_PORT_SET or "
+                  "HG_STARTUP_PORT_SET",
+              }));
+}
+
 TEST(SourceTree, NoFeatureKeepsAHandWrittenBagOfFunctions) {
     for (const std::string& breach : handWrittenBags(sourceTexts())) {
         ADD_FAILURE() << breach;

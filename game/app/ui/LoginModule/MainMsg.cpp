@@ -274,9 +274,7 @@ bool& isNewPlayer() {
     return flag;
 }
 
-HG_PORT_SET(FeatureValueSinks, featureValueSinks);
-
-HG_PORT_SET_REPORT("FeatureValueSinks", featureValueSinks);
+HG_STARTUP_PORT_SET(FeatureValueSinks, featureValueSinks, "FeatureValueSinks");
 
 void CSPing() {
     engine::log::info("Heart Packet");

@@ -15,8 +15,7 @@ void Hooks::defaults() {
     };
 }
 
-HG_PORT_SET(Hooks, get, kLabel.what);
+HG_STARTUP_PORT_SET(Hooks, get, "BattleServices", kLabel.what);
 
 }  // namespace BattleServices
 
-HG_PORT_SET_REPORT("BattleServices", BattleServices::get);

@@ -16,7 +16,7 @@ void Hooks::defaults() {
     };
 }
 
-HG_PORT_SET(Hooks, get, kLabel.what);
+HG_STARTUP_PORT_SET(Hooks, get, "CommonServices", kLabel.what);
 
 void reset() {
     get().reset();
@@ -28,4 +28,3 @@ std::vector<std::string> neutralHooks() {
 
 }  // namespace CommonServices
 
-HG_PORT_SET_REPORT("CommonServices", CommonServices::get);

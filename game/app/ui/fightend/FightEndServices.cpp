@@ -7,11 +7,9 @@
 
 namespace FightEndServices {
 
-HG_PORT_SET(Hooks, get, "result window service");
+HG_STARTUP_PORT_SET(Hooks, get, "FightEndServices", "result window service");
 
 }  // namespace FightEndServices
-
-HG_PORT_SET_REPORT("FightEndServices", FightEndServices::get);
 
 namespace FightEndDispatch {
 namespace {

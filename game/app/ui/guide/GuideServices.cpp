@@ -3,8 +3,7 @@
 
 namespace GuideServices {
 
-HG_PORT_SET(Hooks, get, "guide service");
+HG_STARTUP_PORT_SET(Hooks, get, "GuideServices", "guide service");
 
 }  // namespace GuideServices
 
-HG_PORT_SET_REPORT("GuideServices", GuideServices::get);
