@@ -36,6 +36,14 @@ struct Sample {
 };
 HG_CONFIG_ROW(Sample, defineid, big, rate, label, flag, ids, attrs);
 
+// A table whose rows are the sample's with two more columns.
+struct WiderSample : Sample {
+    static constexpr std::string_view kTable = "wider_sample";
+    std::int64_t extra = 0;
+    std::vector<std::int64_t> more;
+};
+HG_CONFIG_ROW_EXTENDING(WiderSample, Sample, extra, more);
+
 // A large data file is parsed into a document of its own and a small one copied out of the shared parser's
 // (from 1 MB on): trailing spaces take the same JSON through the large files' road.
 constexpr std::size_t kLargePadding = std::size_t{4} << 20;
@@ -395,6 +403,26 @@ TEST_F(LoaderTest, TypedRowsReadTheSameFromTheParsedFileAsFromTheirJson) {
         EXPECT_EQ(parsed, json);
         EXPECT_GE(parsed.size(), 12u) << "the bad cells are reported";
     }
+}
+
+TEST_F(LoaderTest, AnExtendingRowReadsTheBaseColumnsThenItsOwn) {
+    EXPECT_EQ(columnNames<WiderSample>(),
+              (std::vector<std::string>{"defineid", "big", "rate", "label", "flag", "ids", "attrs", "extra",
+                                        "more"}));
+    table("wider_sample", R"({
+      "1": {"defineid": 1, "big": 7, "label": "a", "ids": [2], "extra": 3, "more": [4, 5]},
+      "2": {"defineid": 2, "extra": "lots", "rate": 0.5}
+    })");
+    const auto& rows = loader().table<WiderSample>();
+    const WiderSample* full = rows.find(1);
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(std::tie(full->defineid, full->big, full->label, full->ids, full->extra, full->more),
+              std::make_tuple(1, 7, "a", std::vector<std::int64_t>{2}, 3, std::vector<std::int64_t>{4, 5}));
+    const WiderSample* partial = rows.find(2);
+    ASSERT_NE(partial, nullptr);
+    EXPECT_DOUBLE_EQ(partial->rate, 0.5) << "a base column";
+    EXPECT_EQ(partial->extra, 0) << "a bad cell of an own column keeps its default";
+    EXPECT_TRUE(log_.containsError("'extra'"));
 }
 
 TEST_F(LoaderTest, AReloadReadsTheFileAsItNowStands) {

@@ -145,12 +145,7 @@ HG_CONFIG_ROW(WingsRow, defineid, name, pos, color, icon, basevalue, jllevelvalu
               hecheng, wingsname, effect, jlskills);
 
 // One entry of a wing strengthen row's cost.
-struct WingCost {
-    std::int64_t enctype = 0;
-    std::int64_t id = 0;
-    std::int64_t num = 0;
-};
-HG_CONFIG_ROW(WingCost, enctype, id, num);
+using WingCost = gamedata::RewardRecord;
 
 struct WingsQianghuaRow {
     static constexpr std::string_view kTable = "wings_qianghua";

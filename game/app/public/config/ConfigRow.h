@@ -484,3 +484,12 @@ void readValue(const V& value, Row& out, ReadContext& context) {
         HG_CONFIG_FOR_EACH(HG_CONFIG_VISIT_COLUMN, __VA_ARGS__) \
     }                                                           \
     static_assert(true, "HG_CONFIG_ROW ends with a semicolon")
+
+// A row type that extends `Base` (a row type itself) reads the base's columns, then its own.
+#define HG_CONFIG_ROW_EXTENDING(Type, Base, ...)                \
+    template <class Visitor>                                    \
+    inline void visitColumns(Type& row, Visitor&& visitor) {    \
+        visitColumns(static_cast<Base&>(row), visitor);         \
+        HG_CONFIG_FOR_EACH(HG_CONFIG_VISIT_COLUMN, __VA_ARGS__) \
+    }                                                           \
+    static_assert(true, "HG_CONFIG_ROW_EXTENDING ends with a semicolon")

@@ -322,8 +322,7 @@ struct GlazeMineRow : MysteriousMineRow {
     std::vector<RewardEntry> monsterreward2;
     std::vector<RewardEntry> monsterreward3;
 };
-HG_CONFIG_ROW(GlazeMineRow, defineid, floor, quantity, formation, silverquantity, silverreward, goldquantity,
-              goldreward, nextentryreward, monsterreward1, monsterreward2, monsterreward3);
+HG_CONFIG_ROW_EXTENDING(GlazeMineRow, MysteriousMineRow, monsterreward1, monsterreward2, monsterreward3);
 inline constexpr std::string_view kMineTable = "mysteriousmine";
 inline constexpr std::string_view kGlazeMineTable = "mysteriousmine_liuli";
 

@@ -3,6 +3,7 @@
 // The layered forbidden-land tower's tables: layers, stages, attribute bonuses and box offers.
 
 #include "app/public/config/ConfigRow.h"
+#include "app/public/config/ConfigTypes.h"
 
 #include <array>
 #include <cstdint>
@@ -12,12 +13,7 @@
 
 namespace gamedata {
 
-struct SjzdAwardEntry {
-    std::int64_t enctype = 0;
-    std::int64_t id = 0;
-    std::int64_t num = 0;
-};
-HG_CONFIG_ROW(SjzdAwardEntry, enctype, id, num);
+using SjzdAwardEntry = RewardRecord;
 
 // One layer; the first ten rows in `defineid` order are layers 1 to 10.
 struct SjzdLayerRow {

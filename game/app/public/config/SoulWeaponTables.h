@@ -4,6 +4,7 @@
 // pavilion's bag read alike.
 
 #include "app/public/config/ConfigRow.h"
+#include "app/public/config/ConfigTypes.h"
 #include "app/public/config/GameDataLoader.h"
 
 #include <cstdint>
@@ -13,12 +14,7 @@
 
 namespace gamedata {
 
-struct SoulWpCost {
-    std::int64_t RewardType = 0;
-    std::int64_t DefineID = 0;
-    std::int64_t Count = 0;
-};
-HG_CONFIG_ROW(SoulWpCost, RewardType, DefineID, Count);
+using SoulWpCost = RewardEntry;
 
 struct SoulWpJinjieRow {
     static constexpr std::string_view kTable = "soulwp_jinjie";

@@ -4,6 +4,7 @@
 // `quwei_jiangli` for a quiz on one server and `quwei_jianglikf` (same columns) for a cross-server one.
 
 #include "app/public/config/ConfigRow.h"
+#include "app/public/config/ConfigTypes.h"
 
 #include <cstdint>
 #include <string>
@@ -21,12 +22,7 @@ struct QuweiDatiRow {
 };
 HG_CONFIG_ROW(QuweiDatiRow, defineid, title, dati_A, dati_B, dati_C, dati_D);
 
-struct QuweiReward {
-    std::int64_t enctype = 0;
-    std::int64_t id = 0;
-    std::int64_t num = 0;
-};
-HG_CONFIG_ROW(QuweiReward, enctype, id, num);
+using QuweiReward = gamedata::RewardRecord;
 
 struct QuweiJiangliRow {
     static constexpr std::string_view kTable = "quwei_jiangli";

@@ -110,12 +110,13 @@ void ItemsComposeMain::build() {
                 {dynamic_cast<engine::ui::Widget*>(tab.get()), check, uncheck, nullptr, disable});
         }
     }
-    engine::Node* cell = binder.need<engine::Node>("//Panel_cell");
-    cellTemplate_ = cell->clone();
-    cell->removeFromParent();
-    table_ = UITableViewEx::create(*binder.need<engine::ui::Layout>("//Panel_list"),
-                                   cellTemplate_->getContentSize());
-    table_->setDelegate(this);
+    table_ = std::make_unique<TemplateTable<Cell>>(
+        *binder.need<engine::Node>("//Panel_cell"), *binder.need<engine::ui::Layout>("//Panel_list"),
+        TemplateTable<Cell>::Rows{
+            .count = [this] { return recipes_.size(); },
+            .make = [this](engine::Node& content) { return makeCell(content); },
+            .fill = [this](Cell& cell, std::size_t row) { drawCell(cell, row); },
+        });
     if (!buttons.empty()) {
         tabs_ = CheckPageUI::create(this, std::move(buttons));
     }
@@ -179,32 +180,11 @@ void ItemsComposeMain::composeRecipe(std::size_t index) {
     }
 }
 
-std::optional<std::size_t> ItemsComposeMain::numberOfCellsInTableView(engine::ui::TableView*) {
-    return recipes_.size();
-}
-
-std::optional<engine::Size> ItemsComposeMain::cellSizeForTable(engine::ui::TableView*, std::size_t) {
-    return cellTemplate_ ? std::optional<engine::Size>(cellTemplate_->getContentSize()) : std::nullopt;
-}
-
-engine::ui::TableViewCell::Ptr ItemsComposeMain::tableCellAtIndex(engine::ui::TableView* table,
-                                                                  std::size_t index) {
-    if (!cells_) {
-        cells_ =
-            CellTable<Cell>::built([this](engine::ui::TableViewCell& made) { return makeCell(made); },
-                                   {.fill = [this](Cell& cell, std::size_t row) { drawCell(cell, row); }});
-    }
-    return cells_->cellAt(*table, index);
-}
-
-ItemsComposeMain::Cell ItemsComposeMain::makeCell(engine::Node& made) {
+ItemsComposeMain::Cell ItemsComposeMain::makeCell(engine::Node& content) {
     // The template's copy is bound once, when the cell is made; refills go through its handles.
-    const engine::Node::Ptr content = cellTemplate_->clone();
-    content->setPosition({0, 0});
-    WidgetBinder binder = binderFor(*content, std::string(kLayout) + " cell");
-    made.addChild(content);
+    WidgetBinder binder = binderFor(content, std::string(kLayout) + " cell");
     return Cell{
-        .content = *content,
+        .content = content,
         .source = bindItem(binder, "src"),
         .product = bindItem(binder, "dst"),
         .have = binder.ref<engine::ui::Text>("//Label_have"),

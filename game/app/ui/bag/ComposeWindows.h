@@ -9,7 +9,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/common/CheckPageUI.h"
-#include "app/ui/common/UITableViewEx.h"
+#include "app/ui/common/TemplateTable.h"
 #include "app/ui/common/quickuse/ItemsComposeArgs.h"
 
 #include "engine/ui/ImageView.h"
@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-class ItemsComposeMain : public GameUI, public CheckPageHost, public UITableViewExDelegate {
+class ItemsComposeMain : public GameUI, public CheckPageHost {
   public:
     static constexpr const char* kLayout = "items_compose.csb";
     static constexpr float kTabSpacing = 135;
@@ -40,10 +40,6 @@ class ItemsComposeMain : public GameUI, public CheckPageHost, public UITableView
     const std::vector<const bag::CommodityComposeRow*>& recipes() const { return recipes_; }
     // The compose button of a recipe cell.
     void composeRecipe(std::size_t index);
-
-    std::optional<std::size_t> numberOfCellsInTableView(engine::ui::TableView* table) override;
-    std::optional<engine::Size> cellSizeForTable(engine::ui::TableView* table, std::size_t index) override;
-    engine::ui::TableViewCell::Ptr tableCellAtIndex(engine::ui::TableView* table, std::size_t index) override;
 
     // An item shown with its icon, frame and name.
     struct ItemSlot {
@@ -70,17 +66,14 @@ class ItemsComposeMain : public GameUI, public CheckPageHost, public UITableView
 
     void build() override;
     void rebuild();
-    Cell makeCell(engine::Node& made);
+    Cell makeCell(engine::Node& content);
     void drawCell(const Cell& cell, std::size_t index);
     void fillCell(const Cell& cell, const bag::CommodityComposeRow& recipe) const;
 
     int page_ = 1;
     std::vector<const bag::CommodityComposeRow*> recipes_;
     std::shared_ptr<CheckPageUI> tabs_;
-    engine::Node::Ptr cellTemplate_;
-    std::unique_ptr<UITableViewEx> table_;
-    // Makes the cells the wrapper's table asks for.
-    std::shared_ptr<CellTable<Cell>> cells_;
+    std::unique_ptr<TemplateTable<Cell>> table_;
     // Where the status bar binds (style 1) on every show.
     struct Widgets {
         WidgetRef<engine::Node> topBar;

@@ -83,12 +83,13 @@ void InventoryUI::build() {
                            tabBinder.need<engine::Node>("//Label_uncheck"), nullptr,
                            tabBinder.need<engine::Node>("//Label_disable")});
     }
-    engine::Node* cell = binder.need<engine::Node>("//Panel_cell");
-    cellTemplate_ = cell->clone();
-    cell->removeFromParent();
-    table_ = UITableViewEx::create(*binder.need<engine::ui::Layout>("//Panel_list"),
-                                   cellTemplate_->getContentSize());
-    table_->setDelegate(this);
+    table_ = std::make_unique<TemplateTable<Cell>>(
+        *binder.need<engine::Node>("//Panel_cell"), *binder.need<engine::ui::Layout>("//Panel_list"),
+        TemplateTable<Cell>::Rows{
+            .count = [this] { return list_.size(); },
+            .make = [this](engine::Node& content) { return makeCell(content); },
+            .fill = [this](Cell& cell, std::size_t row) { drawCell(cell, row); },
+        });
     tabs_ = CheckPageUI::create(this, std::move(buttons));
     registEvent([this](const evt::INVENTORYUI_UPDATE_PAGE& turn) { tabs_->setShowPage(turn.page); });
     registEvent([this](const evt::USE_ITEM_CHANGED& changed) { onItemChanged(changed); });
@@ -299,33 +300,12 @@ void InventoryUI::pressBatch(std::size_t index) {
     useItem(item, true);
 }
 
-std::optional<std::size_t> InventoryUI::numberOfCellsInTableView(engine::ui::TableView*) {
-    return list_.size();
-}
-
-std::optional<engine::Size> InventoryUI::cellSizeForTable(engine::ui::TableView*, std::size_t) {
-    return cellTemplate_ ? std::optional<engine::Size>(cellTemplate_->getContentSize()) : std::nullopt;
-}
-
-engine::ui::TableViewCell::Ptr InventoryUI::tableCellAtIndex(engine::ui::TableView* table,
-                                                             std::size_t index) {
-    if (!cells_) {
-        cells_ =
-            CellTable<Cell>::built([this](engine::ui::TableViewCell& made) { return makeCell(made); },
-                                   {.fill = [this](Cell& cell, std::size_t row) { drawCell(cell, row); }});
-    }
-    return cells_->cellAt(*table, index);
-}
-
-InventoryUI::Cell InventoryUI::makeCell(engine::Node& made) {
+InventoryUI::Cell InventoryUI::makeCell(engine::Node& content) {
     // The template's copy is bound once, when the cell is made; refills go through its handles.
-    const engine::Node::Ptr content = cellTemplate_->clone();
-    content->setVisible(true);
-    content->setPosition({0, 0});
-    WidgetBinder binder = binderFor(*content, std::string(kLayout) + " cell");
-    made.addChild(content);
+    content.setVisible(true);
+    WidgetBinder binder = binderFor(content, std::string(kLayout) + " cell");
     return Cell{
-        .content = *content,
+        .content = content,
         .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
         .frame = binder.ref<engine::ui::ImageView>("//Image_frame"),
         .name = binder.ref<engine::ui::Text>("//Label_name"),

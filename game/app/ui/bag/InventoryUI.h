@@ -10,7 +10,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/common/CheckPageUI.h"
-#include "app/ui/common/UITableViewEx.h"
+#include "app/ui/common/TemplateTable.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-class InventoryUI : public GameUI, public CheckPageHost, public UITableViewExDelegate {
+class InventoryUI : public GameUI, public CheckPageHost {
   public:
     static constexpr const char* kLayout = "bag_Baglayer.csb";
     static constexpr int kPages = 3;
@@ -48,10 +48,6 @@ class InventoryUI : public GameUI, public CheckPageHost, public UITableViewExDel
     void pressMiddle(std::size_t index);
     void pressRight(std::size_t index);
     void pressBatch(std::size_t index);
-
-    std::optional<std::size_t> numberOfCellsInTableView(engine::ui::TableView* table) override;
-    std::optional<engine::Size> cellSizeForTable(engine::ui::TableView* table, std::size_t index) override;
-    engine::ui::TableViewCell::Ptr tableCellAtIndex(engine::ui::TableView* table, std::size_t index) override;
 
   private:
     // A cell's parts, bound once when it is made.
@@ -83,7 +79,7 @@ class InventoryUI : public GameUI, public CheckPageHost, public UITableViewExDel
     void useItem(const bag::StackRecord& item, bool batch);
     void activateBadge(const bag::StackRecord& item);
     void onItemChanged(const evt::USE_ITEM_CHANGED& changed);
-    Cell makeCell(engine::Node& made);
+    Cell makeCell(engine::Node& content);
     void drawCell(const Cell& cell, std::size_t index);
     void fillCell(const Cell& cell, std::size_t index);
 
@@ -94,8 +90,5 @@ class InventoryUI : public GameUI, public CheckPageHost, public UITableViewExDel
     std::int64_t listType_ = 0;
     std::shared_ptr<CheckPageUI> tabs_;
     std::optional<Widgets> widgets_;
-    engine::Node::Ptr cellTemplate_;
-    std::unique_ptr<UITableViewEx> table_;
-    // Makes the cells the wrapper's table asks for.
-    std::shared_ptr<CellTable<Cell>> cells_;
+    std::unique_ptr<TemplateTable<Cell>> table_;
 };

@@ -56,12 +56,13 @@ void SellWindow::build() {
     const auto currency = BagViewRules::sellCurrency(showType_);
     binder.need<engine::ui::ImageView>("//Image_money")
         ->loadTexture(currency ? GlobalFun::getMoneyTypeMiniIcon(*currency, 0) : kGemIcon);
-    engine::Node* cell = binder.need<engine::Node>("//Panel_cell");
-    cellTemplate_ = cell->clone();
-    cell->removeFromParent();
-    table_ = UITableViewEx::create(*binder.need<engine::ui::Layout>("//Panel_list"),
-                                   cellTemplate_->getContentSize());
-    table_->setDelegate(this);
+    table_ = std::make_unique<TemplateTable<Cell>>(
+        *binder.need<engine::Node>("//Panel_cell"), *binder.need<engine::ui::Layout>("//Panel_list"),
+        TemplateTable<Cell>::Rows{
+            .count = [this] { return entries_.size(); },
+            .make = [this](engine::Node& content) { return makeCell(content); },
+            .fill = [this](Cell& cell, std::size_t row) { drawCell(cell, row); },
+        });
     binder.onClick("//Button_back", [this] { close(); });
     binder.onClick("//Button_pinji", [this] { showUI(eUI::UI_SELLBYPINJI, SellByPinJi::Args{showType_}); });
     binder.onClick("//Button_sell", [this] { sell(); });
@@ -150,35 +151,15 @@ void SellWindow::send() {
     sendCS_SoldItems(showType_, sold);
 }
 
-std::optional<std::size_t> SellWindow::numberOfCellsInTableView(engine::ui::TableView*) {
-    return entries_.size();
-}
-
-std::optional<engine::Size> SellWindow::cellSizeForTable(engine::ui::TableView*, std::size_t) {
-    return cellTemplate_ ? std::optional<engine::Size>(cellTemplate_->getContentSize()) : std::nullopt;
-}
-
-engine::ui::TableViewCell::Ptr SellWindow::tableCellAtIndex(engine::ui::TableView* table, std::size_t index) {
-    if (!cells_) {
-        cells_ =
-            CellTable<Cell>::built([this](engine::ui::TableViewCell& made) { return makeCell(made); },
-                                   {.fill = [this](Cell& cell, std::size_t row) { drawCell(cell, row); }});
-    }
-    return cells_->cellAt(*table, index);
-}
-
-SellWindow::Cell SellWindow::makeCell(engine::Node& made) {
+SellWindow::Cell SellWindow::makeCell(engine::Node& content) {
     // The template's copy is bound once, when the cell is made; refills go through its handles.
-    const engine::Node::Ptr content = cellTemplate_->clone();
-    content->setPosition({0, 0});
-    WidgetBinder binder = binderFor(*content, layout() + " cell");
-    if (auto* widget = dynamic_cast<engine::ui::Widget*>(content.get())) {
+    WidgetBinder binder = binderFor(content, layout() + " cell");
+    if (auto* widget = dynamic_cast<engine::ui::Widget*>(&content)) {
         widget->setTouchEnabled(true);
         widget->setSwallowTouches(false);
     }
-    made.addChild(content);
     return Cell{
-        .content = *content,
+        .content = content,
         .name = binder.ref<engine::ui::Text>("//Label_name"),
         .icon = binder.ref<engine::ui::ImageView>("//Image_icon"),
         .frame = binder.ref<engine::ui::ImageView>("//Image_frame"),

@@ -11,7 +11,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/bag/BagViewRules.h"
-#include "app/ui/common/UITableViewEx.h"
+#include "app/ui/common/TemplateTable.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-class SellWindow : public GameUI, public UITableViewExDelegate {
+class SellWindow : public GameUI {
   public:
     struct Args {
         // One of the kinds the window sells.
@@ -41,10 +41,6 @@ class SellWindow : public GameUI, public UITableViewExDelegate {
     // A tap on the entry's cell.
     void toggle(std::size_t index);
     void sell();
-
-    std::optional<std::size_t> numberOfCellsInTableView(engine::ui::TableView* table) override;
-    std::optional<engine::Size> cellSizeForTable(engine::ui::TableView* table, std::size_t index) override;
-    engine::ui::TableViewCell::Ptr tableCellAtIndex(engine::ui::TableView* table, std::size_t index) override;
 
   protected:
     void build() override;
@@ -77,7 +73,7 @@ class SellWindow : public GameUI, public UITableViewExDelegate {
 
     void rebuild(std::map<std::int64_t, bool> flags);
     void redrawTotals();
-    Cell makeCell(engine::Node& made);
+    Cell makeCell(engine::Node& content);
     void drawCell(const Cell& cell, std::size_t index);
     void fillCell(const Cell& cell, const BagViewRules::SellEntry& entry) const;
 
@@ -87,10 +83,7 @@ class SellWindow : public GameUI, public UITableViewExDelegate {
     std::map<std::int64_t, bool> flags_;
     std::optional<Widgets> widgets_;
     std::optional<WidgetBinder> binder_;
-    engine::Node::Ptr cellTemplate_;
-    std::unique_ptr<UITableViewEx> table_;
-    // Makes the cells the wrapper's table asks for.
-    std::shared_ptr<CellTable<Cell>> cells_;
+    std::unique_ptr<TemplateTable<Cell>> table_;
 };
 
 class BagSellUI : public SellWindow {

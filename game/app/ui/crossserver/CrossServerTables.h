@@ -6,6 +6,7 @@
 // rewards.
 
 #include "app/public/config/ConfigRow.h"
+#include "app/public/config/ConfigTypes.h"
 
 #include <cstdint>
 #include <string>
@@ -22,12 +23,7 @@ struct KfBuyPriceRow {
 };
 HG_CONFIG_ROW(KfBuyPriceRow, defineId, price, arenaprice);
 
-struct JifenWinEncEntry {
-    std::int64_t enctype = 0;
-    std::int64_t id = 0;
-    std::int64_t num = 0;
-};
-HG_CONFIG_ROW(JifenWinEncEntry, enctype, id, num);
+using JifenWinEncEntry = RewardRecord;
 
 struct JifenWinEncRow {
     static constexpr std::string_view kTable = "jifenwinenc";

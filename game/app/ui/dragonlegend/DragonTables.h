@@ -5,6 +5,7 @@
 
 #include "app/public/config/AttrMap.h"
 #include "app/public/config/ConfigRow.h"
+#include "app/public/config/ConfigTypes.h"
 
 #include <cstdint>
 #include <string>
@@ -13,12 +14,7 @@
 
 namespace gamedata {
 
-struct TeamPvpEncEntry {
-    std::int64_t enctype = 0;
-    std::int64_t id = 0;
-    std::int64_t num = 0;
-};
-HG_CONFIG_ROW(TeamPvpEncEntry, enctype, id, num);
+using TeamPvpEncEntry = RewardRecord;
 
 struct TeamPvpEncRow {
     static constexpr std::string_view kTable = "teampvpenc";

@@ -4,6 +4,7 @@
 // (1) and a high (2) reward list.
 
 #include "app/public/config/ConfigRow.h"
+#include "app/public/config/ConfigTypes.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/mystery/MysteryTypes.h"
 
@@ -12,12 +13,7 @@
 #include <string_view>
 #include <vector>
 
-struct MysteryRankReward {
-    std::int64_t enctype = 0;
-    std::int64_t id = 0;
-    std::int64_t num = 0;
-};
-HG_CONFIG_ROW(MysteryRankReward, enctype, id, num);
+using MysteryRankReward = gamedata::RewardRecord;
 
 struct MysteryRankRewardRow {
     static constexpr std::string_view kTable = "qzmzsortenc";

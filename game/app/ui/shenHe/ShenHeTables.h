@@ -5,6 +5,7 @@
 // (`shenheshop`). The achievements' rows are the formation's (`bag::ZhentuChengjiuRow`).
 
 #include "app/public/config/ConfigRow.h"
+#include "app/public/config/ConfigTypes.h"
 
 #include <cstdint>
 #include <string>
@@ -23,12 +24,7 @@ struct DouzhenzhangjieRow {
 };
 HG_CONFIG_ROW(DouzhenzhangjieRow, defineid, locklv, locknum, name, zhentu);
 
-struct ShenHeShopItem {
-    std::int64_t RewardType = 0;
-    std::int64_t DefineID = 0;
-    std::int64_t Count = 0;
-};
-HG_CONFIG_ROW(ShenHeShopItem, RewardType, DefineID, Count);
+using ShenHeShopItem = RewardEntry;
 
 struct ShenHeShopRow {
     static constexpr std::string_view kTable = "shenheshop";

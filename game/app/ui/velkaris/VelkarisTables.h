@@ -4,6 +4,7 @@
 // (`vlkjiangli`), tasks (`vlkmission`), shop goods (`vlkshop`) and level offers (`vlkbuy`).
 
 #include "app/public/config/ConfigRow.h"
+#include "app/public/config/ConfigTypes.h"
 #include "app/ui/velkaris/Velkaris.h"
 
 #include <cstdint>
@@ -12,12 +13,7 @@
 #include <vector>
 
 // A goods or price entry of the shop.
-struct VlkGoods {
-    std::int64_t enctype = 0;
-    std::int64_t id = 0;
-    std::int64_t num = 0;
-};
-HG_CONFIG_ROW(VlkGoods, enctype, id, num);
+using VlkGoods = gamedata::RewardRecord;
 
 // A season, keyed by the season number.
 struct VlkRow {

@@ -5,6 +5,7 @@
 // `xdtmroundenc` (the lap rewards, keyed by the laps needed).
 
 #include "app/public/config/ConfigRow.h"
+#include "app/public/config/ConfigTypes.h"
 
 #include <cstdint>
 #include <functional>
@@ -47,12 +48,7 @@ struct XdtmEventRow {
 };
 HG_CONFIG_ROW(XdtmEventRow, defineid, itemlist);
 
-struct XdtmRewardItem {
-    std::int64_t enctype = 0;
-    std::int64_t id = 0;
-    std::int64_t num = 0;
-};
-HG_CONFIG_ROW(XdtmRewardItem, enctype, id, num);
+using XdtmRewardItem = gamedata::RewardRecord;
 
 struct XdtmRoundEncRow {
     static constexpr std::string_view kTable = "xdtmroundenc";
