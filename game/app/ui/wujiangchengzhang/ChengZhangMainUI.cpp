@@ -322,7 +322,7 @@ void ChengZhangMainUI::returnStep() {
         return;
     }
     if (position_) {
-        scene->showUI(eUI::UI_Knight);
+        showUI(eUI::UI_Knight);
         EventManager::sendEvent(evt::KNIGHT_SET_SELECTPOS{*position_, true});
     }
     if (scene->checkHideOther(eUI::UI_ChengZhangMain)) {
@@ -332,6 +332,6 @@ void ChengZhangMainUI::returnStep() {
             scene->hideUI(*window);
         }
     } else {
-        scene->showUI(eUI::UI_Knight);
+        showUI(eUI::UI_Knight);
     }
 }
