@@ -27,9 +27,13 @@ using sourcetree::sourceTexts;
 // Code that holds a scene, or its window host, cannot open a window on it: only the window base and
 // openWindow reach the opening.
 template <class Host>
-concept OpensOnIt = requires(Host& host, const UIArgs& args) { host.showUIWithArgs(eUI::UI_Main, args); };
+concept OpensOnIt = requires(Host& host, const UIArgs& args) {
+    host.showUIWithArgs(eUI::UI_Main, args);
+};
 template <class Host>
-concept OpensByValues = requires(Host& host) { host.showUI(eUI::UI_Main); };
+concept OpensByValues = requires(Host& host) {
+    host.showUI(eUI::UI_Main);
+};
 static_assert(!OpensOnIt<GameScene> && !OpensByValues<GameScene> && !OpensOnIt<WindowHost>);
 // A window opens through its own showUI.
 static_assert(OpensOnIt<GameUI> && OpensByValues<GameUI>);
@@ -74,7 +78,8 @@ std::vector<std::string> moduleOpeningsThroughAWindow(const std::map<std::string
         const std::string code = codeOf(text);
         for (auto it = std::sregex_iterator(code.begin(), code.end(), kCall); it != std::sregex_iterator();
              ++it) {
-            found.push_back(path + ":" + std::to_string(lineAt(code, static_cast<std::size_t>(it->position()))));
+            found.push_back(path + ":" +
+                            std::to_string(lineAt(code, static_cast<std::size_t>(it->position()))));
         }
     }
     return found;
@@ -100,7 +105,8 @@ TEST(WindowOpening, TheRuleReadsModulesByNameAndRegistrationAndSparesWindowsAndT
         {"app/ui/a/ADataPool.cpp", "void f() {\n    window.showUIWithArgs(id, args);\n}\n"},
         {"app/ui/a/Replies.cpp",
          "void r() {\n    main\n        ->showUI<>(eUI::UI_A);\n}\nvoid go() { RegistScriptPacket(r); }\n"},
-        {"app/ui/a/Ledger.cpp", "HG_REGISTER_POOL(\"Ledger\", [] {});\nvoid f() { top . showUI(eUI::UI_A); }\n"},
+        {"app/ui/a/Ledger.cpp",
+         "HG_REGISTER_POOL(\"Ledger\", [] {});\nvoid f() { top . showUI(eUI::UI_A); }\n"},
         // openWindow, a comment, a string and a function of its own named showUI are no window's showUI.
         {"app/ui/a/BMgr.cpp",
          "void f() {\n    openWindow(eUI::UI_A);\n    // window->showUI(eUI::UI_A);\n"
@@ -112,8 +118,8 @@ TEST(WindowOpening, TheRuleReadsModulesByNameAndRegistrationAndSparesWindowsAndT
         {"app/ui/a/TopParts.cpp", "void openA(MainUI& screen) { screen.showUI(eUI::UI_A); }\n"},
     };
     EXPECT_EQ(moduleOpeningsThroughAWindow(texts),
-              (std::vector<std::string>{"app/ui/a/ADataPool.cpp:2", "app/ui/a/AMsg.cpp:2", "app/ui/a/Ledger.cpp:2",
-                                        "app/ui/a/Replies.cpp:3"}));
+              (std::vector<std::string>{"app/ui/a/ADataPool.cpp:2", "app/ui/a/AMsg.cpp:2",
+                                        "app/ui/a/Ledger.cpp:2", "app/ui/a/Replies.cpp:3"}));
 }
 
 }  // namespace windowopening
