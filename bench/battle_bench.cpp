@@ -64,8 +64,7 @@ struct BattleClient : benchclient::MainSceneClient {
         shown = false;
         BattleDataPool& pool = BattleDataPool::get();
         pool.initForomServerData(reply);
-        GameScene* scene = GameScene::current();
-        scene->showUI(eUI::UI_BATTLE);
+        openWindow(eUI::UI_BATTLE);
         EventManager::sendEvent(EVT::BATTLE_MAP_APPER);
         int frames = 0;
         auto& director = engine::Director::get();

@@ -82,7 +82,7 @@ struct BoardClient : benchclient::MainSceneClient {
         record.endtime = 86400;
         record.encendtime = 86400;
         ExploreDataPool::get().setInfoData(record);
-        GameScene::current()->showUI(eUI::UI_MysteryExplore);
+        openWindow(eUI::UI_MysteryExplore);
         board = GameScene::current()->getUIAs<MysteryExploreUI>(eUI::UI_MysteryExplore);
     }
 

@@ -145,7 +145,7 @@ void BM_OpenEveryWindow(benchmark::State& state) {
                 windowsubjects::prepareFor(windows[i].className);
                 const UIArgs args = UIFactory::sampleArgs(windows[i].className);
                 const auto start = std::chrono::steady_clock::now();
-                scene->showUIWithArgs(windows[i].id, args);
+                openWindowWithArgs(windows[i].id, args);
                 const auto end = std::chrono::steady_clock::now();
                 engine::Director::get().mainLoop(1.0 / 30);
                 // A window whose subject is not there closes itself at once: that is not an opening.

@@ -93,6 +93,22 @@ TREE = {
         }
         """,
     "game/app/ui/bar/BarMsg.cpp": "void send() { SendGamePacket(pkt::CS_Shared{}); }\n",
+    # Windows opened by a pool (by its registration), in a function and in a lambda it makes, and by a message
+    # module of a subfolder; a window's own file, a file of no module and a comment are not listed.
+    "game/app/ui/foo/Ledger.cpp": """
+        HG_REGISTER_POOL("Ledger", [] {});
+        void Ledger::onReply(const pkt::SC_Foo& reply) const {
+            if (reply.id > 0) {
+                openWindow(eUI::UI_Foo, FooUI::Args{.id = reply.id, .name = f(1, 2)});
+            }
+            later([] { openWindowWithArgs(eUI::UI_FooTwo, {}); });
+        }
+        // openWindow(eUI::UI_Commented);
+        """,
+    "game/app/ui/foo/deep/DeepMsg.cpp": "void onDeep(int id) { openWindow(static_cast<eUI>(id)); }\n",
+    "game/app/ui/foo/ShowData.h": "class ShowData : public GameUI {};\n",
+    "game/app/ui/foo/ShowData.cpp": "void ShowData::more() { openWindow(eUI::UI_FooOwn); }\n",
+    "game/app/ui/foo/FooJumps.cpp": "void jump() { openWindow(eUI::UI_FooJump); }\n",
     "tools/devserver/DevServerFoo.cpp": """
         void FooFeature::add() {
             builtIn<pkt::CS_Foo>(packetId(PktType::CS_Foo), handler);
@@ -145,11 +161,16 @@ class FeatureReadmes(unittest.TestCase):
             "- not answered: `CS_AfterString`, `CS_Unanswered`",
             "- `tests/game/foosuite/`: `foo_window_test.cpp`",
             "- `tests/game/road/`\n",
+            "by the function that opens them:\n\n- `Ledger.cpp`: `Ledger::onReply`: `UI_Foo`, `UI_FooTwo`\n"
+            "- `deep/DeepMsg.cpp`: `onDeep`: `static_cast<eUI>(id)`\n\n",
         ]
         for line in expected:
             self.assertIn(line, body, f"missing from the generated lists:\n{line}\n\n{body}")
-        for absent in ["CS_Commented", "not_a_sample_table", "tests/game/shared/", "tests/support"]:
+        for absent in ["CS_Commented", "not_a_sample_table", "tests/game/shared/", "tests/support", "UI_Commented",
+                       "UI_FooOwn", "UI_FooJump"]:
             self.assertNotIn(absent, body, f"{absent} should not be listed:\n{body}")
+        bar = (self.root / "game/app/ui/bar/README.md").read_text(encoding="utf-8")
+        self.assertIn("by the function that opens them:\n\n- none\n", bar)
         login = (self.root / "game/app/ui/LoginModule/README.md").read_text(encoding="utf-8")
         self.assertIn("| `LoginUI` | `UI_Login` (1) |", login, "a row added in code names the window's id")
         self.assertNotIn("`Class`", (self.root / "game/app/ui/GameUI/README.md").read_text(encoding="utf-8"),

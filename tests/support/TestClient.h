@@ -56,7 +56,8 @@ class TestClient {
     // Windows of the current scene.
     template <class... Values>
     std::optional<bool> open(eUI id, Values&&... values) {
-        return scene().showUI(id, std::forward<Values>(values)...);
+        scene();
+        return openWindow(id, std::forward<Values>(values)...);
     }
     void close(eUI id) { scene().closeUI(id); }
     void hide(eUI id, bool keep = false) { scene().hideUI(id, keep); }

@@ -790,5 +790,5 @@ void GameScene::printUI(const std::vector<eUI>& ids) {
 }
 
 void GameScene::enterBattle() {
-    showUI(eUI::UI_BATTLE);
+    showUIWithArgs(eUI::UI_BATTLE, {});
 }

@@ -73,14 +73,6 @@ class GameScene : public engine::Scene, public WindowHost {
         return std::dynamic_pointer_cast<T>(getUI(id));
     }
 
-    // True when a window was created, false when its class is missing, nothing otherwise.
-    template <class... Values>
-    std::optional<bool> showUI(eUI id, Values&&... values) {
-        static_assert(sizeof...(Values) <= 1,
-                      "a window takes its arguments as one typed struct, not loose values");
-        return showUIWithArgs(id, UIArgs::of(std::forward<Values>(values)...));
-    }
-    std::optional<bool> showUIWithArgs(eUI id, const UIArgs& args) override;
     std::optional<eUI> uiMutex(const UiRow& row);
     void setTopWindowInSameType(eUI id) override;
     bool isTopInSameType(const UIDataPtr& entry) const;
@@ -160,6 +152,12 @@ class GameScene : public engine::Scene, public WindowHost {
     void construct(const UIArgs& args);
 
   private:
+    // Opening is reached only through a window's own showUI (by its WindowHost) and openWindow, so that no
+    // other code holds a scene to open windows on. True when a window was created, false when its class is
+    // missing, nothing otherwise.
+    friend std::optional<bool> openWindowWithArgs(eUI id, const UIArgs& args);
+    std::optional<bool> showUIWithArgs(eUI id, const UIArgs& args) override;
+
     void baseInit();
     void printUIOrderEvent(const EventArgs& args);
     void enterBattleEvent(const EventArgs& args);

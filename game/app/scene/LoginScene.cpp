@@ -18,11 +18,11 @@ void LoginScene::init(const UIArgs&) {
 void LoginScene::enter(bool push) {
     GameScene::enter(push);
     isLoginScene = true;
-    showUI(eUI::UI_LOGIN);
+    openWindow(eUI::UI_LOGIN);
     // The return to login sets curSwitchUser; only the first entry of a run shows the announcement.
     if (!SdkMgr::state().curSwitchUser) {
         if (!Config::get().IOSTISHEN) {
-            showUI(eUI::UI_LoginGongGao);
+            openWindow(eUI::UI_LoginGongGao);
         } else {
             ResLoadMgr::start();
             EventManager::sendEvent(EVT::LOGINSDK);

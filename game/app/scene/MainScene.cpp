@@ -15,7 +15,7 @@ void MainScene::enter(bool push) {
     auto& services = SceneServices::get();
     registHearbeat(services.chapterPool());
     if (!services.isFirstBattle()) {
-        showUI(eUI::UI_STARTBAR);
+        openWindow(eUI::UI_STARTBAR);
         return;
     }
     const int job = services.playerJob();
@@ -27,10 +27,10 @@ void MainScene::enter(bool push) {
     if (!scripted || !services.prepareFirstBattle(job)) {
         // Nothing to play: the flag goes too, or it would keep the story talk on the third layer.
         services.endFirstBattle();
-        showUI(eUI::UI_STARTBAR);
+        openWindow(eUI::UI_STARTBAR);
         return;
     }
-    showUI(eUI::UI_BATTLE_BEFORE_ANIM);
+    openWindow(eUI::UI_BATTLE_BEFORE_ANIM);
     registEvent(EVT::BATTLE_OVER, EventHandler::member<&MainScene::firstBattleOver>(), this);
 }
 
@@ -38,7 +38,7 @@ void MainScene::firstBattleOver(const evt::BATTLE_OVER&) {
     auto& services = SceneServices::get();
     services.endFirstBattle();
     unregistEvent(EVT::BATTLE_OVER, EventHandler::member<&MainScene::firstBattleOver>(), this);
-    showUI(eUI::UI_STARTBAR);
+    openWindow(eUI::UI_STARTBAR);
     services.enterMainCall();
 }
 

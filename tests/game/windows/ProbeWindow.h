@@ -34,9 +34,9 @@ class ProbeUI : public GameUI {
         calls.push_back("onAdd");
         // A window with nothing to show closes itself from its build; one may open another first.
         if (initArg.starts_with("open closing")) {
-            GameScene::current()->showUI(eUI::UI_Knight, std::string("close in build"));
+            showUI(eUI::UI_Knight, std::string("close in build"));
         } else if (initArg.starts_with("open staying")) {
-            GameScene::current()->showUI(eUI::UI_Knight, std::string("stays"));
+            showUI(eUI::UI_Knight, std::string("stays"));
         }
         if (initArg.ends_with("close in build")) {
             close();

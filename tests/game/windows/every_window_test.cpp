@@ -820,7 +820,7 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
         const UIArgs args = UIFactory::sampleArgs(className);
         client.log().clear();
         try {
-            if (client.scene().showUIWithArgs(id, args) != true && !client.isOpen(id)) {
+            if (openWindowWithArgs(id, args) != true && !client.isOpen(id)) {
                 faults.push_back("it did not open");
             }
             stageAfterOpen(client, className);

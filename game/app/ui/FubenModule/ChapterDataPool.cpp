@@ -761,13 +761,9 @@ bool ChapterDataPool::checkNotify(bool dailyOnly) {
     if (dailyOnly) {
         const bool on = levelReaches(kDailyOpenRow) && counters(DT_Daliy)->time > 0;
         if (on) {
-            EventManager::sendEvent(
-                evt::FENZHEN_BTNSHOW_NOTICE{int{FenZhengquickEntry::VIPDUP}, kDailyQuickEntry,
-                                            FenZhengquickEntry::Callback([](engine::ui::Widget*) {
-                                                if (GameScene* scene = GameScene::current()) {
-                                                    scene->showUI(eUI::UI_VIP_CHAPTER);
-                                                }
-                                            })});
+            EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{
+                int{FenZhengquickEntry::VIPDUP}, kDailyQuickEntry,
+                FenZhengquickEntry::Callback([](engine::ui::Widget*) { openWindow(eUI::UI_VIP_CHAPTER); })});
         } else {
             EventManager::sendEvent(
                 evt::FENZHEN_BTNHIDE_NOTICE{int{FenZhengquickEntry::VIPDUP}, kDailyQuickEntry});

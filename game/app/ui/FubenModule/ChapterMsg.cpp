@@ -290,9 +290,7 @@ void reqGetChpater(std::uint8_t dupType, std::uint32_t chapterId) {
 
 bool reqEnterDup(std::uint8_t dupType, std::uint32_t checkpointId, std::int64_t staminaCost) {
     if (PlayerData::get().getTiLi() < staminaCost) {
-        if (GameScene* scene = GameScene::current()) {
-            scene->showUI(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = ITEM_ID_TLD});
-        }
+        openWindow(eUI::UI_ShopPurchasePower, ShopPurchasePowerUI::Args{.defineid = ITEM_ID_TLD});
         return false;
     }
     BattleData::setCheckpointId(checkpointId);

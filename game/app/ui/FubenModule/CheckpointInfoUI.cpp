@@ -390,8 +390,8 @@ void CheckpointInfoUI::offerPurchase(std::int64_t most, bool checkDiamondsFirst)
     UICallback yes = [type, id, diamondsShort, scene, checkDiamondsFirst] {
         if (!checkDiamondsFirst && diamondsShort()) {
             if (GameScene* current = GameScene::current(); current != nullptr && current == scene) {
-                current->showUI(eUI::UI_ShopGoldNotEnough,
-                                ShopGoldNotEnoughUI::Args{.moneyType = RewardType::liquan});
+                openWindow(eUI::UI_ShopGoldNotEnough,
+                           ShopGoldNotEnoughUI::Args{.moneyType = RewardType::liquan});
             }
             return;
         }

@@ -133,7 +133,7 @@ void CheckpointUI::build() {
                                                           GameScene* scene = getScene();
                                                           close();
                                                           if (scene != nullptr && scene->isBlack()) {
-                                                              scene->showUI(eUI::UI_Main);
+                                                              showUI(eUI::UI_Main);
                                                           }
                                                           guide::touchEnd(eUI::UI_CHECKPOINT);
                                                       }),

@@ -112,7 +112,7 @@ void StoryCheckpointUI::build() {
         GameScene* scene = getScene();
         close();
         if (scene != nullptr && scene->isBlack()) {
-            scene->showUI(eUI::UI_Main);
+            showUI(eUI::UI_Main);
         }
     });
     binder.onClick("//panel_ui//Button_Desc", [this] {

@@ -23,7 +23,6 @@ class WindowHost {
 
     virtual GameScene* asScene() = 0;
     virtual std::shared_ptr<GameUI> getUI(eUI id) const = 0;
-    virtual std::optional<bool> showUIWithArgs(eUI id, const EventArgs& args) = 0;
     virtual void setTopWindowInSameType(eUI id) = 0;
     virtual void closeUI(eUI id) = 0;
     virtual void closeUIByObj(const GameUI* window) = 0;
@@ -34,5 +33,11 @@ class WindowHost {
     virtual void unregistHearbeat(HeartbeatTarget* target) = 0;
 
   protected:
-    ~WindowHost() = default;
+    // Virtual though protected: with a friend, the compiler counts it as reachable.
+    virtual ~WindowHost() = default;
+
+  private:
+    // Only the window base opens a window through its host: other code calls openWindow.
+    friend class GameUI;
+    virtual std::optional<bool> showUIWithArgs(eUI id, const EventArgs& args) = 0;
 };

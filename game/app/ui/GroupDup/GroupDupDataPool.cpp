@@ -68,11 +68,8 @@ bool GroupDupDataPool::checkRedpoint() {
                      (baseInfo->rwtimes > 0 || !recvedInvitationList.empty());
     if (red) {
         EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{
-            int{FenZhengquickEntry::GROUPDUP}, 1, FenZhengquickEntry::Callback([](engine::ui::Widget*) {
-                if (GameScene* scene = GameScene::current()) {
-                    scene->showUI(eUI::UI_GROUPDUP_MAINUI);
-                }
-            })});
+            int{FenZhengquickEntry::GROUPDUP}, 1,
+            FenZhengquickEntry::Callback([](engine::ui::Widget*) { openWindow(eUI::UI_GROUPDUP_MAINUI); })});
     } else {
         EventManager::sendEvent(evt::FENZHEN_BTNHIDE_NOTICE{int{FenZhengquickEntry::GROUPDUP}, 1});
     }

@@ -81,7 +81,7 @@ void LoginUI::init(const UIArgs& args) {
 void LoginUI::build() {
     GameScene& scene = *getScene();
     engine::net::NetManager::GetShareNetManager().close();
-    scene.showUI(eUI::UI_WAITINGLAYER);
+    showUI(eUI::UI_WAITINGLAYER);
     scene.hideUI(eUI::UI_WAITINGLAYER);
 
     const Config& config = Config::get();

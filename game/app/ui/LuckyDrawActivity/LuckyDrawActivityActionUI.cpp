@@ -1,7 +1,6 @@
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityActionUI.h"
 
 #include "app/public/LuckyDrawPacket.h"
-#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityMainUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -42,11 +41,8 @@ void LuckyDrawActivityActionUI::build() {
             return;
         }
         const pkt::SC_LuckyDrawRet reply = args_.reply;
-        GameScene* scene = getScene();
         close();
-        if (scene != nullptr) {
-            scene->showUI(eUI::UI_LuckyDrawActivityMain, LuckyDrawActivityMainUI::Args{.reply = reply});
-        }
+        showUI(eUI::UI_LuckyDrawActivityMain, LuckyDrawActivityMainUI::Args{.reply = reply});
     });
     showAction();
 }

@@ -107,7 +107,7 @@ void LuckyDrawActivityMainUI::build() {
                     GameScene* scene = getScene();
                     close();
                     if (scene != nullptr && scene->isBlack()) {
-                        scene->showUI(eUI::UI_Main);
+                        showUI(eUI::UI_Main);
                     }
                 }),
                 this);

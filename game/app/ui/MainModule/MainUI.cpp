@@ -15,7 +15,6 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
-#include "app/scene/GameScene.h"
 #include "app/scene/SceneEvents.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/GameUI/UIFactory.h"
@@ -226,9 +225,7 @@ void MainUI::build() {
                     }
                     chatMade_ = true;
                     MainCity::ports().initChat();
-                    if (GameScene* scene = getScene()) {
-                        scene->showUI(eUI::UI_ChatSlotUI);
-                    }
+                    showUI(eUI::UI_ChatSlotUI);
                 }),
                 this);
     // Unused textures would be freed at the next frame; the headless engine keeps no texture cache.

@@ -3,7 +3,6 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/Openers.h"
-#include "app/scene/GameScene.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MainModule/MainUI.h"
 #include "app/ui/MainModule/RedPoint.h"
@@ -73,10 +72,8 @@ std::vector<Entry> entries() {
          },
          nullptr, std::nullopt},
         {"Button_velkarisshop", 0,
-         [](MainUI&) {
-             if (GameScene* scene = GameScene::current()) {
-                 scene->showUI(eUI::UI_VELKARIS_SHOPUI);
-             }
+         [](MainUI& screen) {
+             screen.showUI(eUI::UI_VELKARIS_SHOPUI);
              sendCS_VelkarShop();
              return true;
          },

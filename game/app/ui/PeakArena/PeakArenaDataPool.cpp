@@ -61,11 +61,8 @@ bool PeakArenaDataPool::checkRedpoint() const {
     const bool running = state && *state > static_cast<std::uint32_t>(ETopArenaState::eNone);
     if (running) {
         EventManager::sendEvent(evt::FENZHEN_BTNSHOW_NOTICE{
-            int{FenZhengquickEntry::PEAKARENA}, 1, FenZhengquickEntry::Callback([](engine::ui::Widget*) {
-                if (GameScene* scene = GameScene::current()) {
-                    scene->showUI(eUI::UI_PEAKARENA_MAINUI);
-                }
-            })});
+            int{FenZhengquickEntry::PEAKARENA}, 1,
+            FenZhengquickEntry::Callback([](engine::ui::Widget*) { openWindow(eUI::UI_PEAKARENA_MAINUI); })});
     } else {
         EventManager::sendEvent(evt::FENZHEN_BTNHIDE_NOTICE{int{FenZhengquickEntry::PEAKARENA}, 1});
     }

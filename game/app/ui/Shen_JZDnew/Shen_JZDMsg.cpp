@@ -85,9 +85,7 @@ void Msg_GouMaiCishu() {
 void SC_GetSJZDAllInfo_Func(const pkt::SC_Sjzd_GetAllLayerInfo& msg) {
     state().SJZDinitData(msg);
     if (!GlobalFun::isUiVisible(eUI::UI_SJZDNEW_GODADDRESSUI)) {
-        if (GameScene* scene = GameScene::current()) {
-            scene->showUI(eUI::UI_SJZDNEW_GODADDRESSUI);
-        }
+        openWindow(eUI::UI_SJZDNEW_GODADDRESSUI);
     }
     state().freetimes = msg.freetimes;
     state().unfreetimes = msg.unfreetimes;

@@ -212,7 +212,7 @@ void runCheck() {
     if (rows.empty()) {
         return;
     }
-    scene->showUI(eUI::UI_ActivityNoticeUI, ActivityNoticeUI::Args{.rows = std::move(rows)});
+    openWindow(eUI::UI_ActivityNoticeUI, ActivityNoticeUI::Args{.rows = std::move(rows)});
 }
 
 void checkIsCanShowUI() {

@@ -48,12 +48,10 @@ std::string withNumber(std::string text, std::int64_t value) {
 }
 
 void askThenReset(std::string text) {
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_CommonUIMsgBox,
-                      CommonUIMsBox::Args{.text = std::move(text), .kind = kMessageBoxYesNo, .confirm = [] {
-                                              AncientRuinsMsg::sendVoidBattleFieldResetEvent();
-                                          }});
-    }
+    openWindow(eUI::UI_CommonUIMsgBox,
+               CommonUIMsBox::Args{.text = std::move(text), .kind = kMessageBoxYesNo, .confirm = [] {
+                                       AncientRuinsMsg::sendVoidBattleFieldResetEvent();
+                                   }});
 }
 
 }  // namespace
@@ -168,9 +166,7 @@ void AncientRuinsDataPool::receiveGetBoxReward(const pkt::S2C_VoidBattleFieldGet
         args.rewards.push_back(CommonAwardTips::make(item.itemtype, static_cast<int>(item.id),
                                                      static_cast<std::int64_t>(item.num)));
     }
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_CommonAwardTips, args);
-    }
+    openWindow(eUI::UI_CommonAwardTips, args);
     localInfo.rewardBoxCount = reply.BoxRewardCount;
     if (localInfo.rewardBoxCount >= kBoxCount) {
         localInfo.isCanGetReward = false;
@@ -180,9 +176,7 @@ void AncientRuinsDataPool::receiveGetBoxReward(const pkt::S2C_VoidBattleFieldGet
 
 void AncientRuinsDataPool::receiveRankList(const pkt::SC_GetSortData& reply) {
     rankList = reply.sortlist;
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_AncientRuinsRankUI);
-    }
+    openWindow(eUI::UI_AncientRuinsRankUI);
 }
 
 bool AncientRuinsDataPool::checkRedpoint() {
@@ -226,12 +220,9 @@ void AncientRuinsDataPool::sendResetEvent() {
             ? withNumber("Vashtor，VIP等级达到GM%s级后可增加一次重置次数，是否前往充值？",
                          *level - gamedata::VIPGMFIRST)
             : withNumber("Vashtor，VIP等级达到%s级后可增加一次重置次数，是否前往充值？", *level);
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_CommonUIMsgBox,
-                      CommonUIMsBox::Args{.text = text, .kind = kMessageBoxYesNo, .confirm = [] {
-                                              openWindow(eUI::UI_CHARGE);
-                                          }});
-    }
+    openWindow(eUI::UI_CommonUIMsgBox,
+               CommonUIMsBox::Args{
+                   .text = text, .kind = kMessageBoxYesNo, .confirm = [] { openWindow(eUI::UI_CHARGE); }});
 }
 
 void AncientRuinsDataPool::openEvent() {
@@ -239,9 +230,7 @@ void AncientRuinsDataPool::openEvent() {
         GlobalFun::showErroTips("没有收到数据！");
         return;
     }
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_AncientRuinsMainUI);
-    }
+    openWindow(eUI::UI_AncientRuinsMainUI);
 }
 
 HG_REGISTER_POOL("AncientRuinsDataPool", [] { AncientRuinsDataPool::get().reset(); });

@@ -25,9 +25,7 @@ void Recv_S2C_VoidBattleFieldData(const pkt::S2C_VoidBattleFieldData& msg) {
     EventManager::sendEvent(EVT::ANCIENT_UPDATE_INFO);
     if (pool().getEntryAncient()) {
         pool().setEntryAncient(false);
-        if (GameScene* scene = GameScene::current()) {
-            scene->showUI(eUI::UI_AncientRuinsMainUI);
-        }
+        openWindow(eUI::UI_AncientRuinsMainUI);
     }
 }
 

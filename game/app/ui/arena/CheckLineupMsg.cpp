@@ -17,8 +17,8 @@ namespace {
 // The reply has no result code: every reply opens the viewer.
 void RecvSC_LookPlayer(const pkt::SC_LookPlayer& msg) {
     CheckLineupDataPool::get().updateHeroList(msg);
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_CheckLineupUI);
+    if (GameScene::current() != nullptr) {
+        openWindow(eUI::UI_CheckLineupUI);
     } else {
         engine::log::error("SC_LookPlayer: no scene to open the lineup viewer in");
     }

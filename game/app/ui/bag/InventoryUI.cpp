@@ -70,7 +70,7 @@ void InventoryUI::build() {
         close();
         // The tab press that opened the bag dropped what it had hidden; the main city stays behind every tab.
         if (scene != nullptr && scene->isBlack()) {
-            scene->showUI(eUI::UI_Main);
+            showUI(eUI::UI_Main);
         }
     });
     GlobalFun::setBgAdapation(binder.need<engine::ui::Widget>("//Image_bg"));

@@ -34,7 +34,7 @@ void ChatDataPool::init() {
     if (scene == nullptr) {
         return;
     }
-    scene->showUI(eUI::UI_CHAT);
+    openWindow(eUI::UI_CHAT);
     scene->hideUI(eUI::UI_CHAT);
 }
 

@@ -64,9 +64,7 @@ void Recv_SC_OpenChatRet(const pkt::SC_OpenChatRet& msg) {
         EventManager::sendEvent(evt::CHAT_OPEN{msg});
         return;
     }
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_CHAT);
-    }
+    openWindow(eUI::UI_CHAT);
     EventManager::sendEvent(evt::CHAT_PRIVATE{name});
 }
 

@@ -34,7 +34,7 @@ void BarrageData::update(const pkt::SC_StringTalk& message) {
         clearData();
         _firstShow = false;
         if (GameScene* scene = GameScene::current()) {
-            scene->showUI(eUI::UI_Barrage);
+            openWindow(eUI::UI_Barrage);
             _hostUI = scene->getUIAs<BarrageUI>(eUI::UI_Barrage);
         }
         initLineData();

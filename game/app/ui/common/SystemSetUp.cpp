@@ -5,7 +5,6 @@
 #include "app/network/LoginMgr.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
-#include "app/scene/GameScene.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/CommonEvents.h"
@@ -146,9 +145,7 @@ void SystemSetUp::onClick(engine::ui::Widget* button, const std::string& eventNa
 }
 
 void SystemSetUp::funShowShare() {
-    if (GameScene* scene = getScene() != nullptr ? getScene() : GameScene::current()) {
-        scene->showUI(eUI::UI_SettingSahre);
-    }
+    showUI(eUI::UI_SettingSahre);
 }
 
 std::int64_t SettingKeFuUI::textId() {

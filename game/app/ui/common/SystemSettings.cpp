@@ -84,9 +84,7 @@ void applyEffect(const Row& row) {
             EventManager::sendEvent(evt::BARRAGE_TOGGLE_STATE{on});
             break;
         case ScEnum::SystemNotice:
-            if (GameScene* scene = GameScene::current()) {
-                scene->showUI(eUI::UI_LoginGongGao);
-            }
+            openWindow(eUI::UI_LoginGongGao);
             break;
         case ScEnum::RedPackets:
             // Switching on waits for the next red packets.

@@ -1,6 +1,5 @@
 #include "app/ui/daijinquan/DaiJinQuanMenuUI.h"
 
-#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/daijinquan/DaiJinQuanMsg.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -21,11 +20,8 @@ void DaiJinQuanMenuUI::build() {
                                          std::pair{"//Button_1_2", eUI::UI_DAIJINQUAN_LOG}}) {
         const eUI opened = window;
         binder.onClick(button, [this, opened] {
-            GameScene* scene = getScene();
             close();
-            if (scene != nullptr) {
-                scene->showUI(opened);
-            }
+            showUI(opened);
         });
     }
     if (DaiJinQuan::asksForList()) {

@@ -91,9 +91,7 @@ void BadgeData::opData(const pkt::S2C_BadgeOperate& reply) {
             if (!getOneBadgeData(reply.badgeid)) {
                 _hasList.push_back(pkt::OneBadge{reply.badgeid, 0});
             }
-            if (GameScene* scene = GameScene::current()) {
-                scene->showUI(eUI::UI_RoleInfo);
-            }
+            openWindow(eUI::UI_RoleInfo);
             EventManager::sendEvent(EVT::OPEN_ROLEINFO);
             break;
         case OP_USE: {

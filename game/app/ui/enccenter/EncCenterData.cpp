@@ -44,9 +44,7 @@ void parseAllData(const List& list) {
         [](const pkt::EncCenterOneItem& a, const pkt::EncCenterOneItem& b) { return a.time > b.time; });
     if (state().initiative) {
         state().initiative = false;
-        if (GameScene* scene = GameScene::current()) {
-            scene->showUI(eUI::UI_EncCenter);
-        }
+        openWindow(eUI::UI_EncCenter);
         return;
     }
     showRedPoint();

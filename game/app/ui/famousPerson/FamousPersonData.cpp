@@ -24,12 +24,6 @@ std::optional<std::size_t> placeOf(const std::vector<Row>& list, Id id) {
     return std::nullopt;
 }
 
-void openWindow(eUI id) {
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(id);
-    }
-}
-
 }  // namespace
 
 FamousPersonData& FamousPersonData::get() {

@@ -77,7 +77,7 @@ void FestivalActivityMainUI::build() {
                     GameScene* scene = getScene();
                     close();
                     if (scene != nullptr && scene->isBlack()) {
-                        scene->showUI(eUI::UI_Main);
+                        showUI(eUI::UI_Main);
                     }
                 }),
                 this);

@@ -49,16 +49,16 @@ void openJumpTarget(GameScene& scene, int target) {
     using namespace ItemShowType;
     switch (target) {
         case 1:
-            scene.showUI(eUI::UI_STORE);
+            openWindow(eUI::UI_STORE);
             scene.closeHigherUI(eUI::UI_STORE);
             break;
         case 2:
-            scene.showUI(eUI::UI_HEROSTORESTORE, StoreTabs{{"tab1", partner}, {"tab2", partnersp}});
+            openWindow(eUI::UI_HEROSTORESTORE, StoreTabs{{"tab1", partner}, {"tab2", partnersp}});
             EventManager::sendEvent(evt::HEROSTORE_UPDATE_PAGE{1});
             scene.closeHigherUI(eUI::UI_HEROSTORESTORE);
             break;
         default:
-            scene.showUI(eUI::UI_EQUIPMENTSTORE, StoreTabs{{"tab1", equipment}, {"tab2", equipmentsp}});
+            openWindow(eUI::UI_EQUIPMENTSTORE, StoreTabs{{"tab1", equipment}, {"tab2", equipmentsp}});
             EventManager::sendEvent(evt::EQUIPSTORE_UPDATE_PAGE{1});
             scene.closeHigherUI(eUI::UI_EQUIPMENTSTORE);
             break;

@@ -119,9 +119,9 @@ std::vector<Row> hubRows() {
 }();
 
 void openReconnectBox() {
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_CommonReconnectMsgBox,
-                      CommonReconnectMsBox::Args{.text = GlobalFun::getConsStr(kTextLostConnection)});
+    if (GameScene::current() != nullptr) {
+        openWindow(eUI::UI_CommonReconnectMsgBox,
+                   CommonReconnectMsBox::Args{.text = GlobalFun::getConsStr(kTextLostConnection)});
     } else {
         engine::log::error("result dispatch: no scene for the reconnect box");
     }

@@ -29,9 +29,7 @@ void sendChangeType(const std::string& playerid, std::uint8_t operation) {
 }
 
 void showInCurrent(eUI id, const pkt::SuggistOne& info) {
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(id, info);
-    }
+    openWindow(id, info);
 }
 
 void Recv_SC_FriendList(const pkt::SC_FriendList& msg) {
@@ -55,9 +53,7 @@ void Recv_SC_FriendSync(const pkt::SC_FriendSync& msg) {
 
 void Recv_SC_SuggistRequest(const pkt::SC_SuggistRequest& msg) {
     pool().refreshSuggist();
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_SuggistFriend);
-    }
+    openWindow(eUI::UI_SuggistFriend);
     EventManager::sendEvent(evt::RECV_SUGGISTFRIEND{msg});
 }
 

@@ -349,7 +349,7 @@ bool GuideManager::runResumeAction(const GuideStep& step) {
             engine::log::error("guide step {}: no scene to open window {}", step.pos, integerArg(call, 0));
             return false;
         }
-        scene->showUI(static_cast<eUI>(integerArg(call, 0)));
+        openWindow(static_cast<eUI>(integerArg(call, 0)));
         return true;
     }
     if (call.target == GuideCallTarget::HelperLibrary && call.name == "openChapter") {
@@ -485,7 +485,7 @@ void GuideManager::showStep() {
     if (step == nullptr || scene == nullptr) {
         return;
     }
-    scene->showUI(eUI::UI_GuideFilter);
+    openWindow(eUI::UI_GuideFilter);
     if (step->command == GuideCommand::GC_FINGER_HINT) {
         EventManager::sendEvent(evt::GUIDE_NODESTART{static_cast<int>(step->locatorUI), step->locatorNode,
                                                      step->textHint, step->cd, static_cast<int>(step->hand)});
@@ -518,11 +518,11 @@ void GuideManager::askSkip() {
     }
     CommonYesOrNoUI::Button goOn{GlobalFun::getConsStr(kTextGoOn), [this] { showStep(); }};
     CommonYesOrNoUI::Button skip{GlobalFun::getConsStr(kTextSkip), [] { GuideMsg::sendSkipGuideEvent(); }};
-    scene->showUI(eUI::UI_CommonYesOrNo,
-                  CommonYesOrNoUI::Args{.text = GlobalFun::getConsStr(kTextSkipQuestion, 1),
-                                        .first = goOn,
-                                        .second = skip,
-                                        .closeOnBackground = false});
+    openWindow(eUI::UI_CommonYesOrNo,
+               CommonYesOrNoUI::Args{.text = GlobalFun::getConsStr(kTextSkipQuestion, 1),
+                                     .first = goOn,
+                                     .second = skip,
+                                     .closeOnBackground = false});
 }
 
 void GuideManager::touchEnd(eUI windowId) {

@@ -45,7 +45,7 @@ void openStoryTalk(int talkId, std::function<void()> onEnd) {
         return;
     }
     if (scene != nullptr) {
-        scene->showUI(eUI::UI_StoryTalk);
+        openWindow(eUI::UI_StoryTalk);
     }
     EventManager::sendEvent(evt::GUIDE_STORYSTART{talkId, *row, std::move(onEnd)});
 }
@@ -61,9 +61,7 @@ void setStoryTalked(int flagId) {
 }
 
 void openBattleCartoon(int id, std::function<void()> onEnd) {
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_BATTLE_CARTOON);
-    }
+    openWindow(eUI::UI_BATTLE_CARTOON);
     EventManager::sendEvent(evt::BATTLE_CARTOON{id, std::move(onEnd)});
 }
 

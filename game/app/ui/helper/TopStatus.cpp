@@ -44,9 +44,7 @@ void tapOpensRoleInfo(engine::ui::Widget& strip) {
 }  // namespace
 
 void openRoleInfo() {
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_RoleInfo);
-    }
+    openWindow(eUI::UI_RoleInfo);
     EventManager::sendEvent(EVT::OPEN_ROLEINFO);
 }
 

@@ -185,9 +185,7 @@ bool freeItemFor(int slot) {
 }
 
 void showTip(const std::string& text) {
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = text});
-    }
+    openWindow(eUI::UI_CommonUIShowTips, CommonUIShowTips::Args{.text = text});
 }
 
 }  // namespace

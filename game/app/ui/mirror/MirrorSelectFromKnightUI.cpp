@@ -2,7 +2,6 @@
 
 #include "app/global/helper/HeroRules.h"
 #include "app/public/player/PlayerRecords.h"
-#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/mirror/MirrorCells.h"
 #include "app/ui/mirror/MirrorManager.h"
@@ -72,7 +71,5 @@ void MirrorSelectFromKnightUI::choose(std::size_t index) {
     }
     MirrorManager::setSelectedKnightId(heroes_[index]->data.uuid);
     close();
-    if (GameScene* scene = getScene()) {
-        scene->showUI(eUI::UI_MIRROR_TO);
-    }
+    showUI(eUI::UI_MIRROR_TO);
 }

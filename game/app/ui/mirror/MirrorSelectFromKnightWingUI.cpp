@@ -1,7 +1,6 @@
 #include "app/ui/mirror/MirrorSelectFromKnightWingUI.h"
 
 #include "app/global/helper/HeroRules.h"
-#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/mirror/MirrorCells.h"
 #include "app/ui/mirror/MirrorManager.h"
@@ -60,9 +59,6 @@ void MirrorSelectFromKnightWingUI::choose(std::size_t index) {
     }
     MirrorManager::setWingTargetDefineId(MirrorRules::pairedWing(*wings_[index].row));
     MirrorManager::setWingSelectedKnightId(wings_[index].data.uuid);
-    GameScene* scene = getScene();
     close();
-    if (scene != nullptr) {
-        scene->showUI(eUI::UI_MIRROR_TO_WING);
-    }
+    showUI(eUI::UI_MIRROR_TO_WING);
 }

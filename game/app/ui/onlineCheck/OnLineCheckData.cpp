@@ -49,9 +49,7 @@ void closePuzzle() {
 
 void onRequestRet(const pkt::SC_OnlineCheckRequestRet& reply) {
     if (reply.needcheck) {
-        if (GameScene* scene = GameScene::current()) {
-            scene->showUI(eUI::UI_ONLINE_CHECK);
-        }
+        openWindow(eUI::UI_ONLINE_CHECK);
     } else if (!reply.whitelist) {
         OnLineCheckData::get().startTimerOnLine();
     }

@@ -194,14 +194,14 @@ void PeakRoadDataPool::fightEnd() {
         return;
     }
     if (atkInfo_->ExtraFixBounty > 0) {
-        scene->showUI(eUI::UI_CommonNewMessage,
-                      CommonNewMessageBox::Args{
-                          .text = GlobalFun::getConsStr(kTextExtraBounty, atkInfo_->ExtraFixBounty)});
+        openWindow(eUI::UI_CommonNewMessage,
+                   CommonNewMessageBox::Args{
+                       .text = GlobalFun::getConsStr(kTextExtraBounty, atkInfo_->ExtraFixBounty)});
     }
     if (!atkInfo_->RecordUUID.empty()) {
         // The bounty window builds its targets when it opens: the avenged attacker goes.
         scene->closeUI(eUI::UI_PeakRoadMyScore);
-        scene->showUI(eUI::UI_PeakRoadMyScore);
+        openWindow(eUI::UI_PeakRoadMyScore);
     } else if (atkInfo_->Sucess) {
         sendGetPeakRoadPlayerInfoEvent();
     }

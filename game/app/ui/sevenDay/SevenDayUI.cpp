@@ -629,9 +629,7 @@ void SevenDayUI::updateCellInfo(const evt::SEVEN_UPDATEINFO& update) {
         }
     }
     if (update.showReward && !rewards.empty()) {
-        if (GameScene* scene = getScene()) {
-            scene->showUI(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = rewards});
-        }
+        showUI(eUI::UI_CommonAwardTips, CommonAwardTips::Args{.rewards = rewards});
     }
     checkDayReward();
     checkPageReward();

@@ -139,7 +139,7 @@ void ShenHeAltarUI::playSummon(const pkt::SC_ShenHe_ZhaoJiangRet& reply) {
                 if (auto startBar = scene->getUI(eUI::UI_STARTBAR)) {
                     startBar->frameNode->setVisible(true);
                 }
-                scene->showUI(eUI::UI_SHENHE_ALTARSHOW_UI, reply);
+                showUI(eUI::UI_SHENHE_ALTARSHOW_UI, reply);
             }
         },
         false);

@@ -446,7 +446,7 @@ void ShenHeDataPool::showBattleBase() {
         shown->setDataInfo(baseMap_);
         shown->updateData();
     } else {
-        scene->showUI(eUI::UI_SHENHE_BATTLEBASE_UI, baseMap_);
+        openWindow(eUI::UI_SHENHE_BATTLEBASE_UI, baseMap_);
     }
 }
 
@@ -512,9 +512,7 @@ bool ShenHeDataPool::checkAchievementCanJiHuo() const {
 }
 
 void ShenHeDataPool::recvZhenTuBangData(const pkt::SC_ShenHeSortRet& reply) {
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_SHENHE_ZHENTUBANG_UI, reply);
-    }
+    openWindow(eUI::UI_SHENHE_ZHENTUBANG_UI, reply);
 }
 
 void ShenHeDataPool::showRedPoint() {

@@ -30,17 +30,12 @@ void storePurse(std::int64_t itemId) {
     if (entry == nullptr) {
         return;
     }
-    GameScene* scene = GameScene::current();
     // Store goods are priced in diamonds.
     if (PlayerData::get().getNewUnBind() < static_cast<double>(entry->price)) {
-        if (scene != nullptr) {
-            scene->showUI(eUI::UI_ShopGoldNotEnough);
-        }
+        openWindow(eUI::UI_ShopGoldNotEnough);
         return;
     }
-    if (scene != nullptr) {
-        scene->showUI(eUI::UI_ShopPurchaseUI, StoreUI::purchaseArgs(*entry));
-    }
+    openWindow(eUI::UI_ShopPurchaseUI, StoreUI::purchaseArgs(*entry));
 }
 
 void load() {

@@ -68,9 +68,9 @@ void SJGManageUI::onShow(const UIArgs& args) {
 
 void SJGManageUI::onHide() {
     GameUI::onHide();
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_STARTBAR);
-    }
+    // Not this window's own showUI: from a hidden window the bar would open as its child, and hiding the bar
+    // would show this window again.
+    openWindow(eUI::UI_STARTBAR);
 }
 
 std::optional<std::vector<bool>> SJGManageUI::onStatusEvent() {

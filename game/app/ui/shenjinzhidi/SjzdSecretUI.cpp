@@ -118,12 +118,9 @@ void sjzdsecretUI::buy() {
         secret.enctype, secret.id,
         std::vector<PurchaseCost>{{RewardType::unbind, 0, static_cast<double>(secret.priceoff)}},
         std::nullopt, std::nullopt, secret.num);
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(
-            eUI::UI_ShopUnbindPurchase,
-            ShopUnbindPurchaseUI::Args{.host = std::dynamic_pointer_cast<PurchaseHost>(shared_from_this()),
-                                       .record = record});
-    }
+    showUI(eUI::UI_ShopUnbindPurchase,
+           ShopUnbindPurchaseUI::Args{.host = std::dynamic_pointer_cast<PurchaseHost>(shared_from_this()),
+                                      .record = record});
 }
 
 PurchaseQuote sjzdsecretUI::calPrice(std::int64_t count, const PurchaseExtras&) {

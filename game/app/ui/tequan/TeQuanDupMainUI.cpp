@@ -757,7 +757,7 @@ void TeQuanDupMainUI::buyAttempt(const ChapterDataPool::CheckpointInfo& record) 
         UICallback yes = [type, id, price, scene] {
             if (PlayerData::get().getNewUnBind() < static_cast<double>(price)) {
                 if (GameScene* current = GameScene::current(); current != nullptr && current == scene) {
-                    current->showUI(
+                    openWindow(
                         eUI::UI_ShopGoldNotEnough,
                         ShopGoldNotEnoughUI::Args{.title = std::string(), .moneyType = RewardType::liquan});
                 }

@@ -138,9 +138,7 @@ void TrainDataPool::receiveGetRecordEvent(const pkt::S2C_UpdateSeaTrialPassRecor
     TrainTipsArgs args;
     args.heroId = stage->ShowPartnerId;
     args.tipsType = msg.UpdateType <= 1 ? TrainTipsArgs::Strongest : TrainTipsArgs::Extreme;
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_Train_Tips, args);
-    }
+    openWindow(eUI::UI_Train_Tips, args);
 }
 
 void TrainDataPool::reset() {

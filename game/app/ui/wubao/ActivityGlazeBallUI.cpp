@@ -219,9 +219,9 @@ void ActivityGlazeBallUI::onShow(const UIArgs& args) {
 
 void ActivityGlazeBallUI::onHide() {
     GameUI::onHide();
-    if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_STARTBAR);
-    }
+    // Not this window's own showUI: from a hidden window the bar would open as its child, and hiding the bar
+    // would show this window again.
+    openWindow(eUI::UI_STARTBAR);
 }
 
 void ActivityGlazeBallUI::teardown() {

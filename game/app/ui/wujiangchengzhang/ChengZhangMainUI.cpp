@@ -345,7 +345,7 @@ void ChengZhangMainUI::returnStep() {
         return;
     }
     if (position_) {
-        scene->showUI(eUI::UI_Knight);
+        showUI(eUI::UI_Knight);
         EventManager::sendEvent(evt::KNIGHT_SET_SELECTPOS{*position_, true});
     }
     if (scene->checkHideOther(eUI::UI_ChengZhangMain)) {
@@ -355,6 +355,6 @@ void ChengZhangMainUI::returnStep() {
             scene->hideUI(*window);
         }
     } else {
-        scene->showUI(eUI::UI_Knight);
+        showUI(eUI::UI_Knight);
     }
 }

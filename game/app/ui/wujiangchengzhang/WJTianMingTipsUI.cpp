@@ -57,8 +57,8 @@ void WJTianMingTipsUI::leave() {
     } else if (held) {
         if (isFrameTab(held->id)) {
             EventManager::sendEvent(EVT::WJCZ_MAINTOP_UPDATE);
-        } else if (GameScene* scene = getScene()) {
-            scene->showUIWithArgs(held->id, held->args.firstOnly());
+        } else if (getScene() != nullptr) {
+            showUIWithArgs(held->id, held->args.firstOnly());
             if (held->id == eUI::UI_INVENTORY) {
                 EventManager::sendEvent(evt::INVENTORYUI_UPDATE_PAGE{1});
             }

@@ -44,8 +44,8 @@ void RecvSC_BattleReply(const pkt::SC_BattleReply& reply) {
     battle.initForomServerData(reply);
     if (battle.getBattleType() == eFightType::FT_GENERICARENA_BATTLE) {
         BattleServices::get().genericArenaFightReceived();
-    } else if (GameScene* scene = GameScene::current()) {
-        scene->showUI(eUI::UI_BATTLE_BEFORE_ANIM);
+    } else if (GameScene::current() != nullptr) {
+        openWindow(eUI::UI_BATTLE_BEFORE_ANIM);
     } else {
         engine::log::error("battle reply without a scene to play it");
     }

@@ -187,7 +187,7 @@ void BattleUI::showBarrage(bool open) {
         return;
     }
     if (open) {
-        scene->showUI(eUI::UI_CHATBARRAGE, timeScale);
+        showUI(eUI::UI_CHATBARRAGE, timeScale);
     } else if (scene->getUI(eUI::UI_CHATBARRAGE)) {
         scene->closeUI(eUI::UI_CHATBARRAGE);
     }
