@@ -72,7 +72,7 @@ const std::map<std::string, std::string>& exempt() {
               "game/app/ui/LoginModule/EnterMainCall.cpp", "game/app/ui/common/SystemSettings.cpp",
               "game/app/ui/Debug/DebugUI.cpp", "game/app/ui/mystery/MysteryGame.cpp",
               "game/app/ui/common/transition/TransitionManager.cpp", "game/app/scene/HookReport.cpp",
-              "game/app/ui/fightend/FightEndServices.cpp"}) {
+              "game/app/ui/fightend/FightEndServices.cpp", "game/app/global/EventIds.cpp"}) {
             list[file] = registrations;
         }
         const char* const config = "config read once and kept, or checked against the loader's generation";

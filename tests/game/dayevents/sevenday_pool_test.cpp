@@ -4,6 +4,7 @@
 
 #include "game/dayevents/DayEventsFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/SevenDayPacket.h"
 #include "app/public/enum/RewardEnums.h"

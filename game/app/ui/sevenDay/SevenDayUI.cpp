@@ -1,5 +1,6 @@
 #include "app/ui/sevenDay/SevenDayUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/TextTable.h"
