@@ -17,6 +17,7 @@
 #include "app/scene/MainScene.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/WindowLayer.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleMsg.h"

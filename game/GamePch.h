@@ -45,7 +45,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
-#include "app/global/EVT.h"
 #include "app/global/EventArgs.h"
 #include "app/global/EventManager.h"
 #include "app/public/SchemaList.h"

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/PushManager.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/init.h"
 #include "app/sdkMgr/SdkMgr.h"

@@ -1,5 +1,6 @@
 #include "shell/ClientShell.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneEvents.h"

@@ -1,27 +1,20 @@
 #include "app/global/EventManager.h"
 
+#include "app/global/EventIds.h"
+
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
-#include <array>
 #include <deque>
+#include <span>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 namespace {
-
-// Sorted, not compared pairwise: the pairwise loop runs past clang's constant-evaluation step limit.
-constexpr bool eventIdsAreUnique() {
-    std::array<EVT, kEvtNames.size()> ids{};
-    for (std::size_t i = 0; i < kEvtNames.size(); ++i) {
-        ids[i] = kEvtNames[i].id;
-    }
-    std::sort(ids.begin(), ids.end());
-    return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
-}
-static_assert(eventIdsAreUnique(), "two EVT members share a number");
 
 using HandlerSet = std::vector<EventHandler>;
 
@@ -78,7 +71,7 @@ bool EventId::isMissing() const {
 
 std::string EventId::toString() const {
     if (const auto* number = std::get_if<int>(&value_)) {
-        return EventManager::eventName(static_cast<EVT>(*number));
+        return EventManager::eventName(*number);
     }
     if (const auto* text = std::get_if<std::string>(&value_)) {
         return *text;
@@ -245,11 +238,11 @@ std::size_t queuedCount() {
     return bus().queue.size();
 }
 
-bool checkEventIds(std::span<const EvtName> members) {
+bool checkEventIds(std::span<const EvtId> ids) {
     std::unordered_set<int> seen;
     bool unique = true;
-    for (const EvtName& member : members) {
-        const int number = static_cast<int>(member.id);
+    for (const EvtId& id : ids) {
+        const int number = id.number;
         if (!seen.insert(number).second) {
             engine::log::info("repeatEvtType: {}", number);
             unique = false;
@@ -259,18 +252,25 @@ bool checkEventIds(std::span<const EvtName> members) {
 }
 
 void onModuleLoad() {
-    if (!checkEventIds(kEvtNames)) {
-        throw engine::ScriptError("EVT holds repeated event numbers");
+    if (!checkEventIds(EventIds::gathered())) {
+        throw engine::ScriptError("two event ids share a number");
     }
 }
 
-std::string eventName(EVT id) {
-    for (const EvtName& member : kEvtNames) {
-        if (member.id == id) {
-            return std::string(member.name);
+std::string eventName(int number) {
+    // Built once the start's registrations are over; rebuilt if a later one came.
+    static std::unordered_map<int, std::string_view> names;
+    static std::size_t seen = 0;
+    const std::span<const EvtId> ids = EventIds::gathered();
+    if (seen != ids.size()) {
+        names.clear();
+        for (const EvtId& id : ids) {
+            names.emplace(id.number, id.name);
         }
+        seen = ids.size();
     }
-    return std::to_string(static_cast<int>(id));
+    const auto found = names.find(number);
+    return found == names.end() ? std::to_string(number) : std::string(found->second);
 }
 
 void reset() {

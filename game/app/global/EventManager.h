@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/global/EVT.h"
 #include "app/global/EventArgs.h"
+#include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 
 #include <cstddef>
@@ -13,12 +13,12 @@
 #include <utility>
 #include <variant>
 
-// An event id: a member of EVT, or a text (a window's class name and a few named events). A default-made id
+// An event id: an EVT constant, or a text (a window's class name and a few named events). A default-made id
 // is "missing": registering under it only logs the call stack.
 class EventId {
   public:
     EventId() = default;
-    EventId(EVT id) : value_(static_cast<int>(id)) {}
+    EventId(EvtId id) : value_(id.number) {}
     EventId(std::string text) : value_(std::move(text)) {}
     EventId(const char* text) : value_(std::string(text)) {}
 
@@ -192,7 +192,7 @@ template <class... Values>
 void sendEvent(const EventId& event, Values&&... values) {
     dispatch(event, EventArgs::of(std::forward<Values>(values)...));
 }
-// Sends a typed event under its EVT member.
+// Sends a typed event under its EVT id.
 template <TypedEvent E>
 void sendEvent(const E& payload) {
     dispatch(E::hgEventId, EventPayload::toArgs(payload));
@@ -211,11 +211,13 @@ std::size_t handlerCount(const EventId& event);
 std::size_t queuedCount();
 
 // Logs "repeatEvtType: %d" for each number met a second time; false when any was.
-bool checkEventIds(std::span<const EvtName> members);
-// The duplicate check over EVT (the core start runs it on desktop builds); a repeat is a ScriptError.
+bool checkEventIds(std::span<const EvtId> ids);
+// The duplicate check over every declared id (EventIds::gathered; the core start runs it on desktop builds);
+// a repeat is a ScriptError.
 void onModuleLoad();
 
-std::string eventName(EVT id);
+// The name declared for the number; the number itself when no id has it.
+std::string eventName(int number);
 
 // Drops every registration and the queue.
 void reset();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/global/EVT.h"
 #include "app/global/EventArgs.h"
+#include "app/global/EventIds.h"
 
 #include "engine/base/Crash.h"
 
@@ -16,14 +16,14 @@
 #include <variant>
 
 // Typed events. An event that carries values declares them once, at global scope in the events header of
-// the area that owns it, as a struct in namespace `evt` named after its EVT member:
+// the area that owns it, as a struct in namespace `evt` named after its EVT id:
 //
 //   HG_EVENT(BATTLE_UPDATE_ROUND, (int, round));
 //   HG_EVENT(ADD_EFFECT_TO_BATTLE, (engine::Node::Ptr, node), (std::optional<engine::Vec2>, position));
 //
 // `EventManager::sendEvent(evt::BATTLE_UPDATE_ROUND{3})` sends it under EVT::BATTLE_UPDATE_ROUND, and a
 // listener that takes `const evt::BATTLE_UPDATE_ROUND&` receives it (EventManager.h). A misspelt field or a
-// value of the wrong type does not compile on either side; the event number stays the EVT member's.
+// value of the wrong type does not compile on either side; the event number stays the EVT id's.
 //
 // On the bus the fields travel as the event's arguments in declaration order, so an untyped listener (a test,
 // the guide) reads the positions it read before. A field is one of:
@@ -33,7 +33,7 @@
 // A type with a comma in it goes through an alias. A typed listener whose arguments do not read as its
 // payload (only an untyped sender can cause that) logs an error naming the event and does not run.
 //
-// The few events that go by a name instead of an EVT member declare theirs with HG_NAMED_EVENT:
+// The few events that go by a name instead of an EVT id declare theirs with HG_NAMED_EVENT:
 //
 //   HG_NAMED_EVENT(suipianadd, "suipianadd", (std::int64_t, id), (std::int64_t, count));
 
@@ -46,7 +46,7 @@ concept ArgumentStruct = requires {
 
 // A struct declared with HG_EVENT or HG_NAMED_EVENT.
 template <class T>
-concept TypedEvent = ArgumentStruct<T> &&(std::convertible_to<decltype(T::hgEventId), EVT> ||
+concept TypedEvent = ArgumentStruct<T> &&(std::convertible_to<decltype(T::hgEventId), EvtId> ||
                                           std::convertible_to<decltype(T::hgEventId), const char*>);
 
 namespace EventPayload {
@@ -258,6 +258,6 @@ std::optional<E> fromArgs(const EventArgs& args) {
     static_assert(true, "")
 
 // Declares `evt::Name`, the payload of EVT::Name, with the given (type, name) fields (one to eight).
-#define HG_EVENT(Name, ...) HG_EVENT_STRUCT(Name, ::EVT, ::EVT::Name, #Name, __VA_ARGS__)
+#define HG_EVENT(Name, ...) HG_EVENT_STRUCT(Name, ::EvtId, ::EVT::Name, #Name, __VA_ARGS__)
 // Declares `evt::Name`, the payload of the event with the text id `id`, with the given fields.
 #define HG_NAMED_EVENT(Name, id, ...) HG_EVENT_STRUCT(Name, const char*, id, id, __VA_ARGS__)

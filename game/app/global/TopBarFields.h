@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/global/EVT.h"
 #include "app/global/EventPayload.h"
 
 #include <optional>

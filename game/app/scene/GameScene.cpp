@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/PushManager.h"
 #include "app/global/AsynMsgCall.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/network/LoginMgr.h"

@@ -1,6 +1,7 @@
 #include "app/scene/LoginScene.h"
 
 #include "app/ResLoadMgr.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/Sounds.h"
 #include "app/sdkMgr/SdkMgr.h"

@@ -1,5 +1,6 @@
 #include "app/scene/MainScene.h"
 
+#include "app/global/EVT.h"
 #include "app/global/helper/Sounds.h"
 #include "app/scene/HookReport.h"
 #include "app/scene/MainSceneExit.h"

@@ -3,6 +3,7 @@
 // The scene's notices about its windows, the waiting layer's text, and the end of a battle (the main scene
 // follows the first one).
 
+#include "app/global/EVT.h"
 #include "app/global/EventPayload.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "app/sdkMgr/SdkMgr.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/network/LoginMgr.h"

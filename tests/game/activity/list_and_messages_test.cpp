@@ -3,12 +3,14 @@
 
 #include "game/activity/ActivityFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/ActivityPagePacket.h"
 #include "app/public/FestivalPacket.h"
 #include "app/public/LuckyDrawPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"
 #include "app/ui/MainModule/MainModule.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/festivalActivity/FestivalActivityDataPool.h"
 
 namespace activitytest {

@@ -8,6 +8,7 @@
 #include "support/TestClient.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/ActivityPagePacket.h"
@@ -22,7 +23,9 @@
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityCommon.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/common/shop/PurchaseHost.h"
+#include "app/ui/sevenDay/SevenDay.h"
 #include "app/ui/sevenDay/SevenDayChoiseUI.h"
 
 #include "engine/base/Clock.h"

@@ -6,8 +6,10 @@
 #include "game/activitycommon/CommonFixture.h"
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/ActivityMsg.h"
 
 #include "engine/ui/Text.h"

@@ -3,6 +3,7 @@
 
 #include "game/activitycommon/CommonFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/helper/Checks.h"
 #include "app/public/GrouponPacket.h"
 #include "app/ui/bag/InventoryUI.h"

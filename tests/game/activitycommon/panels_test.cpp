@@ -6,6 +6,8 @@
 
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/activity/Activity.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/ActivityQFCongZhiRank.h"
 
 #include "engine/ui/ImageView.h"

@@ -6,6 +6,7 @@
 
 #include "devserver/DevServerActivityPagesMore.h"
 
+#include "app/global/EVT.h"
 #include "app/public/ActivityPagePacket.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/activity/Comment.h"

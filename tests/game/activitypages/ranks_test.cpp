@@ -5,6 +5,7 @@
 
 #include "devserver/DevServerActivityRanks.h"
 
+#include "app/global/EVT.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/ActivityPagePacket.h"
 #include "app/public/AllChargeRankPacket.h"

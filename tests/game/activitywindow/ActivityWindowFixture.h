@@ -5,10 +5,12 @@
 
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/ActivityMain.h"
 
 #include "engine/ui/Layout.h"
@@ -35,15 +37,15 @@ class ActivityWindowTest : public ::testing::Test {
         EventManager::registEvent(
             EventHandler([this](const evt::ACTIVITY_SETUPDATE& update) { updates_.push_back(update.id); }),
             this);
-        for (const EVT signal : {EVT::ACTIVITY_ONHIDE, EVT::ACTIVITY_CLOSE, EVT::ACTIVITY_REMOVEPAGE}) {
+        for (const EvtId signal : {EVT::ACTIVITY_ONHIDE, EVT::ACTIVITY_CLOSE, EVT::ACTIVITY_REMOVEPAGE}) {
             EventManager::registEvent(
                 signal, EventHandler([this, signal](const EventArgs&) { signals_.push_back(signal); }), this);
         }
     }
 
     void TearDown() override {
-        for (const EVT signal : {EVT::ACTIVITY_INITPANEL, EVT::ACTIVITY_SETUPDATE, EVT::ACTIVITY_ONHIDE,
-                                 EVT::ACTIVITY_CLOSE, EVT::ACTIVITY_REMOVEPAGE}) {
+        for (const EvtId signal : {EVT::ACTIVITY_INITPANEL, EVT::ACTIVITY_SETUPDATE, EVT::ACTIVITY_ONHIDE,
+                                   EVT::ACTIVITY_CLOSE, EVT::ACTIVITY_REMOVEPAGE}) {
             EventManager::removeObjectAllFunc(signal, this);
         }
         client_.reset();
@@ -146,7 +148,7 @@ class ActivityWindowTest : public ::testing::Test {
     std::vector<std::int64_t> requests_;
     std::vector<std::int64_t> updates_;
     std::vector<std::int64_t> built_;
-    std::vector<EVT> signals_;
+    std::vector<EvtId> signals_;
 };
 
 }  // namespace activitywindowtest

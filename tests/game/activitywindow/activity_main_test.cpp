@@ -4,7 +4,9 @@
 
 #include "game/activitywindow/ActivityWindowFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/CommonPacketActivity.h"
+#include "app/ui/activity/ActivityEvents.h"
 
 #include "engine/ui/TouchInput.h"
 
@@ -173,7 +175,7 @@ TEST_F(ActivityWindowTest, HidingAndRemovingTellThePagesAndTheWindowHostsTheExch
     clearRecords();
     client_->hide(eUI::UI_ActivityMain, true);
     client_->step();
-    EXPECT_EQ(signals_, (std::vector<EVT>{EVT::ACTIVITY_ONHIDE}));
+    EXPECT_EQ(signals_, (std::vector<EvtId>{EVT::ACTIVITY_ONHIDE}));
 
     ActivityDataPool::get().setExchangeInfo(3001, 2, 1, 30);
     const auto main = window();
@@ -191,7 +193,7 @@ TEST_F(ActivityWindowTest, HidingAndRemovingTellThePagesAndTheWindowHostsTheExch
     clearRecords();
     client_->close(eUI::UI_ActivityMain);
     client_->step();
-    EXPECT_EQ(signals_, (std::vector<EVT>{EVT::ACTIVITY_CLOSE, EVT::ACTIVITY_REMOVEPAGE}));
+    EXPECT_EQ(signals_, (std::vector<EvtId>{EVT::ACTIVITY_CLOSE, EVT::ACTIVITY_REMOVEPAGE}));
     EXPECT_EQ(main->pageView()->getPageCount(), 0u);
     EXPECT_TRUE(main->entries().empty());
 }

@@ -5,6 +5,7 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/SevenReturnPacket.h"
@@ -12,6 +13,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/SevenDayRetDataPool.h"
 #include "app/ui/activity/SevenDayRetReward.h"
 
@@ -56,7 +58,7 @@ class SevenDayReturnTest : public ::testing::Test {
                                   this);
     }
     void TearDown() override {
-        for (const EVT event : {EVT::UPDATE_MAIN_TOPBTN, EVT::UI_RED_POINT_OPEN, EVT::UI_RED_POINT_CLOSE}) {
+        for (const EvtId event : {EVT::UPDATE_MAIN_TOPBTN, EVT::UI_RED_POINT_OPEN, EVT::UI_RED_POINT_CLOSE}) {
             EventManager::removeObjectAllFunc(event, this);
         }
         client_.reset();

@@ -6,6 +6,7 @@
 #include "support/TestClient.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/TimerMgr.h"
 #include "app/public/CommonPacketCore.h"
@@ -15,6 +16,7 @@
 #include "app/scene/SceneEvents.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/arena/ArenaMsg.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/wanfa/Wanfa.h"
@@ -59,15 +61,16 @@ class ArenaPoolTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const EVT event : {EVT::ARENA_UPDATELIST, EVT::ARENA_RESULTFIGHT, EVT::LOOKDOWN_MAIN,
-                                EVT::LOOKDOWNSERVICE_TIME, EVT::LOOKDOWNSERVICE_STATE}) {
+        for (const EvtId event : {EVT::ARENA_UPDATELIST, EVT::ARENA_RESULTFIGHT, EVT::LOOKDOWN_MAIN,
+                                  EVT::LOOKDOWNSERVICE_TIME, EVT::LOOKDOWNSERVICE_STATE}) {
             EventManager::registEvent(
                 event, EventHandler([this, event](const EventArgs&) { ++fired_[event]; }), this);
         }
     }
     void TearDown() override {
-        for (const EVT event : {EVT::UI_SHOW, EVT::ARENA_UPDATELIST, EVT::ARENA_RESULTFIGHT,
-                                EVT::LOOKDOWN_MAIN, EVT::LOOKDOWNSERVICE_TIME, EVT::LOOKDOWNSERVICE_STATE}) {
+        for (const EvtId event :
+             {EVT::UI_SHOW, EVT::ARENA_UPDATELIST, EVT::ARENA_RESULTFIGHT, EVT::LOOKDOWN_MAIN,
+              EVT::LOOKDOWNSERVICE_TIME, EVT::LOOKDOWNSERVICE_STATE}) {
             EventManager::removeObjectAllFunc(event, this);
         }
     }
@@ -92,7 +95,7 @@ class ArenaPoolTest : public ::testing::Test {
     }
 
     TestClient client_;
-    std::map<EVT, int> fired_;
+    std::map<EvtId, int> fired_;
     std::vector<std::string> tips_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/arena/ArenaFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/RankedArenaPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"

@@ -4,6 +4,7 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/RankedArenaPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/arena/ArenaDataPool.h"

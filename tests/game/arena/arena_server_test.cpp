@@ -6,6 +6,7 @@
 
 #include "devserver/DevServerArena.h"
 
+#include "app/global/EVT.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/RankedArenaPacket.h"
 #include "app/ui/arena/ArenaDataPool.h"

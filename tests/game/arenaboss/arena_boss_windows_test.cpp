@@ -13,6 +13,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/arena/ArenaLookDownServiceRankUI.h"
 #include "app/ui/arena/ArenaLookDownServiceUI.h"
 #include "app/ui/battle/Battle.h"

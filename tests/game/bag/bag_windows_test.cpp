@@ -5,6 +5,7 @@
 
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/public/BagPacket.h"
 #include "app/public/BagSalePacket.h"
 #include "app/ui/bag/BagViewRules.h"

@@ -2,6 +2,7 @@
 
 #include "BagFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/TopBarFields.h"
 #include "app/public/bagsystem/ItemConstants.h"

@@ -3,6 +3,7 @@
 
 #include "BagFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/baseInfo/BagFullUI.h"

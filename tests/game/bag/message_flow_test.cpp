@@ -5,10 +5,12 @@
 
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/public/BagPacket.h"
 #include "app/public/BagSalePacket.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/XingMing/XMData.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/bag/ItemUse.h"
 #include "app/ui/common/baseInfo/BagFullUI.h"

@@ -4,6 +4,7 @@
 // every report the figures and fighter models send.
 
 #include "app/global/EventManager.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/actor/ActorDriver.h"
 #include "app/ui/battle/actor/BattlePools.h"

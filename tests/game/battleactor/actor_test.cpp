@@ -1,5 +1,6 @@
 #include "BattleActorFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/NightFairPacket.h"

@@ -1,5 +1,6 @@
 #include "BattleActorFixture.h"
 
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/words/BossActor.h"
 
 #include "engine/ui/Controls.h"

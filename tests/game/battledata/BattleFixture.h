@@ -7,10 +7,13 @@
 
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/battle/Battle.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleMsg.h"
@@ -130,7 +133,7 @@ class BattleTest : public ::testing::Test {
         client_.connectGameServer();
         PlayerData::get().name = "云中君";
 
-        const auto on = [this](EVT id, EventHandler handler) {
+        const auto on = [this](EvtId id, EventHandler handler) {
             EventManager::registEvent(id, handler, this);
             registered_.push_back(id);
         };
@@ -170,7 +173,7 @@ class BattleTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        for (const EVT id : registered_) {
+        for (const EvtId id : registered_) {
             EventManager::removeObjectAllFunc(id, this);
         }
         BattleManager::setStepPlayer(nullptr);
@@ -199,7 +202,7 @@ class BattleTest : public ::testing::Test {
     bool resultWin = false;
 
   private:
-    std::vector<EVT> registered_;
+    std::vector<EvtId> registered_;
 };
 
 }  // namespace battletest

@@ -7,6 +7,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/eUI.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
 

@@ -20,6 +20,7 @@
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleMsg.h"
@@ -93,12 +94,12 @@ class CheckpointBattleTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        for (const EVT id : registered_) {
+        for (const EvtId id : registered_) {
             EventManager::removeObjectAllFunc(id, this);
         }
     }
 
-    void on(EVT id, EventHandler handler) {
+    void on(EvtId id, EventHandler handler) {
         EventManager::registEvent(id, std::move(handler), this);
         registered_.push_back(id);
     }
@@ -215,7 +216,7 @@ class CheckpointBattleTest : public ::testing::Test {
     pkt::SC_BattleReply battle_;
     double begin_ = 0;
     bool started_ = false;
-    std::vector<EVT> registered_;
+    std::vector<EvtId> registered_;
 };
 
 }  // namespace battleroadtest

@@ -13,6 +13,8 @@
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/FirstBattle.h"
+#include "app/ui/battle/Battle.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/data/BattleDataPool.h"
@@ -67,13 +69,13 @@ class FirstBattleTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        for (const EVT id : registered_) {
+        for (const EvtId id : registered_) {
             EventManager::removeObjectAllFunc(id, this);
         }
         BattleManager::setFirstBattle(false);
     }
 
-    void on(EVT id, EventHandler handler) {
+    void on(EvtId id, EventHandler handler) {
         EventManager::registEvent(id, std::move(handler), this);
         registered_.push_back(id);
     }
@@ -153,7 +155,7 @@ class FirstBattleTest : public ::testing::Test {
 
   private:
     std::set<int> standing_;
-    std::vector<EVT> registered_;
+    std::vector<EvtId> registered_;
 };
 
 TEST_F(FirstBattleTest, EachSexPlaysItsRecordFromTheCurtainThroughTheEntrancesToTheStartBar) {

@@ -1,3 +1,4 @@
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/skill/ArtEffect.h"

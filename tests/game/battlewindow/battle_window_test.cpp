@@ -4,8 +4,11 @@
 
 #include "BattleWindowFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/ui/battle/Battle.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/skill/BattleSkillPlayer.h"
 #include "app/ui/battle/window/BattleBeforeAnim.h"

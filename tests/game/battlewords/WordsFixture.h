@@ -5,6 +5,7 @@
 
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/ui/battle/words/ActorWords.h"
 

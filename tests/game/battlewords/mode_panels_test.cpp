@@ -3,9 +3,11 @@
 
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/mode/BattleModePanels.h"
 #include "app/ui/legion/LegionActor.h"

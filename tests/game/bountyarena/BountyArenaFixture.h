@@ -8,6 +8,7 @@
 #include "support/TestClient.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/BountyArenaPacket.h"

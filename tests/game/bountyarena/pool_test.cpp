@@ -3,11 +3,13 @@
 
 #include "game/bountyarena/BountyArenaFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/BountyArenaPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/peakroad/PeakRoadTables.h"
+#include "app/ui/peakroad/PeakroadEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +24,9 @@ class PoolTest : public BountyArenaTest {
     std::shared_ptr<CommonBuyTimesUI> buyDialog() {
         return client_->window<CommonBuyTimesUI>(eUI::UI_CommonBuyTimesUI);
     }
-    int eventCount(EVT event) { return counts_[static_cast<int>(event)]; }
-    void countEvents(std::initializer_list<EVT> events) {
-        for (EVT event : events) {
+    int eventCount(EvtId event) { return counts_[static_cast<int>(event)]; }
+    void countEvents(std::initializer_list<EvtId> events) {
+        for (EvtId event : events) {
             EventManager::registEvent(
                 event, EventHandler([this, event](const EventArgs&) { ++counts_[static_cast<int>(event)]; }),
                 this);
@@ -32,7 +34,7 @@ class PoolTest : public BountyArenaTest {
     }
     void TearDown() override {
         for (const auto& [event, count] : counts_) {
-            EventManager::removeObjectAllFunc(static_cast<EVT>(event), this);
+            EventManager::removeObjectAllFunc(EvtId{event, {}}, this);
         }
         BountyArenaTest::TearDown();
     }

@@ -4,6 +4,7 @@
 
 #include "game/bountyarena/BountyArenaFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/BountyArenaPacket.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
@@ -12,6 +13,7 @@
 #include "app/ui/peakroad/PeakRoadRankUI.h"
 #include "app/ui/peakroad/PeakRoadReviewUI.h"
 #include "app/ui/peakroad/PeakRoadScoreRewardUI.h"
+#include "app/ui/peakroad/PeakroadEvents.h"
 
 #include "engine/ui/Widget.h"
 

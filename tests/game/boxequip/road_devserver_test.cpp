@@ -7,8 +7,10 @@
 #include "devserver/DevServerEquipDev.h"
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/ui/boxEquipment/BoxEquipEvents.h"
+#include "app/ui/boxEquipment/BoxEquipment.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_EquipSelectUI.h"
@@ -42,8 +44,8 @@ class BoxEquipRoadTest : public LoginRoadFixture {
         registEvent<evt::on_box_stageup_ret>(staged_);
     }
     void TearDown() override {
-        for (EVT event : {EVT::on_box_battle_on, EVT::UPDATE_BUZHEN_ANQI, EVT::on_box_piece_compose_ret,
-                          EVT::on_box_levelup_ret, EVT::on_box_stageup_ret}) {
+        for (EvtId event : {EVT::on_box_battle_on, EVT::UPDATE_BUZHEN_ANQI, EVT::on_box_piece_compose_ret,
+                            EVT::on_box_levelup_ret, EVT::on_box_stageup_ret}) {
             EventManager::removeObjectAllFunc(event, this);
         }
     }

@@ -3,6 +3,7 @@
 
 #include "game/boxequip/BoxEquipFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/HiddenWeaponPacket.h"
 #include "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h"

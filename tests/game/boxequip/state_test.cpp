@@ -3,6 +3,7 @@
 
 #include "game/boxequip/BoxEquipFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "support/ProbeWindow.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"

@@ -4,6 +4,7 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/KFPacket.h"
 #include "app/public/PacketEnum.h"

@@ -1,6 +1,7 @@
 // The chat store and its message handling without a server: the per-channel cap, the blacklist, the routing
 // by channel, the red-point rules, the chat gate's answer and the account switch.
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/public/ChatPacket.h"
@@ -38,24 +39,24 @@ class ChatStoreTest : public ::testing::Test {
     void SetUp() override {
         PlayerData::get().name = kMe;
         PlayerData::get().guid = "guid-me";
-        for (EVT event : {EVT::UI_RED_POINT_OPEN, EVT::CHAT_SLOTTIPSEVENT, EVT::CHAT_ADDCHAT,
-                          EVT::ANSWER_ANSWER_CHATADD, EVT::HORSE_CHATADD, EVT::HORSE_BROADCAST,
-                          EVT::DRAGON_CHAT_MSG, EVT::CHAT_OPEN, EVT::CHAT_PRIVATE}) {
+        for (EvtId event : {EVT::UI_RED_POINT_OPEN, EVT::CHAT_SLOTTIPSEVENT, EVT::CHAT_ADDCHAT,
+                            EVT::ANSWER_ANSWER_CHATADD, EVT::HORSE_CHATADD, EVT::HORSE_BROADCAST,
+                            EVT::DRAGON_CHAT_MSG, EVT::CHAT_OPEN, EVT::CHAT_PRIVATE}) {
             EventManager::registEvent(
                 event, EventHandler([this, event](const EventArgs&) { seen_.push_back(event); }), this);
         }
     }
     void TearDown() override {
-        for (EVT event : {EVT::UI_RED_POINT_OPEN, EVT::CHAT_SLOTTIPSEVENT, EVT::CHAT_ADDCHAT,
-                          EVT::ANSWER_ANSWER_CHATADD, EVT::HORSE_CHATADD, EVT::HORSE_BROADCAST,
-                          EVT::DRAGON_CHAT_MSG, EVT::CHAT_OPEN, EVT::CHAT_PRIVATE}) {
+        for (EvtId event : {EVT::UI_RED_POINT_OPEN, EVT::CHAT_SLOTTIPSEVENT, EVT::CHAT_ADDCHAT,
+                            EVT::ANSWER_ANSWER_CHATADD, EVT::HORSE_CHATADD, EVT::HORSE_BROADCAST,
+                            EVT::DRAGON_CHAT_MSG, EVT::CHAT_OPEN, EVT::CHAT_PRIVATE}) {
             EventManager::removeObjectAllFunc(event, this);
         }
     }
-    int count(EVT event) const { return static_cast<int>(std::count(seen_.begin(), seen_.end(), event)); }
+    int count(EvtId event) const { return static_cast<int>(std::count(seen_.begin(), seen_.end(), event)); }
 
     TestClient client_;
-    std::vector<EVT> seen_;
+    std::vector<EvtId> seen_;
 };
 
 TEST_F(ChatStoreTest, AChannelKeepsItsLastElevenLines) {
@@ -133,7 +134,7 @@ TEST_F(ChatStoreTest, EachChannelReachesItsOwnListeners) {
     struct Case {
         std::uint32_t channel;
         std::string speaker;
-        std::vector<EVT> events;
+        std::vector<EvtId> events;
     };
     const Case cases[] = {
         {CT_World, "路人", {EVT::CHAT_ADDCHAT}},

@@ -3,11 +3,14 @@
 
 #include "CleanupExFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/BagPacket.h"
 #include "app/public/CleanUpPacket.h"
 #include "app/public/SweepSettingPacket.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/FubenModule/CleanupExEvents.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

@@ -3,6 +3,7 @@
 
 #include "CleanupExFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/CleanUpPacket.h"
 #include "app/public/SweepSettingPacket.h"
 #include "app/public/bagsystem/ItemExp.h"

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/ui/common/BarrageUI.h"
 #include "app/ui/common/NoticeLayer.h"

@@ -1,5 +1,6 @@
 #include "CommonFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/knight/FormationStore.h"

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"
 #include "app/public/config/DungeonTables.h"

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/SystemSetUp.h"
@@ -24,8 +25,8 @@ class SettingsTest : public WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        for (EVT event : {EVT::BARRAGE_TOGGLE_STATE, EVT::CHAT_SLOTEVENT, EVT::SET_UI_EFFECT_STATUS,
-                          EVT::REDPACKETS_CLEARREDPACKETS, EVT::BRRRAGE_CONTROL}) {
+        for (EvtId event : {EVT::BARRAGE_TOGGLE_STATE, EVT::CHAT_SLOTEVENT, EVT::SET_UI_EFFECT_STATUS,
+                            EVT::REDPACKETS_CLEARREDPACKETS, EVT::BRRRAGE_CONTROL}) {
             EventManager::registEvent(event, EventHandler([this, event](const EventArgs& args) {
                                           events.push_back({event, args.has(0) ? args.get<bool>(0) : false});
                                       }),
@@ -52,7 +53,7 @@ class SettingsTest : public WindowTest {
     }
 
     struct Sent {
-        EVT event;
+        EvtId event;
         bool value;
         bool operator==(const Sent&) const = default;
     };

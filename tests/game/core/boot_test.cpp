@@ -1,3 +1,4 @@
+#include "app/global/EVT.h"
 #include "app/init.h"
 #include "app/module.h"
 #include "app/public/config/GameDataLoader.h"

@@ -1,8 +1,14 @@
 #include "game/core/CoreFixture.h"
 
+#include "app/global/EVT.h"
+#include "app/global/EventIds.h"
 #include "app/ui/GameUI/eUI.h"
+#include "app/ui/friend/FriendEvents.h"
 
+#include <algorithm>
+#include <span>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -181,18 +187,28 @@ TEST_F(EventBusTest, ArgumentsAreTyped) {
 }
 
 TEST_F(EventBusTest, EventNumbersAreUniqueAndKeepTheFixedOnes) {
-    EXPECT_TRUE(EventManager::checkEventIds(kEvtNames));
-    const std::pair<EVT, int> fixed[] = {{EVT::BATTLE_MAP_APPER, 22},     {EVT::BATTLE_OVER, 33},
-                                         {EVT::CHARGE_SUCCESS, 156},      {EVT::ARENA_UPCUE, 305},
-                                         {EVT::ACTIVITY_INIT, 900},       {EVT::ACTIVITY_PREVIEW, 914},
-                                         {EVT::BRRRAGE_CONTROL, 8103},    {EVT::ANCIENT_UPDATE_INFO, 15000},
-                                         {EVT::CHARGE_GROUP_MAIN, 24000}, {EVT::CAL_SPEND_GOODS_LIST, 25000}};
-    for (const auto& [id, number] : fixed) {
-        EXPECT_EQ(static_cast<int>(id), number) << EventManager::eventName(id);
+    // The gathered table holds every id declared in the program, wherever its header is.
+    const std::span<const EvtId> gathered = EventIds::gathered();
+    EXPECT_TRUE(EventManager::checkEventIds(gathered));
+    // By the names the data and the local server know, wherever each id is declared.
+    const std::pair<std::string_view, int> fixed[] = {
+        {"BATTLE_MAP_APPER", 22},     {"BATTLE_OVER", 33},
+        {"CHARGE_SUCCESS", 156},      {"ARENA_UPCUE", 305},
+        {"ACTIVITY_INIT", 900},       {"ACTIVITY_PREVIEW", 914},
+        {"BRRRAGE_CONTROL", 8103},    {"ANCIENT_UPDATE_INFO", 15000},
+        {"CHARGE_GROUP_MAIN", 24000}, {"CAL_SPEND_GOODS_LIST", 25000}};
+    for (const auto& [name, number] : fixed) {
+        EXPECT_EQ(std::ranges::count(gathered, name, &EvtId::name), 1) << name;
+        const auto found = std::ranges::find(gathered, name, &EvtId::name);
+        ASSERT_NE(found, gathered.end()) << name;
+        EXPECT_EQ(found->number, number) << name;
+        EXPECT_EQ(EventManager::eventName(number), name);
     }
+    EXPECT_EQ(EventManager::eventName(-7), "-7");
 
     engine::LogCapture log;
-    const EvtName repeated[] = {{EVT::UI_SHOW, "a"}, {EVT::UI_HIDE, "b"}, {EVT::UI_SHOW, "c"}};
+    const EvtId repeated[] = {
+        {EVT::UI_SHOW.number, "a"}, {EVT::UI_HIDE.number, "b"}, {EVT::UI_SHOW.number, "c"}};
     EXPECT_FALSE(EventManager::checkEventIds(repeated));
     EXPECT_TRUE(log.contains("repeatEvtType: " + std::to_string(static_cast<int>(EVT::UI_SHOW))));
 }

@@ -89,6 +89,7 @@ const std::map<std::string, std::string>& exempt() {
             list[object] = inOrder;
         }
         for (const char* object : {
+                 "game/app/global/EventIds.cpp:table",
                  "game/app/public/bagsystem/ItemKinds.cpp:containers",
                  "game/app/public/bagsystem/ItemKinds.cpp:newUuid",
                  "game/app/public/bagsystem/ItemKinds.cpp:registry",

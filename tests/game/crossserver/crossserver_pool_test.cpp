@@ -4,6 +4,7 @@
 
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/CrossServerPacket.h"
@@ -64,7 +65,7 @@ class CrossServerPoolTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const auto& [id, name] : std::vector<std::pair<EVT, std::string>>{
+        for (const auto& [id, name] : std::vector<std::pair<EvtId, std::string>>{
                  {EVT::INIT_ENTRY_JIFEN, "INIT_ENTRY_JIFEN"},
                  {EVT::UPDATE_ARENA_WIN_REWARD, "UPDATE_ARENA_WIN_REWARD"},
                  {EVT::UPDATE_ARENA_REDPOINT, "UPDATE_ARENA_REDPOINT"},
@@ -79,9 +80,9 @@ class CrossServerPoolTest : public ::testing::Test {
                                   this);
     }
     void TearDown() override {
-        for (EVT id : {EVT::FENZHEN_BTNSHOW_NOTICE, EVT::FENZHEN_BTNHIDE_NOTICE, EVT::INIT_ENTRY_JIFEN,
-                       EVT::UPDATE_ARENA_WIN_REWARD, EVT::UPDATE_ARENA_REDPOINT, EVT::UPDATE_INVITE_RANK,
-                       EVT::UPDATE_ZHENGBADIAN, EVT::SHOW_ARENA_REWARD}) {
+        for (EvtId id : {EVT::FENZHEN_BTNSHOW_NOTICE, EVT::FENZHEN_BTNHIDE_NOTICE, EVT::INIT_ENTRY_JIFEN,
+                         EVT::UPDATE_ARENA_WIN_REWARD, EVT::UPDATE_ARENA_REDPOINT, EVT::UPDATE_INVITE_RANK,
+                         EVT::UPDATE_ZHENGBADIAN, EVT::SHOW_ARENA_REWARD}) {
             EventManager::removeObjectAllFunc(id, this);
         }
     }

@@ -9,6 +9,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/ActivityEnums.h"
 #include "app/ui/festivalActivity/FestivalActivityDataPool.h"
+#include "app/ui/festivalActivity/FestivalEvents.h"
 
 #include <random>
 

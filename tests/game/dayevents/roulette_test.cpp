@@ -9,7 +9,9 @@
 #include "app/public/WeekendSignPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/activity/SignInTables.h"
+#include "app/ui/roulette/Roulette.h"
 #include "app/ui/roulette/RouletteDataPool.h"
+#include "app/ui/roulette/RouletteEvents.h"
 #include "app/ui/roulette/RouletteNormalMainUI.h"
 #include "app/ui/roulette/RouletteRecordUI.h"
 #include "app/ui/roulette/RouletteWeekendMainUI.h"
@@ -35,7 +37,7 @@ class RouletteTest : public DayEventsTest {
             EventHandler([this](const EventArgs& args) { selected_.push_back(args.get<int>(0)); }), this);
     }
     void TearDown() override {
-        for (const EVT event :
+        for (const EvtId event :
              {EVT::ROULETTE_NORMALUPDATE, EVT::ROULETTE_WEEKENDUPDATE, EVT::ROULETTE_WEEKENDSELECT}) {
             EventManager::removeObjectAllFunc(event, this);
         }

@@ -5,6 +5,7 @@
 #include "game/dayevents/DayEventsFixture.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/SevenDayPacket.h"
 #include "app/public/config/TextTable.h"

@@ -3,6 +3,7 @@
 
 #include "game/dayevents/DayEventsFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketRuins.h"
 #include "app/public/OneDiamondPacket.h"

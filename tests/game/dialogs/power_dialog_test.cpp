@@ -4,6 +4,7 @@
 #include "DialogsFixture.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/public/BagPacket.h"
 #include "app/public/HeroStorePacket.h"
 #include "app/public/PacketEnum.h"

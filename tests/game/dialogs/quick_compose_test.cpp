@@ -2,6 +2,7 @@
 
 #include "DialogsFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/BagPacket.h"
 #include "app/public/HiddenWeaponPacket.h"
 #include "app/public/PacketEnum.h"

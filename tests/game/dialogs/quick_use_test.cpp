@@ -2,6 +2,7 @@
 
 #include "DialogsFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/BagPacket.h"
 #include "app/public/HeroStorePacket.h"
 #include "app/public/InventoryPacket.h"

@@ -5,6 +5,7 @@
 #include "game/dragonlegend/DragonWindowFixture.h"
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/public/TeamBattlePacket.h"
 #include "app/ui/dragonlegend/DragonAddBuffUI.h"
 #include "app/ui/dragonlegend/DragonBattleDetail.h"

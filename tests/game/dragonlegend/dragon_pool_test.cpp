@@ -5,6 +5,7 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/TeamBattlePacket.h"
@@ -66,10 +67,10 @@ class DragonPoolTest : public ::testing::Test {
                                   }),
                                   this);
         for (const auto& [id, name] :
-             std::vector<std::pair<EVT, std::string>>{{EVT::DRAGON_UPDATE_TEAM_STATUS, "status"},
-                                                      {EVT::DRAGON_UPDATE_AFTER_BUYED, "counts"},
-                                                      {EVT::INVITATION_RECVVIS, "invited"},
-                                                      {EVT::DRAGON_RECEIVE_INVITATION, "received"}}) {
+             std::vector<std::pair<EvtId, std::string>>{{EVT::DRAGON_UPDATE_TEAM_STATUS, "status"},
+                                                        {EVT::DRAGON_UPDATE_AFTER_BUYED, "counts"},
+                                                        {EVT::INVITATION_RECVVIS, "invited"},
+                                                        {EVT::DRAGON_RECEIVE_INVITATION, "received"}}) {
             EventManager::registEvent(
                 id, EventHandler([this, label = name](const EventArgs&) { heard.push_back(label); }), this);
         }
@@ -95,7 +96,7 @@ class DragonPoolTest : public ::testing::Test {
         client.step();
     }
     void TearDown() override {
-        for (EVT id :
+        for (EvtId id :
              {EVT::FENZHEN_BTNSHOW_NOTICE, EVT::FENZHEN_BTNHIDE_NOTICE, EVT::DRAGON_UPDATE_TEAM_STATUS,
               EVT::DRAGON_UPDATE_AFTER_BUYED, EVT::INVITATION_RECVVIS, EVT::DRAGON_RECEIVE_INVITATION,
               EVT::DRAGON_START_FIGHT, EVT::DRAGON_UPDATE_POS, EVT::UI_SHOW}) {

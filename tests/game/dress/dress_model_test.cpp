@@ -9,6 +9,7 @@
 #include "app/public/PlayerPacket.h"
 #include "app/public/config/OutfitTables.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/dress/DressEvents.h"
 #include "app/ui/dress/DressStars.h"
 #include "app/ui/dress/DressUI.h"
 

@@ -4,6 +4,7 @@
 #include "game/dress/DressFixture.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/public/BagPacket.h"
 #include "app/public/ConstellationPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"

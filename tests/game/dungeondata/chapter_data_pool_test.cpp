@@ -5,7 +5,10 @@
 
 #include <algorithm>
 
+#include "app/global/EVT.h"
 #include "app/global/GlobaVar.h"
+#include "app/ui/FubenModule/CleanupExEvents.h"
+#include "app/ui/FubenModule/FubenModule.h"
 
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/ChapterPacket.h"

@@ -3,12 +3,14 @@
 
 #include "DungeonDataFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/ChapterPacket.h"
 #include "app/public/CleanUpPacket.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/SweepSettingPacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 
 namespace dungeondatatest {

@@ -1,7 +1,10 @@
 // Foes on the elite chapters: the pushed list, the elite red point and the challenge replies.
 
 #include "DungeonDataFixture.h"
+#include "app/global/EVT.h"
 #include "app/public/ChapterPacket.h"
+#include "app/ui/FubenModule/CleanupExEvents.h"
+#include "app/ui/FubenModule/FubenModule.h"
 
 namespace dungeondatatest {
 namespace {

@@ -7,6 +7,7 @@
 #include "app/public/PrivilegePacket.h"
 #include "app/ui/FubenModule/ChapterBook.h"
 #include "app/ui/FubenModule/ChapterStory.h"
+#include "app/ui/FubenModule/CleanupExEvents.h"
 #include "app/ui/FubenModule/TrustUI.h"
 
 #include "app/ui/guide/Guide.h"

@@ -3,6 +3,7 @@
 
 #include "DungeonWinFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/ui/FubenModule/ChapterStory.h"
 

@@ -3,6 +3,7 @@
 
 #include "DungeonWinFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/ChapterPacket.h"
 #include "app/public/CleanUpPacket.h"
@@ -11,6 +12,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/CheckpointInfoUI.h"
 #include "app/ui/FubenModule/CleanUpUI.h"
+#include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"

@@ -4,12 +4,14 @@
 
 #include "DungeonMapFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/BagPacket.h"
 #include "app/public/ChapterPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/FubenModule/BoxUI.h"
 #include "app/ui/FubenModule/ChapterStory.h"
+#include "app/ui/FubenModule/CleanupExEvents.h"
 #include "app/ui/FubenModule/TrustUI.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/common/CommonEvents.h"

@@ -3,7 +3,9 @@
 
 #include "DungeonWinFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
+#include "app/ui/FubenModule/CleanupExEvents.h"
 #include "app/ui/FubenModule/TrustUI.h"
 
 #include "engine/ui/Controls.h"
@@ -22,7 +24,7 @@ class TrustTest : public DungeonWinTest {
         row.UiType = 4;
         row.UiName = "自动托管";
         UiTable::setRow(row);
-        for (EVT event : {EVT::CHAPTER_START_TRUST, EVT::CHAPTER_CONTINUE_TRUST}) {
+        for (EvtId event : {EVT::CHAPTER_START_TRUST, EVT::CHAPTER_CONTINUE_TRUST}) {
             const EventHandler handler([this, event](const EventArgs&) { heard_.push_back(event); });
             EventManager::registEvent(event, handler, this);
             handlers_.emplace_back(event, handler);
@@ -34,8 +36,8 @@ class TrustTest : public DungeonWinTest {
         }
         DungeonWinTest::TearDown();
     }
-    std::vector<EVT> heard_;
-    std::vector<std::pair<EVT, EventHandler>> handlers_;
+    std::vector<EvtId> heard_;
+    std::vector<std::pair<EvtId, EventHandler>> handlers_;
 };
 
 TEST_F(TrustTest, StartSetsBothSwitchesAndTellsTheChapterMaps) {
@@ -53,7 +55,7 @@ TEST_F(TrustTest, StartSetsBothSwitchesAndTellsTheChapterMaps) {
         ASSERT_TRUE(tap("Button_start"));
         EXPECT_TRUE(ChapterDataPool::get().getIsOpenTrust());
         EXPECT_EQ(ChapterDataPool::get().getAutoUseStrength(), potions);
-        EXPECT_EQ(heard_, std::vector<EVT>{EVT::CHAPTER_START_TRUST});
+        EXPECT_EQ(heard_, std::vector<EvtId>{EVT::CHAPTER_START_TRUST});
         settle();
         EXPECT_FALSE(client().isOpen(eUI::UI_FubenTrustUI));
     }
@@ -81,7 +83,7 @@ TEST_F(TrustTest, CountdownGoesOnByItselfAfterThreeSeconds) {
     EXPECT_EQ(text("Label_times"), "1");
     EXPECT_TRUE(heard_.empty());
     client().runFor(1.05);
-    EXPECT_EQ(heard_, std::vector<EVT>{EVT::CHAPTER_CONTINUE_TRUST});
+    EXPECT_EQ(heard_, std::vector<EvtId>{EVT::CHAPTER_CONTINUE_TRUST});
     EXPECT_FALSE(client().isOpen(eUI::UI_FubenTrustUI));
     EXPECT_TRUE(ChapterDataPool::get().getIsOpenTrust());
 }
@@ -106,7 +108,7 @@ TEST_F(TrustTest, ContinueStopsTheTickAndGoesOnAtOnce) {
     client().step();
     ASSERT_TRUE(tap("Button_continue"));
     client().runFor(4);
-    EXPECT_EQ(heard_, std::vector<EVT>{EVT::CHAPTER_CONTINUE_TRUST}) << "exactly one continuation";
+    EXPECT_EQ(heard_, std::vector<EvtId>{EVT::CHAPTER_CONTINUE_TRUST}) << "exactly one continuation";
 }
 
 }  // namespace

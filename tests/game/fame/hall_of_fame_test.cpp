@@ -8,6 +8,7 @@
 
 #include "devserver/DevServerFame.h"
 
+#include "app/global/EVT.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/TimeFormats.h"

@@ -4,6 +4,7 @@
 
 #include "ModeResultFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/AncientRuinsPacket.h"
@@ -36,8 +37,8 @@ class ChallengeResultTest : public ModeResultTest {
   public:
     void SetUp() override {
         ModeResultTest::SetUp();
-        for (EVT event : {EVT::ANCIENT_BATTLE_OVER, EVT::LIULIDONG_BATTLE_OVER, EVT::SJZD_FIGHTENDOVER,
-                          EVT::DRAGON_GAME_OVER}) {
+        for (EvtId event : {EVT::ANCIENT_BATTLE_OVER, EVT::LIULIDONG_BATTLE_OVER, EVT::SJZD_FIGHTENDOVER,
+                            EVT::DRAGON_GAME_OVER}) {
             EventManager::registEvent(event, EventHandler([this, event](const EventArgs& args) {
                                           handedBack.push_back({event, battleOvers, args.size(),
                                                                 BattleDataPool::get().getBattleType()});
@@ -46,8 +47,8 @@ class ChallengeResultTest : public ModeResultTest {
         }
     }
     void TearDown() override {
-        for (EVT event : {EVT::ANCIENT_BATTLE_OVER, EVT::LIULIDONG_BATTLE_OVER, EVT::SJZD_FIGHTENDOVER,
-                          EVT::DRAGON_GAME_OVER}) {
+        for (EvtId event : {EVT::ANCIENT_BATTLE_OVER, EVT::LIULIDONG_BATTLE_OVER, EVT::SJZD_FIGHTENDOVER,
+                            EVT::DRAGON_GAME_OVER}) {
             EventManager::removeObjectAllFunc(event, this);
         }
         ModeResultTest::TearDown();
@@ -72,7 +73,7 @@ class ChallengeResultTest : public ModeResultTest {
     // An event a closing tap sent: how many battle-over events had come by then, its argument count, and
     // the fight type the battle pool still held.
     struct HandedBack {
-        EVT event;
+        EvtId event;
         int battleOversBefore;
         std::size_t arguments;
         std::int64_t fightType;

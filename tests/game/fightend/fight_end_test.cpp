@@ -3,6 +3,7 @@
 
 #include "FightEndFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/NewFirstChargePacket.h"
 #include "app/public/config/GameDataLoader.h"
@@ -10,6 +11,7 @@
 #include "app/ui/FubenModule/TrustUI.h"
 #include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
+#include "app/ui/crossserver/CrossServerEvents.h"
 #include "app/ui/fightend/FightEndDispatch.h"
 #include "app/ui/fightend/FightEndDropRewardUI.h"
 #include "app/ui/fightend/FightEndDupUI.h"

@@ -4,6 +4,7 @@
 
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/public/BagSalePacket.h"

@@ -9,6 +9,7 @@
 #include "devserver/DevServerFriends.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/MainModule/MainModule.h"

@@ -5,6 +5,7 @@
 
 #include "game/friends/SocialFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/FriendListPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/battle/Battle.h"

@@ -4,6 +4,7 @@
 #include "GuideFixture.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/global/helper/Openers.h"
 #include "app/network/NetInit.h"
 #include "app/public/GuidePacket.h"

@@ -6,6 +6,7 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/BagPacket.h"
 #include "app/public/RankedArenaPacket.h"
 #include "app/public/bagsystem/InventoryData.h"

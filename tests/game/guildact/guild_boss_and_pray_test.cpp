@@ -4,6 +4,7 @@
 #include "support/DataFolder.h"
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/LegionBossFightPacket.h"
 #include "app/public/LegionPacket.h"
@@ -15,6 +16,7 @@
 #include "app/ui/legion/LegionBossWindows.h"
 #include "app/ui/legion/LegionDrawDataPool.h"
 #include "app/ui/legion/LegionDrawWindows.h"
+#include "app/ui/legion/LegionEvents.h"
 
 #include "engine/base/Clock.h"
 

@@ -4,6 +4,7 @@
 
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/LegionPacket.h"
@@ -12,6 +13,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionDungeonWindows.h"
+#include "app/ui/legion/LegionEvents.h"
 
 #include "engine/base/Clock.h"
 #include "engine/ui/ImageView.h"

@@ -6,6 +6,8 @@
 #include "app/public/HeartMethodPacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/xinfaSystem/XinfaEvents.h"
+#include "app/ui/xinfaSystem/XinfaSystem.h"
 
 #include <optional>
 
@@ -124,7 +126,7 @@ TEST_F(HeartMethodTest, RefineAndSwitchSucceedWithOneAndRefusalsChangeNothing) {
     EXPECT_EQ(ticks, 3) << "one tick per second left";
     EXPECT_FALSE(pool().getAttrChangeCD());
     EXPECT_FALSE(pool().cooldownTicking());
-    for (const EVT id : {EVT::XINFA_XILIANBACK, EVT::XINFA_CHANGEBACK, EVT::XINFA_CHANGE_TIME}) {
+    for (const EvtId id : {EVT::XINFA_XILIANBACK, EVT::XINFA_CHANGEBACK, EVT::XINFA_CHANGE_TIME}) {
         EventManager::removeObjectAllFunc(id, this);
     }
 }

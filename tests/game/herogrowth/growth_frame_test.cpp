@@ -3,6 +3,7 @@
 
 #include "game/herogrowth/GrowthFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/wujiangchengzhang/ChengZhangMainUI.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"

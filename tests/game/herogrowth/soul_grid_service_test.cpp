@@ -6,6 +6,7 @@
 #include "app/public/PYPacket.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 #include "app/ui/wujiangchengzhang/WJHunGeService.h"
+#include "app/ui/wujiangchengzhang/Wujiangchengzhang.h"
 
 namespace growthtest {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(SoulGridServiceTest, RequestsAwaitTheirRepliesAndLockedSlotsGoInTickOrder
 
 TEST_F(SoulGridServiceTest, AFailedReplyStillHandsOnTheUnchangedRecordWithTheCode) {
     heroes({hero("h-1", 21001, 30)});
-    std::vector<EVT> order;
+    std::vector<EvtId> order;
     std::optional<evt::HUNGE_UPSTAR> seen;
     EventManager::registEvent(
         EventHandler([&](const evt::UPDATE_KNIGHT_DATA&) { order.push_back(EVT::UPDATE_KNIGHT_DATA); }),
@@ -121,7 +122,7 @@ TEST_F(SoulGridServiceTest, AFailedReplyStillHandsOnTheUnchangedRecordWithTheCod
     EventManager::registEvent(EventHandler([&](const evt::HUNGE_RANDON& reply) { wash = reply; }), this);
 
     client().push(PktType::SC_PY_UpStar, pkt::SC_PY_UpStar{17, "h-1", 2});
-    EXPECT_EQ(order, (std::vector<EVT>{EVT::UPDATE_KNIGHT_DATA, EVT::HUNGE_UPSTAR}));
+    EXPECT_EQ(order, (std::vector<EvtId>{EVT::UPDATE_KNIGHT_DATA, EVT::HUNGE_UPSTAR}));
     ASSERT_TRUE(seen);
     EXPECT_FALSE(seen->ok);
     EXPECT_EQ(seen->failure, "失败, 错误码：17");
@@ -131,7 +132,7 @@ TEST_F(SoulGridServiceTest, AFailedReplyStillHandsOnTheUnchangedRecordWithTheCod
     ASSERT_TRUE(wash);
     EXPECT_TRUE(wash->ok);
     EXPECT_EQ(wash->failure, "");
-    for (EVT event : {EVT::UPDATE_KNIGHT_DATA, EVT::HUNGE_UPSTAR, EVT::HUNGE_RANDON}) {
+    for (EvtId event : {EVT::UPDATE_KNIGHT_DATA, EVT::HUNGE_UPSTAR, EVT::HUNGE_RANDON}) {
         EventManager::removeObjectAllFunc(event, this);
     }
 }

@@ -10,6 +10,7 @@
 #include "app/ui/wujiangchengzhang/WJJingShengResetUI.h"
 #include "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h"
 #include "app/ui/wujiangchengzhang/WJjingShengMsg.h"
+#include "app/ui/wujiangchengzhang/Wujiangchengzhang.h"
 
 #include "engine/ui/LayoutLoader.h"
 

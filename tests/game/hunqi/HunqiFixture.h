@@ -7,6 +7,7 @@
 #include "support/DataFolder.h"
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/public/BagPacket.h"

@@ -6,6 +6,7 @@
 #include "devserver/DevServerSoulTool.h"
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"

@@ -13,6 +13,7 @@
 #include "app/ui/common/baseInfo/BaseInfoWingMainUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/guide/Guide.h"
+#include "app/ui/guide/GuideEvents.h"
 #include "app/ui/guide/GuideManager.h"
 
 #include "engine/ui/ListView.h"
@@ -226,7 +227,7 @@ TEST_F(ItemInfoTest, TheCloseButtonTellsTheGuideOnlyOnceTheWindowHasClosed) {
 
     std::vector<std::string> order;
     const int owner = 0;
-    for (EVT event : {EVT::UI_CLOSE, EVT::GUIDE_NODEHIDE}) {
+    for (EvtId event : {EVT::UI_CLOSE, EVT::GUIDE_NODEHIDE}) {
         EventManager::registEvent(
             event, EventHandler([&order, event](const EventArgs& args) {
                 if (event == EVT::GUIDE_NODEHIDE || args.get<int>(0) == toInt(kTreasure)) {
@@ -243,7 +244,7 @@ TEST_F(ItemInfoTest, TheCloseButtonTellsTheGuideOnlyOnceTheWindowHasClosed) {
     client->runFor(0.3);
     EXPECT_EQ(order, (std::vector<std::string>{"UI_CLOSE", "GUIDE_NODEHIDE"}));
     EXPECT_NE(GuideManager::get().getPosFlag(1), 0u) << "the step pointing at the close button is done";
-    for (EVT event : {EVT::UI_CLOSE, EVT::GUIDE_NODEHIDE}) {
+    for (EvtId event : {EVT::UI_CLOSE, EVT::GUIDE_NODEHIDE}) {
         EventManager::removeObjectAllFunc(event, &owner);
     }
 }

@@ -124,7 +124,7 @@ class BagFullTest : public InfoWinTest {
         InfoWinTest::SetUp();
         // No bag room at any VIP level: every check finds its bag full.
         table("viptimes", R"({"0": {"defineid": 0, "bagLimit_1": 0, "bagLimit_3": 0, "bagLimit_5": 0}})");
-        for (EVT event :
+        for (EvtId event :
              {EVT::INVENTORY_FULL_JUMP, EVT::HUISHOU_UPDATE_MAINPAGE, EVT::UI_CLOSE, EVT::UI_SHOW}) {
             EventManager::registEvent(event, EventHandler([this, event](const EventArgs& args) {
                                           effects.push_back(EventManager::eventName(event) + " " +
@@ -134,7 +134,7 @@ class BagFullTest : public InfoWinTest {
         }
     }
     void TearDown() override {
-        for (EVT event :
+        for (EvtId event :
              {EVT::INVENTORY_FULL_JUMP, EVT::HUISHOU_UPDATE_MAINPAGE, EVT::UI_CLOSE, EVT::UI_SHOW}) {
             EventManager::removeObjectAllFunc(event, this);
         }

@@ -6,6 +6,7 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/JinDiPacket.h"
@@ -14,6 +15,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/jindixiulian/JinDiData.h"
+#include "app/ui/jindixiulian/JinDiEvents.h"
 
 #include "engine/base/Clock.h"
 
@@ -99,7 +101,7 @@ class JinDiTest : public ::testing::Test {
 
     void TearDown() override {
         EventManager::removeObjectAllFunc(EVT::UI_SHOW, this);
-        for (const EVT event :
+        for (const EvtId event :
              {EVT::JIN_DI_MAIN_UPDATE, EVT::START_XIU_LIAN_ANIMATION, EVT::JIN_DI_ONE_KEY_RESULT,
               EVT::JINDI_CLOSE_FRIENDLIST, EVT::JIN_DI_SKILL_GET_DATA, EVT::TEQUAN_JIANTIME_BACK,
               EVT::JDXL_SHOW_SHOUHUO_BUTTON}) {
@@ -117,7 +119,7 @@ class JinDiTest : public ::testing::Test {
     }
 
     // Counts the sends of an event from now on.
-    int& count(EVT event) {
+    int& count(EvtId event) {
         int& counter = counts_[static_cast<int>(event)];
         EventManager::registEvent(event, EventHandler([&counter](const EventArgs&) { ++counter; }), this);
         return counter;

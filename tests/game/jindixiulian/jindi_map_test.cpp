@@ -3,6 +3,7 @@
 #include "app/PushManager.h"
 #include "app/public/JinDiPacket.h"
 #include "app/ui/helper/GlobalFunPolygon.h"
+#include "app/ui/jindixiulian/JinDiEvents.h"
 #include "app/ui/jindixiulian/JinDiMainUI.h"
 
 #include "engine/base/Director.h"

@@ -4,6 +4,7 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/jindixiulian/JinDiEvents.h"
 
 namespace jinditest {
 namespace {

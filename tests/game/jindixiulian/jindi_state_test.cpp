@@ -1,6 +1,7 @@
 #include "JinDiFixture.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"

@@ -109,8 +109,8 @@ void JumpsTest::recordWindow(eUI id) {
     UiTable::setRow(row);
 }
 
-void JumpsTest::watch(std::initializer_list<EVT> ids) {
-    for (const EVT id : ids) {
+void JumpsTest::watch(std::initializer_list<EvtId> ids) {
+    for (const EvtId id : ids) {
         EventManager::registEvent(id, EventHandler([this, id](const EventArgs& args) {
                                       events.push_back({id, args});
                                   }),
@@ -118,7 +118,7 @@ void JumpsTest::watch(std::initializer_list<EVT> ids) {
     }
 }
 
-std::vector<SentEvent> JumpsTest::eventsOf(EVT id) const {
+std::vector<SentEvent> JumpsTest::eventsOf(EvtId id) const {
     std::vector<SentEvent> found;
     for (const SentEvent& event : events) {
         if (event.id == id) {

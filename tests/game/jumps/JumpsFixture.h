@@ -53,7 +53,7 @@ class RecordingUI : public GameUI {
 };
 
 struct SentEvent {
-    EVT id;
+    EvtId id;
     EventArgs args;
 };
 
@@ -70,8 +70,8 @@ class JumpsTest : public ::testing::Test {
     void recordWindows(std::initializer_list<eUI> ids);
     void recordWindow(eUI id);
     // Events of these ids are kept in `events`.
-    void watch(std::initializer_list<EVT> ids);
-    std::vector<SentEvent> eventsOf(EVT id) const;
+    void watch(std::initializer_list<EvtId> ids);
+    std::vector<SentEvent> eventsOf(EvtId id) const;
 
     // The recording windows opened since the last call, oldest first (tips included).
     std::vector<Opened> takeOpened();

@@ -4,6 +4,7 @@
 #include "game/jumps/JumpsFixture.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"

@@ -3,6 +3,7 @@
 
 #include "game/jumps/JumpsFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/CleanUpPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/FubenModule.h"

@@ -3,6 +3,7 @@
 
 #include "game/jumps/JumpsFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/ChapterPacket.h"
 #include "app/public/ChatPacket.h"
 #include "app/public/DupPacket.h"
@@ -158,7 +159,7 @@ TEST_F(JumpTableTest, WindowArgumentsAndFollowUpEvents) {
         eUI window;
         std::int64_t first;
         std::int64_t second;
-        std::optional<EVT> page;
+        std::optional<EvtId> page;
     };
     for (const Tabs& tabs :
          {Tabs{5, eUI::UI_HEROSTORESTORE, ItemShowType::partner, ItemShowType::partnersp,
@@ -194,7 +195,7 @@ TEST_F(JumpTableTest, WindowArgumentsAndFollowUpEvents) {
     struct Paged {
         std::int64_t index;
         eUI window;
-        EVT event;
+        EvtId event;
         int page;
     };
     for (const Paged& paged : {Paged{23, eUI::UI_RecoverMain, EVT::HUISHOU_UPDATE_MAINPAGE, 1},

@@ -2,6 +2,7 @@
 
 #include "game/jumps/JumpsFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/helper/Openers.h"
 #include "app/ui/common/transition/NoGoodsUI.h"
 

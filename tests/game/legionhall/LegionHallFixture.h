@@ -10,6 +10,7 @@
 
 #include "devserver/DevServerLegion.h"
 
+#include "app/global/EVT.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"

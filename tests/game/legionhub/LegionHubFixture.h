@@ -8,6 +8,7 @@
 #include "devserver/DevServerLegion.h"
 #include "support/ProbeWindow.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"

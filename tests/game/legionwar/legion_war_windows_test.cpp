@@ -6,10 +6,12 @@
 #include "support/TestClient.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/chat/Chat.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"

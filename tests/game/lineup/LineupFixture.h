@@ -9,6 +9,7 @@
 #include "support/TestClient.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/BagPacket.h"
 #include "app/public/FormationPacket.h"
@@ -96,7 +97,7 @@ class LineupTest : public ::testing::Test {
         InventoryData::get().initData();
         PlayerData::get().level = 30;
         PlayerData::get().name = "玩家甲";
-        for (const EVT event : {EVT::UI_RED_POINT_OPEN, EVT::UI_RED_POINT_CLOSE}) {
+        for (const EvtId event : {EVT::UI_RED_POINT_OPEN, EVT::UI_RED_POINT_CLOSE}) {
             EventManager::registEvent(event, EventHandler([this, event](const EventArgs& args) {
                                           const auto open =
                                               EventPayload::fromArgs<evt::UI_RED_POINT_OPEN>(args);

@@ -1,10 +1,12 @@
 #include "game/lineup/LineupFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/HandBookPacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/handbook/HandBookData.h"
+#include "app/ui/handbook/HandBookEvents.h"
 #include "app/ui/handbook/NewHandBookData.h"
 
 #include <fmt/format.h>

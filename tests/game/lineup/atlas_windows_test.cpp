@@ -3,6 +3,7 @@
 
 #include "game/lineup/LineupFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/HandBookPacket.h"
 #include "app/ui/handbook/HandBookJueXingUI.h"
 #include "app/ui/handbook/HandBookPartnerUI.h"

@@ -3,6 +3,7 @@
 
 #include "game/lineup/LineupFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/AQPacket.h"
 #include "app/public/BagPacket.h"
 #include "app/public/HiddenWeaponPacket.h"
@@ -14,6 +15,7 @@
 #include "app/ui/knight/HeroInfoSections.h"
 #include "app/ui/knight/HeroInfoUI.h"
 #include "app/ui/knight/ItemTempMgr.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/knight/StrengthenMasterWindowUI.h"
 #include "app/ui/knight/YuanJunDomainUI.h"
 
@@ -66,7 +68,7 @@ class HeroInfoTest : public LineupTest {
         }
         return lines;
     }
-    std::vector<EventArgs>& watch(EVT event) {
+    std::vector<EventArgs>& watch(EvtId event) {
         std::vector<EventArgs>& seen = seen_[static_cast<int>(event)];
         EventManager::registEvent(
             event, EventHandler([&seen](const EventArgs& args) { seen.push_back(args); }), this);
@@ -74,7 +76,7 @@ class HeroInfoTest : public LineupTest {
     }
     void TearDown() override {
         for (const auto& [event, seen] : seen_) {
-            EventManager::removeObjectAllFunc(static_cast<EVT>(event), this);
+            EventManager::removeObjectAllFunc(EvtId{event, {}}, this);
         }
         LineupTest::TearDown();
     }

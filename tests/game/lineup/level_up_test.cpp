@@ -1,6 +1,8 @@
 #include "game/lineup/LineupFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/KnightPacket.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "app/ui/knight/LevelUpPopup.h"
 #include "app/ui/knight/LevelupUI.h"

@@ -1,13 +1,16 @@
 #include "game/lineup/LineupFixture.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/AQPacket.h"
 #include "app/public/HeartMethodPacket.h"
 #include "app/public/LineupPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/MsgBoxMgr/WaitingLayer.h"
+#include "app/ui/NightMarket/NightMarket.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
+#include "app/ui/knight/KnightEvents.h"
 
 #include "app/global/helper/TimeFormats.h"
 #include "app/ui/NightMarket/NightFairDataPool.h"

@@ -1,5 +1,6 @@
 #include "game/lineup/LineupFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/KnightPacket.h"
 #include "app/public/LineupPacket.h"
@@ -9,6 +10,7 @@
 #include "app/ui/MsgBoxMgr/WaitingLayer.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/ItemTempMgr.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "app/ui/knight/KnightMsg.h"
 
@@ -71,8 +73,8 @@ TEST_F(LineupStoreTest, AOneChangeRecomputesBeforeTheRedPointTheScreenAndTheNoti
     EXPECT_EQ(store().uuidAt(8, FormationPosType::partner), "stranger");
     EXPECT_EQ(FormationRuntimeMgr::get().position(8).partner, nullptr);
     EXPECT_EQ(store().uuidAt(2, FormationPosType::partner), "") << "only that position changed";
-    for (const EVT event : {EVT::FORMATION_ONE_CHANGED, EVT::UI_RED_POINT_CLOSE, EVT::UI_RED_POINT_OPEN,
-                            EVT::EQUIP_OPERATOR_SUCCESS}) {
+    for (const EvtId event : {EVT::FORMATION_ONE_CHANGED, EVT::UI_RED_POINT_CLOSE, EVT::UI_RED_POINT_OPEN,
+                              EVT::EQUIP_OPERATOR_SUCCESS}) {
         EventManager::removeObjectAllFunc(event, this);
     }
 }

@@ -66,7 +66,7 @@ class LoginFixture : public ::testing::Test {
     }
 
     // Records every send of the event: its argument lists.
-    std::vector<EventArgs>& watch(EVT event) {
+    std::vector<EventArgs>& watch(EvtId event) {
         auto& seen = watched_[static_cast<int>(event)];
         EventManager::registEvent(
             event, EventHandler([&seen](const EventArgs& args) { seen.push_back(args); }), this);

@@ -5,6 +5,7 @@
 
 #include "devserver/DevServer.h"
 
+#include "app/global/EVT.h"
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/player/PlayerRecords.h"

@@ -4,8 +4,10 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/ChapterPacket.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 

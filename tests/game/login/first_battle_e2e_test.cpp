@@ -5,9 +5,11 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/LoginModule/LoginAutopilot.h"
 #include "app/ui/battle/Battle.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
@@ -23,13 +25,13 @@ class FirstBattleRoadTest : public LoginRoadFixture {
   protected:
     ~FirstBattleRoadTest() override {
         LoginAutopilot::stop();
-        for (const EVT id : {EVT::BATTLE_OVER, EVT::BATTLE_SHOW_RESULT, EVT::GUIDE_STORYSTART, EVT::UI_SHOW,
-                             EVT::ENTER_MAIN}) {
+        for (const EvtId id : {EVT::BATTLE_OVER, EVT::BATTLE_SHOW_RESULT, EVT::GUIDE_STORYSTART, EVT::UI_SHOW,
+                               EVT::ENTER_MAIN}) {
             EventManager::removeObjectAllFunc(id, this);
         }
     }
 
-    void on(EVT id, EventHandler handler) { EventManager::registEvent(id, std::move(handler), this); }
+    void on(EvtId id, EventHandler handler) { EventManager::registEvent(id, std::move(handler), this); }
 
     // The road's milestones in the order they came.
     std::vector<std::string> road;

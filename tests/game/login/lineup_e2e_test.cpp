@@ -6,12 +6,14 @@
 
 #include "support/ProbeWindow.h"
 
+#include "app/global/EVT.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MainModule/StartBarUI.h"
 #include "app/ui/handbook/NewHandBookData.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "app/ui/knight/KnightMsg.h"
 #include "app/ui/knight/KnightSelectEquipUI.h"

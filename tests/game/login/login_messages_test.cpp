@@ -1,9 +1,12 @@
 #include "game/login/LoginFixture.h"
 
 #include "app/ResLoadMgr.h"
+#include "app/global/EVT.h"
 #include "app/network/LoginMgr.h"
 #include "app/public/LoginPacket.h"
+#include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/LoginMsg.h"
+#include "app/ui/LoginModule/LoginServerEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/platform/Crypto.h"

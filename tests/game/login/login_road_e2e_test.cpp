@@ -1,6 +1,7 @@
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/network/LoginMgr.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketNightFair.h"
@@ -10,6 +11,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginChoseServer.h"
 #include "app/ui/LoginModule/LoginCreateRole.h"
+#include "app/ui/LoginModule/LoginEvents.h"
 
 #include <gtest/gtest.h>
 

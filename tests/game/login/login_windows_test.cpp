@@ -1,14 +1,17 @@
 #include "game/login/LoginFixture.h"
 
 #include "app/ResLoadMgr.h"
+#include "app/global/EVT.h"
 #include "app/public/LoginPacket.h"
 #include "app/ui/LoginModule/LoginChoseServer.h"
 #include "app/ui/LoginModule/LoginCreateRole.h"
+#include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/LoginGonggaoUI.h"
 #include "app/ui/LoginModule/LoginMsg.h"
 #include "app/ui/LoginModule/LoginNewWorldComingBackUI.h"
 #include "app/ui/LoginModule/LoginNewWorldMgr.h"
 #include "app/ui/LoginModule/LoginPack.h"
+#include "app/ui/LoginModule/LoginServerEvents.h"
 #include "config/Config.h"
 
 #include "app/public/CommonPacketNightFair.h"

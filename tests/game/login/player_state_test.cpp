@@ -3,6 +3,7 @@
 #include "game/login/ProbeWindow.h"
 #include "support/DataFolder.h"
 
+#include "app/global/EVT.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRecharge.h"
@@ -14,6 +15,8 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/LoginModule/LoginEvents.h"
+#include "app/ui/LoginModule/LoginModule.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/PushManager.h"

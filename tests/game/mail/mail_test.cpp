@@ -4,9 +4,11 @@
 
 #include "game/friends/SocialFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/MailPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/mail/MailDataPool.h"
+#include "app/ui/mail/MailEvents.h"
 #include "app/ui/mail/MailMsg.h"
 #include "app/ui/mail/MailReplyUI.h"
 #include "app/ui/mail/MailUI.h"

@@ -70,7 +70,7 @@ MainUI& MainCityTest::enterMainCity() {
     return *screen;
 }
 
-std::vector<EventArgs>& MainCityTest::watch(EVT event) {
+std::vector<EventArgs>& MainCityTest::watch(EvtId event) {
     auto& seen = watched_[static_cast<int>(event)];
     EventManager::registEvent(event, EventHandler([&seen](const EventArgs& args) { seen.push_back(args); }),
                               this);

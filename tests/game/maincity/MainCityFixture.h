@@ -58,7 +58,7 @@ class MainCityTest : public ::testing::Test {
     MainUI* mainCity() { return client.window<MainUI>(eUI::UI_Main).get(); }
     StartBarUI* startBar() { return client.window<StartBarUI>(eUI::UI_STARTBAR).get(); }
     // Records every send of the event: its argument lists.
-    std::vector<EventArgs>& watch(EVT event);
+    std::vector<EventArgs>& watch(EvtId event);
     bool visible(std::string_view path);
     // The game server's answer to a market request, which ends the wait for it.
     void answerMarket();

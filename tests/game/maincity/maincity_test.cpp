@@ -3,6 +3,7 @@
 
 #include "game/maincity/MainCityFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/TopBarFields.h"
 #include "app/public/BagPacket.h"
@@ -12,6 +13,7 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/bag/InventoryUI.h"

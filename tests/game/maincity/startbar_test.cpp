@@ -2,6 +2,7 @@
 
 #include "game/maincity/MainCityFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/bag/InventoryUI.h"

@@ -2,6 +2,7 @@
 
 #include "game/maincity/MainCityFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/helper/Checks.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/player/PlayerRecords.h"

@@ -33,23 +33,23 @@
 // Records every send of the events it listens to, arguments included.
 class EventLog {
   public:
-    void listen(EVT event) {
+    void listen(EvtId event) {
         EventManager::registEvent(event, EventHandler([this, event](const EventArgs& args) {
                                       calls_[static_cast<int>(event)].push_back(args);
                                   }),
                                   this);
     }
-    void listen(std::initializer_list<EVT> events) {
-        for (const EVT event : events) {
+    void listen(std::initializer_list<EvtId> events) {
+        for (const EvtId event : events) {
             listen(event);
         }
     }
-    const std::vector<EventArgs>& calls(EVT event) const {
+    const std::vector<EventArgs>& calls(EvtId event) const {
         static const std::vector<EventArgs> none;
         const auto found = calls_.find(static_cast<int>(event));
         return found == calls_.end() ? none : found->second;
     }
-    std::size_t count(EVT event) const { return calls(event).size(); }
+    std::size_t count(EvtId event) const { return calls(event).size(); }
     // The calls of a typed event, read back as its payload.
     template <TypedEvent E>
     std::vector<E> payloads() const {

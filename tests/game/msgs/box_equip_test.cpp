@@ -1,8 +1,10 @@
 #include "game/msgs/MsgsFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/AQPacket.h"
 #include "app/public/HiddenWeaponPacket.h"
 #include "app/ui/boxEquipment/BoxEquipEvents.h"
+#include "app/ui/boxEquipment/BoxEquipment.h"
 
 #include <optional>
 
@@ -39,7 +41,7 @@ class BoxEquipTest : public MsgsTest {
     BoxEquip_boxData& store() { return BoxEquip_boxData::getInstance(); }
     std::size_t eventsSeen() {
         std::size_t total = 0;
-        for (const EVT event :
+        for (const EvtId event :
              {EVT::on_reflesh_box_equip_list, EVT::on_new_box_equip, EVT::on_delete_box_equip,
               EVT::on_update_box_equip, EVT::on_box_piece_compose_ret, EVT::on_box_levelup_ret,
               EVT::on_box_stageup_ret, EVT::on_box_equip_or_battle_error, EVT::on_box_battle_on,

@@ -1,10 +1,13 @@
 #include "game/msgs/MsgsFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/ChapterPacket.h"
 #include "app/public/CleanUpPacket.h"
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/DupPacket.h"
 #include "app/public/config/DungeonTables.h"
+#include "app/ui/FubenModule/CleanupExEvents.h"
+#include "app/ui/FubenModule/FubenModule.h"
 
 namespace {
 

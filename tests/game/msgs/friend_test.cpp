@@ -1,7 +1,9 @@
 #include "game/msgs/MsgsFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/FriendListPacket.h"
 #include "app/public/FriendPacket.h"
+#include "app/ui/friend/FriendEvents.h"
 #include "engine/base/Clock.h"
 
 namespace {

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "app/global/EVT.h"
 #include "app/global/TimerMgr.h"
 #include "app/global/TopBarFields.h"
 #include "app/public/FormationPacket.h"
 #include "app/public/LineupPacket.h"
 #include "app/public/OutfitPacket.h"
+#include "app/ui/dress/DressEvents.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "engine/base/Clock.h"
 

@@ -5,6 +5,7 @@
 #include "game/msgs/MsgsFixture.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/legion/LegionEvents.h"

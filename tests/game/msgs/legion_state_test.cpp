@@ -3,6 +3,7 @@
 #include "game/msgs/LegionSample.h"
 #include "game/msgs/MsgsFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/MainModule/MainModule.h"

@@ -1,6 +1,8 @@
 #include "game/msgs/MsgsFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/LegionPacket.h"
+#include "app/ui/legion/LegionEvents.h"
 
 namespace {
 

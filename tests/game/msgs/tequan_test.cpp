@@ -5,6 +5,7 @@
 #include "app/public/StoreVipPacket.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
+#include "app/ui/tequan/TeQuanEvents.h"
 #include "engine/base/Clock.h"
 
 #include <nlohmann/json.hpp>

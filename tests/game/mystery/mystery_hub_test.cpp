@@ -1,5 +1,6 @@
 #include "game/mystery/MysteryFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/KFPacket.h"
 #include "app/public/MysteryPacket.h"
 #include "app/public/MysterySortPacket.h"

@@ -16,6 +16,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/mystery/MysteryEvents.h"
 
 #include "engine/base/Clock.h"
 
@@ -65,7 +66,7 @@ class MysteryGamesTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        for (const EVT event :
+        for (const EvtId event :
              {EVT::MYSTERY_MAINSHOWRED, EVT::MYSTERY_MAINUPDATECD, EVT::MYSTERY_MAINUPDATEINFO}) {
             EventManager::removeObjectAllFunc(event, this);
         }

@@ -1,5 +1,6 @@
 #include "game/mysterygames/MysteryGamesFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/MysteryPacket.h"
 #include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/explore/ExploreDataPool.h"

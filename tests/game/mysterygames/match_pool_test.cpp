@@ -1,6 +1,7 @@
 #include "game/mysterygames/MysteryGamesFixture.h"
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/public/MysteryPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/mystery/MysteryDataPool.h"

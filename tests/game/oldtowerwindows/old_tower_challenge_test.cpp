@@ -6,6 +6,7 @@
 
 #include "devserver/DevServerOldTower.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/OldTowerHubPacket.h"
 #include "app/public/PacketEnum.h"

@@ -7,6 +7,7 @@
 
 #include "devserver/DevServerOldTower.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/public/OldTowerHubPacket.h"

@@ -6,6 +6,7 @@
 #include "support/TestClient.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/PeakArenaBetPacket.h"
 #include "app/public/PeakArenaPacket.h"

@@ -6,6 +6,7 @@
 
 #include "devserver/DevServerPeakArena.h"
 
+#include "app/global/EVT.h"
 #include "app/public/PeakArenaBetPacket.h"
 #include "app/ui/PeakArena/PeakArenaBattleRecordUI.h"
 #include "app/ui/PeakArena/PeakArenaDataPool.h"

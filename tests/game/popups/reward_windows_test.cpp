@@ -9,6 +9,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/enccenter/EncCenterGiftLayer.h"
+#include "app/ui/sevenDay/SevenDay.h"
 #include "app/ui/sevenDay/SevenDayChoiseUI.h"
 
 #include "engine/ui/Controls.h"

@@ -1,5 +1,6 @@
 #include "game/recharge/RechargeFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/FirstRechargePacket.h"
 #include "app/public/HeroStorePacket.h"

@@ -4,6 +4,7 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/chargeGroup/ChargeGroupMsg.h"

@@ -7,6 +7,7 @@
 
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/firstRecharge/FirstRechargeDataPool.h"
+#include "app/ui/firstRecharge/FirstRechargeEvents.h"
 #include "app/ui/firstRecharge/FirstRechargeMainUI.h"
 #include "app/ui/firstRecharge/FirstRechargeMsg.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"

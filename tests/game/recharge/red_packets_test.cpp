@@ -1,5 +1,6 @@
 #include "game/recharge/RechargeFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/RedPacketPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/common/SystemSettings.h"
@@ -70,8 +71,8 @@ class RedPacketsTest : public RechargeTest {
                                   EventHandler([this](const EventArgs&) { ++cdUpdates_; }), this);
     }
     void TearDown() override {
-        for (const EVT event : {EVT::REDPACKETS_STARTMOVE, EVT::REDPACKETS_TIPS, EVT::REDPACKETS_OPEN,
-                                EVT::REDPACKETS_UPDATECD}) {
+        for (const EvtId event : {EVT::REDPACKETS_STARTMOVE, EVT::REDPACKETS_TIPS, EVT::REDPACKETS_OPEN,
+                                  EVT::REDPACKETS_UPDATECD}) {
             EventManager::removeObjectAllFunc(event, this);
         }
         SetSystemState(ScEnum::RedPackets, 1);

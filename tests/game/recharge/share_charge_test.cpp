@@ -4,6 +4,7 @@
 
 #include "game/recharge/RechargeFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/ShareChargePacket.h"
 #include "app/public/enum/RewardEnums.h"

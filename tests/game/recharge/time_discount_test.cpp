@@ -1,9 +1,11 @@
 #include "game/recharge/RechargeFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/TimerMgr.h"
 #include "app/public/TimeLimitPreferentialPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/timeDiscount/TimeDiscountData.h"
+#include "app/ui/timeDiscount/TimeDiscountEvents.h"
 #include "app/ui/timeDiscount/TimeDiscountUI.h"
 
 #include "config/Config.h"

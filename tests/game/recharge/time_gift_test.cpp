@@ -1,5 +1,6 @@
 #include "game/recharge/RechargeFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/TimeGiftPacket.h"
 #include "app/ui/timeGift/TimeGiftDataPool.h"
 #include "app/ui/timeGift/TimeGiftLotteryUI.h"

@@ -3,6 +3,7 @@
 
 #include "game/recharge/RechargeFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/GlobaVar.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/vip/VipUi.h"

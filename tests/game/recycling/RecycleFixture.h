@@ -9,6 +9,7 @@
 #include "support/TestClient.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/bagsystem/BagServices.h"

@@ -3,6 +3,7 @@
 
 #include "RecycleFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/JinDiPacket.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainModule.h"

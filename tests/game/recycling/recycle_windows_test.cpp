@@ -15,6 +15,7 @@
 #include "app/ui/recuperation/RebirthWindows.h"
 #include "app/ui/recuperation/RecoverChooseUI.h"
 #include "app/ui/recuperation/RecoverMainUI.h"
+#include "app/ui/recuperation/Recuperation.h"
 #include "app/ui/recuperation/RecycleView.h"
 
 #include "engine/ui/ImageView.h"

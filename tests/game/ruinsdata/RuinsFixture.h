@@ -7,6 +7,7 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/public/AncientRuinsPacket.h"

@@ -10,6 +10,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
+#include "app/ui/ancientRuins/AncientRuinsEvents.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include <set>

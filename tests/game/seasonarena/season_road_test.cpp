@@ -8,6 +8,7 @@
 #include "devserver/DevServerSeasonArena.h"
 #include "support/ProbeWindow.h"
 
+#include "app/global/EVT.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/battle/Battle.h"

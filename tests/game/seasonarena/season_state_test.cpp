@@ -4,6 +4,7 @@
 
 #include "game/seasonarena/SeasonArenaFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"

@@ -3,6 +3,7 @@
 
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
@@ -83,8 +84,8 @@ class ShenHePoolTest : public ::testing::Test {
                                   this);
     }
     void TearDown() override {
-        for (EVT id : {EVT::SHENHE_ZHENTU_UPDATE, EVT::SHENHE_UPDATE_REDPOINT, EVT::SHENHE_SHOP_BUY_SUC,
-                       EVT::SHENHE_ALTAR_SUCC, EVT::UI_RED_POINT_OPEN, EVT::UI_RED_POINT_CLOSE}) {
+        for (EvtId id : {EVT::SHENHE_ZHENTU_UPDATE, EVT::SHENHE_UPDATE_REDPOINT, EVT::SHENHE_SHOP_BUY_SUC,
+                         EVT::SHENHE_ALTAR_SUCC, EVT::UI_RED_POINT_OPEN, EVT::UI_RED_POINT_CLOSE}) {
             EventManager::removeObjectAllFunc(id, this);
         }
     }

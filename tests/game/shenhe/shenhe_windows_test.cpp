@@ -4,6 +4,7 @@
 
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/public/BagPacket.h"
@@ -30,6 +31,7 @@
 #include "app/ui/shenHe/ShenHeChapterSelectUI.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"
 #include "app/ui/shenHe/ShenHeDecomposeUI.h"
+#include "app/ui/shenHe/ShenHeEvents.h"
 #include "app/ui/shenHe/ShenHeMainUI.h"
 #include "app/ui/shenHe/ShenHeMsg.h"
 #include "app/ui/shenHe/ShenHeShopUI.h"

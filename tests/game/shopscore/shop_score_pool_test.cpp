@@ -3,6 +3,7 @@
 
 #include "game/msgs/MsgsFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/BagPacket.h"
 #include "app/public/ScoreShopPacket.h"
 #include "app/public/config/GameDataLoader.h"
@@ -10,6 +11,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MainModule/RedPoint.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/RecruitPreviewUI.h"
 #include "app/ui/shopscore/ShopMarket.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"

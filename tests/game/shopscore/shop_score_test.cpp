@@ -12,6 +12,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/activity/Activity.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
 #include "app/ui/shopscore/OfficialCharge.h"

@@ -4,9 +4,11 @@
 
 #include "game/signin/SignInFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/ActivityPagePacket.h"
 #include "app/public/CommonPacketActivity.h"
 #include "app/ui/activity/ActivityDaily.h"
+#include "app/ui/roulette/Roulette.h"
 #include "app/ui/roulette/RouletteDataPool.h"
 
 #include "engine/ui/Button.h"

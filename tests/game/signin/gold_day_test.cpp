@@ -5,6 +5,7 @@
 
 #include "support/DataFolder.h"
 
+#include "app/global/EVT.h"
 #include "app/public/GoldWeekPacket.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/ActivityGoldDay.h"

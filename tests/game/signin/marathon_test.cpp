@@ -5,6 +5,7 @@
 
 #include "support/DataFolder.h"
 
+#include "app/global/EVT.h"
 #include "app/public/MarathonPacket.h"
 #include "app/ui/activity/MaLaSong.h"
 #include "config/Config.h"

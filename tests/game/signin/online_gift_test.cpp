@@ -9,6 +9,7 @@
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
+#include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ChargeCard.h"
 #include "app/ui/activity/ChargeCardDataPool.h"
 

@@ -3,6 +3,7 @@
 
 #include "game/signin/SignInFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/WelfarePacket.h"
 #include "app/ui/activity/ActivityDxDaily.h"
 

@@ -1,5 +1,6 @@
 #include "game/store/StoreFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/HeroStorePacket.h"
 #include "app/public/StoreChargePacket.h"

@@ -1,6 +1,7 @@
 #include "game/store/StoreFixture.h"
 
 #include "app/public/HeroStorePacket.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shenjiang_shop/ZhaoJiangUI.h"
 #include "support/ProbeWindow.h"
 

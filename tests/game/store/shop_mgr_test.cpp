@@ -1,9 +1,12 @@
 #include "game/store/StoreFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/HeroStorePacket.h"
 #include "app/public/StoreVipPacket.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
+#include "app/ui/shenjiang_shop/ShenjiangShop.h"
+#include "app/ui/shenjiang_shop/ShenjiangShopEvents.h"
 
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "game/store/StoreFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/HeroStorePacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"

@@ -5,6 +5,7 @@
 #include "devserver/DevServerStore.h"
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/StoreVipPacket.h"
 #include "app/public/enum/RewardEnums.h"

@@ -7,6 +7,7 @@
 #include "devserver/DevServerTeamDup.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/TeamDupPacket.h"
 #include "app/scene/MainSceneExit.h"

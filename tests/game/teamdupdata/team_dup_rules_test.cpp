@@ -1,6 +1,7 @@
 // The team dungeon's pool rules that need no server: purchase prices, the countdown text, invitations, the
 // title rule and the difficulty rows.
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/TeamDupPacket.h"
 #include "app/public/player/PlayerRecords.h"

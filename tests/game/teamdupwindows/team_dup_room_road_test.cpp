@@ -7,12 +7,14 @@
 
 #include "devserver/DevServerTeamDup.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/KFPacket.h"
 #include "app/public/TeamDupPacket.h"
 #include "app/public/config/ShopTables.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
+#include "app/ui/GroupDup/GroupDupEvents.h"
 #include "app/ui/GroupDup/GroupDupInvitationUI.h"
 #include "app/ui/GroupDup/GroupDupMainUI.h"
 #include "app/ui/GroupDup/GroupDupMsg.h"

@@ -3,6 +3,7 @@
 
 #include "TeQuanFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/bagsystem/ItemExp.h"
 #include "app/public/enum/RewardEnums.h"

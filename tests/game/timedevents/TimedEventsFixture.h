@@ -6,6 +6,7 @@
 
 #include "game/recharge/RechargeFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/CommonPacketRuins.h"
 
 #include <vector>

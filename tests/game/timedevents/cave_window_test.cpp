@@ -3,6 +3,7 @@
 
 #include "game/timedevents/TimedEventsFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/MysteryMinePacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"

@@ -4,6 +4,7 @@
 
 #include "game/timedevents/glazeball_fixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/TimerMgr.h"
 #include "app/public/GlazeBallPacket.h"
@@ -18,7 +19,7 @@ class GlazeBallStateTest : public GlazeBallTest {
   protected:
     void SetUp() override {
         GlazeBallTest::SetUp();
-        for (EVT id : kCounted) {
+        for (EvtId id : kCounted) {
             EventManager::registEvent(id, EventHandler([this, id](const EventArgs&) { ++fired_[id]; }), this);
         }
         EventManager::registEvent(
@@ -26,7 +27,7 @@ class GlazeBallStateTest : public GlazeBallTest {
             this);
     }
     void TearDown() override {
-        for (EVT id : kCounted) {
+        for (EvtId id : kCounted) {
             EventManager::removeObjectAllFunc(id, this);
         }
         EventManager::removeObjectAllFunc(EVT::GLAZEBALL_CHOU_BACK, this);
@@ -44,10 +45,10 @@ class GlazeBallStateTest : public GlazeBallTest {
         return row;
     }
 
-    static constexpr EVT kCounted[] = {EVT::GLAZEBALL_CLOSE, EVT::GLAZEBALL_UPDATE_TIME,
-                                       EVT::GLAZEBALL_UPDATE_RANK, EVT::GLAZEBALL_UPDATE_RANKUI,
-                                       EVT::GLAZEBALL_MAIN_MSG};
-    std::map<EVT, int> fired_;
+    static constexpr EvtId kCounted[] = {EVT::GLAZEBALL_CLOSE, EVT::GLAZEBALL_UPDATE_TIME,
+                                         EVT::GLAZEBALL_UPDATE_RANK, EVT::GLAZEBALL_UPDATE_RANKUI,
+                                         EVT::GLAZEBALL_MAIN_MSG};
+    std::map<EvtId, int> fired_;
     std::vector<std::vector<pkt::Onepos>> draws_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "game/timedevents/TimedEventsFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/helper/Checks.h"
 #include "app/public/GrouponPacket.h"
 #include "app/public/config/GameDataLoader.h"

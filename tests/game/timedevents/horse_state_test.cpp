@@ -41,8 +41,8 @@ class HorseStateTest : public HorseTest {
             EventHandler([this](const evt::HORSE_EVENT& item) { items_.push_back(item.record); }), this);
     }
     void TearDown() override {
-        for (EVT id : {EVT::HORSE_END, EVT::HORSE_UPDATECD, EVT::HORSE_POUR, EVT::HORSE_CHATADD,
-                       EVT::HORSE_BROADCAST, EVT::HORSE_EVENT}) {
+        for (EvtId id : {EVT::HORSE_END, EVT::HORSE_UPDATECD, EVT::HORSE_POUR, EVT::HORSE_CHATADD,
+                         EVT::HORSE_BROADCAST, EVT::HORSE_EVENT}) {
             EventManager::removeObjectAllFunc(id, this);
         }
         HorseTest::TearDown();

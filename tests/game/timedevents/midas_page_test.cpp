@@ -3,6 +3,7 @@
 
 #include "game/timedevents/TimedEventsFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/MidasPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"

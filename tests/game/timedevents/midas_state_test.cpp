@@ -133,7 +133,7 @@ TEST_F(MidasStateTest, ARefusedUseKeepsThePressHeldUntilThePageFreesItAndASucces
     EXPECT_EQ(pool().getInfoData()->Count, 1u);
     EXPECT_EQ(pool().getInfoData()->Bind, 180000u);
     ASSERT_EQ(pool().getRecord().size(), 1u);
-    for (EVT id : {EVT::MIDAS_PLAYEND, EVT::MIDAS_UPDATERECORD, EVT::MIDAS_SHOWTIPS}) {
+    for (EvtId id : {EVT::MIDAS_PLAYEND, EVT::MIDAS_UPDATERECORD, EVT::MIDAS_SHOWTIPS}) {
         EventManager::removeObjectAllFunc(id, this);
     }
 }

@@ -5,6 +5,7 @@
 #include "app/public/MidasPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/midas/MidasDataPool.h"
+#include "app/ui/midas/MidasEvents.h"
 #include "app/ui/midas/MidasListUI.h"
 
 #include "engine/ui/LayoutLoader.h"

@@ -3,8 +3,10 @@
 
 #include "game/timedevents/TimedEventsFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/MysteryMinePacket.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
+#include "app/ui/kuangdong/KuangDongEvents.h"
 #include "app/ui/kuangdong/KuangDongLiuLiDataPoll.h"
 #include "app/ui/kuangdong/KuangDongMap.h"
 #include "app/ui/kuangdong/KuangDongMsg.h"

@@ -3,6 +3,7 @@
 
 #include "game/timedevents/TimedEventsFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/NightFairPacket.h"
@@ -10,6 +11,7 @@
 #include "app/ui/NightMarket/NightFairDataPool.h"
 #include "app/ui/NightMarket/NightFairMsg.h"
 #include "app/ui/NightMarket/NightMarket.h"
+#include "app/ui/NightMarket/NightMarketEvents.h"
 
 namespace timedevents {
 namespace {
@@ -40,8 +42,8 @@ class NightFairStateTest : public TimedEventsTest {
                                   this);
     }
     void TearDown() override {
-        for (EVT id : {EVT::UPDATE_MAIN_TOPBTN, EVT::NIGHTFAIR_CLOSE, EVT::NIGHTFAIR_BUFFTIME,
-                       EVT::UPDATE_FOODBUFF, EVT::NIGHTFAIR_BUYBACK}) {
+        for (EvtId id : {EVT::UPDATE_MAIN_TOPBTN, EVT::NIGHTFAIR_CLOSE, EVT::NIGHTFAIR_BUFFTIME,
+                         EVT::UPDATE_FOODBUFF, EVT::NIGHTFAIR_BUYBACK}) {
             EventManager::removeObjectAllFunc(id, this);
         }
         TimedEventsTest::TearDown();

@@ -5,6 +5,7 @@
 
 #include "game/timedevents/TimedEventsFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/QuizPacket.h"
 #include "app/ui/answer/AnswerDataPool.h"
 #include "app/ui/answer/AnswerEvents.h"
@@ -40,7 +41,7 @@ class QuizTest : public TimedEventsTest {
                                   this);
     }
     void TearDown() override {
-        for (EVT id : {EVT::ANSWER_ANSWER_COUNTDOWN, EVT::ANSWER_ANSWER_END, EVT::UPDATE_MAIN_TOPBTNCD}) {
+        for (EvtId id : {EVT::ANSWER_ANSWER_COUNTDOWN, EVT::ANSWER_ANSWER_END, EVT::UPDATE_MAIN_TOPBTNCD}) {
             EventManager::removeObjectAllFunc(id, this);
         }
         TimedEventsTest::TearDown();

@@ -10,6 +10,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/LoginModule.h"
+#include "app/ui/answer/AnswerEvents.h"
 #include "app/ui/chat/Chat.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/friend/FriendDataPool.h"

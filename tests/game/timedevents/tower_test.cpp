@@ -6,6 +6,7 @@
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/DrawLinePacket.h"
 #include "app/ui/dayTask/IntegralBoxUI.h"
+#include "app/ui/energyTower/DrawLineEvents.h"
 #include "app/ui/energyTower/DrawLineMsg.h"
 #include "app/ui/energyTower/LigatureCount.h"
 #include "app/ui/energyTower/energyTowerDataPool.h"

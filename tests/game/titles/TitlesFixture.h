@@ -9,6 +9,7 @@
 #include "devserver/DevServerTitles.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/PacketEnum.h"
@@ -51,8 +52,8 @@ inline constexpr std::uint32_t kTimedItem = 42057;
 // Every call of the events, in order.
 class EventLog {
   public:
-    explicit EventLog(std::vector<EVT> events) : events_(std::move(events)) {
-        for (EVT event : events_) {
+    explicit EventLog(std::vector<EvtId> events) : events_(std::move(events)) {
+        for (EvtId event : events_) {
             EventManager::registEvent(event, EventHandler([this, event](const EventArgs& args) {
                                           calls.push_back({event, args});
                                       }),
@@ -60,14 +61,14 @@ class EventLog {
         }
     }
     ~EventLog() {
-        for (EVT event : events_) {
+        for (EvtId event : events_) {
             EventManager::removeObjectAllFunc(event, this);
         }
     }
     EventLog(const EventLog&) = delete;
     EventLog& operator=(const EventLog&) = delete;
 
-    std::size_t count(EVT event) const {
+    std::size_t count(EvtId event) const {
         return static_cast<std::size_t>(
             std::count_if(calls.begin(), calls.end(), [&](const auto& call) { return call.first == event; }));
     }
@@ -82,10 +83,10 @@ class EventLog {
         return ids;
     }
 
-    std::vector<std::pair<EVT, EventArgs>> calls;
+    std::vector<std::pair<EvtId, EventArgs>> calls;
 
   private:
-    std::vector<EVT> events_;
+    std::vector<EvtId> events_;
 };
 
 class TitlesTest : public LoginRoadFixture {

@@ -1,7 +1,9 @@
 #include "TitlesFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/TimerMgr.h"
 #include "app/public/DesignationPacket.h"
+#include "app/ui/designation/DesignationEvents.h"
 
 #include "engine/ui/ListView.h"
 

@@ -1,5 +1,6 @@
 #include "TitlesFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/TimerMgr.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/ItemConstants.h"

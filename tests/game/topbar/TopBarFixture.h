@@ -83,8 +83,8 @@ inline constexpr eUI kHostB = eUI::UI_CHAT;
 // Every event of the kinds asked for, in the order they came.
 class EventRecorder {
   public:
-    explicit EventRecorder(std::vector<EVT> events) : events_(std::move(events)) {
-        for (EVT event : events_) {
+    explicit EventRecorder(std::vector<EvtId> events) : events_(std::move(events)) {
+        for (EvtId event : events_) {
             EventManager::registEvent(event, EventHandler([this, event](const EventArgs& args) {
                                           calls.push_back({event, args});
                                       }),
@@ -92,18 +92,18 @@ class EventRecorder {
         }
     }
     ~EventRecorder() {
-        for (EVT event : events_) {
+        for (EvtId event : events_) {
             EventManager::removeObjectAllFunc(event, this);
         }
     }
     EventRecorder(const EventRecorder&) = delete;
     EventRecorder& operator=(const EventRecorder&) = delete;
 
-    std::size_t count(EVT event) const {
+    std::size_t count(EvtId event) const {
         return static_cast<std::size_t>(
             std::count_if(calls.begin(), calls.end(), [&](const auto& call) { return call.first == event; }));
     }
-    std::vector<EventArgs> of(EVT event) const {
+    std::vector<EventArgs> of(EvtId event) const {
         std::vector<EventArgs> found;
         for (const auto& [id, args] : calls) {
             if (id == event) {
@@ -113,10 +113,10 @@ class EventRecorder {
         return found;
     }
 
-    std::vector<std::pair<EVT, EventArgs>> calls;
+    std::vector<std::pair<EvtId, EventArgs>> calls;
 
   private:
-    std::vector<EVT> events_;
+    std::vector<EvtId> events_;
 };
 
 class TopBarTest : public ::testing::Test {

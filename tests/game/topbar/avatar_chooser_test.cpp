@@ -2,6 +2,7 @@
 
 #include "TopBarFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/AvatarPacket.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketRecharge.h"

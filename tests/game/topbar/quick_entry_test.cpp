@@ -2,6 +2,7 @@
 
 #include "TopBarFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 
 namespace topbartest {

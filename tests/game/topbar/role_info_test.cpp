@@ -3,6 +3,7 @@
 #include "TopBarFixture.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/TimerMgr.h"
 #include "app/public/TitlePacket.h"
 #include "app/public/config/ShopTables.h"

@@ -2,6 +2,7 @@
 
 #include "TopBarFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/config/ShopTables.h"
 #include "app/scene/MainScene.h"
 #include "app/ui/GameUI/UIFactory.h"

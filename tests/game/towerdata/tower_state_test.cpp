@@ -3,6 +3,7 @@
 
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/EventPayload.h"
 #include "app/public/LayerTowerPacket.h"
@@ -34,7 +35,7 @@ class TowerStateTest : public ::testing::Test {
         tower().reset();
     }
     void TearDown() override {
-        for (const EVT event : listened) {
+        for (const EvtId event : listened) {
             EventManager::removeObjectAllFunc(event, this);
         }
     }
@@ -43,8 +44,8 @@ class TowerStateTest : public ::testing::Test {
 
     // Counts the sends of each event; `onSend` runs inside the send, where the state is as the handler left
     // it at that moment.
-    void listen(std::initializer_list<EVT> events, std::function<void(EVT)> onSend = {}) {
-        for (const EVT event : events) {
+    void listen(std::initializer_list<EvtId> events, std::function<void(EvtId)> onSend = {}) {
+        for (const EvtId event : events) {
             listened.push_back(event);
             EventManager::registEvent(event, EventHandler([this, event, onSend](const EventArgs&) {
                                           ++sends[event];
@@ -55,11 +56,11 @@ class TowerStateTest : public ::testing::Test {
                                       this);
         }
     }
-    int sent(EVT event) { return sends[event]; }
+    int sent(EvtId event) { return sends[event]; }
 
     TestClient client;
-    std::vector<EVT> listened;
-    std::map<EVT, int> sends;
+    std::vector<EvtId> listened;
+    std::map<EvtId, int> sends;
 };
 
 pkt::SC_Sjzd_GetAllLayerInfo allLayers(std::uint8_t curlayer) {
@@ -98,7 +99,7 @@ TEST_F(TowerStateTest, TheAllLayerReplyStoresTheLayersAttemptsAndTheSharedOfferB
         SjzdState::get().reset();
         sends.clear();
         bool storedFirst = false;
-        listen({EVT::SJZD_GETALLINFO}, [&storedFirst](EVT) {
+        listen({EVT::SJZD_GETALLINFO}, [&storedFirst](EvtId) {
             storedFirst = tower().getSJZDData().has_value() && tower().unfreetimes == 2;
         });
         client.push(PktType::SC_Sjzd_GetAllLayerInfo, allLayers(c.curlayer));
@@ -162,7 +163,7 @@ TEST_F(TowerStateTest, EachReplyReplacesItsRecordAndCurLevelFollowsTheLastKind) 
 TEST_F(TowerStateTest, DuringASweepTheSweepWindowSeesEachRecordBeforeItIsStored) {
     client.push(PktType::SC_Sjzd_BattleEnd, battleEnd(1, 2, 10, 5));
     std::optional<std::uint16_t> heldAtSend;
-    listen({EVT::SJZD_SXSDMSG}, [&heldAtSend](EVT) { heldAtSend = tower().getBattleInfo()->curlevel; });
+    listen({EVT::SJZD_SXSDMSG}, [&heldAtSend](EvtId) { heldAtSend = tower().getBattleInfo()->curlevel; });
     tower().IsShaoDang = true;
     client.push(PktType::SC_Sjzd_BattleEnd, battleEnd(1, 3, 10, 6));
     EXPECT_EQ(sent(EVT::SJZD_SXSDMSG), 1);

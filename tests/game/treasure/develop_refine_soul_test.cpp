@@ -18,6 +18,7 @@
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "app/ui/treasure/TreasureDevelopeUI.h"
+#include "app/ui/treasure/TreasureEvents.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "game/treasure/TreasureFixture.h"
 
+#include "app/ui/treasure/TreasureEvents.h"
 #include "app/ui/treasure/TreasureResultUI.h"
 
 #include "engine/ui/Text.h"

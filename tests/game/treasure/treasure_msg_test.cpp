@@ -3,10 +3,12 @@
 
 #include "game/treasure/TreasureFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/TreasurePacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/bag/Bag.h"
+#include "app/ui/treasure/TreasureEvents.h"
 
 #include <algorithm>
 

@@ -9,6 +9,7 @@
 #include "app/global/EventManager.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/train/TrainDataPool.h"
+#include "app/ui/train/TrainEvents.h"
 #include "app/ui/train/TrainMsg.h"
 
 #include "engine/base/Clock.h"

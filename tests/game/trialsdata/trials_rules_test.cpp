@@ -4,6 +4,7 @@
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/DupPacket.h"
 #include "app/public/PacketEnum.h"
@@ -49,7 +50,7 @@ class TrialsRulesTest : public ::testing::Test {
         client_->connectGameServer();
         client_->enterMainScene();
         probeWindow(eUI::UI_Train_Tips);
-        for (const EVT event : {EVT::TRAIN_SHOPUPDATE, EVT::TRAIN_UPDATESHOPSATE}) {
+        for (const EvtId event : {EVT::TRAIN_SHOPUPDATE, EVT::TRAIN_UPDATESHOPSATE}) {
             EventManager::registEvent(event, EventHandler([this, event](const EventArgs&) {
                                           events_.push_back(static_cast<int>(event));
                                       }),
@@ -63,7 +64,7 @@ class TrialsRulesTest : public ::testing::Test {
         client_->step();
     }
     void TearDown() override {
-        for (const EVT event : {EVT::TRAIN_SHOPUPDATE, EVT::TRAIN_UPDATESHOPSATE, EVT::TRAIN_INFOUPDATE}) {
+        for (const EvtId event : {EVT::TRAIN_SHOPUPDATE, EVT::TRAIN_UPDATESHOPSATE, EVT::TRAIN_INFOUPDATE}) {
             EventManager::removeObjectAllFunc(event, this);
         }
         client_.reset();

@@ -7,6 +7,7 @@
 #include "app/public/ChapterPacket.h"
 #include "app/public/SeaTrialsPacket.h"
 #include "app/ui/FubenModule/BoxUI.h"
+#include "app/ui/FubenModule/CleanupExEvents.h"
 #include "app/ui/train/TrainInfoUI.h"
 
 #include <gtest/gtest.h>

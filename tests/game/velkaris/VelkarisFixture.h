@@ -9,6 +9,7 @@
 #include "support/TestClient.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/LoginMgr.h"
@@ -70,7 +71,7 @@ class VelkarisTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        for (const EVT id :
+        for (const EvtId id :
              {EVT::UI_SHOW, EVT::UPDATE_MAIN_TOPBTN, EVT::UI_RED_POINT_OPEN, EVT::UI_RED_POINT_CLOSE}) {
             EventManager::removeObjectAllFunc(id, this);
         }

@@ -6,6 +6,7 @@
 #include "app/public/VelkarPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/enccenter/EncCenterGiftLayer.h"
+#include "app/ui/velkaris/VelkarisEvents.h"
 #include "app/ui/velkaris/VelkarisMainUI.h"
 #include "app/ui/velkaris/VelkarisRewardPreviewUI.h"
 

@@ -4,6 +4,7 @@
 
 #include "game/velkaris/VelkarisFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/VelkarPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"

@@ -7,6 +7,7 @@
 
 #include "devserver/DevServerVelkaris.h"
 
+#include "app/global/EVT.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"

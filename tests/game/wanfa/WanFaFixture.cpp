@@ -1,5 +1,6 @@
 #include "game/wanfa/WanFaFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
@@ -33,13 +34,13 @@ void RecordingUI::build() {
 }
 
 EventLog::~EventLog() {
-    for (const EVT event : listened_) {
+    for (const EvtId event : listened_) {
         EventManager::removeObjectAllFunc(event, this);
     }
 }
 
-void EventLog::listen(std::initializer_list<EVT> events) {
-    for (const EVT event : events) {
+void EventLog::listen(std::initializer_list<EvtId> events) {
+    for (const EvtId event : events) {
         listened_.push_back(event);
         EventManager::registEvent(event, EventHandler([this, event](const EventArgs& args) {
                                       calls_[static_cast<int>(event)].push_back(args);
@@ -48,7 +49,7 @@ void EventLog::listen(std::initializer_list<EVT> events) {
     }
 }
 
-const std::vector<EventArgs>& EventLog::calls(EVT event) const {
+const std::vector<EventArgs>& EventLog::calls(EvtId event) const {
     static const std::vector<EventArgs> none;
     const auto found = calls_.find(static_cast<int>(event));
     return found == calls_.end() ? none : found->second;

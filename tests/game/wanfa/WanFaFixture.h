@@ -36,15 +36,15 @@ class RecordingUI : public GameUI {
 class EventLog {
   public:
     ~EventLog();
-    void listen(std::initializer_list<EVT> events);
-    const std::vector<EventArgs>& calls(EVT event) const;
-    std::size_t count(EVT event) const { return calls(event).size(); }
+    void listen(std::initializer_list<EvtId> events);
+    const std::vector<EventArgs>& calls(EvtId event) const;
+    std::size_t count(EvtId event) const { return calls(event).size(); }
     // The red-point keys sent with UI_RED_POINT_OPEN (true) and UI_RED_POINT_CLOSE (false), in order.
     std::vector<std::pair<eUI, bool>> redPoints() const;
     void clear() { calls_.clear(); }
 
   private:
-    std::vector<EVT> listened_;
+    std::vector<EvtId> listened_;
     std::map<int, std::vector<EventArgs>> calls_;
 };
 

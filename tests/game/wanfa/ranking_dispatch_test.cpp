@@ -1,7 +1,9 @@
 #include "game/wanfa/WanFaFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnew.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
@@ -11,6 +13,7 @@
 #include "app/ui/mystery/pub/PubDataPool.h"
 #include "app/ui/mystery/well/MysteryWellDataPool.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
+#include "app/ui/redPackets/RedPackets.h"
 #include "app/ui/redPackets/RedPacketsDataPool.h"
 #include "app/ui/wanfa/WanFaMsg.h"
 

@@ -1,5 +1,6 @@
 #include "game/wanfa/WanFaFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/network/NetInit.h"
 #include "app/public/OldTowerHubPacket.h"
 #include "app/public/WanFaPackets.h"

@@ -1,5 +1,6 @@
 #include "game/wanfa/WanFaFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/global/helper/HelpTable.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/common/HelpUI.h"

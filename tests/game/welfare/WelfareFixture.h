@@ -11,6 +11,7 @@
 
 #include "support/ProbeWindow.h"
 
+#include "app/global/EVT.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"

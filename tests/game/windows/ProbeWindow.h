@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/GameUI.h"
@@ -107,7 +108,7 @@ class WindowEventLog {
                                   EventHandler([this](const EventArgs&) { ++orderChanges; }), this);
     }
     ~WindowEventLog() {
-        for (EVT event : {EVT::UI_SHOW, EVT::UI_HIDE, EVT::UI_CLOSE, EVT::UI_ORDER_CHANGE}) {
+        for (EvtId event : {EVT::UI_SHOW, EVT::UI_HIDE, EVT::UI_CLOSE, EVT::UI_ORDER_CHANGE}) {
             EventManager::removeObjectAllFunc(event, this);
         }
     }
@@ -124,7 +125,7 @@ class WindowEventLog {
     int orderChanges = 0;
 
   private:
-    void watch(EVT event, std::string name) {
+    void watch(EvtId event, std::string name) {
         EventManager::registEvent(event, EventHandler([this, name](const EventArgs& args) {
                                       lines.push_back(name + " " + std::to_string(args.get<int>(0)));
                                   }),

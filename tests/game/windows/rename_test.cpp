@@ -1,3 +1,4 @@
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/RenamePacket.h"

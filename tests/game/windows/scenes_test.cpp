@@ -1,6 +1,7 @@
 #include "app/ResLoadMgr.h"
 #include "app/global/AsynMsgCall.h"
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/TimerMgr.h"
 #include "app/public/CommonPacketCore.h"

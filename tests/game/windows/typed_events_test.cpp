@@ -1,3 +1,4 @@
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/battle/Battle.h"
@@ -53,7 +54,7 @@ class TypedEventsTest : public ::testing::Test {
             EventHandler([this](const evt::SHOP_CHOISEPAGE& page) { typed_.push_back(page); }), this);
     }
     // Every send of the event, as the bus carries it.
-    void listenRaw(EVT event) {
+    void listenRaw(EvtId event) {
         EventManager::registEvent(
             event, EventHandler([this](const EventArgs& args) { raw_.push_back(args); }), this);
     }

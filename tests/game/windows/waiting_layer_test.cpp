@@ -1,4 +1,5 @@
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/HeroStorePacket.h"

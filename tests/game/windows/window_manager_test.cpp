@@ -1,3 +1,4 @@
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "engine/base/Director.h"

@@ -13,6 +13,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/wing/WingDevelopeUI.h"
+#include "app/ui/wing/WingEvents.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/base/Node.h"

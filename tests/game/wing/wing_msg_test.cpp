@@ -1,7 +1,9 @@
 // The wing message module: which requests wait, and how the feathering, advance and inlay answers patch the
 // record and tell the pages.
 
+#include "app/global/EVT.h"
 #include "app/public/WingPacket.h"
+#include "app/ui/wing/WingEvents.h"
 #include "game/wing/WingFixture.h"
 
 namespace {
@@ -34,8 +36,8 @@ class WingMsgTest : public WingTest {
         wings({wing("w1", kOrangeWing, 3, 0, 0, 1)});
     }
     void TearDown() override {
-        for (EVT id : {EVT::WINGYUHUA_OK, EVT::WINGDEVELOPEUI_UPDATE, EVT::WINGJINJIE_OK, EVT::WINGINLAY_OK,
-                       EVT::WINGQIANGHUA_OK}) {
+        for (EvtId id : {EVT::WINGYUHUA_OK, EVT::WINGDEVELOPEUI_UPDATE, EVT::WINGJINJIE_OK, EVT::WINGINLAY_OK,
+                         EVT::WINGQIANGHUA_OK}) {
             EventManager::removeObjectAllFunc(id, this);
         }
         WingTest::TearDown();

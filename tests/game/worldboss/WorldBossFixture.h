@@ -7,6 +7,7 @@
 
 #include "app/public/WorldBossPacket.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
+#include "app/ui/shouzuruqing/WorldBossEvents.h"
 
 #include "engine/base/Clock.h"
 

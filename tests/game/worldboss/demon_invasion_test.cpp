@@ -1,5 +1,6 @@
 #include "game/worldboss/WorldBossFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/ui/FubenModule/FubenModule.h"

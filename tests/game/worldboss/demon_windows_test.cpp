@@ -1,5 +1,6 @@
 #include "game/worldboss/WorldBossFixture.h"
 
+#include "app/global/EVT.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/shouzuruqing/MoShenEvents.h"

@@ -1,4 +1,5 @@
 #include "app/global/helper/ItemDisplay.h"
+#include "app/global/EVT.h"
 #include "app/public/bagsystem/BagServices.h"
 
 #include "app/global/CoreHooks.h"

@@ -1,5 +1,6 @@
 #include "app/public/bagsystem/InventoryData.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/public/bagsystem/BagServices.h"

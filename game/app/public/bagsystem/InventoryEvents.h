@@ -3,6 +3,7 @@
 // The client inventory's notices: what a list message changed, for the windows that show it and for the
 // bag's window side (app/ui/bag/InventoryReactions), which lights the red points and opens the popups.
 
+#include "app/global/EVT.h"
 #include "app/global/EventPayload.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/config/ConfigRow.h"

@@ -1,6 +1,7 @@
 #include "app/ui/ConsumeRank/ConsumeRankUI.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/PoolRegistry.h"

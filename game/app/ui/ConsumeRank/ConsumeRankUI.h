@@ -4,6 +4,7 @@
 // and its red point (kept by a local key per role name), and the 50-row window `ConsumeRankUI`
 // (`UI_ConsumeRankUI`).
 
+#include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 #include "app/public/ConsumeRankPacket.h"
 #include "app/public/config/ConfigRow.h"
@@ -24,6 +25,7 @@
 #include <vector>
 
 // Every state reply.
+HG_EVT(CONSUMERANK_REFRESH, 30016);
 HG_EVENT(CONSUMERANK_REFRESH, (pkt::SC_ConsumeRankingMain, state));
 
 // One rank range of the ranking (`consume`).

@@ -3,6 +3,7 @@
 // The first-charge title event's one-screen window `FirstTitleMainUI` (`UI_FirstTitleMainUI`); its requests
 // and handlers are in `FirstTitleMsg`.
 
+#include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/FirstTitlePacket.h"
@@ -17,8 +18,10 @@
 #include <string>
 
 // Every state reply.
+HG_EVT(FIRSTTITLE_REFRESH, 30106);
 HG_EVENT(FIRSTTITLE_REFRESH, (pkt::SC_TheFirstCharge, reply));
 // Every claim reply.
+HG_EVT(FIRSTTITLE_GET, 30105);
 HG_EVENT(FIRSTTITLE_GET, (pkt::SC_FirstChargeLingQu, reply));
 
 class FirstTitleMainUI : public GameUI {

@@ -1,5 +1,6 @@
 #include "app/ui/FubenModule/ChapterCartonUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
@@ -9,6 +10,7 @@
 #include "app/scene/SceneEvents.h"
 #include "app/ui/FubenModule/ChapterStory.h"
 #include "app/ui/FubenModule/CheckpointUI.h"
+#include "app/ui/FubenModule/CleanupExEvents.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/FubenModule/TrustUI.h"

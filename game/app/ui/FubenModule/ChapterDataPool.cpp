@@ -1,3 +1,4 @@
+#include "app/ui/FubenModule/CleanupExEvents.h"
 #include "app/ui/FubenModule/FubenModule.h"
 
 #include "app/global/EVT.h"

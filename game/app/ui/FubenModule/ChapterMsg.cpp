@@ -1,4 +1,5 @@
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/public/ChapterPacket.h"
 #include "app/public/CleanUpPacket.h"
 #include "app/public/SweepSettingPacket.h"

@@ -1,5 +1,6 @@
 #include "app/ui/FubenModule/CheckpointUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
@@ -13,6 +14,7 @@
 #include "app/ui/FubenModule/BoxUI.h"
 #include "app/ui/FubenModule/ChapterCartonUI.h"
 #include "app/ui/FubenModule/ChapterStory.h"
+#include "app/ui/FubenModule/CleanupExEvents.h"
 #include "app/ui/FubenModule/EnemyInvasionInfoUI.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/FubenModule/FubenShared.h"

@@ -4,6 +4,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
+#include "app/ui/FubenModule/CleanupExEvents.h"
 #include "app/ui/FubenModule/CleanupExMsg.h"
 #include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/GameUI/UIFactory.h"

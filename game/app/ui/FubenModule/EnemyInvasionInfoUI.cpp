@@ -9,6 +9,7 @@
 #include "app/public/config/HeroTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/FubenModule/CleanupExEvents.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/GameUI/UIFactory.h"

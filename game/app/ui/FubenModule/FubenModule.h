@@ -5,12 +5,15 @@
 // the open arguments of the box and auto-battle windows. This header is what the rest of the client may use
 // of the dungeons.
 
+#include "app/global/EVT.h"
+#include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/DupPacket.h"
 #include "app/public/config/ConfigTypes.h"
 #include "app/public/config/DungeonTables.h"
+#include "app/ui/FubenModule/CleanupExEvents.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/GameUI/WidgetRef.h"
@@ -250,30 +253,45 @@ class ChapterDataPool : public HeartbeatTarget {
 // The dungeons' notices: the chapter pool changed, or a dungeon reply is handed on to the chapter windows.
 
 // The dungeon type whose chapter list arrived.
+HG_EVT(FUBEN_INIT_CHAPTER_MAP, 30111);
 HG_EVENT(FUBEN_INIT_CHAPTER_MAP, (std::int64_t, type));
 // The chapter whose checkpoint list arrived.
+HG_EVT(FUBEN_INIT_CHECKPOINT, 30112);
 HG_EVENT(FUBEN_INIT_CHECKPOINT, (std::int64_t, type), (std::int64_t, chapterId));
+HG_EVT(FUBEN_NEW_CHAPTER_OPEN, 30113);
 HG_EVENT(FUBEN_NEW_CHAPTER_OPEN, (ChapterDataPool::ChapterInfo, chapter));
 // The checkpoint passed for the first time.
+HG_EVT(FUBEN_FIRST_PASS, 30110);
 HG_EVENT(FUBEN_FIRST_PASS, (std::int64_t, type), (std::int64_t, checkpointId));
+HG_EVT(FUBEN_UPDATE_CHECKPOINT_STAR, 30120);
 HG_EVENT(FUBEN_UPDATE_CHECKPOINT_STAR, (ChapterDataPool::CheckpointInfo, checkpoint));
+HG_EVT(FUBEN_UPDATE_CHAPTER_STAR, 30119);
 HG_EVENT(FUBEN_UPDATE_CHAPTER_STAR, (ChapterDataPool::ChapterInfo, chapter));
 // The checkpoint's box was taken.
+HG_EVT(FUBEN_UPDATE_GAGE_BOX, 30123);
 HG_EVENT(FUBEN_UPDATE_GAGE_BOX, (std::int64_t, type), (std::int64_t, checkpointId));
 // The chapter's star box was taken.
+HG_EVT(FUBEN_UPDATE_STAR_BOX, 30125);
 HG_EVENT(FUBEN_UPDATE_STAR_BOX, (std::int64_t, chapterId));
 // The dungeon type's red point.
+HG_EVT(FUBEN_UPDATE_REDPOINT, 30124);
 HG_EVENT(FUBEN_UPDATE_REDPOINT, (std::int64_t, type), (bool, lit));
 // The dungeon type whose attack counts changed.
+HG_EVT(FUBEN_UPDATE_ATTACK_TIME, 30118);
 HG_EVENT(FUBEN_UPDATE_ATTACK_TIME, (std::int64_t, type));
+HG_EVT(FUBEN_STAR_RANK, 30117);
 HG_EVENT(FUBEN_STAR_RANK, (pkt::S2C_DupStarRank, reply));
+HG_EVT(FUBEN_CLEANUP_RESULT, 30109);
 HG_EVENT(FUBEN_CLEANUP_RESULT, (pkt::S2C_CleanUp, reply));
 // The chapter whose invading foe was beaten.
+HG_EVT(FUBEN_UPDATE_ENEMYINFO, 30121);
 HG_EVENT(FUBEN_UPDATE_ENEMYINFO, (std::int64_t, chapterId));
 // The `eStoryStage` the story closed at.
 HG_EVENT(FUBEN_CHAPTER_STORY_CLOSE, (std::int64_t, stage));
+HG_EVT(CLEANUPEX_FLAG, 30005);
 HG_EVENT(CLEANUPEX_FLAG, (pkt::SC_UpClearnFlagInit, reply));
 // The foe info panel expands (true) or collapses to its role icon (false).
+HG_EVT(NOTICE_ENEMYINVASION_STATUS, 30319);
 HG_EVENT(NOTICE_ENEMYINVASION_STATUS, (bool, expand));
 // A fragment the sweep window tracks came with a result: (item id, count).
 HG_NAMED_EVENT(suipianadd, "suipianadd", (std::int64_t, id), (std::int64_t, count));

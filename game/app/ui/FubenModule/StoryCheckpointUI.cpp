@@ -1,6 +1,5 @@
 #include "app/ui/FubenModule/StoryCheckpointUI.h"
 
-#include "app/global/EVT.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/config/GameDataLoader.h"
@@ -8,6 +7,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/BoxUI.h"
+#include "app/ui/FubenModule/CleanupExEvents.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/FubenModule/StoryCheckpointFirstWinDropUI.h"

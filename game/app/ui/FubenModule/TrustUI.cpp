@@ -1,6 +1,8 @@
 #include "app/ui/FubenModule/TrustUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
+#include "app/ui/FubenModule/CleanupExEvents.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"

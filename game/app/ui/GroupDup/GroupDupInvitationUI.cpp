@@ -1,5 +1,6 @@
 #include "app/ui/GroupDup/GroupDupInvitationUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/TimerMgr.h"

@@ -1,6 +1,8 @@
 #include "app/ui/GroupDup/GroupDupMainUI.h"
 
+#include "app/global/EVT.h"
 #include "app/public/TeamDupPacket.h"
+#include "app/ui/GroupDup/GroupDupEvents.h"
 #include "app/ui/GroupDup/GroupDupPreviewUI.h"
 
 #include "app/global/EventManager.h"

@@ -1,5 +1,6 @@
 #include "app/ui/GroupDup/GroupDupRoomUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/TimerMgr.h"
@@ -13,6 +14,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GroupDup/GroupDupCells.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
+#include "app/ui/GroupDup/GroupDupEvents.h"
 #include "app/ui/GroupDup/GroupDupMsg.h"
 #include "app/ui/GroupDup/GroupDupShared.h"
 #include "app/ui/common/LineupLookup.h"

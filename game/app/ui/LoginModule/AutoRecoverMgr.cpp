@@ -1,5 +1,6 @@
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"

@@ -1,3 +1,4 @@
+#include "app/global/EVT.h"
 #include "app/ui/LoginModule/LoginModule.h"
 
 #include "app/global/EventManager.h"

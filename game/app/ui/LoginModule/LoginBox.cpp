@@ -4,8 +4,10 @@
 #include "app/global/helper/Checks.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/LoginMsg.h"
+#include "app/ui/LoginModule/LoginServerEvents.h"
 #include "app/ui/LoginModule/LoginSettings.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

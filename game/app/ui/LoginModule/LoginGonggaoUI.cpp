@@ -1,6 +1,7 @@
 #include "app/ui/LoginModule/LoginGonggaoUI.h"
 
 #include "app/ResLoadMgr.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"

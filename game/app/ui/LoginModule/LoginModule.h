@@ -3,6 +3,7 @@
 // The login road and the player module as the rest of the client uses them: the enter-main steps that
 // features fill, and the way the login road reaches the windows of the current scene.
 
+#include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 #include "app/global/HookBag.h"
 #include "app/public/CommonPacketCarnival.h"
@@ -131,12 +132,18 @@ struct FeatureValueSinks : hookbag::PortSet {
 FeatureValueSinks& featureValueSinks();
 
 // The main messages' notices to the avatar window, the quiz and the voucher window.
+HG_EVT(ANSWER_BROADCAST, 19009);
 HG_EVENT(ANSWER_BROADCAST, (std::string, text));
+HG_EVT(DAIJINQUAN_DATA_LIST, 30021);
 HG_EVENT(DAIJINQUAN_DATA_LIST, (pkt::SC_DJQList, reply));
+HG_EVT(GET_HEAD_STATE, 30130);
 HG_EVENT(GET_HEAD_STATE, (pkt::SC_AvatarListRet, reply));
+HG_EVT(SET_HEAD_STATE, 30409);
 HG_EVENT(SET_HEAD_STATE, (pkt::SC_ChangeAvatarRet, reply));
+HG_EVT(SELECT_HEAD, 30406);
 HG_EVENT(SELECT_HEAD, (pkt::S2C_ChangeAvatarBox, reply));
 
 // The online gift's button on the main city: off from the enter-main step until the gift's feature knows
 // better. Here, below both senders and the main city that shows it.
+HG_EVT(ONLINEGIFT_ICON, 30326);
 HG_EVENT(ONLINEGIFT_ICON, (bool, visible));

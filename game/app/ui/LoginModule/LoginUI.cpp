@@ -1,6 +1,7 @@
 #include "app/ui/LoginModule/LoginUI.h"
 
 #include "app/Game.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
 #include "app/network/LoginMgr.h"
@@ -11,6 +12,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/LoginMsg.h"
+#include "app/ui/LoginModule/LoginServerEvents.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -1,4 +1,5 @@
 #include "app/ui/LoginModule/MainMsg.h"
+#include "app/global/EVT.h"
 #include "app/public/LoginPacket.h"
 #include "app/public/LoginPlayerPacket.h"
 #include "app/scene/PortSetRegistration.h"

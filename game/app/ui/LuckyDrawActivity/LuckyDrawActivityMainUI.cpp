@@ -11,6 +11,7 @@
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityActionUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityGetInfoUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityMsg.h"
+#include "app/ui/LuckyDrawActivity/LuckyDrawEvents.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawPrizes.h"
 #include "app/ui/common/ActivityRequests.h"
 #include "app/ui/common/TopBarUI.h"

@@ -1,5 +1,6 @@
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/ui/MainModule/MainModule.h"
 

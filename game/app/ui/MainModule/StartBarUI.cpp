@@ -1,6 +1,7 @@
 #include "app/ui/MainModule/StartBarUI.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"

@@ -1,6 +1,7 @@
 #include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/network/LoginMgr.h"
 #include "app/network/NetInit.h"

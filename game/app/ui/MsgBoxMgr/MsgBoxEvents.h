@@ -2,6 +2,7 @@
 
 // The answers the common boxes wait for.
 
+#include "app/global/EVT.h"
 #include "app/global/EventPayload.h"
 #include "app/ui/GameUI/eUI.h"
 

@@ -1,11 +1,13 @@
 #include "app/ui/NightMarket/NightFairDataPool.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/NightFairPacket.h"
 #include "app/ui/NightMarket/NightMarket.h"
+#include "app/ui/NightMarket/NightMarketEvents.h"
 #include "app/ui/helper/TopButtonEvents.h"
 
 #include "engine/base/Log.h"

@@ -16,6 +16,7 @@
 #include "app/ui/NightMarket/NightFairDataPool.h"
 #include "app/ui/NightMarket/NightFairMsg.h"
 #include "app/ui/NightMarket/NightMarket.h"
+#include "app/ui/NightMarket/NightMarketEvents.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/quickuse/ItemsComposeArgs.h"
 #include "app/ui/common/shop/DialogParts.h"

@@ -1,11 +1,11 @@
 #include "app/ui/PeakArena/PeakArenaDataPool.h"
 
-#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/public/PeakArenaBetPacket.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/MainModule/MainModule.h"
+#include "app/ui/PeakArena/PeakArenaEvents.h"
 
 #include <array>
 #include <initializer_list>

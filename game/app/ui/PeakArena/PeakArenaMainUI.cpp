@@ -10,6 +10,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/PeakArena/PeakArenaDataPool.h"
+#include "app/ui/PeakArena/PeakArenaEvents.h"
 #include "app/ui/PeakArena/PeakArenaMsg.h"
 #include "app/ui/PeakArena/PeakArenaPowerUI.h"
 #include "app/ui/PeakArena/PeakArenaView.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/global/EventIds.h"
 #include "app/global/HookBag.h"
 
 // The god-address tower. This header is what the rest of the client may use of it.
@@ -22,6 +23,7 @@ inline constexpr std::uint8_t XinYun = 4;
 }  // namespace g_SjzdBaoJi
 
 // The tower's ranking reply, which the mode hub's rankings receive.
+HG_EVT(SJZD_ROLERANKMSG_NEW, 30460);
 HG_EVENT(SJZD_ROLERANKMSG_NEW, (pkt::SC_GetSortData, reply));
 
 // Requests the tower's layers (`CS_Sjzd_GetAllLayerInfo`, awaiting the reply, which opens the tower window).

@@ -3,6 +3,7 @@
 // Constellations of the main hero and the pick-one reward popup: this header is what the rest of the client
 // may use of them.
 
+#include "app/global/EVT.h"
 #include "app/global/EventPayload.h"
 
 #include <cstdint>

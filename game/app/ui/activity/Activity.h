@@ -3,6 +3,7 @@
 // The activity centre (the activity window, its pages and the server's common activities); this header is
 // all the rest of the client may use of it.
 
+#include "app/global/EventIds.h"
 #include "app/global/EventManager.h"
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketActivity.h"
@@ -37,30 +38,45 @@
 // client page's `ActivityType` value or a common activity's server id.
 
 // The window asks the owner of the id for its icon.
+HG_EVT(ACTIVITY_INIT, 900);
 HG_EVENT(ACTIVITY_INIT, (std::int64_t, id));
+HG_EVT(ACTIVITY_ADDICON, 901);
 HG_EVENT(ACTIVITY_ADDICON, (std::int64_t, id), (std::int64_t, icon), (std::string, caption));
 // The owner of the id hands the window its page (a null page adds nothing).
+HG_EVT(ACTIVITY_ADDPANEL, 902);
 HG_EVENT(ACTIVITY_ADDPANEL, (std::int64_t, id), (engine::Node::Ptr, page));
+HG_EVT(ACTIVITY_SHOWTIP, 903);
 HG_EVENT(ACTIVITY_SHOWTIP, (std::int64_t, id), (bool, shown));
 // A claim reply of the activity centre's common activities (flag 1), after the pool applied it.
+HG_EVT(ACTIVITY_UPDATEINFO, 904);
 HG_EVENT(ACTIVITY_UPDATEINFO, (pkt::SC_ActivityGetEncRet, reply));
 // A held common activity was replaced.
+HG_EVT(ACTIVITY_UPDATEACTIVITY, 905);
 HG_EVENT(ACTIVITY_UPDATEACTIVITY, (std::int64_t, id));
 // The page of the id came into view, or its data changed: its owner redraws or fetches again.
+HG_EVT(ACTIVITY_SETUPDATE, 906);
 HG_EVENT(ACTIVITY_SETUPDATE, (std::int64_t, id));
+HG_EVT(ACTIVITY_INITPANEL, 907);
 HG_EVENT(ACTIVITY_INITPANEL, (std::int64_t, id));
 // A common activity's rows changed in place.
+HG_EVT(ACTIVITY_UPDATEONEINFO, 913);
 HG_EVENT(ACTIVITY_UPDATEONEINFO, (std::int64_t, id));
+HG_EVT(ACTIVITY_PREVIEW, 914);
 HG_EVENT(ACTIVITY_PREVIEW, (pkt::SC_LianChongYuLanResult, reply));
 // A page that closes while the player is logged in.
+HG_EVT(REMOVE_ACTIVITY_FROM_LIST, 30394);
 HG_EVENT(REMOVE_ACTIVITY_FROM_LIST, (std::int64_t, kind));
 // The beast treasure's daily tasks arrived; without a list the key dialog shows none.
+HG_EVT(HSJB_UPDATE_CELLDATA, 30173);
 HG_EVENT(HSJB_UPDATE_CELLDATA, (std::optional<std::vector<pkt::TianLongXianBaoDailyTask>>, tasks));
 // Another second online, counted from the login.
+HG_EVT(ONLINEGIFT_CHANGEBTN, 30324);
 HG_EVENT(ONLINEGIFT_CHANGEBTN, (std::int64_t, onlineSeconds));
 // A zero-price gift (from 1) was bought, with what it gave.
+HG_EVT(UPDATE_ZEROBUY_SHOW, 30561);
 HG_EVENT(UPDATE_ZEROBUY_SHOW, (int, gift), (std::vector<pkt::OneReward>, rewards));
 // The promoter box moves to `state` (2: the bind is to be confirmed) for the promoter found.
+HG_EVT(CHANGE_NOVICEBOX_UI_STATE, 1370);
 HG_EVENT(CHANGE_NOVICEBOX_UI_STATE, (int, state), (pkt::SC_TGTryBind, promoter));
 
 // The activity page registry: client pages register once by activity kind and enter the activity list at

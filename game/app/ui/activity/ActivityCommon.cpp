@@ -1,5 +1,7 @@
 #include "app/ui/activity/ActivityCommon.h"
+#include "app/global/EVT.h"
 #include "app/ui/GameUI/CellTable.h"
+#include "app/ui/activity/ActivityEvents.h"
 
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"

@@ -1,6 +1,7 @@
 #include "app/ui/activity/ActivityGoldDay.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
@@ -11,6 +12,7 @@
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/XingMing/XingMing.h"
 #include "app/ui/activity/Activity.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/common/TopBarUI.h"

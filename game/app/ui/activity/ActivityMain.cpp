@@ -5,6 +5,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/common/TopBarUI.h"
 

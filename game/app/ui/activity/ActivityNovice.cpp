@@ -7,6 +7,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/activity/Activity.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/PromotionData.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/shop/DialogParts.h"

@@ -18,6 +18,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/activity/WelfareItems.h"
 #include "app/ui/common/shop/DialogParts.h"

@@ -11,6 +11,7 @@
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/Activity.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/SignInTables.h"
 
 #include "engine/base/Log.h"

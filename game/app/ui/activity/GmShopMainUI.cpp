@@ -1,4 +1,5 @@
 #include "app/ui/activity/GmShopMainUI.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/GoodsShopParts.h"
 
 #include "app/ModuleRegistry.h"

@@ -1,5 +1,7 @@
 #include "app/ui/activity/MaLaSong.h"
+#include "app/global/EVT.h"
 #include "app/public/MarathonPacket.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/common/SignInViews.h"
 
 #include "app/ModuleRegistry.h"
@@ -165,7 +167,7 @@ struct MaLaSong::Row {
 };
 
 MaLaSong::~MaLaSong() {
-    for (const EVT event : {EVT::MALASONG_RECV_DATA, EVT::MALASONG_RECV_GET, EVT::GOLDDAY_SEL_REWARD}) {
+    for (const EvtId event : {EVT::MALASONG_RECV_DATA, EVT::MALASONG_RECV_GET, EVT::GOLDDAY_SEL_REWARD}) {
         EventManager::removeObjectAllFunc(event, this);
     }
 }

@@ -1,6 +1,7 @@
 #include "app/ui/activity/PromotionData.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"
@@ -13,6 +14,7 @@
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/ActivityNovice.h"
 #include "app/ui/activity/ActivityPromotion.h"
 

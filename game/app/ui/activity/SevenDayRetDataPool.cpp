@@ -1,6 +1,7 @@
 #include "app/ui/activity/SevenDayRetDataPool.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
@@ -14,6 +15,7 @@
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/activity/ActivityEvents.h"
 
 #include <vector>
 

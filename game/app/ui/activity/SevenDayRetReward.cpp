@@ -3,6 +3,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/SevenDayRetDataPool.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "app/ui/activity/VipGift.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/PoolRegistry.h"
@@ -14,6 +15,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/ActivityHelpers.h"
 #include "app/ui/activity/WelfareItems.h"
 #include "app/ui/common/shop/DialogParts.h"

@@ -7,6 +7,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/LoginModule.h"
+#include "app/ui/activity/ActivityEvents.h"
 #include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/activity/WxShopData.h"
 #include "app/ui/common/TopBarUI.h"

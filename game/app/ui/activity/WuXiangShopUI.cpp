@@ -1,4 +1,5 @@
 #include "app/ui/activity/WuXiangShopUI.h"
+#include "app/global/EVT.h"
 #include "app/public/InfiniteResourcePacket.h"
 #include "app/ui/activity/GoodsShopParts.h"
 

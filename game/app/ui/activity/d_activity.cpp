@@ -1,3 +1,4 @@
+#include "app/global/EVT.h"
 #include "app/ui/activity/Activity.h"
 
 #include "app/ModuleRegistry.h"

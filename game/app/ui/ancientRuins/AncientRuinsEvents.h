@@ -8,3 +8,7 @@
 //   map).
 
 #include "app/global/EVT.h"
+#include "app/global/EventIds.h"
+
+HG_EVT(ANCIENT_UPDATE_INFO, 15000);
+HG_EVT(ANCIENT_UPDATE_REWARDBOX, 15003);

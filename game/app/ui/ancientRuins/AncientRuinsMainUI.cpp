@@ -1,5 +1,6 @@
 #include "app/ui/ancientRuins/AncientRuinsMainUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
@@ -10,6 +11,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
+#include "app/ui/ancientRuins/AncientRuinsEvents.h"
 #include "app/ui/ancientRuins/AncientRuinsInfoUI.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
 #include "app/ui/common/TopBarUI.h"

@@ -7,6 +7,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
+#include "app/ui/ancientRuins/AncientRuinsEvents.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"

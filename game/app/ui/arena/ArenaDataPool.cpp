@@ -6,6 +6,7 @@
 #include "app/global/helper/Checks.h"
 #include "app/public/RankedArenaPacket.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/arena/ArenaEvents.h"
 #include "engine/base/WholeNumber.h"
 
 #include <algorithm>

@@ -9,6 +9,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/arena/ArenaDataPool.h"
+#include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/arena/ArenaMsg.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/shop/DialogParts.h"

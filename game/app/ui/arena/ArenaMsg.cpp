@@ -1,6 +1,7 @@
 #include "app/ui/arena/ArenaMsg.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"
 #include "app/network/NetInit.h"

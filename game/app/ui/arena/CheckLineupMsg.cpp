@@ -7,6 +7,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/arena/CheckLineupDataPool.h"
 
 #include "engine/base/Log.h"

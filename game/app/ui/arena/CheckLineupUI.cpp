@@ -1,4 +1,5 @@
 #include "app/ui/arena/CheckLineupUI.h"
+#include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/boxEquipment/BoxEquipment.h"
 
 #include "app/global/EventManager.h"

@@ -3,6 +3,7 @@
 // The bag (the item bag, the hero, equipment, treasure and wing stores, equipment development, compose and
 // sale): this header is what the rest of the client may use of it.
 
+#include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/bagsystem/InventoryEvents.h"
@@ -20,26 +21,42 @@ namespace evt {
 using QualityFlags = std::map<std::int64_t, bool>;
 }  // namespace evt
 
+HG_EVT(RECV_UPGRADEOK, 30375);
 HG_EVENT(RECV_UPGRADEOK, (bag::HeroPtr, hero));
+HG_EVT(RECV_TUPOOK, 30373);
 HG_EVENT(RECV_TUPOOK, (bag::HeroPtr, hero));
 // The hero (none when unknown) and the reply.
+HG_EVT(RECV_PEIYANGOK, 30370);
 HG_EVENT(RECV_PEIYANGOK, (bag::HeroPtr, hero), (pkt::SC_PartnerPeiyangRandom, reply));
+HG_EVT(RECV_TIANMINGRESULT, 30372);
 HG_EVENT(RECV_TIANMINGRESULT, (bag::HeroPtr, hero), (pkt::SC_PartnerTianming, reply));
+HG_EVT(RECV_PEIYANGCONFIRM, 30369);
 HG_EVENT(RECV_PEIYANGCONFIRM, (bag::HeroPtr, hero));
+HG_EVT(EQUIPMENTDEV_QH_SUC, 30078);
 HG_EVENT(EQUIPMENTDEV_QH_SUC, (pkt::SC_EquipQianghuaRet, reply));
 // The treasure whose soul was refined.
+HG_EVT(EQUIP_HUAHUN, 30083);
 HG_EVENT(EQUIP_HUAHUN, (std::string, uuid));
+HG_EVT(EQUIP_UPSATRT_RET, 30087);
 HG_EVENT(EQUIP_UPSATRT_RET, (pkt::SC_EquipUpStarRet, reply));
+HG_EVT(ITEMS_COMPOSE, 30196);
 HG_EVENT(ITEMS_COMPOSE, (pkt::SC_CommodityCompose, reply));
+HG_EVT(EQUIPJEWEL_IMPROVE, 30074);
 HG_EVENT(EQUIPJEWEL_IMPROVE, (pkt::S2C_EquipJewelImprove, reply));
+HG_EVT(KNIGHT_FENGSHEN_SUCCESS, 30213);
 HG_EVENT(KNIGHT_FENGSHEN_SUCCESS, (pkt::SC_PartnerFengShen, reply));
+HG_EVT(WINGBAOSHI_COMPOOSE_OK, 30574);
 HG_EVENT(WINGBAOSHI_COMPOOSE_OK, (pkt::SC_WingGemCompound, reply));
+HG_EVT(HQ_SOULTOOL_QIANGHUA_SUC, 30172);
 HG_EVENT(HQ_SOULTOOL_QIANGHUA_SUC, (pkt::SC_SoulToolQiangHua, reply));
 // The quality chooser asks the sale list whether it holds items of the quality...
+HG_EVT(BAGSELL_HASOBJECT, 166);
 HG_EVENT(BAGSELL_HASOBJECT, (std::int64_t, quality));
 // ...and the list answers.
+HG_EVT(SELLSELECT_RESULT, 30407);
 HG_EVENT(SELLSELECT_RESULT, (std::int64_t, quality), (bool, found));
 // The qualities chosen; none selects every quality.
+HG_EVT(UPDATE_SELECTCOLOR, 30549);
 HG_EVENT(UPDATE_SELECTCOLOR, (std::optional<evt::QualityFlags>, flags));
 
 // The inventory's requests. Senders check nothing: the calling windows check costs and conditions first.

@@ -1,5 +1,6 @@
 #include "app/ui/bag/EquipDevRefine.h"
 
+#include "app/global/EVT.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/public/bagsystem/InventoryData.h"

@@ -2,6 +2,7 @@
 
 #include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/EquipDevSkillUI.h"
+#include "app/ui/bag/WingGemEvents.h"
 
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"

@@ -1,5 +1,6 @@
 #include "app/ui/bag/EquipDevYJJLUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"

@@ -1,6 +1,5 @@
 #include "app/ui/bag/EquipForgePromotionUI.h"
 
-#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
@@ -9,6 +8,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/bag/EquipForgeRules.h"
+#include "app/ui/bag/WingGemEvents.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"

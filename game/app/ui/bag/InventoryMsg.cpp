@@ -1,5 +1,6 @@
 #include "app/ui/bag/InventoryMsg.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/TopBarFields.h"
 #include "app/network/NetInit.h"

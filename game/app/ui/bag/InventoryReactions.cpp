@@ -1,5 +1,6 @@
 #include "app/ui/bag/InventoryReactions.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/InventoryData.h"

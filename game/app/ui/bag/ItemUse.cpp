@@ -1,5 +1,6 @@
 #include "app/ui/bag/ItemUse.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/BagPacket.h"
 #include "app/public/bagsystem/BagServices.h"

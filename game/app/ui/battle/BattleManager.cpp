@@ -7,6 +7,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/battle/Battle.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/actor/ActorDriver.h"
 #include "app/ui/battle/actor/Hero.h"

@@ -3,6 +3,7 @@
 // The hidden weapons (their store, the hidden-weapon messages and windows): this header is what the rest of
 // the client may use of them.
 
+#include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 #include "app/public/AQPacket.h"
 
@@ -18,16 +19,23 @@
 
 // ---- the hidden weapons' notices: the store of weapons changed, or a development request was answered ----
 
+HG_EVT(on_new_box_equip, 30608);
 HG_EVENT(on_new_box_equip, (pkt::AQItem, item));
+HG_EVT(on_update_box_equip, 30611);
 HG_EVENT(on_update_box_equip, (pkt::AQItem, item));
 // `error` is "" on success, else the tip with the error code.
+HG_EVT(on_box_piece_compose_ret, 30605);
 HG_EVENT(on_box_piece_compose_ret, (bool, success), (std::string, error), (int, count),
          (std::int64_t, target));
+HG_EVT(on_box_levelup_ret, 30604);
 HG_EVENT(on_box_levelup_ret, (bool, success), (std::string, error), (std::string, uuid),
          (std::int64_t, level));
+HG_EVT(on_box_stageup_ret, 30606);
 HG_EVENT(on_box_stageup_ret, (bool, success), (std::string, error), (std::string, uuid), (int, stage));
+HG_EVT(on_box_equip_or_battle_error, 30603);
 HG_EVENT(on_box_equip_or_battle_error, (std::string, error));
 // The weapons in the slot before and after a put-on or take-off; an empty slot has none.
+HG_EVT(on_box_battle_on, 30602);
 HG_EVENT(on_box_battle_on, (int, slot), (std::optional<pkt::AQItem>, previous),
          (std::optional<pkt::AQItem>, current));
 

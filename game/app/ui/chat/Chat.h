@@ -3,6 +3,8 @@
 // The chat (the chat window and its shortcuts, the channels' lines, the barrage): this header is what the
 // rest of the client may use of it.
 
+#include "app/global/EVT.h"
+#include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 #include "app/global/GlobaVar.h"
 #include "app/public/CommonPacketBeastTreasure.h"
@@ -24,22 +26,31 @@ class Widget;
 }
 
 // A line was stored on the channel (`eChannelType`); `getChatInfo` of the channel returns it.
+HG_EVT(CHAT_ADDCHAT, 750);
 HG_EVENT(CHAT_ADDCHAT, (int, channel));
 // The chat window turns to private talk with the player.
+HG_EVT(CHAT_PRIVATE, 751);
 HG_EVENT(CHAT_PRIVATE, (std::string, name));
 // The chat gate let the player in with no private talk pending.
 HG_EVENT(CHAT_OPEN, (pkt::SC_OpenChatRet, reply));
 // On: the chat window remembers its channel and turns to this one; off: back to the remembered one.
+HG_EVT(CHAT_SET_CHANNEL, 7218);
 HG_EVENT(CHAT_SET_CHANNEL, (bool, on), (int, channel));
 // The new-line dot of the chat bubble.
+HG_EVT(CHAT_SLOTTIPSEVENT, 30001);
 HG_EVENT(CHAT_SLOTTIPSEVENT, (bool, on));
 // The level-gift shortcut button.
+HG_EVT(CHAT_LPSLOTEVENT, 754);
 HG_EVENT(CHAT_LPSLOTEVENT, (bool, on));
 // Lines of the event channels, for their own windows.
+HG_EVT(ANSWER_ANSWER_CHATADD, 19007);
 HG_EVENT(ANSWER_ANSWER_CHATADD, (int, channel));
+HG_EVT(HORSE_CHATADD, 30163);
 HG_EVENT(HORSE_CHATADD, (int, channel));
+HG_EVT(HORSE_BROADCAST, 30162);
 HG_EVENT(HORSE_BROADCAST, (std::string, text));
 // A team line, for the team battle's room window.
+HG_EVT(DRAGON_CHAT_MSG, 30035);
 HG_EVENT(DRAGON_CHAT_MSG, (pkt::S2C_ChatRespone, record));
 
 // Channel ids as `channeltype` carries them; 1 to 4 are also the chat window's tab numbers.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/global/EVT.h"
 #include "app/global/HookBag.h"
 
 // What a feature with a page in the activity window asks of the activity centre, which is built above it:

@@ -1,5 +1,6 @@
 #include "app/ui/common/BarrageData.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"

@@ -3,6 +3,7 @@
 // What the shared furniture listens to: the status bar, the barrage, the settings' switches, the info and
 // quick-use dialogs.
 
+#include "app/global/EVT.h"
 #include "app/global/EventPayload.h"
 #include "app/global/TopBarFields.h"
 #include "app/public/CommonPacketRecharge.h"

@@ -1,5 +1,6 @@
 #include "app/ui/common/SystemSettings.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
 #include "app/sdkMgr/SdkMgr.h"

@@ -3,6 +3,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
+#include "app/ui/crossserver/CrossServerEvents.h"
 #include "app/ui/crossserver/CrossServerMsg.h"
 #include "app/ui/crossserver/CrossServerTables.h"
 

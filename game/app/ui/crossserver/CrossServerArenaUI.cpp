@@ -13,6 +13,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
+#include "app/ui/crossserver/CrossServerEvents.h"
 #include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -1,5 +1,6 @@
 #include "app/ui/crossserver/CrossServerEntryUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"
 #include "app/public/player/PlayerRecords.h"

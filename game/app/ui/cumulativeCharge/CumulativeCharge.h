@@ -3,6 +3,7 @@
 // The cumulative spend event's window `CumulativeCharge` (`UI_CumulativeCharge`); its requests and handlers,
 // which drive top button 30 and the window's red point, are in `CumulativeChargeMsg`.
 
+#include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 #include "app/public/CumulativeSpendPacket.h"
 #include "app/public/config/ConfigRow.h"
@@ -20,8 +21,10 @@
 #include <vector>
 
 // Every event state.
+HG_EVT(CAL_SPEND_GOODS_LIST, 25000);
 HG_EVENT(CAL_SPEND_GOODS_LIST, (pkt::S2C_CalSpendGoodsList, state));
 // A claim the server granted.
+HG_EVT(GET_ENC, 30129);
 HG_EVENT(GET_ENC, (pkt::SC_GetEnc, result));
 
 struct CalSpendReward {

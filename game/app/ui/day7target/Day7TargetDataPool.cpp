@@ -1,6 +1,7 @@
 #include "app/ui/day7target/Day7TargetDataPool.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"

@@ -11,6 +11,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/day7target/Day7TargetDataPool.h"
+#include "app/ui/day7target/Day7target.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/velkaris/Velkaris.h"

@@ -3,6 +3,7 @@
 // The week targets (the ranked events of the top buttons 41 to 44 and their window); this header is all the
 // rest of the client may use of it.
 
+#include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 
 #include <cstddef>
@@ -25,6 +26,7 @@ using WeekTargetFaces = std::vector<WeekTargetFace>;
 
 // A new open list: the faces of its shown events in slot order (events without a table row are left out).
 // The main city screen wears them on its top buttons 41 to 44 and hides the slots left over.
+HG_EVT(DAY7TARGET_SHOWUI, 30023);
 HG_EVENT(DAY7TARGET_SHOWUI, (WeekTargetFaces, faces));
 
 namespace day7target {

@@ -7,6 +7,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
+#include "app/ui/dayTask/DayTaskEvents.h"
 #include "app/ui/dayTask/DayTaskrewardPreviousUI.h"
 #include "app/ui/dayTask/IntegralBoxUI.h"
 #include "app/ui/extends/UIExtends.h"

@@ -3,6 +3,7 @@
 // Titles and badges (their stores, messages and the titles windows): this header is what the rest of the
 // client may use of them.
 
+#include "app/global/EVT.h"
 #include "app/global/EventPayload.h"
 #include "app/public/TitlePacket.h"
 #include "app/public/config/AvatarTables.h"

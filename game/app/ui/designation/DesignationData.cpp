@@ -1,4 +1,5 @@
 #include "app/ui/designation/DesignationData.h"
+#include "app/global/EVT.h"
 #include "app/public/DesignationPacket.h"
 #include "app/ui/helper/RedPointEvents.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/global/helper/Openers.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/dragonlegend/DragonEvents.h"
 #include "app/ui/dragonlegend/DragonMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "engine/base/WholeNumber.h"

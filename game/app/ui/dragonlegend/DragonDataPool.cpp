@@ -1,5 +1,6 @@
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/public/TeamBattlePacket.h"
+#include "app/ui/dragonlegend/DragonEvents.h"
 #include "app/ui/dragonlegend/Dragonlegend.h"
 
 #include "app/global/EventManager.h"

@@ -1,5 +1,6 @@
 #include "app/ui/dragonlegend/DragonEntryUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
@@ -37,7 +38,7 @@ void DragonEntryUI::init(const UIArgs& args) {
             showUI(eUI::UI_DRAGON_FIGHT, DragonFightUI::Args{.isReplay = started.replay});
         },
         this);
-    for (const EVT counters :
+    for (const EvtId counters :
          {EVT::DRAGON_TEAMINFO_UPDATE, EVT::DRAGON_UPDATE_AFTER_BUYED, EVT::TIME_TO_NEW_DAY}) {
         registEvent(counters, EventHandler([this](const EventArgs&) { updateBaseInfo(); }), this);
     }

@@ -4,6 +4,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
+#include "app/ui/dragonlegend/DragonEvents.h"
 #include "app/ui/dragonlegend/DragonInvitationUI.h"
 #include "app/ui/dragonlegend/DragonMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -1,6 +1,7 @@
 #include "app/ui/dragonlegend/DragonMsg.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/network/NetInit.h"

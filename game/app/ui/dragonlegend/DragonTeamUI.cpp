@@ -1,5 +1,6 @@
 #include "app/ui/dragonlegend/DragonTeamUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
@@ -15,6 +16,7 @@
 #include "app/ui/dragonlegend/DragonConfirmBox.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/dragonlegend/DragonDraw.h"
+#include "app/ui/dragonlegend/DragonEvents.h"
 #include "app/ui/dragonlegend/DragonInvitationUI.h"
 #include "app/ui/dragonlegend/DragonMenuUI.h"
 #include "app/ui/dragonlegend/DragonMsg.h"
@@ -101,7 +103,7 @@ void DragonTeamUI::init(const UIArgs& args) {
                     updateCd();
                 }),
                 this);
-    for (const EVT counters : {EVT::TIME_TO_NEW_DAY, EVT::DRAGON_UPDATE_AFTER_BUYED}) {
+    for (const EvtId counters : {EVT::TIME_TO_NEW_DAY, EVT::DRAGON_UPDATE_AFTER_BUYED}) {
         registEvent(counters, EventHandler([this](const EventArgs&) { updateBaseInfo(); }), this);
     }
     registEvent(EVT::DRAGON_UPDATE_TEAM_STATUS, EventHandler([this](const EventArgs&) {

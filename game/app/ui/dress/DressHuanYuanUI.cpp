@@ -1,11 +1,11 @@
 #include "app/ui/dress/DressHuanYuanUI.h"
 
-#include "app/global/EVT.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/dress/DressEvents.h"
 #include "app/ui/dress/DressMsg.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -21,6 +21,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/dress/DressData.h"
+#include "app/ui/dress/DressEvents.h"
 #include "app/ui/dress/DressInfoUI.h"
 #include "app/ui/dress/DressMsg.h"
 #include "app/ui/dress/DressQHPreviewUI.h"

@@ -8,6 +8,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/enccenter/EncCenterData.h"
+#include "app/ui/enccenter/EncCenterEvents.h"
 #include "app/ui/enccenter/EncCenterGiftLayer.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"

@@ -4,6 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/ui/energyTower/DrawLineEvents.h"
 #include "app/ui/helper/TopButtonEvents.h"
 
 #include <algorithm>

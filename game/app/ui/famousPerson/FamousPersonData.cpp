@@ -1,4 +1,5 @@
 #include "app/ui/famousPerson/FamousPersonData.h"
+#include "app/global/EVT.h"
 #include "app/ui/famousPerson/FamousPerson.h"
 #include "app/ui/helper/RedPointEvents.h"
 

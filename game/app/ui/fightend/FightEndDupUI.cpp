@@ -1,5 +1,6 @@
 #include "app/ui/fightend/FightEndDupUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/public/enum/RewardEnums.h"

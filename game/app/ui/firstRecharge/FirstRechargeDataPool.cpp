@@ -7,6 +7,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/firstRecharge/FirstRechargeEvents.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include "engine/base/Log.h"

@@ -5,6 +5,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/firstRecharge/FirstRechargeEvents.h"
 #include "app/ui/firstRecharge/FirstRechargeMsg.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -4,6 +4,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/friend/FriendDataPool.h"
+#include "app/ui/friend/FriendEvents.h"
 #include "app/ui/friend/FriendMsg.h"
 #include "app/ui/friend/FriendRow.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -5,6 +5,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/genericArena/GenericArena.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
+#include "app/ui/genericArena/GenericArenaEvents.h"
 #include "app/ui/genericArena/GenericArenaMsg.h"
 #include "app/ui/genericArena/GenericArenaRewardIcons.h"
 #include "app/ui/genericArena/GenericArenaShared.h"

@@ -5,6 +5,7 @@
 #include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/guide/Guide.h"
+#include "app/ui/guide/GuideEvents.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"

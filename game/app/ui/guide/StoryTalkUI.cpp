@@ -11,6 +11,7 @@
 #include "app/ui/battle/Battle.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/guide/Guide.h"
+#include "app/ui/guide/GuideEvents.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

@@ -18,6 +18,7 @@
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/extends/UIExtends.h"
+#include "app/ui/handbook/HandBookEvents.h"
 #include "app/ui/handbook/HandBookRewardUI.h"
 #include "app/ui/handbook/NewHandBookData.h"
 #include "app/ui/helper/GlobalFunEffects.h"

@@ -5,6 +5,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/extends/UIExtends.h"
+#include "app/ui/handbook/HandBookEvents.h"
 #include "app/ui/handbook/HandBookPartnerUI.h"
 #include "app/ui/handbook/NewHandBookData.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -1,11 +1,13 @@
 #include "app/ui/handbook/NewHandBookData.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/network/NetInit.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/eUI.h"
+#include "app/ui/handbook/HandBookEvents.h"
 #include "app/ui/helper/RedPointEvents.h"
 
 #include "engine/base/Crash.h"

@@ -2,6 +2,7 @@
 
 // What the helper library's openers tell the dungeon windows.
 
+#include "app/global/EVT.h"
 #include "app/global/EventPayload.h"
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 // What the helper library asks the guide to play: a story talk, a skill's battle cartoon.
 
+#include "app/global/EVT.h"
 #include "app/global/EventPayload.h"
 #include "app/public/config/ConfigRow.h"
 

@@ -3,6 +3,7 @@
 // The quick entries' two notices: a feature posts or withdraws its entry, and the main city shows the list.
 // Here, below every feature, so that the features the main city is built on can post theirs too.
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/EventPayload.h"
 

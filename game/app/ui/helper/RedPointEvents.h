@@ -4,6 +4,7 @@
 // the widgets bound to the key. Here, below every feature, so that the features the main city is built on
 // can report their red points too.
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/EventPayload.h"
 #include "app/ui/GameUI/eUI.h"

@@ -4,6 +4,7 @@
 // lays the visible ones out. Here, below every feature, so that the features the main city is built on can
 // send them too.
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/EventPayload.h"
 

@@ -1,4 +1,5 @@
 #include "app/ui/helper/TopStatus.h"
+#include "app/global/EVT.h"
 #include "app/public/bagsystem/BagServices.h"
 
 #include "app/global/EventManager.h"

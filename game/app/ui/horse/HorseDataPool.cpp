@@ -1,6 +1,7 @@
 #include "app/ui/horse/HorseDataPool.h"
 #include "app/public/HorseRacePacket.h"
 #include "app/ui/horse/Horse.h"
+#include "app/ui/horse/HorseEvents.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"

@@ -10,6 +10,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/horse/HorseDataPool.h"
 #include "app/ui/horse/HorseDraw.h"
+#include "app/ui/horse/HorseEvents.h"
 #include "app/ui/horse/HorseMsg.h"
 
 #include "engine/base/Log.h"

@@ -10,6 +10,7 @@
 #include "app/ui/friend/Friend.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/jindixiulian/JinDiCells.h"
+#include "app/ui/jindixiulian/JinDiEvents.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"

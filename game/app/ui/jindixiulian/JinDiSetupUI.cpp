@@ -20,6 +20,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/jindixiulian/JinDiCells.h"
 #include "app/ui/jindixiulian/JinDiData.h"
+#include "app/ui/jindixiulian/JinDiEvents.h"
 #include "app/ui/jindixiulian/JinDiRewardUI.h"
 #include "app/ui/jindixiulian/JinDiTables.h"
 

@@ -1,5 +1,6 @@
 #include "app/ui/knight/BuZhenUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"

@@ -3,6 +3,7 @@
 // The lineup (its store, its messages and the hero, equipment and lineup windows): this header is what the
 // rest of the client may use of it.
 
+#include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/HeroRules.h"
@@ -151,21 +152,33 @@ bool isFormationJxEquip(std::int64_t itemId);
 // ---- the lineup's notices ----
 
 // A slot of a lineup position changed: "up" (something put on) or "down" (taken off).
+HG_EVT(EQUIP_OPERATOR_SUCCESS, 30084);
 HG_EVENT(EQUIP_OPERATOR_SUCCESS, (std::string, operate), (int, position), (int, slot));
+HG_EVT(GOD_SPEED_ACK, 30138);
 HG_EVENT(GOD_SPEED_ACK, (pkt::SC_GodlevelUp, reply));
 // The store took a one-change message and the formation runtime recomputed: the lineup's window side
 // recomputes the red point, then the lineup screen (while it exists) redraws the slot. The uuid is "" for
 // an emptied slot.
+// Ours: the lineup store took a one-change message (KnightEvents.h); the lineup's window side and the
+// lineup screen answer it before EQUIP_OPERATOR_SUCCESS goes out.
+HG_EVT(FORMATION_ONE_CHANGED, 30640);
 HG_EVENT(FORMATION_ONE_CHANGED, (int, position), (int, slot), (std::string, uuid));
 // The battle-order swap reply: the store exchanged the two battle slots only when `isok` is set; the
 // battle-order window releases its touch lock either way and puts its icons back when refused.
+// Ours: the battle-order swap was answered, applied or refused.
+HG_EVT(BUZHEN_SWAP_ANSWERED, 30641);
 HG_EVENT(BUZHEN_SWAP_ANSWERED, (int, curpos), (int, targetpos), (bool, isok));
 // The player's level rose (the role report is made): the level-up popup, the red point and the mine follow.
+// Ours: the player's level rose above the level the client knew.
+HG_EVT(PLAYER_LEVEL_UP, 30642);
 HG_EVENT(PLAYER_LEVEL_UP, (std::int64_t, level), (std::int64_t, optime));
+HG_EVT(CHANGE_ROLESEX_OK, 21000);
 HG_EVENT(CHANGE_ROLESEX_OK, (pkt::SC_ChangeSex, reply));
 // Closes the attribute popup that the given window opened.
+HG_EVT(CLOSE_ATTR_TIPS_UI, 30008);
 HG_EVENT(CLOSE_ATTR_TIPS_UI, (eUI, window));
 // The reinforcement domain changed; a lineup change names the reinforcement position (from 1).
+HG_EVT(UPDATE_LINGYU_LAYER, 30534);
 HG_EVENT(UPDATE_LINGYU_LAYER, (std::optional<int>, reinforcement));
 
 // ---- the lineup requests ----

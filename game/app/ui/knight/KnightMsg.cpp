@@ -1,6 +1,7 @@
 #include "app/ui/knight/KnightMsg.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/TimerMgr.h"
 #include "app/global/TopBarFields.h"

@@ -1,5 +1,8 @@
 #include "app/ui/knight/KnightUI.h"
+#include "app/global/EVT.h"
 #include "app/ui/knight/HeroInfoUI.h"
+#include "app/ui/knight/Knight.h"
+#include "app/ui/knight/KnightEvents.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"

@@ -1,5 +1,6 @@
 #include "app/ui/knight/LevelUpPopup.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/scene/GameScene.h"

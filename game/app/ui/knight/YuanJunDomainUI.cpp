@@ -13,6 +13,7 @@
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/ItemTempMgr.h"
+#include "app/ui/knight/Knight.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "app/ui/knight/KnightSelectPartnerUI.h"
 

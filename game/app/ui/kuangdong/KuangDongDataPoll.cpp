@@ -1,4 +1,5 @@
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
+#include "app/ui/kuangdong/KuangDongEvents.h"
 #include "app/ui/kuangdong/Kuangdong.h"
 
 #include "app/global/PoolRegistry.h"

@@ -6,6 +6,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketRuins.h"
+#include "app/ui/kuangdong/KuangDongEvents.h"
 #include "app/ui/kuangdong/KuangDongMapPool.h"
 
 #include <cstdint>
@@ -53,8 +54,8 @@ class KuangDongDataPoll final : public KuangDongMapPool<pkt::SC_SMMine> {
 
   private:
     KuangDongDataPoll() = default;
-    EVT cdEvent() const override { return EVT::KUANGDONG_UPDATECD; }
-    EVT timesEvent() const override { return EVT::KUANGDONG_UPDATETIMES; }
+    EvtId cdEvent() const override { return EVT::KUANGDONG_UPDATECD; }
+    EvtId timesEvent() const override { return EVT::KUANGDONG_UPDATETIMES; }
     void sendRefresh() const override;
 
     bool open_ = true;

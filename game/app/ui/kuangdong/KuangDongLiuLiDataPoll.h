@@ -6,6 +6,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/MysteryMinePacket.h"
+#include "app/ui/kuangdong/KuangDongEvents.h"
 #include "app/ui/kuangdong/KuangDongMapPool.h"
 
 #include <cstdint>
@@ -37,8 +38,8 @@ class KuangDongLiuLiDataPoll final : public KuangDongMapPool<pkt::SC_LiuliEnter>
 
   private:
     KuangDongLiuLiDataPoll() = default;
-    EVT cdEvent() const override { return EVT::LIULIDONG_UPDATECD; }
-    EVT timesEvent() const override { return EVT::LIULIDONG_UPDATETIMES; }
+    EvtId cdEvent() const override { return EVT::LIULIDONG_UPDATECD; }
+    EvtId timesEvent() const override { return EVT::LIULIDONG_UPDATETIMES; }
     void sendRefresh() const override;
 
     std::int64_t liuliState_ = -1;

@@ -1,5 +1,6 @@
 #include "app/ui/kuangdong/KuangDongLiuLiMainUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/public/enum/RewardEnums.h"

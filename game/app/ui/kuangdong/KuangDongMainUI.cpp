@@ -1,5 +1,6 @@
 #include "app/ui/kuangdong/KuangDongMainUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"

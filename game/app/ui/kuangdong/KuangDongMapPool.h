@@ -115,8 +115,8 @@ class KuangDongMapPool : public KuangDongCounts {
         TimerMgr::KillTimerMgr(timer_);
         timer_ = 0;
     }
-    virtual EVT cdEvent() const = 0;
-    virtual EVT timesEvent() const = 0;
+    virtual EvtId cdEvent() const = 0;
+    virtual EvtId timesEvent() const = 0;
     virtual void sendRefresh() const = 0;
 
     std::optional<State> state_;

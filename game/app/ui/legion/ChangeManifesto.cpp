@@ -1,5 +1,6 @@
 #include "app/ui/legion/ChangeManifesto.h"
 
+#include "app/global/EVT.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"

@@ -1,5 +1,6 @@
 #include "app/ui/legion/CheckApply.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
@@ -10,6 +11,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionEvents.h"
 #include "app/ui/legion/LegionMsg.h"
 
 #include "engine/base/Log.h"

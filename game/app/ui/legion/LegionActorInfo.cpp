@@ -4,6 +4,7 @@
 
 #include "app/public/LegionPacket.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionEvents.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/ItemDisplay.h"

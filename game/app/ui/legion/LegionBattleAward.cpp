@@ -10,6 +10,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBattleMsg.h"
+#include "app/ui/legion/LegionEvents.h"
 #include "app/ui/legion/LegionWarInfoParts.h"
 
 #include "engine/base/Log.h"

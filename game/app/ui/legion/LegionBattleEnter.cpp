@@ -1,5 +1,7 @@
 #include "app/ui/legion/LegionBattleEnter.h"
+#include "app/global/EVT.h"
 #include "app/ui/legion/LegionBoss.h"
+#include "app/ui/legion/LegionEvents.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"

@@ -1,5 +1,6 @@
 #include "app/ui/legion/LegionBattleSearch.h"
 
+#include "app/global/EVT.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBattleMsg.h"

@@ -10,6 +10,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionEvents.h"
 
 #include "engine/base/Director.h"
 

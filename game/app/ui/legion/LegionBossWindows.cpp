@@ -1,5 +1,6 @@
 #include "app/ui/legion/LegionBossWindows.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
@@ -20,6 +21,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBoss.h"
+#include "app/ui/legion/LegionEvents.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"

@@ -1,5 +1,6 @@
 #include "app/ui/legion/LegionChangeIcon.h"
 
+#include "app/global/EVT.h"
 #include "app/global/helper/Openers.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"

@@ -1,5 +1,6 @@
 #include "app/ui/legion/LegionChangeName.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/player/PlayerRecords.h"

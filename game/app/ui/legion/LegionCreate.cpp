@@ -8,6 +8,7 @@
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/legion/LegionEvents.h"
 #include "app/ui/legion/LegionMsg.h"
 
 HG_REGISTER_WINDOW(LegionCreate);

@@ -1,5 +1,6 @@
 #include "app/ui/legion/LegionDrawDataPool.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Openers.h"
@@ -257,7 +258,7 @@ void registHandlers() {
     RegistScriptPacket([&pool](const pkt::SC_FactionOpenBox& r) { pool.receiveOpenRewardBox(r); });
     pool.setSilentFirst(true);
     static const int kDrawListener = 0;
-    for (EVT id : {EVT::ENTER_MAIN, EVT::GOTO_LOGIN}) {
+    for (EvtId id : {EVT::ENTER_MAIN, EVT::GOTO_LOGIN}) {
         EventManager::registEvent(
             id, EventHandler([](const EventArgs&) { LegionDrawDataPool::get().setSilentFirst(true); }),
             &kDrawListener);

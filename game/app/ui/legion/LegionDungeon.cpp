@@ -3,6 +3,7 @@
 
 #include "app/ui/legion/LegionDungeon.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
@@ -17,6 +18,7 @@
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionEvents.h"
 
 #include "engine/base/Log.h"
 

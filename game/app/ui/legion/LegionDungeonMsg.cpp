@@ -9,6 +9,7 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionDungeonWindows.h"
+#include "app/ui/legion/LegionEvents.h"
 
 #include "engine/base/Log.h"
 

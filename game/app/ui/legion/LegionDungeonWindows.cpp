@@ -1,5 +1,6 @@
 #include "app/ui/legion/LegionDungeonWindows.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
@@ -81,7 +82,7 @@ std::string dgnTimesText() {
 // --- Hub ---
 
 void DungeonScreen::listenBar() {
-    for (EVT id : {EVT::LEGION_BUYTIMERESULT, EVT::updateAtkTimes}) {
+    for (EvtId id : {EVT::LEGION_BUYTIMERESULT, EVT::updateAtkTimes}) {
         registEvent(id, EventHandler([this](const EventArgs&) { drawTimes(); }), this);
     }
     registEvent(EVT::UPDATE_LEGION_REWARD_LAYER, EventHandler([this](const EventArgs&) { drawRewardDot(); }),
@@ -484,7 +485,7 @@ void DungeonMap::heartbeat(double) {
 void DungeonLevel::init(const UIArgs& args) {
     GameUI::init(args);
     group_ = std::clamp(readArgs<Args>(args), 1, 4);
-    for (EVT id : {EVT::LEGION_BUYTIMERESULT, EVT::updateAtkTimes}) {
+    for (EvtId id : {EVT::LEGION_BUYTIMERESULT, EVT::updateAtkTimes}) {
         registEvent(id, EventHandler([this](const EventArgs&) { drawTimes(); }), this);
     }
     registEvent(EVT::LEGION_CLOSE_UI, EventHandler([this](const EventArgs&) { close(); }), this);

@@ -1,4 +1,5 @@
 #include "app/ui/legion/LegionMain.h"
+#include "app/global/EVT.h"
 #include "app/ui/legion/LegionDrawDataPool.h"
 
 #include "app/global/EventManager.h"

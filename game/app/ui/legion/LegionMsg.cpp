@@ -1,4 +1,5 @@
 #include "app/ui/legion/LegionMsg.h"
+#include "app/global/EVT.h"
 #include "app/public/LegionPacket.h"
 #include "app/ui/common/CommonServices.h"
 

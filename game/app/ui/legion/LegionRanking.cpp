@@ -1,5 +1,6 @@
 #include "app/ui/legion/LegionRanking.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"

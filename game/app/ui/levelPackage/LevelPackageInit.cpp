@@ -2,6 +2,7 @@
 // every entry to the main scene.
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/ui/levelPackage/LevelPackageDataPool.h"
 

@@ -16,6 +16,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/luckyHappy/LuckyHappyDataPool.h"
+#include "app/ui/luckyHappy/LuckyHappyEvents.h"
 #include "app/ui/luckyHappy/LuckyHappyMsg.h"
 #include "app/ui/luckyHappy/LuckyRewardUI.h"
 

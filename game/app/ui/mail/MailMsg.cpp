@@ -1,12 +1,14 @@
 #include "app/ui/mail/MailMsg.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/MailPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/mail/MailDataPool.h"
+#include "app/ui/mail/MailEvents.h"
 
 namespace MailMsg {
 namespace {

@@ -7,6 +7,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/mail/Mail.h"
+#include "app/ui/mail/MailEvents.h"
 #include "app/ui/mail/MailMsg.h"
 
 #include "engine/base/Log.h"

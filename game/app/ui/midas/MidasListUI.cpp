@@ -8,6 +8,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/midas/MidasDataPool.h"
+#include "app/ui/midas/MidasEvents.h"
 
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"

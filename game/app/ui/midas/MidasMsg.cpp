@@ -1,4 +1,5 @@
 #include "app/ui/midas/MidasMsg.h"
+#include "app/global/EVT.h"
 #include "app/public/MidasPacket.h"
 #include "app/ui/common/CommonServices.h"
 

@@ -1,6 +1,5 @@
 #include "app/ui/mirror/MirrorFromKnightUI.h"
 
-#include "app/global/EVT.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"

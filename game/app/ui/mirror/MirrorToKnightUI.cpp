@@ -1,6 +1,5 @@
 #include "app/ui/mirror/MirrorToKnightUI.h"
 
-#include "app/global/EVT.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
@@ -13,6 +12,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/mirror/MirrorCells.h"
 #include "app/ui/mirror/MirrorConfirmUI.h"
+#include "app/ui/mirror/MirrorEvents.h"
 #include "app/ui/mirror/MirrorManager.h"
 #include "app/ui/mirror/MirrorRules.h"
 

@@ -4,6 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
+#include "app/ui/mystery/MysteryEvents.h"
 #include "app/ui/mystery/MysteryGame.h"
 #include "app/ui/mystery/MysteryMsg.h"
 

@@ -18,6 +18,7 @@
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/oneDiamondIndiana/OneDiamondIndianaEvents.h"
 
 #include "engine/base/Log.h"
 

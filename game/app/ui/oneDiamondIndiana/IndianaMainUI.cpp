@@ -9,6 +9,7 @@
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
+#include "app/ui/oneDiamondIndiana/OneDiamondIndianaEvents.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include "engine/ui/RichText.h"

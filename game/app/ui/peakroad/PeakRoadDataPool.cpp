@@ -16,6 +16,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/peakroad/PeakRoadMsg.h"
+#include "app/ui/peakroad/PeakroadEvents.h"
 
 #include "engine/base/Log.h"
 

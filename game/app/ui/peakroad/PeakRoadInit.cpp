@@ -3,6 +3,7 @@
 // account.
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"

@@ -14,6 +14,7 @@
 #include "app/ui/peakroad/PeakRoadDataPool.h"
 #include "app/ui/peakroad/PeakRoadMsg.h"
 #include "app/ui/peakroad/PeakRoadViews.h"
+#include "app/ui/peakroad/PeakroadEvents.h"
 
 #include "engine/base/Log.h"
 

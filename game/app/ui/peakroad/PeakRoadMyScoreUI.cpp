@@ -12,6 +12,7 @@
 #include "app/ui/peakroad/PeakRoadMsg.h"
 #include "app/ui/peakroad/PeakRoadTables.h"
 #include "app/ui/peakroad/PeakRoadViews.h"
+#include "app/ui/peakroad/PeakroadEvents.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"

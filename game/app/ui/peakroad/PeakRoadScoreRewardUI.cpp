@@ -7,6 +7,7 @@
 #include "app/ui/peakroad/PeakRoadDataPool.h"
 #include "app/ui/peakroad/PeakRoadMsg.h"
 #include "app/ui/peakroad/PeakRoadTables.h"
+#include "app/ui/peakroad/PeakroadEvents.h"
 
 #include <algorithm>
 

@@ -16,6 +16,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/hunqi/Hunqi.h"
 #include "app/ui/recuperation/RecoverChooseUI.h"
+#include "app/ui/recuperation/RecuperationEvents.h"
 #include "app/ui/recuperation/RecycleMsg.h"
 #include "app/ui/recuperation/RecycleView.h"
 #include "app/ui/shopscore/Shopscore.h"

@@ -13,6 +13,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/Knight.h"
 #include "app/ui/recuperation/RecoverChooseUI.h"
+#include "app/ui/recuperation/RecuperationEvents.h"
 #include "app/ui/recuperation/RecycleMsg.h"
 #include "app/ui/recuperation/RecycleView.h"
 

@@ -3,6 +3,7 @@
 // The recycling and rebirth windows (decomposition, rebirth, magic-stone recovery); this header is all the
 // rest of the client may use of it.
 
+#include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 #include "app/public/AQPacket.h"
 #include "app/public/RecyclePacket.h"
@@ -47,8 +48,10 @@ struct RecyclePreviewRecord {
 // The recycling events. `HUISHOU_UPDATE_CHECKBOXLIST` carries the kind its picks are for, so that a tab
 // window kept loaded behind another tab does not take that tab's picks; a list without a kind (the main
 // window's emptying on a tab change) is for every window.
+HG_EVT(HUISHOU_UPDATE_CHECKBOXLIST, 30176);
 HG_EVENT(HUISHOU_UPDATE_CHECKBOXLIST, (RecycleSelection, list), (std::optional<int>, kind));
 // A confirmed decompose: the confirm reply's uuids, the stored preview records, the stored kind.
+HG_EVT(HUISHOU_FJ_OPERATOR_COMPLETE, 30175);
 HG_EVENT(HUISHOU_FJ_OPERATOR_COMPLETE, (std::vector<std::string>, uuids),
          (std::vector<RecyclePreviewRecord>, records), (int, kind));
 namespace evt {
@@ -56,5 +59,6 @@ using RecycleCompletionFirst = std::variant<std::vector<std::string>, std::vecto
 }
 // A confirmed rebirth (uuids, preview records, kind), or a wing-gem decompose done (its returned items
 // alone, with no records and no kind).
+HG_EVT(HUISHOU_CS_OPERATOR_COMPLETE, 30174);
 HG_EVENT(HUISHOU_CS_OPERATOR_COMPLETE, (evt::RecycleCompletionFirst, first),
          (std::optional<std::vector<RecyclePreviewRecord>>, records), (std::optional<int>, kind));

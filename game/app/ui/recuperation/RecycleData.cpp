@@ -1,5 +1,6 @@
 #include "app/ui/recuperation/RecycleData.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/Checks.h"

@@ -3,10 +3,12 @@
 // The red packets (the announcement and falling-packet overlays, the ranking page); this header is all the
 // rest of the client may use of it.
 
+#include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketCore.h"
 
 // The red-packet ranking list (1 or 2) whose reply was stored.
+HG_EVT(REDPACKETS_UPDATERANK, 30384);
 HG_EVENT(REDPACKETS_UPDATERANK, (int, list));
 
 namespace RedPacketsDataPool {

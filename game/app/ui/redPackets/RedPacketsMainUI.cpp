@@ -3,6 +3,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/redPackets/RedPacketsDataPool.h"
+#include "app/ui/redPackets/RedPacketsEvents.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Director.h"

@@ -8,6 +8,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/redPackets/RedPacketsEvents.h"
 #include "app/ui/redPackets/RedPacketsMsg.h"
 
 #include "engine/base/Log.h"

@@ -9,6 +9,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/redPackets/RedPacketsDataPool.h"
+#include "app/ui/redPackets/RedPacketsEvents.h"
 
 HG_REGISTER_WINDOW(RedPacketsSendUI);
 

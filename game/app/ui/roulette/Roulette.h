@@ -3,6 +3,7 @@
 // The sign-in roulette (the weekday and weekend wheels); this header is all the rest of the client may use of
 // it.
 
+#include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketActivity.h"
 
@@ -12,9 +13,12 @@
 // The wheels' notices to their windows.
 
 // A draw reply: the slot (from 1) the arrow stops on.
+HG_EVT(ROULETTE_NORMALSTARTRANDOM, 30397);
 HG_EVENT(ROULETTE_NORMALSTARTRANDOM, (int, slot));
+HG_EVT(ROULETTE_WEEKENDSTARTRANDOM, 30400);
 HG_EVENT(ROULETTE_WEEKENDSTARTRANDOM, (int, slot));
 // The weekend wheel's stage (from 1) to show.
+HG_EVT(ROULETTE_WEEKENDSELECT, 30399);
 HG_EVENT(ROULETTE_WEEKENDSELECT, (int, stage));
 
 namespace RouletteDataPool {

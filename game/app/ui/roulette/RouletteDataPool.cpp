@@ -1,6 +1,7 @@
 #include "app/ui/roulette/RouletteDataPool.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/helper/TimeFormats.h"
@@ -19,6 +20,7 @@
 #include "app/ui/helper/RedPointEvents.h"
 #include "app/ui/helper/TopButtonEvents.h"
 #include "app/ui/roulette/Roulette.h"
+#include "app/ui/roulette/RouletteEvents.h"
 #include "config/Config.h"
 
 #include "engine/base/Log.h"

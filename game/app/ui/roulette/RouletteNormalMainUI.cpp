@@ -14,6 +14,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/roulette/Roulette.h"
 #include "app/ui/roulette/RouletteDataPool.h"
+#include "app/ui/roulette/RouletteEvents.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"

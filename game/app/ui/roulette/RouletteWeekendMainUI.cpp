@@ -10,6 +10,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/roulette/Roulette.h"
 #include "app/ui/roulette/RouletteDataPool.h"
+#include "app/ui/roulette/RouletteEvents.h"
 
 #include "engine/ui/Button.h"
 

@@ -3,6 +3,7 @@
 // The opening event (the seven-day and fourteen-day windows, and the pick-one reward chooser); this header
 // is all the rest of the client may use of it.
 
+#include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 #include "app/global/HookBag.h"
 #include "app/public/enum/ActivityEnums.h"
@@ -29,10 +30,13 @@ struct ChoiceReward {
 using ChoiceKey = std::variant<eUI, ActivityType, std::int64_t>;
 
 // Fills the chooser just opened: the caller's key and the options.
+HG_EVT(SEVEN_CHOISEENTER, 30411);
 HG_EVENT(SEVEN_CHOISEENTER, (ChoiceKey, key), (std::vector<ChoiceReward>, options));
 // The key the caller opened the chooser with, and the option chosen (counted from 1).
+HG_EVT(SEVEN_CHOISERESULT, 30412);
 HG_EVENT(SEVEN_CHOISERESULT, (ChoiceKey, key), (int, chosen));
 // A row or offer changed: by a claim reply (showReward unless refused) or by a data message (never).
+HG_EVT(SEVEN_UPDATEINFO, 30414);
 HG_EVENT(SEVEN_UPDATEINFO, (int, day), (int, tabno), (std::int64_t, defineid), (bool, showReward));
 
 // The week `UI_SevenDayUI` shows: true days 1-7, false days 8-14.

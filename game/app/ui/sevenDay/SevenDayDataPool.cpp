@@ -1,5 +1,6 @@
 #include "app/ui/sevenDay/SevenDayDataPool.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"

@@ -15,6 +15,7 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shareCharge/shareChargeDataPool.h"
+#include "app/ui/shareCharge/shareChargeEvents.h"
 #include "app/ui/shareCharge/shareChargeMsg.h"
 
 #include "engine/base/Log.h"

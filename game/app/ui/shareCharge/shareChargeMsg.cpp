@@ -1,11 +1,13 @@
 #include "app/ui/shareCharge/shareChargeMsg.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/ShareChargePacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/shareCharge/shareChargeDataPool.h"
+#include "app/ui/shareCharge/shareChargeEvents.h"
 
 void send_CS_ShareCharge(bool open) {
     if (open) {

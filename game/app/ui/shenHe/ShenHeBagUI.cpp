@@ -1,5 +1,6 @@
 #include "app/ui/shenHe/ShenHeBagUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"

@@ -12,6 +12,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenHe/ShenHeBattleChartListUI.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"
+#include "app/ui/shenHe/ShenHeEvents.h"
 #include "app/ui/shenHe/ShenHeMsg.h"
 #include "app/ui/shenHe/ShenHeTables.h"
 #include "app/ui/shenHe/ShenHeWindowParts.h"

@@ -1,5 +1,6 @@
 #include "app/ui/shenHe/ShenHeChallegeUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
@@ -15,6 +16,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"
+#include "app/ui/shenHe/ShenHeEvents.h"
 #include "app/ui/shenHe/ShenHeMsg.h"
 #include "app/ui/shenHe/ShenHeTables.h"
 #include "app/ui/shenHe/ShenHeWindowParts.h"

@@ -9,6 +9,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"
+#include "app/ui/shenHe/ShenHeEvents.h"
 #include "app/ui/shenHe/ShenHeMsg.h"
 #include "app/ui/shenHe/ShenHeWindowParts.h"
 

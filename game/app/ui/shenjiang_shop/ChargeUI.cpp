@@ -1,6 +1,7 @@
 #include "app/ui/shenjiang_shop/ChargeUI.h"
 
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"

@@ -24,6 +24,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/Knight.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
+#include "app/ui/shenjiang_shop/ShenjiangShopEvents.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 
 #include "app/ui/common/CommonServices.h"

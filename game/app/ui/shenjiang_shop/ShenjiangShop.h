@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/global/EVT.h"
+#include "app/global/EventIds.h"
 #include "app/global/HookBag.h"
 
 // The store (private shop, item store, recruitment, recharge): this header is what the rest of the client
@@ -26,25 +28,33 @@ using SpecialDone = std::function<void()>;
 }  // namespace evt
 
 // The heroes of a draw of two or more, in the server's order.
+HG_EVT(TENRESULT_OPEN, 30475);
 HG_EVENT(TENRESULT_OPEN, (evt::HeroIdList, heroes));
 // A faction prayer's results; sent without them when the pools record changed.
+HG_EVT(RECV_UPDATEINFO, 30374);
 HG_EVENT(RECV_UPDATEINFO, (std::optional<evt::PrayerResults>, results));
 // The hero of the special-hero window and what its closing tap runs.
+HG_EVT(SPECIAL_OPEN, 30471);
 HG_EVENT(SPECIAL_OPEN, (std::int64_t, partnerid), (std::optional<evt::SpecialDone>, done));
 // The private shop's list position that was bought.
 HG_EVENT(REFRESH_ONE, (std::int64_t, pos));
 HG_EVENT(REFRESH_STOREONE, (std::int64_t, id));
 // Tab 1 (recruitment) or 3 (gifts) of the store window, and whether its mark is on.
+HG_EVT(SHOP_TOPREDSTATE, 30438);
 HG_EVENT(SHOP_TOPREDSTATE, (int, tab), (bool, on));
+HG_EVT(RECV_CHARGELIST, 30366);
 HG_EVENT(RECV_CHARGELIST, (pkt::SC_ChargeQueryGoods, list));
 // The shop the reply is for travels with it: every currency shop's purchase reply is this one event.
+HG_EVT(BUYOK_MARKET_SHOP, 1101);
 HG_EVENT(BUYOK_MARKET_SHOP, (std::int64_t, itemid), (std::int64_t, left), (std::optional<std::int64_t>, code),
          (std::optional<std::int64_t>, shoptype));
 // The product id paid and the goods' new record.
 HG_EVENT(CHARGE_SUCCESS, (std::string, product), (pkt::ChargeGoods, goods));
 // The recruitment window's pool (`PoolType`).
+HG_EVT(OPEN_ZHAOJINAGDETAIL, 30348);
 HG_EVENT(OPEN_ZHAOJINAGDETAIL, (int, pooltype));
 // The recruit preview just opened shows the pool of this type.
+HG_EVT(SHOP_REVRUITPREVIEW, 30437);
 HG_EVENT(SHOP_REVRUITPREVIEW, (std::int64_t, pooltype));
 
 // The recruitment pools' preview: the heroes of each camp by pool type.

@@ -17,6 +17,7 @@
 #include "app/ui/helper/RedPointEvents.h"
 #include "app/ui/helper/ShopTypes.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
+#include "app/ui/shenjiang_shop/ShenjiangShopEvents.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"
 
 #include "engine/base/Log.h"

@@ -1,5 +1,6 @@
 #include "app/ui/shenjiang_shop/StoreUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
@@ -22,6 +23,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
+#include "app/ui/shenjiang_shop/ShenjiangShopEvents.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/ShopShared.h"
 

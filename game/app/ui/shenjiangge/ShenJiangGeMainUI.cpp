@@ -1,5 +1,6 @@
 #include "app/ui/shenjiangge/ShenJiangGeMainUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
@@ -66,7 +67,7 @@ std::shared_ptr<ShenJiangGeMainUI> ShenJiangGeMainUI::create(GameUI& host) {
 ShenJiangGeMainUI::ShenJiangGeMainUI(GameUI& host) : host_(host) {}
 
 ShenJiangGeMainUI::~ShenJiangGeMainUI() {
-    for (EVT event : {EVT::SOULWP_OPEN_FORGING_OK, EVT::SOULWP_FORGING_OK, EVT::EQUIP_SELL_RESULT}) {
+    for (EvtId event : {EVT::SOULWP_OPEN_FORGING_OK, EVT::SOULWP_FORGING_OK, EVT::EQUIP_SELL_RESULT}) {
         EventManager::removeObjectAllFunc(event, this);
     }
     if (root_) {

@@ -1,4 +1,5 @@
 #include "app/ui/shenjiangge/SoulWpForgingMsg.h"
+#include "app/global/EVT.h"
 #include "app/public/SoulWeaponForgingPacket.h"
 #include "app/ui/helper/RedPointEvents.h"
 

@@ -1,4 +1,5 @@
 #include "app/ui/shenjiangge/hunBingBagUI.h"
+#include "app/global/EVT.h"
 #include "app/ui/shenjiangge/Shenjiangge.h"
 
 #include "app/global/EventManager.h"
@@ -81,7 +82,7 @@ std::shared_ptr<hunBingBagUI> hunBingBagUI::create(GameUI& host) {
 hunBingBagUI::hunBingBagUI(GameUI& host) : host_(host) {}
 
 hunBingBagUI::~hunBingBagUI() {
-    for (EVT event : {EVT::UPDATE_FRAGECOMPOSE, EVT::UPDATE_DEL_HUNBING_SHOW}) {
+    for (EvtId event : {EVT::UPDATE_FRAGECOMPOSE, EVT::UPDATE_DEL_HUNBING_SHOW}) {
         EventManager::removeObjectAllFunc(event, this);
     }
 }

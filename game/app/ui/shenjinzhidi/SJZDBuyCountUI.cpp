@@ -1,5 +1,6 @@
 #include "app/ui/shenjinzhidi/SJZDBuyCountUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/Openers.h"
 #include "app/public/config/TextTable.h"

@@ -1,5 +1,6 @@
 #include "app/ui/shenjinzhidi/SJZDChoosePropUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/Openers.h"

@@ -8,6 +8,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
+#include "app/ui/shenjinzhidi/SJZDEvents.h"
 #include "app/ui/shenjinzhidi/SJZDMainUI.h"
 #include "app/ui/wanfa/Wanfa.h"
 

@@ -6,6 +6,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shenjinzhidi/SJZDEvents.h"
 #include "app/ui/shenjinzhidi/SJZDMsg.h"
 #include "app/ui/wanfa/Wanfa.h"
 

@@ -1,5 +1,6 @@
 #include "app/ui/shenjinzhidi/SJZDJiXianChallengeUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
@@ -15,6 +16,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjinzhidi/SJZDBuyCountUI.h"
+#include "app/ui/shenjinzhidi/SJZDEvents.h"
 #include "app/ui/shenjinzhidi/SJZDJiXianFirstWinUI.h"
 #include "app/ui/wanfa/Wanfa.h"
 

@@ -7,6 +7,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
+#include "app/ui/shenjinzhidi/SJZDEvents.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"

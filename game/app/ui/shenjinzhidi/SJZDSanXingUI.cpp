@@ -1,5 +1,6 @@
 #include "app/ui/shenjinzhidi/SJZDSanXingUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/HeroRules.h"

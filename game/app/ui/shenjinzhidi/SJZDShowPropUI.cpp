@@ -4,6 +4,7 @@
 #include "app/global/helper/HeroRules.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/shenjinzhidi/SJZDEvents.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include <fmt/format.h>

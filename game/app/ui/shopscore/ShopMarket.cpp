@@ -10,6 +10,7 @@
 #include "app/ui/common/FeatureServices.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/ShopScoreUI.h"
+#include "app/ui/shopscore/ShopscoreEvents.h"
 
 #include "engine/base/Log.h"
 

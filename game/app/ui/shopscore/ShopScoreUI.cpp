@@ -1,5 +1,6 @@
 #include "app/ui/shopscore/ShopScoreUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/TimerMgr.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"
@@ -17,6 +18,7 @@
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/ShopMarket.h"
 #include "app/ui/shopscore/ShopScoreTables.h"
+#include "app/ui/shopscore/ShopscoreEvents.h"
 
 #include "engine/base/Log.h"
 

@@ -1,5 +1,6 @@
 #include "app/ui/shouzuruqing/MoShenInfoDialog.h"
 
+#include "app/global/EVT.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/TimeFormats.h"
@@ -15,6 +16,7 @@
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shouzuruqing/MoShenEvents.h"
 #include "app/ui/shouzuruqing/MoShenMsg.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
 

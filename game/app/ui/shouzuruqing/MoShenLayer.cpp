@@ -1,5 +1,6 @@
 #include "app/ui/shouzuruqing/MoShenLayer.h"
 
+#include "app/global/EVT.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/ItemDisplay.h"

@@ -1,4 +1,5 @@
 #include "app/ui/shouzuruqing/WorldBossActor.h"
+#include "app/global/EVT.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/ui/shouzuruqing/WorldBossEvents.h"
 #include "app/ui/shouzuruqing/WorldBossMsg.h"

@@ -14,6 +14,7 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/knight/Knight.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
+#include "app/ui/shouzuruqing/WorldBossEvents.h"
 
 #include <cstdint>
 #include <map>

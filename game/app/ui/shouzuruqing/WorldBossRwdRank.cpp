@@ -13,6 +13,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
+#include "app/ui/shouzuruqing/WorldBossEvents.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/Controls.h"

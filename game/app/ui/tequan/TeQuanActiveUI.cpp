@@ -6,6 +6,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/tequan/TeQuanActiveDataPool.h"
+#include "app/ui/tequan/TeQuanEvents.h"
 #include "app/ui/tequan/TeQuanMsg.h"
 
 #include <string>

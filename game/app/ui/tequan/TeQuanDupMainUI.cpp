@@ -23,6 +23,7 @@
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/tequan/TeQuanCheckpointInfoUI.h"
+#include "app/ui/tequan/TeQuanEvents.h"
 #include "app/ui/tequan/TeQuanMsg.h"
 
 #include "config/Config.h"

@@ -1,12 +1,14 @@
 #include "app/ui/timeDiscount/TimeDiscountMsg.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/TimeLimitPreferentialPacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/timeDiscount/TimeDiscountData.h"
+#include "app/ui/timeDiscount/TimeDiscountEvents.h"
 
 namespace TimeDiscountMsg {
 

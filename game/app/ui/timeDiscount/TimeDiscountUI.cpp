@@ -16,6 +16,7 @@
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/timeDiscount/TimeDiscountData.h"
+#include "app/ui/timeDiscount/TimeDiscountEvents.h"
 #include "app/ui/timeDiscount/TimeDiscountMsg.h"
 
 #include <cmath>

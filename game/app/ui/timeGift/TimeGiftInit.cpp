@@ -3,6 +3,7 @@
 // the main scene but not the account.
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/PoolRegistry.h"
 #include "app/scene/MainSceneExit.h"

@@ -12,6 +12,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
 #include "app/ui/train/TrainDataPool.h"
+#include "app/ui/train/TrainEvents.h"
 #include "app/ui/train/TrainInfoUI.h"
 #include "app/ui/train/TrainShopUI.h"
 

@@ -9,6 +9,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/train/TrainChapterUI.h"
 #include "app/ui/train/TrainDataPool.h"
+#include "app/ui/train/TrainEvents.h"
 
 #include "engine/base/Log.h"
 

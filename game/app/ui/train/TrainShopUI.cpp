@@ -7,6 +7,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/train/TrainDataPool.h"
+#include "app/ui/train/TrainEvents.h"
 #include "app/ui/train/TrainMsg.h"
 
 #include "engine/base/Log.h"

@@ -1,5 +1,6 @@
 #include "app/ui/treasure/TreasureComposeUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/PoolRegistry.h"
 #include "app/global/TimerMgr.h"

@@ -1,5 +1,6 @@
 #include "app/ui/treasure/TreasureDevelopeUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/HeroRules.h"
@@ -21,6 +22,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/Knight.h"
+#include "app/ui/treasure/TreasureEvents.h"
 #include "app/ui/wujiangchengzhang/Wujiangchengzhang.h"
 
 #include "engine/base/Log.h"

@@ -10,6 +10,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/treasure/TreasureEvents.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

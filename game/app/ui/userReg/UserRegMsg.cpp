@@ -8,6 +8,7 @@
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/userReg/UserRegDataPool.h"
+#include "app/ui/userReg/UserRegEvents.h"
 
 #include "engine/base/Log.h"
 

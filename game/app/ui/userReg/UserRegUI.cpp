@@ -10,6 +10,7 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/userReg/UserRegDataPool.h"
+#include "app/ui/userReg/UserRegEvents.h"
 #include "app/ui/userReg/UserRegMsg.h"
 
 #include "engine/armature/Armature.h"

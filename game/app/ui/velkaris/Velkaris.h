@@ -2,6 +2,7 @@
 
 // The academy pass (Velkaris). This header is what the rest of the client may use of it.
 
+#include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/ui/GameUI/GameUI.h"
@@ -23,6 +24,7 @@ HG_CONFIG_ROW(VlkReward, rewardtype, defineid, num);
 
 // Without values after every update of the badge offers; the recharge window also reads a badge's price and
 // whether it still waits, which the pass never sends.
+HG_EVT(VELKARIS_JIHUO, 30568);
 HG_EVENT(VELKARIS_JIHUO, (std::optional<std::int64_t>, price), (std::optional<bool>, waiting));
 
 // The open arguments of the reward preview `UI_VelkarisRewardPreviewUI`.

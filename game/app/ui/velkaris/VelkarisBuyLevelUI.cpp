@@ -7,6 +7,7 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
+#include "app/ui/velkaris/VelkarisEvents.h"
 #include "app/ui/velkaris/VelkarisMsg.h"
 #include "app/ui/velkaris/VelkarisViews.h"
 

@@ -4,6 +4,7 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/LoginModule/LoginModule.h"

@@ -12,6 +12,7 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/velkaris/VelkarisEvents.h"
 #include "app/ui/velkaris/VelkarisMsg.h"
 #include "app/ui/velkaris/VelkarisRewardPreviewUI.h"
 #include "app/ui/velkaris/VelkarisViews.h"

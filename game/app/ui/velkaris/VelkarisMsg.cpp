@@ -10,6 +10,7 @@
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/common/CommonServices.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
+#include "app/ui/velkaris/VelkarisEvents.h"
 
 #include "engine/base/Log.h"
 

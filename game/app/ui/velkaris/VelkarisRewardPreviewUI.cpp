@@ -8,6 +8,7 @@
 #include "app/ui/enccenter/Enccenter.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/velkaris/VelkarisEvents.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/global/EventIds.h"
 #include "app/global/HookBag.h"
 
 // The mode hub (the modes' start window, the rankings and the star tower's state); this header is all the
@@ -92,14 +93,19 @@ namespace evt {
 using SjzdBattleReply = std::variant<pkt::SC_SjzdSendBattWin, pkt::CS_SjzdEnd>;
 }  // namespace evt
 
+HG_EVT(SJZD_HIDE_MONSTER, 30458);
 HG_EVENT(SJZD_HIDE_MONSTER, (bool, visible));
 // A copy of the sweep log as it stood.
+HG_EVT(SJZD_SanXing, 30465);
 HG_EVENT(SJZD_SanXing, (SjzdSweepLog, log));
 // A floor's battle result: won with stars, or the run's end.
+HG_EVT(SJZD_BATTLERET, 30448);
 HG_EVENT(SJZD_BATTLERET, (evt::SjzdBattleReply, reply));
 // The challenge position first won.
+HG_EVT(JXTZ_CHALLENG_FIRSTWIN, 30210);
 HG_EVENT(JXTZ_CHALLENG_FIRSTWIN, (int, position));
 // The challenges left today.
+HG_EVT(JXTZ_COUNT_CHANGE, 30211);
 HG_EVENT(JXTZ_COUNT_CHANGE, (std::int64_t, left));
 
 // The red point of the mode hub's start-bar tab (red-point key `UI_WanFaUI`), lit while one of six modes has

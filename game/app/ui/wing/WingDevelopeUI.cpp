@@ -18,6 +18,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/wing/WingDataPool.h"
+#include "app/ui/wing/WingEvents.h"
 #include "app/ui/wing/WingMsg.h"
 
 #include "engine/actions/Actions.h"

@@ -14,6 +14,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/wing/WingDataPool.h"
 #include "app/ui/wing/WingDevelopeUI.h"
+#include "app/ui/wing/WingEvents.h"
 #include "app/ui/wing/WingMsg.h"
 
 #include "engine/actions/Actions.h"

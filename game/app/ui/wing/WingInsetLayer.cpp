@@ -1,6 +1,7 @@
 // The wing development window's gem page and the gem windows: the chooser, the inlaid gem's detail, the
 // resonance stages and the awakening skills.
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Checks.h"

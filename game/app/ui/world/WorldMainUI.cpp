@@ -1,5 +1,6 @@
 #include "app/ui/world/WorldMainUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/helper/Openers.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"

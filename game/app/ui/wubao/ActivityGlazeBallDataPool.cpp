@@ -7,6 +7,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/helper/TopButtonEvents.h"
+#include "app/ui/wubao/GlazeBallEvents.h"
 #include "app/ui/wubao/GlazeBallTables.h"
 
 #include <algorithm>

@@ -9,6 +9,7 @@
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/wubao/ActivityGlazeBallDataPool.h"
+#include "app/ui/wubao/GlazeBallEvents.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"

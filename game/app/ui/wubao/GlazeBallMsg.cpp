@@ -1,6 +1,7 @@
 #include "app/ui/wubao/GlazeBallMsg.h"
 
 #include "app/ModuleRegistry.h"
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCarnival.h"

@@ -1,4 +1,5 @@
 #include "app/ui/wujiangchengzhang/WJAwakeUI.h"
+#include "app/global/EVT.h"
 #include "app/ui/wujiangchengzhang/GrowthDisplay.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 #include "app/ui/wujiangchengzhang/GrowthModel.h"

@@ -5,6 +5,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/wujiangchengzhang/GrowthEvents.h"
 
 #include <algorithm>
 #include <array>

@@ -9,6 +9,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/xinfaSystem/XinFaStrengthenInfo.h"
 #include "app/ui/xinfaSystem/XinfaDataPool.h"
+#include "app/ui/xinfaSystem/XinfaEvents.h"
 #include "app/ui/xinfaSystem/XinfaMsg.h"
 #include "app/ui/xinfaSystem/XinfaRules.h"
 

@@ -6,6 +6,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/xinfaSystem/XinfaDataPool.h"
+#include "app/ui/xinfaSystem/XinfaEvents.h"
 #include "app/ui/xinfaSystem/XinfaMsg.h"
 #include "app/ui/xinfaSystem/XinfaRules.h"
 

@@ -16,6 +16,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/xinfaSystem/XinFaSpecialInfo.h"
 #include "app/ui/xinfaSystem/XinfaDataPool.h"
+#include "app/ui/xinfaSystem/XinfaEvents.h"
 #include "app/ui/xinfaSystem/XinfaMsg.h"
 #include "app/ui/xinfaSystem/XinfaRules.h"
 #include "app/ui/xinfaSystem/XinfaTables.h"

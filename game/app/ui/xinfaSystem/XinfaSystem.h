@@ -3,12 +3,14 @@
 // The heart methods (the heroes' heart-method rows, their messages and windows): this header is what the rest
 // of the client may use of them.
 
+#include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketNightFair.h"
 
 #include <cstdint>
 
 // A main reply while the lineup asked for it.
+HG_EVT(XinFa_MAIN_KNIGHT, 30591);
 HG_EVENT(XinFa_MAIN_KNIGHT, (pkt::SC_HeartSystemMainRet, record));
 
 namespace xinfa {

@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/ui/battle/Battle.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/actor/ActorTables.h"
 #include "app/ui/battle/actor/Hero.h"

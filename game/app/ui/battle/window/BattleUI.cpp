@@ -8,6 +8,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/actor/Actor.h"
 #include "app/ui/battle/actor/Hero.h"

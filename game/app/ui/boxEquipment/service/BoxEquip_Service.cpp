@@ -1,5 +1,6 @@
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/global/CoreHooks.h"
+#include "app/global/EVT.h"
 #include "app/public/HiddenWeaponPacket.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h"

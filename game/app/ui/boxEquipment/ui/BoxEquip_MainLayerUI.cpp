@@ -1,5 +1,6 @@
 #include "app/ui/boxEquipment/ui/BoxEquip_MainLayerUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/HeroRules.h"
@@ -9,6 +10,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/boxEquipment/BoxEquipEvents.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_EquipmentDevelopeLayerUI.h"

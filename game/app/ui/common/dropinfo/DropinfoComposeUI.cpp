@@ -1,5 +1,6 @@
 #include "app/ui/common/dropinfo/DropinfoComposeUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/Openers.h"

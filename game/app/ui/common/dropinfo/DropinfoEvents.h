@@ -2,6 +2,7 @@
 
 // The awakening items' notices: compose and decompose replies, and the item window's page.
 
+#include "app/global/EVT.h"
 #include "app/global/EventPayload.h"
 #include "app/public/InventoryPacket.h"
 

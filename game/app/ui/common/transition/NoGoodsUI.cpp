@@ -1,5 +1,6 @@
 #include "app/ui/common/transition/NoGoodsUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/ui/GameUI/UIFactory.h"

@@ -2,6 +2,7 @@
 
 // The events that turn a window just opened (by a jump, a start-bar tab or a button) to one of its pages.
 
+#include "app/global/EVT.h"
 #include "app/global/EventPayload.h"
 #include "app/public/bagsystem/ItemRecords.h"
 

@@ -14,7 +14,9 @@
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/mystery/MysteryEvents.h"
 #include "app/ui/mystery/explore/ExploreDataPool.h"
+#include "app/ui/mystery/explore/ExploreEvents.h"
 #include "app/ui/mystery/explore/ExploreMsg.h"
 #include "app/ui/mystery/match/MatchWindowParts.h"
 

@@ -1,5 +1,6 @@
 #include "app/ui/mystery/explore/MysteryExploreUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"

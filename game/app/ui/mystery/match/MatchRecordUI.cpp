@@ -9,6 +9,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/mystery/match/MatchDataPool.h"
+#include "app/ui/mystery/match/MatchEvents.h"
 #include "app/ui/mystery/match/MatchMsg.h"
 #include "app/ui/mystery/match/MatchWindowParts.h"
 

@@ -7,6 +7,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/mystery/MysteryEvents.h"
 #include "app/ui/mystery/match/MatchDataPool.h"
 #include "app/ui/mystery/match/MatchTables.h"
 #include "app/ui/mystery/match/MatchWindowParts.h"

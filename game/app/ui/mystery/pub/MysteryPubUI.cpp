@@ -1,5 +1,6 @@
 #include "app/ui/mystery/pub/MysteryPubUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
@@ -19,6 +20,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/MysteryEndPanel.h"
+#include "app/ui/mystery/MysteryEvents.h"
 #include "app/ui/mystery/MysteryRewards.h"
 #include "app/ui/mystery/pub/PubAllGetUI.h"
 #include "app/ui/mystery/pub/PubDataPool.h"
