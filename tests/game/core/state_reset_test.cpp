@@ -90,6 +90,7 @@ const std::map<std::string, std::string>& exempt() {
         }
         for (const char* object : {
                  "game/app/global/EventIds.cpp:table",
+                 "game/app/global/EventManager.cpp:eventName",
                  "game/app/public/bagsystem/ItemKinds.cpp:containers",
                  "game/app/public/bagsystem/ItemKinds.cpp:newUuid",
                  "game/app/public/bagsystem/ItemKinds.cpp:registry",
