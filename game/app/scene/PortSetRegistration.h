@@ -25,6 +25,6 @@
 
 // A feature's port set in its source, in its namespace: as above, and back at its defaults when the account's
 // state is reset (its owner fills it again as it loads).
-#define HG_FEATURE_PORT_SET(Set, accessor, report, ...)       \
+#define HG_FEATURE_PORT_SET(Set, accessor, report, ...)      \
     HG_STARTUP_PORT_SET(Set, accessor, report, __VA_ARGS__); \
     HG_REGISTER_STATE(report, [] { accessor().reset(); })

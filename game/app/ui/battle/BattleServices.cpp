@@ -18,4 +18,3 @@ void Hooks::defaults() {
 HG_STARTUP_PORT_SET(Hooks, get, "BattleServices", kLabel.what);
 
 }  // namespace BattleServices
-

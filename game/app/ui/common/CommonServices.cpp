@@ -27,4 +27,3 @@ std::vector<std::string> neutralHooks() {
 }
 
 }  // namespace CommonServices
-

@@ -46,7 +46,8 @@ class TemplateTable final : public UITableViewExDelegate {
     std::optional<engine::Size> cellSizeForTable(engine::ui::TableView*, std::size_t) override {
         return template_->getContentSize();
     }
-    engine::ui::TableViewCell::Ptr tableCellAtIndex(engine::ui::TableView* table, std::size_t index) override {
+    engine::ui::TableViewCell::Ptr tableCellAtIndex(engine::ui::TableView* table,
+                                                    std::size_t index) override {
         if (!cells_) {
             cells_ = CellTable<Parts>::built(
                 [this](engine::ui::TableViewCell& made) {

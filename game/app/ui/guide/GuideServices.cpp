@@ -6,4 +6,3 @@ namespace GuideServices {
 HG_STARTUP_PORT_SET(Hooks, get, "GuideServices", "guide service");
 
 }  // namespace GuideServices
-
