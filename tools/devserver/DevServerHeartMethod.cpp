@@ -13,10 +13,13 @@
 #include "app/public/PacketEnum.h"
 
 #include "devserver/DevServerShared.h"
+#include "devserver/DevServerTables.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace devserver {
 namespace {
@@ -56,6 +59,7 @@ class HeartMethodFeature final : public Feature {
   public:
     using Feature::Feature;
     void add() override;
+    bool start() override;
     void handleHeartSystemMain(Session& session, const pkt::CS_HeartSystemMain& request);
     void handleHeartSystemUp(Session& session, const pkt::CS_HeartSystemUp& request);
     void handleHeartSystemClear(Session& session, const pkt::CS_HeartSystemClear& request);
@@ -65,6 +69,12 @@ class HeartMethodFeature final : public Feature {
     HeartMethodRole& heartMethodOf(const Character& role) { return roleFeatureState<HeartMethodRole>(role); }
 
     bool pushChargeOkHeartSys(std::uint8_t type);
+
+  private:
+    // The attribute types a row may hold (`xinfaattributeStock`).
+    nlohmann::json stock_;
+
+    bool holdsHero(const Character& role, const std::string& uuid) const;
 };
 
 }  // namespace
@@ -84,6 +94,17 @@ void HeartMethodFeature::add() {
     served(PktType::CS_HeartSystemChange, &HeartMethodFeature::handleHeartSystemChange);
     served(PktType::CS_HeartSystemActOpen, &HeartMethodFeature::handleHeartSystemActOpen);
     served(PktType::CS_HeartSystemActivation, &HeartMethodFeature::handleHeartSystemActivation);
+}
+
+bool HeartMethodFeature::start() {
+    stock_ = readTable(dataFolder(), "xinfaattributeStock", "the heart method's");
+    return true;
+}
+
+bool HeartMethodFeature::holdsHero(const Character& role, const std::string& uuid) const {
+    const std::vector<pkt::InventoryPartner> heroes = heroesOf(role);
+    return std::any_of(heroes.begin(), heroes.end(),
+                       [&uuid](const pkt::InventoryPartner& hero) { return hero.uuid == uuid; });
 }
 
 void HeartMethodFeature::handleHeartSystemMain(Session& session, const pkt::CS_HeartSystemMain& request) {
@@ -162,9 +183,17 @@ void HeartMethodFeature::handleHeartSystemChange(Session& session, const pkt::CS
     if (role == nullptr) {
         return;
     }
-    HeartMethodHero& hero = heroRecord(heartMethodOf(*role), request.defineid);
     pkt::SC_HeartSystemChangeRet reply;
     reply.errorcode = kHeartRefused;
+    const bool known = std::all_of(
+        request.threeattr.begin(), request.threeattr.end(),
+        [this](const pkt::HearSystype& row) { return tableRow(stock_, row.onetypeid) != nullptr; });
+    // A hero the role lacks or a type the stock lacks gets no record to switch.
+    if (!known || !holdsHero(*role, request.defineid)) {
+        send(session, packetId(PktType::SC_HeartSystemChangeRet), reply);
+        return;
+    }
+    HeartMethodHero& hero = heroRecord(heartMethodOf(*role), request.defineid);
     if (request.threeattr.size() == hero.rows.size() && hero.attrendtime <= serverSeconds()) {
         hero.rows = request.threeattr;
         hero.attrendtime = serverSeconds() + kHeartMethodSwitchCooldown;

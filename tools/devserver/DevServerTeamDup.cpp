@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 
 namespace devserver {
@@ -248,6 +249,10 @@ class TeamDupFeature final : public Feature {
   private:
     // Reward times a role may buy a day, by VIP level (`gongzhan` of `viptimes`).
     std::map<std::uint32_t, std::uint32_t> allowances_;
+    // The dungeons there are (`defineid` of `gongzhanshenjie`): any other id names nothing to clear or seek.
+    std::set<std::uint32_t> dungeons_;
+
+    bool isDungeon(std::uint32_t dupid) const { return dungeons_.contains(dupid); }
 
     void handleTeamDupMain(Session& s, const pkt::CS_TeamDupMain&);
     void handleTeamDupCreateTeam(Session& s, const pkt::CS_TeamDupCreateTeam& request);
@@ -276,6 +281,14 @@ bool TeamDupFeature::start() {
     for (const auto& [vip, row] : rows->items()) {
         allowances_[numberAt<std::uint32_t>(row, "defineid")] = numberAt<std::uint32_t>(row, "gongzhan");
     }
+    const auto dungeons = readJsonFile(dataFolder() + "/gongzhanshenjie.json");
+    if (!dungeons || !dungeons->is_array()) {
+        engine::log::error("devserver: the team dungeon needs {}/gongzhanshenjie.json", dataFolder());
+        return false;
+    }
+    for (const auto& row : *dungeons) {
+        dungeons_.insert(numberAt<std::uint32_t>(row, "defineid"));
+    }
     return true;
 }
 
@@ -288,9 +301,14 @@ void TeamDupFeature::handleTeamDupMain(Session& s, const pkt::CS_TeamDupMain&) {
 void TeamDupFeature::handleTeamDupCreateTeam(Session& s, const pkt::CS_TeamDupCreateTeam& request) {
     const Character* role = roleOf(s);
     pkt::SC_TeamDupCreateTeam reply;
+    if (role == nullptr || !isDungeon(request.dupid)) {
+        reply.errorcode = kTeamDupRefused;
+        send(s, packetId(PktType::SC_TeamDupCreateTeam), reply);
+        return;
+    }
     TeamDupServerState& state = teamState(*this);
-    TeamDupRole* held = role != nullptr ? &state.roles[role->guid] : nullptr;
-    if (held == nullptr || request.dupid == 0 || !held->room.empty()) {
+    TeamDupRole* held = &state.roles[role->guid];
+    if (!held->room.empty()) {
         reply.errorcode = kTeamDupRefused;
     } else if (held->createWait > 0) {
         reply.errorcode = kTeamDupRefused;
@@ -452,14 +470,14 @@ void TeamDupFeature::handleTeamDupChooseOrder(Session& s, const pkt::CS_TeamDupC
 
 void TeamDupFeature::handleTeamDupSeek(Session& s, const pkt::CS_TeamDupSeek& request) {
     const Character* role = roleOf(s);
-    TeamDupServerState& state = teamState(*this);
     pkt::SC_TeamDupSeek reply;
-    if (role == nullptr || request.dupid == 0 || !state.roles[role->guid].room.empty()) {
+    if (role == nullptr || !isDungeon(request.dupid) || !teamState(*this).roles[role->guid].room.empty()) {
         reply.errorcode = kTeamDupRefused;
         send(s, packetId(PktType::SC_TeamDupSeek), reply);
         return;
     }
     // The match puts the seeker first, beside a robot.
+    TeamDupServerState& state = teamState(*this);
     TeamDupRole& held = state.roles[role->guid];
     held.room = "room-" + std::to_string(state.nextRoom++);
     held.roomDupid = request.dupid;
@@ -481,7 +499,7 @@ void TeamDupFeature::handleTeamDupCancelSeek(Session& s, const pkt::CS_TeamDupCa
 
 void TeamDupFeature::handleTeamDupBeginBattle(Session& s, const pkt::CS_TeamDupBeginBattle& request) {
     const Character* role = roleOf(s);
-    if (role == nullptr) {
+    if (role == nullptr || !isDungeon(request.dupid)) {
         send(s, packetId(PktType::SC_TeamDupBeginBattle), pkt::SC_TeamDupBeginBattle{kTeamDupRefused});
         return;
     }

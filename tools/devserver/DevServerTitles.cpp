@@ -224,7 +224,9 @@ void TitlesFeature::add() {
             pkt::S2C_TitleOperate reply{};
             reply.OperateType = r.OperateType;
             reply.TitleID = r.TitleID;
-            if (role != nullptr && !titles::state(*this).refuseTitles) {
+            reply.TitleData.TitleID = r.TitleID;
+            // A title the server does not serve is refused before it gets a record.
+            if (role != nullptr && !titles::state(*this).refuseTitles && sample(r.TitleID) != nullptr) {
                 TitleRole& record = titles::roleOf(*this, role->guid);
                 reply.Sucess = operate(record, roleState(s), r.OperateType, r.TitleID);
                 reply.TitleData = recordOf(record, r.TitleID);

@@ -8,6 +8,7 @@
 #include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
+#include "devserver/DevServerShared.h"
 
 #include "app/public/BagPacket.h"
 #include "app/public/LineupPacket.h"
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,8 @@ constexpr std::uint32_t kOnekeyCaptured = 111;
 constexpr std::uint32_t kOnekeyUseItem = 222;
 // Snatch result codes: the role is short of energy.
 constexpr std::uint32_t kNoEnergy = 4;
+// The snatch list of an id that is no treasure fragment.
+constexpr std::uint32_t kNotFragment = 1;
 // A snatch fight costs this much energy, as the opponents list shows; the energy item restores it.
 constexpr std::uint32_t kSnatchEnergy = 2;
 constexpr std::uint32_t kEnergyItem = 40002;
@@ -156,6 +161,9 @@ class TreasureFeature final : public Feature {
     std::shared_ptr<std::vector<DungeonReward>> energyUse_;
     std::string folder_;
     std::shared_ptr<std::optional<nlohmann::json>> recipes_;
+    // The items of `commoditys`: a snatch aims at one of them, never at an id that names nothing.
+    std::shared_ptr<std::set<std::uint32_t>> fragments_;
+    bool isFragment(std::uint32_t defineid) const { return fragments_->contains(defineid); }
     std::shared_ptr<std::optional<nlohmann::json>> strengthenRows_;
     std::shared_ptr<std::optional<nlohmann::json>> treasureRows_;
     std::shared_ptr<std::optional<nlohmann::json>> refineRows_;
@@ -318,6 +326,8 @@ void TreasureFeature::handleFabaoMulctRequestList(Session& s, const pkt::C2S_Fab
     reply.fabaospid = request.fabaospid;
     if (role == nullptr) {
         reply.errorcode = 3;
+    } else if (!isFragment(request.fabaospid)) {
+        reply.errorcode = kNotFragment;
     } else {
         treasure::roleOf(*this, role->guid).listFragment = request.fabaospid;
         reply.mulctlist = opponents(fixture());
@@ -662,6 +672,14 @@ void TreasureFeature::add() {
     // other compose.
     folder_ = dataFolder();
     recipes_ = std::make_shared<std::optional<nlohmann::json>>(readJsonFile(folder_ + "/sp_compose.json"));
+    fragments_ = std::make_shared<std::set<std::uint32_t>>();
+    if (const auto items = readJsonFile(folder_ + "/commoditys.json"); items && items->is_object()) {
+        for (const auto& [id, row] : items->items()) {
+            if (const std::optional<std::uint32_t> number = decimalOf(id)) {
+                fragments_->insert(*number);
+            }
+        }
+    }
     claim<pkt::CS_InventoryItemSPCompose>(
         packetId(PktType::CS_InventoryItemSPCompose),
         [this](Session& s, const pkt::CS_InventoryItemSPCompose& request) {

@@ -4,6 +4,7 @@
 #include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
+#include "devserver/DevServerTables.h"
 #include "devserver/StateJson.h"
 
 #include "app/public/CommonPacketCore.h"
@@ -264,6 +265,9 @@ void WorldBossFeature::add() {
 }
 
 void WorldBossFeature::registerDemonInvasionAnswers() {
+    // Merit rewards are the rows of `MonsterReward`: a request lists each at most once.
+    const auto meritRows = std::make_shared<const nlohmann::json>(
+        readTable(dataFolder(), "MonsterReward", "the demon invasion's"));
     builtIn<pkt::CS_MonsterUpRequestList>(
         packetId(PktType::CS_MonsterUpRequestList),
         [&server = *this](Session& s, const pkt::CS_MonsterUpRequestList&) {
@@ -328,16 +332,22 @@ void WorldBossFeature::registerDemonInvasionAnswers() {
         });
     builtIn<pkt::CS_MonsterUpGetGxRewards>(
         packetId(PktType::CS_MonsterUpGetGxRewards),
-        [&server = *this](Session& s, const pkt::CS_MonsterUpGetGxRewards& request) {
+        [&server = *this, meritRows](Session& s, const pkt::CS_MonsterUpGetGxRewards& request) {
             const Character* character = server.roleOf(s);
             pkt::SC_MonsterUpGetGxRewardsRet reply{kDemonOk, {}, request.onekey};
-            if (character != nullptr) {
-                std::vector<std::uint32_t>& claimed =
-                    server.featureState<DemonState>().claimed[character->guid];
-                for (const std::uint32_t id : request.defineid) {
-                    if (std::find(claimed.begin(), claimed.end(), id) == claimed.end()) {
-                        claimed.push_back(id);
-                        reply.defineid.push_back(id);
+            if (character != nullptr && request.defineid.size() <= meritRows->size()) {
+                const auto known = [&meritRows](std::uint32_t id) {
+                    return tableRow(*meritRows, id) != nullptr;
+                };
+                if (!request.defineid.empty() &&
+                    std::all_of(request.defineid.begin(), request.defineid.end(), known)) {
+                    std::vector<std::uint32_t>& claimed =
+                        server.featureState<DemonState>().claimed[character->guid];
+                    for (const std::uint32_t id : request.defineid) {
+                        if (std::find(claimed.begin(), claimed.end(), id) == claimed.end()) {
+                            claimed.push_back(id);
+                            reply.defineid.push_back(id);
+                        }
                     }
                 }
             }
