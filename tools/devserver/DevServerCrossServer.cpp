@@ -11,6 +11,7 @@
 #include "app/public/CrossServerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/crossserver/ContestPoints.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -53,22 +54,7 @@ std::uint32_t crossServerNumber(const nlohmann::json& fixture, const char* name,
 // What a won points-match fight pays: the figure the target's card offers for it, so that the card, the
 // result window and the wallet agree. A loss pays the fixture's consolation.
 std::uint32_t crossServerWinPoints(double power) {
-    const double w = std::floor(power / 10000);
-    double value = 0;
-    if (power >= 0 && power < 21000000) {
-        value = 0.00002 * w * w + 0.075 * w + 106;
-    } else if (power >= 21000000 && power < 41000000) {
-        value = 0.0000002 * w * w + 0.0486 * w + 251;
-    } else if (power >= 41000000 && power < 100000000) {
-        value = 0.0000001 * w * w + 0.0186 * w + 375;
-    } else if (power >= 100000000 && power < 500000000) {
-        value = -0.00000007 * w * w + 0.007 * w + 510;
-    } else if (power >= 500000000 && power < 2000000000) {
-        value = -0.000000002 * w * w + 0.0008 * w + 650;
-    } else {
-        value = -0.0000000001 * w * w + 0.0002 * w + 800;
-    }
-    return static_cast<std::uint32_t>(std::max(0.0, std::floor(value)));
+    return static_cast<std::uint32_t>(std::max<std::int64_t>(0, calcZhengbadian(power)));
 }
 
 // The countdowns as the server's clock has lowered them; -1 stays.

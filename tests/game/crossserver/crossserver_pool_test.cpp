@@ -15,6 +15,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/crossserver/ContestPoints.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/crossserver/CrossServerEvents.h"
 #include "app/ui/crossserver/CrossServerMsg.h"

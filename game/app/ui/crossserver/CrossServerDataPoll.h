@@ -152,8 +152,6 @@ class CrossServerDataPoll {
     std::string serverName_;
 };
 
-// The contest points shown for a target of that combat power (the server decides what a fight yields).
-std::int64_t calcZhengbadian(double power);
 // The coupons of `count` challenges bought after `bought` today, from `price` (points match) or
 // `arenaprice` (championship) of `kfbuyprice`; a purchase past the table's last row costs its last price.
 std::int64_t crossServerBuyPrice(std::int64_t bought, std::int64_t count, bool championship);

@@ -1,4 +1,5 @@
 #include "app/ui/crossserver/JiFenSaiUI.h"
+#include "app/ui/crossserver/ContestPoints.h"
 
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
@@ -10,6 +11,7 @@
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
+#include "app/ui/crossserver/ContestPoints.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/crossserver/CrossServerEvents.h"
 #include "app/ui/extends/UIExtends.h"
