@@ -4,6 +4,7 @@
 // back key, brings the page back.
 
 #include "WindowSession.h"
+#include "support/ShownNodes.h"
 #include "support/TempStore.h"
 
 #include "devserver/DevServer.h"
@@ -125,28 +126,19 @@ std::vector<engine::ui::Button*> usableButtons(engine::Node& root) {
 // One of the tree's widgets takes every touch over the whole screen.
 bool coversTheScreen(const engine::Node& root) {
     const engine::Director& director = engine::Director::get();
-    std::vector<const engine::Node*> pending{&root};
-    while (!pending.empty()) {
-        const engine::Node* node = pending.back();
-        pending.pop_back();
-        if (!node->isVisible()) {
-            continue;
-        }
-        for (const engine::Node::Ptr& child : node->getChildren()) {
-            pending.push_back(child.get());
-        }
-        const auto* widget = dynamic_cast<const engine::ui::Widget*>(node);
+    bool covered = false;
+    forEachShownNode(root, [&](const engine::Node& node) {
+        const auto* widget = dynamic_cast<const engine::ui::Widget*>(&node);
         if (widget == nullptr || !widget->isTouchEnabled() || !widget->isSwallowTouches() ||
             !widget->isEnabledInTree()) {
-            continue;
+            return;
         }
         const engine::Rect box = widget->getWorldBoundingBox();
-        if (box.minX() <= 1 && box.minY() <= 1 && box.maxX() >= director.visibleWidth() - 1 &&
-            box.maxY() >= director.visibleHeight() - 1) {
-            return true;
-        }
-    }
-    return false;
+        covered =
+            covered || (box.minX() <= 1 && box.minY() <= 1 && box.maxX() >= director.visibleWidth() - 1 &&
+                        box.maxY() >= director.visibleHeight() - 1);
+    });
+    return covered;
 }
 
 // A shown text with words or a shown picture: the window drew something of its own.
