@@ -83,9 +83,8 @@ struct Gesture {
 };
 // Ten units stays under the distance at which a scroll view takes a touch from the widget under it.
 constexpr Gesture kGestures[] = {
-    {"a drag up", {0, 40}, 4},         {"a drag down", {0, -40}, 4},
-    {"a drag left", {-40, 0}, 4},      {"a drag right", {40, 0}, 4},
-    {"a tap slipping up", {0, 10}, 2}, {"a tap slipping down", {0, -10}, 2},
+    {"a drag up", {0, 40}, 4},    {"a drag down", {0, -40}, 4},      {"a drag left", {-40, 0}, 4},
+    {"a drag right", {40, 0}, 4}, {"a tap slipping up", {0, 10}, 2}, {"a tap slipping down", {0, -10}, 2},
 };
 
 struct Outcome {
@@ -125,7 +124,8 @@ Outcome dragEveryScrollView(eUI id, std::string_view className) {
                     if (!seen) {
                         break;
                     }
-                    const engine::Vec2 from{seen->minX() + seen->size.width / 2, seen->minY() + seen->size.height / 2};
+                    const engine::Vec2 from{seen->minX() + seen->size.width / 2,
+                                            seen->minY() + seen->size.height / 2};
                     engine::ui::drag(from, from + gesture.move, gesture.steps);
                     client.step();
                     for (const auto& line : client.log().lines()) {
