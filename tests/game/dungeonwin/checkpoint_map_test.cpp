@@ -20,9 +20,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/Controls.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/TouchDispatcher.h"
-#include "engine/ui/TouchInput.h"
 
 namespace dungeonwintest {
 namespace {
@@ -392,17 +390,7 @@ TEST_F(CheckpointMapTest, AVerticalDragMovesTheMapAndASlippingTapStillCounts) {
     for (const Case& c : {Case{"main line", 1, 11001, 101}, Case{"elite", 2, 12001, 7204}}) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(openMap(c.type, c.chapterId));
-        auto* scroll = dynamic_cast<engine::ui::ScrollView*>(client().find("//ScrollView"));
-        ASSERT_NE(scroll, nullptr);
-        const engine::Vec2 centre = engine::ui::worldCenter(*scroll);
-        bool moved = false;
-        for (const float rise : {40.0F, -40.0F, -40.0F, 40.0F}) {
-            const engine::Vec2 before = scroll->getInnerContainerPosition();
-            engine::ui::drag(centre, centre + engine::Vec2(0, rise), 4);
-            client().step();
-            moved = moved || scroll->getInnerContainerPosition() != before;
-        }
-        EXPECT_TRUE(moved) << "the map follows the finger";
+        EXPECT_TRUE(dragUpAndDown()) << "the map follows the finger";
         for (const float slip : {10.0F, -10.0F}) {
             SCOPED_TRACE(slip);
             const std::size_t talks = talks_.size();

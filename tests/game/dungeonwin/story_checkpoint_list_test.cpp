@@ -13,7 +13,6 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchInput.h"
 
@@ -108,17 +107,7 @@ TEST_F(StoryCheckpointListTest, TheFirstUnclearedCheckpointIsTheTargetAndLaterOn
 TEST_F(StoryCheckpointListTest, AVerticalDragMovesTheListAndASlippingTapStillOpensTheCheckpoint) {
     pushCheckpoints(4, kStory1, {kCp1, kCp2, kCp3, kCp4}, {3, 3, 0, 0});
     ASSERT_TRUE(openList());
-    auto* scroll = dynamic_cast<engine::ui::ScrollView*>(client().find("//ScrollView"));
-    ASSERT_NE(scroll, nullptr);
-    const engine::Vec2 centre = centreOf(*scroll);
-    bool moved = false;
-    for (const float rise : {40.0F, -40.0F, -40.0F, 40.0F}) {
-        const engine::Vec2 before = scroll->getInnerContainerPosition();
-        engine::ui::drag(centre, centre + engine::Vec2(0, rise), 4);
-        client().step();
-        moved = moved || scroll->getInnerContainerPosition() != before;
-    }
-    EXPECT_TRUE(moved) << "the list follows the finger";
+    EXPECT_TRUE(dragUpAndDown()) << "the list follows the finger";
     for (const float slip : {10.0F, -10.0F}) {
         SCOPED_TRACE(slip);
         tapFigure(3, {0, slip});

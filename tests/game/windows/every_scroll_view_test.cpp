@@ -8,6 +8,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
 #include "support/RegisteredWindows.h"
+#include "support/ShownNodes.h"
 #include "support/TestClient.h"
 #include "support/WindowSubjects.h"
 
@@ -58,21 +59,12 @@ std::optional<engine::Rect> seenRect(const engine::Node& node) {
 // The scroll views (lists and tables among them) of the tree that the player sees.
 std::vector<std::weak_ptr<const engine::Node>> seenScrollViews(const engine::Node& window) {
     std::vector<std::weak_ptr<const engine::Node>> found;
-    std::vector<const engine::Node*> pending{&window};
-    while (!pending.empty()) {
-        const engine::Node* node = pending.back();
-        pending.pop_back();
-        if (!node->isVisible()) {
-            continue;
-        }
-        for (const engine::Node::Ptr& child : node->getChildren()) {
-            pending.push_back(child.get());
-        }
-        const auto* view = dynamic_cast<const engine::ui::ScrollView*>(node);
+    forEachShownNode(window, [&](const engine::Node& node) {
+        const auto* view = dynamic_cast<const engine::ui::ScrollView*>(&node);
         if (view != nullptr && engine::ui::isVisibleOnScreen(*view) && seenRect(*view)) {
             found.push_back(view->weak_from_this());
         }
-    }
+    });
     return found;
 }
 
