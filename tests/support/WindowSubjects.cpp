@@ -333,8 +333,8 @@ void prepareFor(std::string_view className) {
     if (className == "DupStory" || className == "BoxUI" || className == "CheckpointUI" ||
         className.ends_with("ChapterUI") || className == "ChapterCartonUI") {
         pkt::S2C_ChapterInfo chapter = chapterOf(11001);
-        chapter.ReceivedStar = 12;
-        chapter.StarEncList = {{10, false}, {20, false}, {30, false}};
+        chapter.ReceivedStar = 4;
+        chapter.StarEncList = {{3, false}, {6, false}, {9, false}};
         listChapters(1, {chapter});
         testsupport::receiveChapters(2, {12001});
     }
