@@ -114,8 +114,9 @@ std::optional<Announced> towerSweep(FixtureRole& r) {
         shown.gains.push_back({entry.enctype, 0, entry.num});
     }
     const SjzdDifficultyPay pay = sjzdDifficultyPay(kSjzdDifficulties);
-    EXPECT_EQ(shown.gains, (std::vector<Gain>{{RewardType::wm, 0, static_cast<std::uint32_t>(pay.honour)},
-                                              {RewardType::bind, 0, static_cast<std::uint32_t>(pay.soulCoins)}}))
+    EXPECT_EQ(shown.gains,
+              (std::vector<Gain>{{RewardType::wm, 0, static_cast<std::uint32_t>(pay.honour)},
+                                 {RewardType::bind, 0, static_cast<std::uint32_t>(pay.soulCoins)}}))
         << "a three-star sweep pays as difficulty 3";
     return shown;
 }
@@ -179,7 +180,8 @@ const Case kCases[] = {
          Announced shown;
          for (const gamedata::RewardRecord& reward : land->enc) {
              shown.gains.push_back({static_cast<std::uint32_t>(reward.enctype),
-                                    static_cast<std::uint32_t>(reward.id), static_cast<std::uint32_t>(reward.num)});
+                                    static_cast<std::uint32_t>(reward.id),
+                                    static_cast<std::uint32_t>(reward.num)});
          }
          return shown;
      }},
@@ -198,8 +200,8 @@ const Case kCases[] = {
     // A room filled by the seek's robot: the group bonus of a fifth, rounded up.
     {"the team dungeon's room challenge",
      [](FixtureRole& r) -> std::optional<Announced> {
-         const auto room =
-             r.ask<pkt::SC_TeamDupSeek>(PktType::CS_TeamDupSeek, pkt::CS_TeamDupSeek{1}, PktType::SC_TeamDupSeek);
+         const auto room = r.ask<pkt::SC_TeamDupSeek>(PktType::CS_TeamDupSeek, pkt::CS_TeamDupSeek{1},
+                                                      PktType::SC_TeamDupSeek);
          if (!room || room->errorcode != 0) {
              return std::nullopt;
          }

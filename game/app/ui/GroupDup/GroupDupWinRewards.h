@@ -1,7 +1,7 @@
 #pragma once
 
 // What a won team-dungeon fight earns of its difficulty's score (`integral`) and soul crystals (`currency`).
-// Header-only, so the devserver, which links no client code, pays a win by the same rule the win window shows.
+// Header-only, so the devserver, which links no client code, pays a win by the rule the win window shows.
 
 #include <cstdint>
 
