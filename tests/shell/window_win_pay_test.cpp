@@ -17,7 +17,6 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
-#include "engine/platform/HttpClient.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +24,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,14 +32,6 @@ namespace winpay {
 namespace {
 
 constexpr std::uint32_t kLevel = 60;
-constexpr std::size_t kGuideWords = 16;
-
-devserver::Options freshStore() {
-    devserver::Options options;
-    options.statePath = tempStorePath("hg_window_win_pay");
-    removeTempStore(options.statePath);
-    return options;
-}
 
 // The whole number at the end of a shown text ("银币:1200", "x20000").
 std::int64_t trailingNumber(std::string_view text) {
@@ -90,33 +79,8 @@ std::map<std::string, double> gained(const Holdings& before, const Holdings& aft
 
 class WindowWinPayTest : public WindowSession {
   protected:
-    WindowWinPayTest() : WindowSession(freshStore()) {}
-    ~WindowWinPayTest() override {
-        shell.reset();
-        engine::HttpClient::get().cancelAll();
-        server.stop();
-        removeTempStore(server.options().statePath);
-    }
-
-    // The stored account's role at level 60 with the guide behind it, logged in to the main city.
-    void logIn() {
-        devserver::Account* account = server.accounts().byName("hero001");
-        ASSERT_NE(account, nullptr);
-        ASSERT_FALSE(account->roles.empty());
-        account->roles.front().level = kLevel;
-        account->roles.front().guide.assign(kGuideWords, 0xFFFFFFFFu);
-        storeAccount("hero001", "246810");
-        shell = shell::ClientShell::start(options);
-        ASSERT_NE(shell, nullptr) << "the window opens under the dummy driver";
-        client.enterLoginScene();
-        ASSERT_TRUE(playUntil(
-            [&] {
-                const GameScene* scene = GameScene::current();
-                return scene != nullptr && scene->isMainScene && topWindow() == eUI::UI_Main;
-            },
-            [&] { clickTab(1); }, 300))
-            << "the login";
-    }
+    WindowWinPayTest() : WindowSession(freshStoreOptions("hg_window_win_pay")) {}
+    ~WindowWinPayTest() override { endOnOwnStore(); }
 
     Holdings holdings() {
         devserver::Session* session = server.latestSession(devserver::Side::Game);
@@ -131,20 +95,6 @@ class WindowWinPayTest : public WindowSession {
             ++held.heroes[hero.defineid];
         }
         return held;
-    }
-
-    // The window on top, past the bars, tips and layers that stand over every page.
-    std::optional<eUI> topWindow() {
-        static const std::set<eUI> kOverlays = {
-            eUI::UI_STARTBAR,          eUI::UI_ChatSlotUI,        eUI::UI_CommonUIShowTips,
-            eUI::UI_RedPackets_MainUI, eUI::UI_RedPackets_TipsUI, eUI::UI_GuideFilter,
-            eUI::UI_WAITINGLAYER,      eUI::UI_FullScreenShadeUI, eUI::UI_CHATBARRAGE};
-        for (const eUI id : client.order()) {
-            if (client.isShown(id) && !kOverlays.contains(id)) {
-                return id;
-            }
-        }
-        return std::nullopt;
     }
 
     bool shown(eUI id) { return client.isShown(id) && !client.isShown(eUI::UI_WAITINGLAYER); }
@@ -167,8 +117,9 @@ class WindowWinPayTest : public WindowSession {
     // The shown text of the named node of a window; empty when it is not there.
     std::string textOf(eUI id, const std::string& name) {
         const std::shared_ptr<GameUI> window = client.window(id);
-        engine::Node* node =
-            window && window->frameNode ? engine::ui::findByName(window->frameNode.get(), "//" + name) : nullptr;
+        engine::Node* node = window && window->frameNode
+                                 ? engine::ui::findByName(window->frameNode.get(), "//" + name)
+                                 : nullptr;
         const auto* text = dynamic_cast<const engine::ui::Text*>(node);
         return text != nullptr ? text->getString() : std::string();
     }
@@ -204,7 +155,9 @@ class WindowWinPayTest : public WindowSession {
     }
 
     // The battle played and the result window shown; then its background clicked until it goes.
-    ::testing::AssertionResult battleTo(eUI result) { return playUntil([&] { return shown(result); }, [] {}, 300); }
+    ::testing::AssertionResult battleTo(eUI result) {
+        return playUntil([&] { return shown(result); }, [] {}, 300);
+    }
     // The battle window stays under its result, so the road waits on it: the background is clicked at a
     // player's pace until the result goes.
     bool closeResult(eUI result, const std::string& background) {
@@ -225,11 +178,12 @@ class WindowWinPayTest : public WindowSession {
 };
 
 TEST_F(WindowWinPayTest, TheTowersDifficultyOnePaysTheSoulCoinsAndHonourItsRowShows) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(logInRaised(kLevel));
     ASSERT_TRUE(openMode(WanFaUI::modes()[2].panel, eUI::UI_SJZDNEW_GODADDRESSUI));
     const auto tower = client.window<GodAddressUI>(eUI::UI_SJZDNEW_GODADDRESSUI);
-    ASSERT_TRUE(playUntil([&] { return tower->page() == GodAddressUI::STAGE_PAGE && shown(eUI::UI_SJZDNEW_GODADDRESSUI); },
-                          [&] { clickNode(*tower->challengeButton(1)); }, 30))
+    ASSERT_TRUE(playUntil(
+        [&] { return tower->page() == GodAddressUI::STAGE_PAGE && shown(eUI::UI_SJZDNEW_GODADDRESSUI); },
+        [&] { clickNode(*tower->challengeButton(1)); }, 30))
         << "layer 1 entered";
     ASSERT_TRUE(playUntil([&] { return shown(eUI::UI_SJZDNEW_SELECTDEFFICULTYUI); },
                           [&] {
@@ -253,7 +207,7 @@ TEST_F(WindowWinPayTest, TheTowersDifficultyOnePaysTheSoulCoinsAndHonourItsRowSh
 }
 
 TEST_F(WindowWinPayTest, TheDailyDungeonsFirstDifficultyPaysTheRewardItsRowShowsAndItsResultListsIt) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(logInRaised(kLevel));
     ASSERT_TRUE(openMode(WanFaUI::modes()[3].panel, eUI::UI_VIP_CHAPTER));
     const auto daily = client.window<VipChapterUI>(eUI::UI_VIP_CHAPTER);
     ASSERT_TRUE(playUntil([&] { return shown(eUI::UI_VIP_GROUP); },
@@ -277,7 +231,7 @@ TEST_F(WindowWinPayTest, TheDailyDungeonsFirstDifficultyPaysTheRewardItsRowShows
 }
 
 TEST_F(WindowWinPayTest, ATrainingLandsConquestPaysTheRewardsItsWinWindowLists) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(logInRaised(kLevel));
     ASSERT_TRUE(openMode(WanFaUI::modes()[4].panel, eUI::UI_JinDiMainUI));
     ASSERT_TRUE(playUntil([&] { return shown(eUI::UI_JinDiChallengeUI); },
                           [&] { clickOn(eUI::UI_JinDiMainUI, "Button_city1"); }, 30));
@@ -286,7 +240,8 @@ TEST_F(WindowWinPayTest, ATrainingLandsConquestPaysTheRewardsItsWinWindowLists) 
     ASSERT_TRUE(battleTo(eUI::UI_JDXL_WIN));
     std::vector<std::int64_t> listed;
     for (int slot = 1; slot <= 3; ++slot) {
-        listed.push_back(trailingNumber(textOf(eUI::UI_JDXL_WIN, "Label_award_amount" + std::to_string(slot))));
+        listed.push_back(
+            trailingNumber(textOf(eUI::UI_JDXL_WIN, "Label_award_amount" + std::to_string(slot))));
     }
     ASSERT_TRUE(closeResult(eUI::UI_JDXL_WIN, "Panel_Bg"));
     // The sample land 1: 500 coupons, two treasure compasses and fifty refining stones.
@@ -298,10 +253,11 @@ TEST_F(WindowWinPayTest, ATrainingLandsConquestPaysTheRewardsItsWinWindowLists) 
 }
 
 TEST_F(WindowWinPayTest, TheTeamDungeonsSingleChallengePaysTheScoreCrystalsAndBoxItsWindowsShow) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(logInRaised(kLevel));
     ASSERT_TRUE(openMode(WanFaUI::modes()[11].panel, eUI::UI_GROUPDUP_MAINUI));
     // The page shows the difficulty's box and soul crystals, each with its count.
-    ASSERT_TRUE(client.runUntil([&] { return shownNumbers(eUI::UI_GROUPDUP_MAINUI, "Text_count").size() == 2; }, 10));
+    ASSERT_TRUE(
+        client.runUntil([&] { return shownNumbers(eUI::UI_GROUPDUP_MAINUI, "Text_count").size() == 2; }, 10));
     const std::vector<std::int64_t> announced = shownNumbers(eUI::UI_GROUPDUP_MAINUI, "Text_count");
     const Holdings before = holdings();
     ASSERT_TRUE(clickOn(eUI::UI_GROUPDUP_MAINUI, "Button_single"));
