@@ -106,10 +106,12 @@ struct SignInState {
     nlohmann::json fixture = nlohmann::json::object();
     // `signenc`: the rewards of each sign-in day by kind, days 31-60 for the second set of thirty.
     nlohmann::json signRewards = nlohmann::json::object();
-    // Recharge days each cumulative gold-week row requires; marathon totals; online gift times in seconds.
+    // Recharge days each cumulative gold-week row requires; marathon totals; online gift times in seconds
+    // and the rewards the gift window shows.
     std::vector<std::uint32_t> goldCumulative;
     std::set<std::uint32_t> marathonTotals;
     std::map<std::uint32_t, std::uint32_t> giftSeconds;
+    std::map<std::uint32_t, std::vector<DungeonReward>> giftRewards;
     RoleEntries<SignInRole> roles;
 };
 HG_DEVSERVER_STATE(SignInState, "SignInState", roles);
@@ -139,7 +141,12 @@ void loadTables(SignInState& state, const std::string& fixtures, const std::stri
     }
     if (const auto table = readJsonFile(data + "/onlinegift.json"); table && table->is_object()) {
         for (const auto& [key, row] : table->items()) {
-            state.giftSeconds[unsignedAt(row, "defineid")] = unsignedAt(row, "time") * 60;
+            const std::uint32_t gift = unsignedAt(row, "defineid");
+            state.giftSeconds[gift] = unsignedAt(row, "time") * 60;
+            for (const nlohmann::json& one : row.value("reward", nlohmann::json::array())) {
+                state.giftRewards[gift].push_back(
+                    {unsignedAt(one, "enctype"), unsignedAt(one, "id"), unsignedAt(one, "num")});
+            }
         }
     }
 }
@@ -400,8 +407,10 @@ void SignInFeature::handleOnlineRewardGet(Session& s, const pkt::CS_OnlineReward
     const auto gift = gifts.find(r.index);
     const bool claimable = role != nullptr && gift != gifts.end() && onlineSeconds(*role) >= gift->second &&
                            !role->onlineClaimed.contains(r.index);
-    if (claimable) {
+    RoleState* held = roleState(s);
+    if (claimable && held != nullptr) {
         role->onlineClaimed.insert(r.index);
+        grant(s, *held, 0, featureState<SignInState>().giftRewards[r.index], 0);
     } else {
         reply.errorcode = static_cast<std::uint8_t>(kSignRefused);
     }

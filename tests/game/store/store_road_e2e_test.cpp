@@ -215,10 +215,10 @@ TEST_F(StoreWholeRoadTest, FromTheStartBarThroughBothDrawsAShopPurchaseAndARecha
     ASSERT_TRUE(engine::ui::tap(*bar->getBtn(6)));
     ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_STORE); }));
 
-    // One draw: the result reveals the hero, a rare one celebrated, and its close button returns to the
-    // store.
+    // One draw, the new role's free one: the result reveals the hero, a rare one celebrated, and its close
+    // button returns to the store.
     openPremium();
-    ASSERT_TRUE(client.tap("//Panel_paid//Button_one"));
+    ASSERT_TRUE(client.tap("//Panel_free//Button_free"));
     ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_ZhaoJiangResult); }));
     EXPECT_FALSE(client.isOpen(eUI::UI_ZhaoJiang));
     ASSERT_TRUE(runThroughSpecials([this] {
@@ -241,7 +241,7 @@ TEST_F(StoreWholeRoadTest, FromTheStartBarThroughBothDrawsAShopPurchaseAndARecha
     EXPECT_EQ(client.window<TenResultUI>(eUI::UI_TenResultUI)->revealed(), 10U);
     ASSERT_TRUE(client.tap("//Panel_Root"));
     EXPECT_FALSE(client.isOpen(eUI::UI_TenResultUI));
-    EXPECT_TRUE(waitFor([] { return PlayerData::get().getMoney(kLiquan) == 200; })) << "10 and 90";
+    EXPECT_TRUE(waitFor([] { return PlayerData::get().getMoney(kLiquan) == 210; })) << "the free draw and 90";
 
     // A currency shop: its reply opens it and a purchase redraws the goods' cell.
     openMarket(toInt(Enum_Shop::shengwang));
