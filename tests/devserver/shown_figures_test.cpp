@@ -158,8 +158,9 @@ TEST_F(ShownFigures, EveryArenaPointsGoodsTakesItsShownPricesAndGivesItsShownGoo
             }
         }
         for (std::size_t shortOf = 0; shortOf <= prices.size(); ++shortOf) {
-            SCOPED_TRACE("goods " + std::to_string(id) +
-                         (shortOf == 0 ? ", paid to the last" : ", short of price " + std::to_string(shortOf)));
+            SCOPED_TRACE(
+                "goods " + std::to_string(id) +
+                (shortOf == 0 ? ", paid to the last" : ", short of price " + std::to_string(shortOf)));
             Role role;
             ASSERT_TRUE(role.entered);
             for (std::size_t i = 0; i < prices.size(); ++i) {
@@ -193,8 +194,8 @@ TEST_F(ShownFigures, TheArenaPointsShopKeepsItsLimitsAndRefusesWhatItDoesNotSell
     EXPECT_EQ(buyGoods(role, kArenaPoints, 5, 5), true);
     EXPECT_EQ(buyGoods(role, kArenaPoints, 5, 1), false) << "the day's five are bought";
     EXPECT_EQ(buyGoods(role, kArenaPoints, 3, 20), true);
-    const auto open =
-        role.ask<pkt::SC_OpenMarket>(PktType::CS_OpenMarket, pkt::CS_OpenMarket{kArenaPoints}, PktType::SC_OpenMarket);
+    const auto open = role.ask<pkt::SC_OpenMarket>(PktType::CS_OpenMarket, pkt::CS_OpenMarket{kArenaPoints},
+                                                   PktType::SC_OpenMarket);
     ASSERT_TRUE(open);
     std::map<std::uint32_t, std::uint32_t> left;
     for (const pkt::OneBuyItem& one : open->buylist) {
@@ -226,8 +227,7 @@ std::optional<pkt::XBBaseInfo> premiumPool(Role& role) {
 }
 
 bool premiumSingle(Role& role) {
-    return role
-        .ask<pkt::SC_ZhaoJiang>(PktType::CS_ZhaoJiang, pkt::CS_ZhaoJiang{1, 2}, PktType::SC_ZhaoJiang)
+    return role.ask<pkt::SC_ZhaoJiang>(PktType::CS_ZhaoJiang, pkt::CS_ZhaoJiang{1, 2}, PktType::SC_ZhaoJiang)
         .has_value();
 }
 
