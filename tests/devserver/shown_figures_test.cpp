@@ -1,12 +1,14 @@
 // What a window shows before the player acts is what the role's holdings gain or lose after it: the online
-// gift's reward, the arena-points shop's prices and goods, and the premium pool's free draw, whose countdown
-// runs on across openings and a restart.
+// gift's reward, the gold week's and the marathon's rows, the arena-points shop's prices and goods, and the
+// premium pool's free draw, whose countdown runs on across openings and a restart.
 
 #include "devserver/DevServer.h"
 #include "devserver/WireClient.h"
 #include "support/TempStore.h"
 
+#include "app/public/GoldWeekPacket.h"
 #include "app/public/HeroStorePacket.h"
+#include "app/public/MarathonPacket.h"
 #include "app/public/OnlineRewardPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
@@ -119,6 +121,59 @@ TEST_F(ShownFigures, EachOnlineGiftPaysThePageItShowsOnceWhenItsTimeIsReached) {
         EXPECT_EQ(role.holdings(), shown) << "the page's reward reached the bag";
         EXPECT_EQ(claimGift(role, index), 1) << "claimed once";
         EXPECT_EQ(role.holdings(), shown);
+    }
+}
+
+// The rewards of a table's reward records {`enctype`, `id`, `num`}, added to `held`.
+void addRewards(Holdings& held, const nlohmann::json& records) {
+    for (const nlohmann::json& line : records) {
+        add(held, line.at("enctype"), line.at("id"), line.at("num"));
+    }
+}
+
+// The gold week's days recharged this week (the fixture's yesterday and the day before, on a Friday: days 4
+// and 3) pay the rows their page shows, claimed together; today, not recharged, pays nothing. Each marathon
+// total reached pays its row once; one not reached pays nothing.
+TEST_F(ShownFigures, TheGoldWeekAndTheMarathonPayTheRowsTheirPagesShow) {
+    Role role;
+    ASSERT_TRUE(role.entered);
+    const nlohmann::json daily = dataTable("goldday").at("1").at("reward1");
+    Holdings shown = role.holdings();
+    for (const nlohmann::json& row : daily) {
+        if (row.at("param1") == 3 || row.at("param1") == 4) {
+            addRewards(shown, row.at("enclist"));
+        }
+    }
+    const auto claimDays = [&](std::vector<std::uint8_t> days) {
+        pkt::CS_GoldGetEnc claim;
+        for (const std::uint8_t day : days) {
+            claim.OneAward.push_back({day, 0, 0, 0, 0});
+        }
+        return role.ask<pkt::SC_GoldDayEncRet>(PktType::CS_GoldGetEnc, claim, PktType::SC_GoldDayEncRet);
+    };
+    const auto both = claimDays({3, 4});
+    ASSERT_TRUE(both);
+    EXPECT_EQ(both->OneEncState, 1);
+    EXPECT_EQ(role.holdings(), shown) << "days 3 and 4 as their rows show them";
+    const auto again = claimDays({3, 4, 5});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->OneEncState, 0) << "claimed, and today not recharged";
+    EXPECT_EQ(role.holdings(), shown);
+
+    const nlohmann::json marathon = dataTable("marathon");
+    // The fixture's role has logged in on 5 days and claimed the first.
+    for (const std::uint8_t day : {2, 3, 4, 5, 6}) {
+        SCOPED_TRACE("marathon total " + std::to_string(day));
+        const Holdings before = role.holdings();
+        const auto claimed = role.ask<pkt::SC_MarathonEncRet>(
+            PktType::CS_MarathonGetEnc, pkt::CS_MarathonGetEnc{day, 0, 0}, PktType::SC_MarathonEncRet);
+        ASSERT_TRUE(claimed);
+        Holdings expected = before;
+        if (day <= 5) {
+            addRewards(expected, marathon.at(std::to_string(day)).at("reward"));
+        }
+        EXPECT_EQ(claimed->EncState, day <= 5 ? 1 : 0);
+        EXPECT_EQ(role.holdings(), expected);
     }
 }
 
