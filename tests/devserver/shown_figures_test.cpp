@@ -13,6 +13,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/ShopPacket.h"
+#include "app/public/WelfarePacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/helper/ShopTypes.h"
 
@@ -22,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -132,9 +134,10 @@ void addRewards(Holdings& held, const nlohmann::json& records) {
 }
 
 // The gold week's days recharged this week (the fixture's yesterday and the day before, on a Friday: days 4
-// and 3) pay the rows their page shows, claimed together; today, not recharged, pays nothing. Each marathon
-// total reached pays its row once; one not reached pays nothing.
-TEST_F(ShownFigures, TheGoldWeekAndTheMarathonPayTheRowsTheirPagesShow) {
+// and 3) pay the rows their page shows, claimed together; today, not recharged, pays nothing. The recharge
+// sign-in's today pays its row's advanced list once. Each marathon total reached pays its row once; one not
+// reached pays nothing.
+TEST_F(ShownFigures, TheGoldWeekTheRechargeSignInAndTheMarathonPayTheRowsTheirPagesShow) {
     Role role;
     ASSERT_TRUE(role.entered);
     const nlohmann::json daily = dataTable("goldday").at("1").at("reward1");
@@ -159,6 +162,26 @@ TEST_F(ShownFigures, TheGoldWeekAndTheMarathonPayTheRowsTheirPagesShow) {
     ASSERT_TRUE(again);
     EXPECT_EQ(again->OneEncState, 0) << "claimed, and today not recharged";
     EXPECT_EQ(role.holdings(), shown);
+
+    // The recharge sign-in: today (recharged in the fixture) pays the advanced list of its `signenc` row.
+    const auto weekday = [] {
+        const auto shifted = static_cast<std::time_t>(engine::Clock::nowSeconds() + 8 * 3600);
+        std::tm parts{};
+        gmtime_r(&shifted, &parts);
+        return parts.tm_wday == 0 ? 7u : static_cast<std::uint32_t>(parts.tm_wday);
+    }();
+    Holdings signed_ = role.holdings();
+    addRewards(signed_, dataTable("signenc").at(std::to_string(weekday)).at("2"));
+    const auto sign = role.ask<pkt::SC_ChargeSignReward>(
+        PktType::CS_ChargeSignReward, pkt::CS_ChargeSignReward{weekday}, PktType::SC_ChargeSignReward);
+    ASSERT_TRUE(sign);
+    EXPECT_EQ(sign->errorcode, 0U);
+    EXPECT_EQ(role.holdings(), signed_) << "the day's advanced rewards";
+    const auto twice = role.ask<pkt::SC_ChargeSignReward>(
+        PktType::CS_ChargeSignReward, pkt::CS_ChargeSignReward{weekday}, PktType::SC_ChargeSignReward);
+    ASSERT_TRUE(twice);
+    EXPECT_NE(twice->errorcode, 0U);
+    EXPECT_EQ(role.holdings(), signed_);
 
     const nlohmann::json marathon = dataTable("marathon");
     // The fixture's role has logged in on 5 days and claimed the first.

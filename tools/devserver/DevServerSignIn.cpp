@@ -347,10 +347,9 @@ void SignInFeature::handleSignUp(Session& s, const pkt::CS_SignUp& r) {
             featureState<SignInState>().signRewards.value(std::to_string(day), nlohmann::json::object());
         const auto vip = numberAt<std::uint32_t>(row, "viplevel");
         const std::uint32_t times = vip > 0 && vip <= characterTemplate().vip.level ? 2 : 1;
-        std::vector<DungeonReward> rewards;
-        for (const nlohmann::json& one : row.value(std::to_string(kNormal), nlohmann::json::array())) {
-            rewards.push_back({numberAt<std::uint32_t>(one, "enctype"), numberAt<std::uint32_t>(one, "id"),
-                               numberAt<std::uint32_t>(one, "num") * times});
+        std::vector<DungeonReward> rewards = rewardsOf(row.value(std::to_string(kNormal), nlohmann::json()));
+        for (DungeonReward& reward : rewards) {
+            reward.count *= times;
         }
         if (RoleState* state = roleState(s)) {
             grant(s, *state, 0, rewards, 0);
@@ -373,8 +372,15 @@ void SignInFeature::handleChargeSignReward(Session& s, const pkt::CS_ChargeSignR
     const bool claimable = role != nullptr && r.DayIndex <= weekday() &&
                            role->chargeSignDays.contains(r.DayIndex) &&
                            !role->chargeSignClaimed.contains(r.DayIndex);
-    if (claimable) {
+    RoleState* held = roleState(s);
+    if (claimable && held != nullptr) {
         role->chargeSignClaimed.insert(r.DayIndex);
+        // The day's advanced list of its `signenc` row (of the second set of thirty for reward type 2), as
+        // the page and its pop-up show it.
+        const std::uint32_t day = r.DayIndex + (role->rewardType == 2 ? kDaysPerSet : 0);
+        const nlohmann::json row =
+            featureState<SignInState>().signRewards.value(std::to_string(day), nlohmann::json::object());
+        grant(s, *held, 0, rewardsOf(row.value(std::to_string(kHigh), nlohmann::json())), 0);
     } else {
         reply.errorcode = kSignRefused;
     }
