@@ -203,6 +203,7 @@ TEST_F(SampleDataTest, EveryTableReadsClean) {
         {"hunqimentbase", rows<HunqiBaseRow>("hunqimentbase")},
         {"hunqi_lvup", rows<HunqiLvupRow>("hunqi_lvup")},
         {"hunqi_fushuxing", rows<HunqiFushuxingRow>("hunqi_fushuxing")},
+        {"hunqi_taozhuang", rows<HunqiTaozhuangRow>("hunqi_taozhuang")},
         {"douzhentu", rows<DouzhentuRow>("douzhentu")},
         {"RTGGradinfo", rows<RTGGradRow>("RTGGradinfo")},
         {"nightfairbuff", rows<NightFairBuffRow>("nightfairbuff")},
