@@ -590,9 +590,11 @@ TEST_F(SacrificeLayerTest, BoxesProgressAndBoardFollowTheInfo) {
     push.key = "prayvalue";
     push.ivalue = 140;
     client.push(PktType::SC_FactionBaseInfoSync, push);
-    client.push(PktType::SC_FactionOpenSfcBoxRet, pkt::SC_FactionOpenSfcBoxRet{0, 2});
     client.step();
     EXPECT_EQ(client.text("//Label_progress"), "当前进度：140");
+    EXPECT_TRUE(glows(4)) << "box 4 needs 135";
+    client.push(PktType::SC_FactionOpenSfcBoxRet, pkt::SC_FactionOpenSfcBoxRet{0, 2});
+    client.step();
     EXPECT_FALSE(glows(2));
     EXPECT_EQ(image(2), "common/baoxiangyin_kong.png");
     EXPECT_TRUE(glows(4));
