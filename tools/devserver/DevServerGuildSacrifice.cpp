@@ -177,7 +177,8 @@ void GuildSacrificeFeature::handleStartSfc(Session& s, const pkt::CS_FactionStar
         guilds.prayed.insert(role->guid);
         guild->base.facpray += gains.prayadd;
         guild->base.facexp += gains.getexp;
-        featureState<SfcState>().guilds[guild->base.facid].log.push_back({role->guid, role->name, r.praytype, 0});
+        featureState<SfcState>().guilds[guild->base.facid].log.push_back(
+            {role->guid, role->name, r.praytype, 0});
         grantShown(server(), s, *wallet, {{RewardType::jtgx, 0, gains.getgx}});
         pushBase(s, "prayvalue", guild->base.facpray);
         pushBase(s, "facexp", guild->base.facexp);

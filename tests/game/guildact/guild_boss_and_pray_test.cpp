@@ -592,6 +592,8 @@ TEST_F(SacrificeLayerTest, BoxesProgressAndBoardFollowTheInfo) {
     client.push(PktType::SC_FactionBaseInfoSync, push);
     client.step();
     EXPECT_EQ(client.text("//Label_progress"), "当前进度：140");
+    EXPECT_EQ(client.text("//Label_board"), "成员丙在传奇献祭仪式中感动上天,触发暴击,为公会增加了75点经验")
+        << "a redraw leaves the board to its clock";
     EXPECT_TRUE(glows(4)) << "box 4 needs 135";
     client.push(PktType::SC_FactionOpenSfcBoxRet, pkt::SC_FactionOpenSfcBoxRet{0, 2});
     client.step();

@@ -54,7 +54,8 @@ void RecvS2C_startSfc(const pkt::SC_FactionStartSfcRet& reply) {
     switch (reply.errorcode) {
         case 0:
             if (reply.praytype < 1 || reply.praytype > 3) {
-                engine::log::error("guild sacrifice: a sacrifice of kind {}, not one of 1 to 3", reply.praytype);
+                engine::log::error("guild sacrifice: a sacrifice of kind {}, not one of 1 to 3",
+                                   reply.praytype);
                 return;
             }
             legion.setIsSacrifice();

@@ -138,9 +138,8 @@ void SacrificeLayer::build() {
         }
     }
     // The board turns to the next log entry on its own clock, which closing the window stops.
-    w_->board->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::DelayTime::create(kBoardSeconds),
-                                 engine::CallFunc::create([this] { nextBoardLine(); }))));
+    w_->board->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::DelayTime::create(kBoardSeconds), engine::CallFunc::create([this] { nextBoardLine(); }))));
 }
 
 void SacrificeLayer::teardown() {
@@ -152,6 +151,7 @@ void SacrificeLayer::onShow(const UIArgs& args) {
     TopBarUI::entrance(w_->topBar, this, kSacrificeTopBarStyle, true);
     chosen_ = 0;
     started_ = false;
+    boardEntry_ = false;
     w_->confirm->setVisible(false);
     w_->fire->stopAllActions();
     w_->fire->setVisible(false);
@@ -196,15 +196,17 @@ void SacrificeLayer::updateUI() {
         // Opened while the window shows: the emptied box pops once.
         if (collected && collected_[n] == false) {
             slot.image->stopAllActions();
-            slot.image->runAction(engine::Sequence::create(engine::ScaleTo::create(kOpenedPopSeconds, kOpenedPop),
-                                                           engine::ScaleTo::create(kOpenedPopSeconds, 1)));
+            slot.image->runAction(
+                engine::Sequence::create(engine::ScaleTo::create(kOpenedPopSeconds, kOpenedPop),
+                                         engine::ScaleTo::create(kOpenedPopSeconds, 1)));
         }
         collected_[n] = collected;
     }
     w_->progress->setString("当前进度：" + std::to_string(progress));
     w_->count->setString("今日祭祀：" + std::to_string(legion.getCurSfcMemCnt()) + "次");
     w_->progressBar->setPercent(static_cast<float>(std::clamp(legion.getCurSfcPercent(), 0.0, 100.0)));
-    if (chosen_ == 0) {
+    // The board keeps its own clock: a redraw only fills it while it shows no entry.
+    if (chosen_ == 0 && !boardEntry_) {
         nextBoardLine();
     }
 }
@@ -221,6 +223,7 @@ std::string SacrificeLayer::boardLine(const pkt::OneSfcLog& entry) {
 
 void SacrificeLayer::nextBoardLine() {
     const std::optional<pkt::OneSfcLog> entry = actor().getSfcMemData();
+    boardEntry_ = entry.has_value();
     w_->board->setString(entry ? boardLine(*entry) : GlobalFun::getConsStr(kTextNoLog));
 }
 

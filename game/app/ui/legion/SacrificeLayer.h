@@ -73,6 +73,8 @@ class SacrificeLayer : public GameUI {
     std::array<std::optional<bool>, 4> collected_{};
     std::int64_t chosen_ = 0;
     bool started_ = false;
+    // The board shows a log entry (not the empty-log text or a kind's note).
+    bool boardEntry_ = false;
 };
 
 namespace legion {
