@@ -119,6 +119,7 @@ const KnownRoute kKnownRoutes[] = {
     {"GroupRecharge", packetId(PktType::CS_ChargeGroupMain)},
     {"Growth", packetId(PktType::C2S_PartnerUpgrade)},
     {"GuildActivities", packetId(PktType::CS_FactionGetDupBaseInfo)},
+    {"GuildSacrifice", packetId(PktType::CS_FactionStartSfc)},
     {"HeartMethod", packetId(PktType::CS_HeartSystemMain)},
     {"HeroGrowth", packetId(PktType::CS_TalentUpgrade)},
     {"Horse", packetId(PktType::CS_RacingMain)},

@@ -176,6 +176,9 @@ pkt::SC_FactionBaseInfo baseInfoFor(DevServer& server, const std::string& roleGu
         return pkt::SC_FactionBaseInfo{};
     }
     pkt::SC_FactionBaseInfo base = guild->base;
+    if (state(server).prayed.contains(roleGuid)) {
+        base.hadpray = 1;
+    }
     base.examcount = static_cast<std::uint32_t>(std::count_if(
         guild->members.begin(), guild->members.end(),
         [](const pkt::OneFactionMember& member) { return member.memposition == kLegionApplicant; }));

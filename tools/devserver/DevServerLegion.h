@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,9 +85,11 @@ struct LegionServerState {
     // The guilds matched against each other in this war, in the war info's order (guild index from 1).
     std::vector<std::uint32_t> matched;
     std::map<std::string, LegionRoleWar> roleWar;
+    // The roles that made their guild sacrifice (the base record's `hadpray` is the role's own).
+    std::set<std::string> prayed;
 };
 HG_DEVSERVER_STATE(LegionServerState, "LegionServerState", guilds, guildOf, applied, nextGuildId,
-                   nextMessageId, matched, roleWar);
+                   nextMessageId, matched, roleWar, prayed);
 
 // The guild answers' helpers, for the guild files of the devserver and for tests.
 namespace legion {

@@ -261,6 +261,19 @@ HG_MESSAGE(SC_FactionStickTopOneMsgRet, ServerToClient, 1501, (std::uint32_t, er
 HG_MESSAGE(CS_FactionDayLimit, ClientToServer, 1502);
 HG_MESSAGE(SC_FactionDayLimit, ServerToClient, 1503, (std::uint32_t, errorcode));
 
+// Sacrifice: the day's progress with the guild's log and the boxes the player opened, a sacrifice of a kind
+// (1 to 3), and the collection of a progress box (1 to 4).
+HG_SCHEMA(OneSfcLog, (std::string, playerguid), (std::string, name), (std::uint8_t, praytype),
+          (std::uint8_t, baoji));
+HG_MESSAGE(CS_FactionGetSfcInfo, ClientToServer, 1792);
+HG_MESSAGE(SC_FactionGetSfcInfoRet, ServerToClient, 1793, (std::uint32_t, errorcode),
+           (std::uint32_t, prayvalue), (std::uint32_t, faclevel), (std::vector<OneSfcLog>, prayloglist),
+           (std::vector<std::uint8_t>, boxget));
+HG_MESSAGE(CS_FactionStartSfc, ClientToServer, 1794, (std::uint8_t, praytype));
+HG_MESSAGE(SC_FactionStartSfcRet, ServerToClient, 1795, (std::uint32_t, errorcode), (std::uint8_t, praytype));
+HG_MESSAGE(CS_FactionOpenSfcBox, ClientToServer, 1796, (std::uint8_t, boxid));
+HG_MESSAGE(SC_FactionOpenSfcBoxRet, ServerToClient, 1797, (std::uint32_t, errorcode), (std::uint8_t, boxid));
+
 using LegionPacketSchemas = SchemaList<
     CS_FactionGetList, OneFaction, SC_FactionGetListRet, CS_FactionSearchOne, SC_FactionSearchOneRet,
     CS_FactionCreate, SC_FactionCreateRet, CS_FactionAdd, SC_FactionAddRet, CS_FactionUnAdd,
@@ -299,6 +312,8 @@ using LegionPacketSchemas = SchemaList<
     SC_FactionDupGetTGJLRet, CS_FactionGetRank, OneFacRank, OneHurtRank, SC_FactionGetRankRet,
     SC_FactionBaseInfoSync, SC_FactionMemPosSync, CS_FactionMessageBoardOpen, OneMsgBoard,
     SC_FactionMessageBoardOpen, CS_FactionAddNewMessage, SC_FactionAddNewMessageRet, CS_FactionStickTopOneMsg,
-    SC_FactionStickTopOneMsgRet, CS_FactionDayLimit, SC_FactionDayLimit>;
+    SC_FactionStickTopOneMsgRet, CS_FactionDayLimit, SC_FactionDayLimit, OneSfcLog, CS_FactionGetSfcInfo,
+    SC_FactionGetSfcInfoRet, CS_FactionStartSfc, SC_FactionStartSfcRet, CS_FactionOpenSfcBox,
+    SC_FactionOpenSfcBoxRet>;
 
 }  // namespace pkt

@@ -56,6 +56,14 @@ constexpr std::string_view kTrainCell = R"({"type": "Node", "name": "cell", "chi
     {"type": "Layout", "name": "Panel_exp", "children": [{"type": "Text", "name": "Text_exp"}]},
     {"type": "Text", "name": "Text_nonew"}]}]})";
 
+constexpr std::string_view kDailyCell = R"({"type": "Node", "name": "cell", "children": [
+  {"type": "Layout", "name": "Panel_Bg", "children": [
+    {"type": "Text", "name": "Text_1", "text": "layout note"},
+    {"type": "Layout", "name": "Panel_icon", "children": [{"type": "ImageView", "name": "Image_bg"},
+      {"type": "ImageView", "name": "Icon"}, {"type": "ImageView", "name": "board"}]},
+    {"type": "Text", "name": "text_base", "text": "-"}, {"type": "Text", "name": "text_extral", "text": "-"},
+    {"type": "Text", "name": "text_total", "text": "-"}]}]})";
+
 engine::Color4B opaque(Color3B colour) {
     return {colour.r, colour.g, colour.b, 255};
 }
@@ -298,6 +306,67 @@ TEST_F(ResultCellsTest, TrainingLineSpreadsItsRewardsAndSaysWhenNothingWasMet) {
     EXPECT_EQ(textAt("//Panel_icon1/Text_num"), "x2");
     EXPECT_EQ(textAt("//Panel_icon2/Text_num"), "x2万") << "the short form of the count";
     EXPECT_EQ(textAt("//Text_exp"), "80+5(加成)");
+    EXPECT_TRUE(misses().empty()) << ::testing::PrintToString(misses());
+}
+
+// The daily dungeon's lines: the group's extra-reward note, and its reward split from the stored result.
+TEST_F(ResultCellsTest, DailyDungeonLinesReadTheirGroupAndSplitTheStoredReward) {
+    {
+        WidgetBinder binder = cell(kDailyCell);
+        FightEndPinjiaUI note(counting(), binder, 1);
+        EXPECT_FALSE(shown("//Panel_Bg"));
+        EXPECT_EQ(textAt("//Text_1"), "VIP等级越高，额外获得的银币越多");
+        note.action();
+        EXPECT_TRUE(shown("//Panel_Bg"));
+        EXPECT_EQ(handedOn, 1);
+    }
+    {
+        WidgetBinder binder = cell(kDailyCell);
+        FightEndPinjiaUI none(counting(), binder, 9);
+        EXPECT_EQ(textAt("//Text_1"), "layout note") << "a group the table lacks keeps the layout's text";
+        EXPECT_TRUE(errorLogged("no group 9"));
+    }
+
+    pkt::S2C_DupResult result = dupResult(true);
+    result.Items = {{RewardType::bind, 0, 26000}, {RewardType::bind, 0, 6000}};
+    storeResult(result);
+    {
+        handedOn = 0;
+        WidgetBinder binder = cell(kDailyCell);
+        FightEndDupVipRewardUI reward(counting(), binder, 1);
+        EXPECT_FALSE(shown("//Panel_Bg"));
+        EXPECT_EQ(textAt("//text_total"), "26000") << "the first entry is the total";
+        EXPECT_EQ(textAt("//text_extral"), "6000") << "the second entry is the extra";
+        EXPECT_EQ(textAt("//text_base"), "20000");
+        const GlobalFun::ShowInfo silver = GlobalFun::getRewardUiInfo(RewardType::bind, 0);
+        EXPECT_FALSE(silver.icon.empty());
+        EXPECT_EQ(dynamic_cast<engine::ui::ImageView*>(at("//Panel_icon/Icon"))->getRenderFile(), silver.icon)
+            << "the icon is the group's RewardPrefix";
+        EXPECT_EQ(dynamic_cast<engine::ui::ImageView*>(at("//Panel_icon/board"))->getRenderFile(),
+                  GlobalFun::getQuilityBorder(silver.color));
+        reward.action();
+        EXPECT_TRUE(shown("//Panel_Bg"));
+        EXPECT_EQ(handedOn, 1);
+    }
+
+    // A result without exactly two entries, or an extra above the total, is the server's fault: logged, and
+    // no negative base is shown.
+    result.Items = {{RewardType::bind, 0, 26000}};
+    storeResult(result);
+    {
+        WidgetBinder binder = cell(kDailyCell);
+        FightEndDupVipRewardUI one(counting(), binder, 1);
+        EXPECT_EQ(textAt("//text_total"), "-");
+        EXPECT_TRUE(errorLogged("two entries, got 1"));
+    }
+    result.Items = {{RewardType::bind, 0, 100}, {RewardType::bind, 0, 300}};
+    storeResult(result);
+    {
+        WidgetBinder binder = cell(kDailyCell);
+        FightEndDupVipRewardUI over(counting(), binder, 1);
+        EXPECT_EQ(textAt("//text_base"), "0");
+        EXPECT_TRUE(errorLogged("extra 300 exceeds its total 100"));
+    }
     EXPECT_TRUE(misses().empty()) << ::testing::PrintToString(misses());
 }
 

@@ -18,6 +18,7 @@
 #include "app/ui/legion/LegionDrawDataPool.h"
 #include "app/ui/legion/LegionDrawWindows.h"
 #include "app/ui/legion/LegionDungeonWindows.h"
+#include "app/ui/legion/SacrificeLayer.h"
 
 #include "engine/ui/TouchInput.h"
 
@@ -176,6 +177,68 @@ TEST_F(GuildActivitiesRoadTest, FirstPrayPressAfterEnteringOpensTheDrawAndDealsA
     const auto& info = LegionDrawDataPool::get().getInfoData();
     ASSERT_TRUE(info);
     EXPECT_FALSE(info->flag) << "the fresh info after collecting";
+}
+
+// The sacrifice over the devserver: the window opens on the server's info; a legendary sacrifice takes the 30
+// coupons it shows and pays the contribution, experience and progress it shows; a second one and a second
+// collection are refused; the box whose need the progress reached pays the reward its window shows.
+TEST_F(GuildActivitiesRoadTest, SacrificeChargesWhatItShowsAndPaysTheReachedBoxOnce) {
+    ASSERT_NO_FATAL_FAILURE(enterGuild(kTuesday1330));
+    guild(15)->base.facpray = 18;
+    LegionMsg::getLegionBaseInfo();
+    ASSERT_TRUE(waitFor([] { return legion().getCurSfcProgress() == 18; }));
+    ASSERT_TRUE(settled());
+    client.open(eUI::UI_SacrificeLayer);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(client.text("//Label_progress"), "当前进度：18");
+    EXPECT_EQ(client.text("//Label_board"), "暂无祭祀记录");
+    EXPECT_EQ(client.text("//Label_price2"), "30礼券");
+    const double contribution = roleState().money[RewardType::jtgx];
+
+    ASSERT_TRUE(client.tap("//Button_kind2"));
+    ASSERT_TRUE(client.tap("//Button_confirm"));
+    ASSERT_TRUE(waitFor([] { return legion().isSacrifice(); }));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(roleState().money[kCoupons], 5000 - 30);
+    EXPECT_EQ(roleState().money[RewardType::jtgx], contribution + 500);
+    EXPECT_EQ(PlayerData::get().getJTGX(), contribution + 500) << "the client heard of the grant";
+    EXPECT_EQ(guild(15)->base.facpray, 21u);
+    EXPECT_EQ(guild(15)->base.facexp, 150u + 50u);
+    EXPECT_EQ(legion().getExp(), 200u);
+    client.runFor(SacrificeLayer::kStartSeconds + 0.1);
+    ASSERT_TRUE(client.isOpen(eUI::UI_AttrTips));
+    EXPECT_EQ(client.text("//Text_tips_3"), "个人贡献+500");
+    client.close(eUI::UI_AttrTips);
+    client.step();
+    EXPECT_EQ(client.text("//Label_progress"), "当前进度：21");
+    EXPECT_EQ(client.text("//Label_count"), "今日祭祀：1次");
+    EXPECT_EQ(client.text("//Label_board"),
+              "成员" + role().name + "进行了传奇献祭仪式，为公会增加了50点经验");
+
+    // Box 1 of guild level 2 needs 20 and holds one item 40100.
+    const std::uint32_t held = roleState().items[40100];
+    ASSERT_TRUE(client.tap("//Image_box1"));
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_SacrificeBox); }));
+    ASSERT_TRUE(client.tap("//Button_collect"));
+    ASSERT_TRUE(waitFor([] { return legion().isCollectedSfcRwd(1); }));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(roleState().items[40100], held + 1);
+    legion().openSfcBox(1);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(roleState().items[40100], held + 1) << "a box pays once";
+    legion().openSfcBox(2);
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(legion().isCollectedSfcRwd(2)) << "box 2 needs more progress";
+
+    legion().startSfc(1);
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(tipShown("今日已祭祀，请明日再来"));
+    EXPECT_EQ(roleState().money[kCoupons], 5000 - 30);
+    EXPECT_EQ(guild(15)->base.facpray, 21u);
+    g_getLegionActor().setBaseInfo(std::nullopt);
+    LegionMsg::getLegionBaseInfo();
+    ASSERT_TRUE(waitFor([] { return legion().isHaveLegion(); }));
+    EXPECT_TRUE(legion().isSacrifice()) << "the base record says the role sacrificed";
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "app/ui/legion/LegionDrawDataPool.h"
 #include "app/ui/legion/LegionDrawWindows.h"
 #include "app/ui/legion/LegionEvents.h"
+#include "app/ui/legion/SacrificeBox.h"
+#include "app/ui/legion/SacrificeLayer.h"
 
 #include "engine/base/Clock.h"
 
@@ -24,11 +26,13 @@
 
 #include <array>
 #include "app/global/GlobaVar.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchInput.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -464,15 +468,42 @@ TEST_F(GuildSacrificeTest, ProgressFillsFiveFifthsAndBoxesOpenByTheirNeed) {
     EXPECT_EQ(LegionActor::getSfcAddGX(3), 3000);
 }
 
-TEST_F(GuildSacrificeTest, BoxWindowNeverLooksCollectedWhileNoRequestExists) {
+// The collect button is dimmed until the box's need is reached and gives way to the collected mark; a
+// collection asks the server and closes the window.
+TEST_F(GuildSacrificeTest, BoxWindowCollectsOnlyAReachedUncollectedBox) {
     legion().setSfcProgress(100);
-    client.open(eUI::UI_SacrificeBox, 1);
+    client.open(eUI::UI_SacrificeBox, 3);
     auto* collect = dynamic_cast<engine::ui::Widget*>(client.find("//Button_collect"));
     ASSERT_NE(collect, nullptr);
-    EXPECT_FALSE(collect->isBright());
+    EXPECT_FALSE(collect->isBright()) << "box 3 needs 110";
     client.tap("//Button_collect");
-    EXPECT_TRUE(client.isOpen(eUI::UI_SacrificeBox)) << "nothing was collected, so nothing closes";
-    EXPECT_FALSE(legion().isCollectedSfcRwd(1));
+    EXPECT_TRUE(client.isOpen(eUI::UI_SacrificeBox));
+    EXPECT_EQ(client.sentCount(PktType::CS_FactionOpenSfcBox), 0u);
+    client.close(eUI::UI_SacrificeBox);
+    client.step();
+
+    legion().setOpendBoxList({1});
+    client.open(eUI::UI_SacrificeBox, 1);
+    EXPECT_TRUE(client.find("//Image_collected")->isVisible());
+    EXPECT_FALSE(client.find("//Button_collect")->isVisible());
+    client.close(eUI::UI_SacrificeBox);
+    client.step();
+
+    client.open(eUI::UI_SacrificeBox, 2);
+    collect = dynamic_cast<engine::ui::Widget*>(client.find("//Button_collect"));
+    ASSERT_NE(collect, nullptr);
+    EXPECT_TRUE(collect->isBright());
+    EXPECT_FALSE(client.find("//Image_collected")->isVisible());
+    ASSERT_TRUE(client.tap("//Button_collect"));
+    client.step();
+    const auto sent = client.lastSent<pkt::CS_FactionOpenSfcBox>(PktType::CS_FactionOpenSfcBox);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->boxid, 2);
+    EXPECT_FALSE(client.isOpen(eUI::UI_SacrificeBox));
+    client.push(PktType::SC_FactionOpenSfcBoxRet, pkt::SC_FactionOpenSfcBoxRet{0, 2});
+    client.step();
+    EXPECT_TRUE(legion().isCollectedSfcRwd(2));
+    EXPECT_FALSE(legion().checkSfcBox());
 }
 
 // The count of a box's reward stands beside the reward's icon and name, so the player knows what it counts.
@@ -487,6 +518,210 @@ TEST_F(GuildSacrificeTest, BoxWindowNamesTheRewardItCounts) {
     EXPECT_EQ(name->getString(), "祭祀礼盒");
     EXPECT_EQ(count->getString(), "x3");
     EXPECT_NE(icon->getRenderFile().find("40020"), std::string::npos) << icon->getRenderFile();
+}
+
+TEST_F(GuildSacrificeTest, LogEntriesTakeTheirTurnsHighestKindFirst) {
+    EXPECT_FALSE(legion().getSfcMemData()) << "no info, no entry";
+    pkt::SC_FactionGetSfcInfoRet info{};
+    info.prayloglist = {{"a", "甲", 1, 0}, {"role-me", "我", 3, 0}, {"c", "丙", 2, 1}};
+    legion().setSfcBaseInfo(info);
+    EXPECT_EQ(legion().getCurSfcMemCnt(), 3u);
+    EXPECT_EQ(legion().getSfcedType(), 3);
+    std::vector<std::string> turns;
+    for (int n = 0; n < 4; ++n) {
+        turns.push_back(legion().getSfcMemData()->name);
+    }
+    EXPECT_EQ(turns, (std::vector<std::string>{"我", "丙", "甲", "我"}));
+    legion().openSacrificeUI();
+    EXPECT_EQ(legion().getSfcMemData()->name, "我") << "an opening starts from the first";
+    legion().setSfcProgress(77);
+    EXPECT_EQ(legion().sfcBaseInfo()->prayvalue, 77u);
+    EXPECT_EQ(legion().getCurSfcProgress(), 77);
+}
+
+class SacrificeLayerTest : public GuildSacrificeTest {
+  protected:
+    void open(std::uint32_t progress, std::vector<std::uint8_t> opened = {}) {
+        legion().setSfcProgress(progress);
+        client.open(eUI::UI_SacrificeLayer);
+        client.step();
+        ASSERT_EQ(client.sentCount(PktType::CS_FactionGetSfcInfo), 1u) << "the window asks for the info";
+        pkt::SC_FactionGetSfcInfoRet info{};
+        info.prayvalue = progress;
+        info.faclevel = 1;
+        info.prayloglist = {{"a", "甲", 1, 0}, {"c", "丙", 2, 1}};
+        info.boxget = std::move(opened);
+        client.push(PktType::SC_FactionGetSfcInfoRet, info);
+        client.step();
+    }
+    bool tipShown(const std::string& text) const {
+        return std::find(tips.begin(), tips.end(), text) != tips.end();
+    }
+    bool glows(int box) {
+        engine::Node* glow = client.find("//Image_box" + std::to_string(box) + "//Armature_boxGlow");
+        return glow != nullptr && glow->isVisible();
+    }
+    std::string image(int box) {
+        auto* view = dynamic_cast<engine::ui::ImageView*>(client.find("//Image_box" + std::to_string(box)));
+        return view != nullptr ? view->getRenderFile() : "<none>";
+    }
+};
+
+TEST_F(SacrificeLayerTest, BoxesProgressAndBoardFollowTheInfo) {
+    ASSERT_NO_FATAL_FAILURE(open(100, {1}));
+    EXPECT_EQ(client.text("//Label_progress"), "当前进度：100");
+    EXPECT_EQ(client.text("//Label_count"), "今日祭祀：2次");
+    EXPECT_EQ(client.text("//Label_need3"), "110点");
+    EXPECT_FALSE(glows(1)) << "collected";
+    EXPECT_EQ(image(1), "common/baoxiangtong_kong.png");
+    EXPECT_TRUE(glows(2));
+    EXPECT_FALSE(glows(3));
+    EXPECT_FLOAT_EQ(dynamic_cast<engine::ui::LoadingBar*>(client.find("//LoadingBar_progress"))->getPercent(),
+                    static_cast<float>(legion().getCurSfcPercent()));
+    EXPECT_EQ(client.text("//Label_board"), "成员丙在传奇献祭仪式中感动上天,触发暴击,为公会增加了75点经验")
+        << "the higher kind first; a critical entry gives 1.5 times the kind's 50";
+    client.runFor(SacrificeLayer::kBoardSeconds + 0.1);
+    EXPECT_EQ(client.text("//Label_board"), "成员甲进行了普通献祭仪式，为公会增加了10点经验");
+    client.runFor(SacrificeLayer::kBoardSeconds);
+    EXPECT_EQ(client.text("//Label_board"), "成员丙在传奇献祭仪式中感动上天,触发暴击,为公会增加了75点经验");
+
+    // The guild's progress push redraws the open window; a box collected meanwhile shows empty.
+    pkt::SC_FactionBaseInfoSync push{};
+    push.key = "prayvalue";
+    push.ivalue = 140;
+    client.push(PktType::SC_FactionBaseInfoSync, push);
+    client.step();
+    EXPECT_EQ(client.text("//Label_progress"), "当前进度：140");
+    EXPECT_EQ(client.text("//Label_board"), "成员丙在传奇献祭仪式中感动上天,触发暴击,为公会增加了75点经验")
+        << "a redraw leaves the board to its clock";
+    EXPECT_TRUE(glows(4)) << "box 4 needs 135";
+    client.push(PktType::SC_FactionOpenSfcBoxRet, pkt::SC_FactionOpenSfcBoxRet{0, 2});
+    client.step();
+    EXPECT_FALSE(glows(2));
+    EXPECT_EQ(image(2), "common/baoxiangyin_kong.png");
+    EXPECT_TRUE(glows(4));
+
+    ASSERT_TRUE(client.tap("//Image_box3"));
+    client.step();
+    ASSERT_TRUE(client.isShown(eUI::UI_SacrificeBox));
+    EXPECT_EQ(client.window<SacrificeBox>(eUI::UI_SacrificeBox)->box(), 3);
+}
+
+TEST_F(SacrificeLayerTest, AnEmptyLogSaysSo) {
+    legion().setSfcProgress(0);
+    client.open(eUI::UI_SacrificeLayer);
+    client.step();
+    client.push(PktType::SC_FactionGetSfcInfoRet, pkt::SC_FactionGetSfcInfoRet{});
+    client.step();
+    EXPECT_EQ(client.text("//Label_board"), "暂无祭祀记录");
+    EXPECT_EQ(client.text("//Label_count"), "今日祭祀：0次");
+}
+
+TEST_F(SacrificeLayerTest, ChoosingAKindIsGuardedAndShowsItsNote) {
+    ASSERT_NO_FATAL_FAILURE(open(10));
+    EXPECT_EQ(client.text("//Label_price1"), "10000银币");
+    EXPECT_EQ(client.text("//Label_pro2"), "祭祀进度+3");
+    EXPECT_EQ(client.text("//Label_exp3"), "公会经验+300");
+    EXPECT_EQ(client.text("//Label_gx2"), "个人贡献+500");
+    EXPECT_FALSE(client.find("//Label_price3")->isVisible()) << "kind 3's price shows from VIP 2";
+    EXPECT_FALSE(client.find("//Button_confirm")->isVisible());
+
+    ASSERT_TRUE(client.tap("//Button_kind3"));
+    client.step();
+    EXPECT_TRUE(tipShown("VIP等级不足，无法进行该祭祀"));
+    EXPECT_FALSE(client.find("//Button_confirm")->isVisible());
+
+    ASSERT_TRUE(client.tap("//Button_kind2"));
+    client.step();
+    EXPECT_EQ(client.text("//Label_board"), "消耗礼券进行中级祭祀");
+    EXPECT_TRUE(client.find("//Button_confirm")->isVisible());
+
+    legion().setIsSacrifice();
+    tips.clear();
+    ASSERT_TRUE(client.tap("//Button_kind1"));
+    client.step();
+    EXPECT_TRUE(tipShown("今日已祭祀，请明日再来"));
+    EXPECT_EQ(client.window<SacrificeLayer>(eUI::UI_SacrificeLayer)->chosenKind(), 2);
+}
+
+TEST_F(SacrificeLayerTest, ConfirmPaysOnceAndTheStartEndsInTheGainsPopup) {
+    PlayerData::get().MoneyBag[MoneyType::unbind] = 10;
+    PlayerData::get().MoneyBag[MoneyType::bind] = 50000;
+    ASSERT_NO_FATAL_FAILURE(open(10));
+    ASSERT_TRUE(client.tap("//Button_kind2"));
+    client.step();
+    ASSERT_TRUE(client.tap("//Button_confirm"));
+    client.step();
+    EXPECT_TRUE(client.isOpen(eUI::UI_ShopGoldNotEnough)) << "30 coupons wanted, 10 held";
+    EXPECT_EQ(client.sentCount(PktType::CS_FactionStartSfc), 0u);
+    client.close(eUI::UI_ShopGoldNotEnough);
+    client.step();
+
+    ASSERT_TRUE(client.tap("//Button_kind1"));
+    client.step();
+    ASSERT_TRUE(client.tap("//Button_confirm"));
+    client.step();
+    EXPECT_EQ(client.sentCount(PktType::CS_FactionStartSfc), 1u);
+    EXPECT_EQ(client.lastSent<pkt::CS_FactionStartSfc>(PktType::CS_FactionStartSfc)->praytype, 1);
+    client.push(PktType::SC_FactionStartSfcRet, pkt::SC_FactionStartSfcRet{4, 1});
+    client.step();
+    ASSERT_TRUE(client.tap("//Button_confirm"));
+    client.step();
+    EXPECT_EQ(client.sentCount(PktType::CS_FactionStartSfc), 1u) << "once per opening, even when refused";
+    EXPECT_FALSE(legion().isSacrifice());
+
+    // A new opening may start again.
+    ASSERT_TRUE(client.tap("//Button_back"));
+    client.step();
+    client.open(eUI::UI_SacrificeLayer);
+    client.step();
+    client.push(PktType::SC_FactionGetSfcInfoRet, pkt::SC_FactionGetSfcInfoRet{});
+    client.step();
+    ASSERT_TRUE(client.tap("//Button_kind1"));
+    client.step();
+    ASSERT_TRUE(client.tap("//Button_confirm"));
+    client.step();
+    EXPECT_EQ(client.sentCount(PktType::CS_FactionStartSfc), 2u);
+    client.push(PktType::SC_FactionStartSfcRet, pkt::SC_FactionStartSfcRet{0, 1});
+    client.step();
+    EXPECT_TRUE(legion().isSacrifice());
+    EXPECT_EQ(client.sentCount(PktType::CS_FactionGetSfcInfo), 3u) << "the log is asked for again";
+    EXPECT_FALSE(client.isOpen(eUI::UI_AttrTips)) << "the start animation plays first";
+    client.runFor(SacrificeLayer::kStartSeconds + 0.1);
+    ASSERT_TRUE(client.isOpen(eUI::UI_AttrTips));
+    EXPECT_EQ(client.text("//Text_tips_5"), "祭祀进度+1");
+    EXPECT_EQ(client.text("//Text_tips_3"), "个人贡献+100");
+}
+
+TEST_F(SacrificeLayerTest, TooFewSoulCoinsNeverSendTheSacrifice) {
+    PlayerData::get().MoneyBag[MoneyType::bind] = 9999;
+    ASSERT_NO_FATAL_FAILURE(open(10));
+    ASSERT_TRUE(client.tap("//Button_kind1"));
+    client.step();
+    ASSERT_TRUE(client.tap("//Button_confirm"));
+    client.step();
+    EXPECT_EQ(client.sentCount(PktType::CS_FactionStartSfc), 0u);
+    EXPECT_TRUE(client.isOpen(eUI::UI_MidasShortcutUI) || tipShown("银币不足"));
+}
+
+TEST_F(SacrificeLayerTest, BackHidesHelpExplainsAndLeavingTheGuildCloses) {
+    ASSERT_NO_FATAL_FAILURE(open(10));
+    ASSERT_TRUE(client.tap("//Button_help"));
+    client.step();
+    EXPECT_TRUE(client.isShown(eUI::UI_LegionHelp));
+    client.close(eUI::UI_LegionHelp);
+    client.step();
+    ASSERT_TRUE(client.tap("//Button_back"));
+    client.step();
+    EXPECT_FALSE(client.isShown(eUI::UI_SacrificeLayer));
+    client.open(eUI::UI_SacrificeLayer);
+    client.step();
+    client.push(PktType::SC_FactionGetSfcInfoRet, pkt::SC_FactionGetSfcInfoRet{});
+    client.step();
+    ASSERT_TRUE(client.isShown(eUI::UI_SacrificeLayer));
+    EventManager::sendEvent(EVT::LEGION_CLOSE_UI);
+    client.step();
+    EXPECT_FALSE(client.isOpen(eUI::UI_SacrificeLayer));
 }
 
 }  // namespace

@@ -3,12 +3,26 @@
 #include "app/public/config/TextFormat.h"
 #include "app/public/config/TextTable.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
 
 namespace gamedata {
 
 DailyGroups* dailyGroups() {
     return loader().section<DailyGroups>("dup_daliy", "Group");
+}
+
+const DailyGroup* dailyGroup(std::int64_t group) {
+    if (const DailyGroups* groups = dailyGroups()) {
+        for (const DailyGroup& row : *groups) {
+            if (row.Group == group) {
+                return &row;
+            }
+        }
+    }
+    engine::log::error("dup_daliy has no group {}", group);
+    return nullptr;
 }
 
 std::string remainingAttemptsText(std::int64_t left, std::int64_t limit) {

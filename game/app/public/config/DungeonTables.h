@@ -98,6 +98,13 @@ struct DailyDifficulty {
 };
 HG_CONFIG_ROW(DailyDifficulty, DefineID, LevelLimit, BattleVar, Reward);
 
+// The reward a daily group pays beyond its base, as its result line shows it.
+struct DailyRewardPrefix {
+    std::int64_t RewardType = 0;
+    std::int64_t DefineID = 0;
+};
+HG_CONFIG_ROW(DailyRewardPrefix, RewardType, DefineID);
+
 // One daily group of the `Group` section of `dup_daliy`.
 struct DailyGroup {
     std::int64_t Group = 0;
@@ -107,13 +114,17 @@ struct DailyGroup {
     std::int64_t ShowPartnerId = 0;
     std::map<std::int64_t, std::int64_t> OpenWeekDay;  // weekday -> weekday, present on open days
     std::map<std::int64_t, DailyDifficulty> CheckPointAttached;
+    std::string ExtraRewardDes;
+    DailyRewardPrefix RewardPrefix;
 };
-HG_CONFIG_ROW(DailyGroup, Group, Description, Dialog, IconRes, ShowPartnerId, OpenWeekDay,
-              CheckPointAttached);
+HG_CONFIG_ROW(DailyGroup, Group, Description, Dialog, IconRes, ShowPartnerId, OpenWeekDay, CheckPointAttached,
+              ExtraRewardDes, RewardPrefix);
 
 using DailyGroups = std::vector<DailyGroup>;
 // The `Group` section of `dup_daliy`; null when the table has none.
 DailyGroups* dailyGroups();
+// The group of that number; null, with a logged error, when the table has none.
+const DailyGroup* dailyGroup(std::int64_t group);
 
 // The first main-line chapter, whose story is never replayed.
 inline constexpr std::int64_t kFirstMainChapter = 11001;

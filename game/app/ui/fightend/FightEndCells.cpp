@@ -5,6 +5,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/bagsystem/ItemExp.h"
+#include "app/public/config/DungeonTables.h"
 #include "app/public/config/ItemTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
@@ -131,13 +132,21 @@ std::string convertRGB2Hex(engine::Color4B colour) {
     return fmt::format("{:02X}{:02X}{:02X}", colour.r, colour.g, colour.b);
 }
 
+GlobalFun::ShowInfo showRewardIcon(engine::ui::ImageView& background, engine::ui::ImageView& icon,
+                                   engine::ui::ImageView& border, std::int64_t rewardType,
+                                   std::int64_t defineId) {
+    const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(rewardType, defineId);
+    background.loadTexture(std::string(GlobaVar::icon_equip_bg[qualityIndex(info.color)]));
+    icon.loadTexture(info.icon);
+    GlobalFun::showFragment(&icon, defineId, rewardType);
+    border.loadTexture(GlobalFun::getQuilityBorder(info.color));
+    return info;
+}
+
 GlobalFun::ShowInfo showReward(const RewardSlot& slot, std::int64_t rewardType, std::int64_t defineId,
                                const std::string& countText) {
-    const GlobalFun::ShowInfo info = GlobalFun::getRewardUiInfo(rewardType, defineId);
-    slot.background->loadTexture(std::string(GlobaVar::icon_equip_bg[qualityIndex(info.color)]));
-    slot.icon->loadTexture(info.icon);
-    GlobalFun::showFragment(slot.icon, defineId, rewardType);
-    slot.border->loadTexture(GlobalFun::getQuilityBorder(info.color));
+    const GlobalFun::ShowInfo info =
+        showRewardIcon(*slot.background, *slot.icon, *slot.border, rewardType, defineId);
     slot.count->setString(countText);
     return info;
 }
@@ -474,6 +483,41 @@ FightEndFragmentUI::FightEndFragmentUI(Callback callback, WidgetBinder& cell, st
     value->setVisible(true);
     icon->loadTexture(std::string(config::dirRes::fabaosp) + std::to_string(row->icon) + ".png");
     icon->setVisible(true);
+}
+
+FightEndPinjiaUI::FightEndPinjiaUI(Callback callback, WidgetBinder& cell, std::int64_t dailyId) {
+    init(std::move(callback));
+    widgets_.emplace(Widgets{*hiddenPanel(cell)});
+    auto* note = cell.need<engine::ui::Text>("//Panel_Bg/Text_1");
+    if (const gamedata::DailyGroup* group = gamedata::dailyGroup(dailyId)) {
+        note->setString(group->ExtraRewardDes);
+    }
+}
+
+FightEndDupVipRewardUI::FightEndDupVipRewardUI(Callback callback, WidgetBinder& cell, std::int64_t dailyId) {
+    init(std::move(callback));
+    widgets_.emplace(Widgets{*hiddenPanel(cell)});
+    if (const gamedata::DailyGroup* group = gamedata::dailyGroup(dailyId)) {
+        FightEndCells::showRewardIcon(*cell.need<engine::ui::ImageView>("//Panel_Bg/Panel_icon/Image_bg"),
+                                      *cell.need<engine::ui::ImageView>("//Panel_Bg/Panel_icon/Icon"),
+                                      *cell.need<engine::ui::ImageView>("//Panel_Bg/Panel_icon/board"),
+                                      group->RewardPrefix.RewardType, group->RewardPrefix.DefineID);
+    }
+    const std::optional<FightEndDupResult> result = FightEndServices::get().dupResult();
+    if (!result || result->Items.size() != 2) {
+        engine::log::error("fight end: a daily dungeon reward needs a result of two entries, got {}",
+                           result ? result->Items.size() : 0);
+        return;
+    }
+    const std::int64_t total = result->Items[0].Count;
+    const std::int64_t extra = result->Items[1].Count;
+    if (extra > total) {
+        engine::log::error("fight end: the daily dungeon's extra {} exceeds its total {}", extra, total);
+    }
+    cell.need<engine::ui::Text>("//Panel_Bg/text_base")
+        ->setString(std::to_string(std::max<std::int64_t>(total - extra, 0)));
+    cell.need<engine::ui::Text>("//Panel_Bg/text_extral")->setString(std::to_string(extra));
+    cell.need<engine::ui::Text>("//Panel_Bg/text_total")->setString(std::to_string(total));
 }
 
 FightEndArenaUI::FightEndArenaUI(Callback callback, WidgetBinder& cell, const std::string& name,

@@ -266,6 +266,19 @@ class FightEndGenericArenaUI : public FightEndInstantCellUI {
                            std::int64_t gradeId, std::int64_t points);
 };
 
+// The note of a daily group's extra reward (`ExtraRewardDes` of its `dup_daliy` group).
+class FightEndPinjiaUI : public FightEndInstantCellUI {
+  public:
+    FightEndPinjiaUI(Callback callback, WidgetBinder& cell, std::int64_t dailyId);
+};
+
+// A daily dungeon's reward split into base, extra and total: the group's extra reward on the icon, the counts
+// from the stored dungeon result's two entries (the total, then the extra).
+class FightEndDupVipRewardUI : public FightEndInstantCellUI {
+  public:
+    FightEndDupVipRewardUI(Callback callback, WidgetBinder& cell, std::int64_t dailyId);
+};
+
 // The team battles left today.
 class FightEndDragonLeftUI : public FightEndInstantCellUI {
   public:
@@ -288,6 +301,10 @@ struct RewardSlot {
 };
 GlobalFun::ShowInfo showReward(const RewardSlot& slot, std::int64_t rewardType, std::int64_t defineId,
                                const std::string& countText);
+// The same look without a count.
+GlobalFun::ShowInfo showRewardIcon(engine::ui::ImageView& background, engine::ui::ImageView& icon,
+                                   engine::ui::ImageView& border, std::int64_t rewardType,
+                                   std::int64_t defineId);
 
 // The grade's two banner images, left and right; empty when the grade is unknown.
 struct BannerImages {

@@ -9,6 +9,7 @@
 
 #include "engine/base/Scheduler.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -136,8 +137,8 @@ class LegionActor {
     static std::string getLegionIconPath(std::int64_t emblem);
     static std::string getLegionIconBorderPath(std::int64_t border);
     void setIcon(std::uint32_t icon) { record().faciconid = icon; }
-    // Today's sacrifice progress of the guild.
-    void setSfcProgress(std::uint32_t progress) { record().facpray = progress; }
+    // Today's sacrifice progress of the guild, also in the sacrifice info when one is held.
+    void setSfcProgress(std::uint32_t progress);
     // The notice and the declaration; an empty one reads as text 8005.
     std::string getInnerTips() const;
     void setInnerTips(const std::string& text) { record().factips = text; }
@@ -327,10 +328,20 @@ class LegionActor {
     bool isCollectedSfcRwd(int box) const;
     void setIsSacrifice();
     double getCurSfcPercent() const;
-    // No request behind these is defined: they send nothing.
-    void openSacrificeUI() {}
-    void startSfc(std::int64_t) {}
-    void openSfcBox(int) {}
+    // The sacrifice info, its log sorted by kind, highest first.
+    void setSfcBaseInfo(pkt::SC_FactionGetSfcInfoRet info);
+    const std::optional<pkt::SC_FactionGetSfcInfoRet>& sfcBaseInfo() const { return sfcBaseInfo_; }
+    std::size_t getCurSfcMemCnt() const { return sfcBaseInfo_ ? sfcBaseInfo_->prayloglist.size() : 0; }
+    // The next log entry in turn, from the first again after the last; none while the log is empty.
+    std::optional<pkt::OneSfcLog> getSfcMemData();
+    // The kind of the player's own log entry; 0 without one.
+    std::int64_t getSfcedType() const;
+    // The message board starts again from the first entry.
+    void openSacrificeUI() { sfcLogIdx_ = 0; }
+    // The requests of the sacrifice window: the info, a sacrifice of a kind, a box's collection.
+    void getSfcBaseInfo();
+    void startSfc(std::int64_t kind);
+    void openSfcBox(int box);
 
     // --- Rules texts ---
     static const std::vector<LegionHelpSection>& getHelpDesc(LegionHelpType key);
@@ -506,6 +517,8 @@ class LegionActor {
     std::optional<int> curNedRank_;
     LegionDungeonState dgn_;
     std::optional<std::vector<std::int64_t>> sfcOpendBox_;
+    std::optional<pkt::SC_FactionGetSfcInfoRet> sfcBaseInfo_;
+    std::size_t sfcLogIdx_ = 0;
 };
 
 // The guild state, made on first use.

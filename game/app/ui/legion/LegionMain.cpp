@@ -113,12 +113,8 @@ void LegionMain::onShow(const UIArgs& args) {
 
 void LegionMain::updateBaseInfo() {
     LegionActor& legion = actor();
-    DialogParts::setText(w_->name, legion.getName());
-    DialogParts::setText(w_->level, std::to_string(legion.getLv()));
-    w_->progress->setPercent(static_cast<float>(std::clamp(legion.getExpPercent(), 0.0, 100.0)));
-    DialogParts::setText(w_->progressText, legion.getCurExpText());
+    legionmain::drawGuildSummary(*w_->name, *w_->level, *w_->progress, *w_->progressText, *w_->contribution);
     DialogParts::setText(w_->notice, legion.getInnerTips());
-    DialogParts::setText(w_->contribution, DialogParts::plainNumber(PlayerData::get().getJTGX()));
 
     DialogParts::setVisible(w_->drawDot, LegionDrawDataPool::get().isCanPlay());
     DialogParts::setVisible(w_->sacrificeDot, legion.checkSfcBox());
@@ -180,3 +176,17 @@ void LegionMain::toggleNotice() {
     w_->noticeBoard->stopAllActions();
     w_->noticeBoard->runAction(engine::ScaleTo::create(kNoticeSeconds, target));
 }
+
+namespace legionmain {
+
+void drawGuildSummary(engine::ui::Text& name, engine::ui::Text& level, engine::ui::LoadingBar& expBar,
+                      engine::ui::Text& expText, engine::ui::Text& contribution) {
+    const LegionActor& legion = actor();
+    DialogParts::setText(&name, legion.getName());
+    DialogParts::setText(&level, std::to_string(legion.getLv()));
+    expBar.setPercent(static_cast<float>(std::clamp(legion.getExpPercent(), 0.0, 100.0)));
+    DialogParts::setText(&expText, legion.getCurExpText());
+    DialogParts::setText(&contribution, DialogParts::plainNumber(PlayerData::get().getJTGX()));
+}
+
+}  // namespace legionmain

@@ -55,3 +55,12 @@ class LegionMain : public GameUI {
     };
     std::optional<Widgets> w_;
 };
+
+namespace legionmain {
+
+// The guild's name, level, experience bar and text, and the player's guild contribution, as the guild's
+// windows show them at their top.
+void drawGuildSummary(engine::ui::Text& name, engine::ui::Text& level, engine::ui::LoadingBar& expBar,
+                      engine::ui::Text& expText, engine::ui::Text& contribution);
+
+}  // namespace legionmain

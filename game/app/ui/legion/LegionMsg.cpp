@@ -18,7 +18,9 @@
 #include "app/ui/legion/LegionDrawDataPool.h"
 #include "app/ui/legion/LegionDungeonMsg.h"
 #include "app/ui/legion/LegionEvents.h"
+#include "app/ui/legion/LegionSacrificeMsg.h"
 #include "app/ui/legion/LegionSkillMsg.h"
+#include "app/ui/legion/SacrificeLayer.h"
 #include "app/ui/shopscore/Shopscore.h"
 #include "engine/base/Log.h"
 
@@ -49,6 +51,7 @@ void RecvS2C_syncBaseInfo(const pkt::SC_FactionBaseInfoSync& msg) {
     LegionActor& legion = actor();
     if (msg.key == "prayvalue") {
         legion.setSfcProgress(msg.ivalue);
+        legion::updateSacrificeUI();
     } else if (msg.key == "faclevel") {
         legion.setLv(msg.ivalue);
     } else if (msg.key == "facexp") {
@@ -189,6 +192,7 @@ void onModuleLoad() {
     LegionDungeonMsg::registHandlers();
     LegionBossMsg::registHandlers();
     LegionDrawMsg::registHandlers();
+    LegionSacrificeMsg::registHandlers();
     EnterMainCall::replace("g_getLegionActor.showRedPoint", [] { g_getLegionActor().showRedPoint(); });
     MainSceneExit::join(MainSceneExit::Step::GuildState, "LegionActor", g_clearLegionActor);
     // The player's numeric attributes carry the guild's level.

@@ -2,9 +2,12 @@
 // faction row, the opened boxes and the progress bar.
 
 #include "app/global/EventManager.h"
+#include "app/network/NetInit.h"
+#include "app/public/LegionPacket.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuildTables.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/SacrificeTips.h"
@@ -112,6 +115,56 @@ bool LegionActor::isCollectedSfcRwd(int box) const {
 void LegionActor::setIsSacrifice() {
     record().hadpray = 1;
     showRedPoint();
+}
+
+void LegionActor::setSfcProgress(std::uint32_t progress) {
+    record().facpray = progress;
+    if (sfcBaseInfo_) {
+        sfcBaseInfo_->prayvalue = progress;
+    }
+}
+
+void LegionActor::setSfcBaseInfo(pkt::SC_FactionGetSfcInfoRet info) {
+    std::stable_sort(
+        info.prayloglist.begin(), info.prayloglist.end(),
+        [](const pkt::OneSfcLog& a, const pkt::OneSfcLog& b) { return a.praytype > b.praytype; });
+    sfcBaseInfo_ = std::move(info);
+}
+
+std::optional<pkt::OneSfcLog> LegionActor::getSfcMemData() {
+    const std::size_t count = getCurSfcMemCnt();
+    if (count == 0) {
+        return std::nullopt;
+    }
+    sfcLogIdx_ = sfcLogIdx_ >= count ? 1 : sfcLogIdx_ + 1;
+    return sfcBaseInfo_->prayloglist[sfcLogIdx_ - 1];
+}
+
+std::int64_t LegionActor::getSfcedType() const {
+    if (!sfcBaseInfo_) {
+        return 0;
+    }
+    const std::string& self = PlayerData::get().getPalyerId();
+    for (const pkt::OneSfcLog& entry : sfcBaseInfo_->prayloglist) {
+        if (entry.playerguid == self) {
+            return entry.praytype;
+        }
+    }
+    return 0;
+}
+
+void LegionActor::getSfcBaseInfo() {
+    SendGamePacket(pkt::CS_FactionGetSfcInfo{}, awaits<pkt::SC_FactionGetSfcInfoRet>);
+}
+
+void LegionActor::startSfc(std::int64_t kind) {
+    SendGamePacket(pkt::CS_FactionStartSfc{static_cast<std::uint8_t>(std::clamp<std::int64_t>(kind, 0, 3))},
+                   awaits<pkt::SC_FactionStartSfcRet>);
+}
+
+void LegionActor::openSfcBox(int box) {
+    SendGamePacket(pkt::CS_FactionOpenSfcBox{static_cast<std::uint8_t>(std::clamp(box, 0, 4))},
+                   awaits<pkt::SC_FactionOpenSfcBoxRet>);
 }
 
 double LegionActor::getCurSfcPercent() const {

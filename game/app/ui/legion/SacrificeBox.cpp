@@ -6,6 +6,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/SacrificeLayer.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -37,11 +38,11 @@ void SacrificeBox::build() {
         ->setString("达到" + std::to_string(legion.getSfcRewardNeed(box_)) + "点祭天进度可以领取此宝箱奖励");
     auto* collect = binder.onClick("//Button_collect", [this] { this->collect(); });
     const bool collected = legion.isCollectedSfcRwd(box_);
+    binder.need<engine::ui::ImageView>("//Image_box")
+        ->loadTexture(legion::sacrificeBoxImage(box_, collected ? 2 : 0));
     binder.need<engine::Node>("//Image_collected")->setVisible(collected);
     collect->setVisible(!collected);
-    // No request opens a box yet: the button stays dimmed so nothing looks collected.
-    collect->setBright(false);
-    collect->setTouchEnabled(false);
+    collect->setBright(legion.isCanCollectSfcRwd(box_));
 }
 
 void SacrificeBox::collect() {
@@ -50,4 +51,5 @@ void SacrificeBox::collect() {
         return;
     }
     legion.openSfcBox(box_);
+    close();
 }
