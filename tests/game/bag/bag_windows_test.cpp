@@ -16,11 +16,13 @@
 #include "app/ui/bag/SellWindows.h"
 #include "app/ui/common/dropinfo/DropinfoMsg.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 
 #include <array>
 #include <filesystem>
+#include <string_view>
 
 namespace bagtest {
 namespace {
@@ -285,6 +287,25 @@ TEST_F(BagWindowsTest, ComposeListCountsMaterialAndOpensTheDialog) {
     EXPECT_EQ(dialog->maxCount(), 2);
     dialog->minus(10);
     EXPECT_EQ(dialog->count(), 1);
+}
+
+// The selected page tab shows the tab's selected picture in its colours; the renderer draws a not-bright
+// button without a picture of that state in gray, the look of a locked tab.
+TEST_F(BagWindowsTest, TheComposeListsSelectedTabIsNotDrawnAsLocked) {
+    table("commoditycomposepage", R"([{"name": "精炼石", "page": 1}, {"name": "琉璃矿洞", "page": 2}])");
+    ASSERT_EQ(client_->open(eUI::UI_ITEMS_COMPOSEMAIN), true);
+    ASSERT_TRUE(client_->tap("//Button_tab2"));
+    client_->step();
+    for (const char* name : {"//Button_tab1", "//Button_tab2"}) {
+        const auto* tab = dynamic_cast<const engine::ui::Button*>(client_->find(name));
+        ASSERT_NE(tab, nullptr) << name;
+        EXPECT_FALSE(tab->isGrayed()) << name;
+        const bool selected = std::string_view(name) == "//Button_tab2";
+        EXPECT_EQ(tab->getDisplayState() == engine::ui::ButtonState::Disabled, selected) << name;
+        if (selected) {
+            EXPECT_FALSE(tab->getDisabledFile().empty()) << "a picture of its own for the selected look";
+        }
+    }
 }
 
 struct ComposeCountCase {

@@ -15,6 +15,7 @@
 #include "app/ui/sevenDay/SevenDay.h"
 #include "app/ui/sevenDay/SevenDayDataPool.h"
 #include "app/ui/sevenDay/SevenDayEvents.h"
+#include "app/ui/sevenDay/SevenDayHelpUI.h"
 #include "app/ui/sevenDay/SevenDayMsg.h"
 #include "app/ui/sevenDay/SevenDayUI.h"
 #include "config/Config.h"
@@ -376,6 +377,13 @@ TEST_F(SevenDayPoolTest, ThePreviewListsEachRewardOnceSplitBySignInRows) {
     EXPECT_TRUE(has(0, RewardType::unbind, 7));
     EXPECT_TRUE(has(40101, 4, 1));
     EXPECT_TRUE(pool().getRewardInfo(9).first.empty());
+}
+
+// The second week's help names each featured hero's camp, as the contest windows name the camps.
+TEST_F(SevenDayPoolTest, TheSecondWeeksHelpNamesTheHeroesCamps) {
+    client_->open(eUI::UI_SevenDayHelpUI, SevenDayHelpUI::Args{.firstWeek = false});
+    client_->step();
+    EXPECT_EQ(client_->text("//Label_heroes"), "善良破军、邪恶青鸾、中立白泽、兽族玄武");
 }
 
 }  // namespace

@@ -5,19 +5,25 @@
 
 #include "app/global/CoreHooks.h"
 #include "app/global/GlobaVar.h"
+#include "app/global/helper/ItemDisplay.h"
 #include "app/network/NetInit.h"
 #include "app/public/HeroStorePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/StoreVipPacket.h"
+#include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "support/ProbeWindow.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TouchDispatcher.h"
 #include "engine/ui/TouchInput.h"
+
+#include <array>
+#include <string>
 
 namespace {
 
@@ -143,6 +149,24 @@ TEST_F(StoreWindowTest, OpeningAsksForThePoolsAndThePremiumEntryCountsDown) {
     EXPECT_TRUE(shown("//Panel_premium//Text_free"));
     EXPECT_FALSE(shown("//Panel_premium//Text_price"));
     EXPECT_TRUE(shown("//Panel_premium//Image_red"));
+}
+
+// The ticket bar's counters show the pictures of what they count: the two pools' tokens and the twenty-draw
+// ticket.
+TEST_F(StoreWindowTest, TheTicketCountersShowThePicturesOfTheTokensTheyCount) {
+    open();
+    pkt::SC_XBBaseInfo record = pools(3);
+    record.xblist[0].itemid = ITEM_ID_ZJL;
+    record.xblist[1].itemid = ITEM_ID_SJL;
+    push(PktType::SC_XBBaseInfo, record);
+    client_.step();
+    const std::array<std::int64_t, 3> counted{ITEM_ID_ZJL, ITEM_ID_SJL, ITEM_ID_LSJ};
+    for (std::size_t index = 0; index < counted.size(); ++index) {
+        const auto* icon = dynamic_cast<const engine::ui::ImageView*>(
+            client_.find("//Panel_tickets/Image_ticket" + std::to_string(index + 1)));
+        ASSERT_NE(icon, nullptr) << index;
+        EXPECT_EQ(icon->getRenderFile(), GlobalFun::getCommodityIconName(counted[index]).icon) << index;
+    }
 }
 
 TEST_F(StoreWindowTest, GoodsBuyRoadSoldOutShortAndThroughTheQuantityDialog) {

@@ -6,6 +6,7 @@
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/CrossServerPacket.h"
+#include "app/public/config/FactionType.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
@@ -315,8 +316,7 @@ std::int64_t crossServerVipAllowance(std::int64_t vipLevel, bool championship) {
 }
 
 std::string crossServerCampName(int camp) {
-    static constexpr std::array<const char*, 4> kNames{"善良", "邪恶", "兽族", "中立"};
-    return camp >= 1 && camp <= 4 ? kNames[static_cast<std::size_t>(camp - 1)] : "";
+    return std::string(gamedata::FactionType(camp));
 }
 
 HG_REGISTER_POOL("CrossServerDataPoll", [] { CrossServerDataPoll::get().reset(); });

@@ -10,16 +10,6 @@
 
 HG_REGISTER_WINDOW(JiFenRankAndRewardUI);
 
-namespace jifenrank {
-
-constexpr std::array<const char*, 4> kCampNames{"善良", "邪恶", "兽族", "中立"};
-
-std::string campName(int camp) {
-    return camp >= 1 && camp <= 4 ? kCampNames[static_cast<std::size_t>(camp - 1)] : "";
-}
-
-}  // namespace jifenrank
-
 void JiFenRankAndRewardUI::init(const UIArgs& args) {
     ContestRankRewardUI::init(args);
     registEvent(
@@ -93,9 +83,9 @@ void JiFenRankAndRewardUI::drawSelfRanking(WidgetBinder& panel) {
     const CrossServerDataPoll& pool = CrossServerDataPoll::get();
     panel.need<engine::ui::Text>("//Text_rank")->setString(std::to_string(pool.getSrotNo()));
     panel.need<engine::ui::Text>("//Text_points")->setString(std::to_string(pool.getJifen()));
-    panel.need<engine::ui::Text>("//Text_camp")->setString(jifenrank::campName(pool.getCamp()));
+    panel.need<engine::ui::Text>("//Text_camp")->setString(crossServerCampName(pool.getCamp()));
     panel.need<engine::ui::Text>("//Text_tip")
-        ->setString(fmt::format("所有上阵的{}英雄伤害加成10%", jifenrank::campName(tab_)));
+        ->setString(fmt::format("所有上阵的{}英雄伤害加成10%", crossServerCampName(tab_)));
 }
 
 void JiFenRankAndRewardUI::drawSelfReward(WidgetBinder& panel) {

@@ -1,6 +1,7 @@
 #include "app/ui/sevenDay/SevenDayHelpUI.h"
 
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/config/FactionType.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
@@ -19,7 +20,6 @@ constexpr std::int64_t kFirstWeekIntro = 114;
 constexpr std::int64_t kSecondWeekTitle = 8183;
 constexpr std::int64_t kSecondWeekIntro = 8182;
 constexpr std::int64_t kSecondWeekHeroes[] = {21011, 22011, 24011, 23001};
-const char* const kSevenDayFactions[] = {"", "魏", "蜀", "吴", "群"};
 
 std::string sevenDayFaction(std::int64_t heroId) {
     const auto* row = gamedata::loader().getConfigByID("partnerbase", heroId);
@@ -28,7 +28,7 @@ std::string sevenDayFaction(std::int64_t heroId) {
         return "";
     }
     const auto faction = (*row)["faction"].get<std::int64_t>();
-    return faction >= 1 && faction <= 4 ? kSevenDayFactions[faction] : "";
+    return std::string(gamedata::FactionType(faction));
 }
 
 }  // namespace

@@ -257,6 +257,10 @@ void StoreUI::build() {
         .ticketCounts = refsOf<engine::ui::Text, 3>([&binder](std::size_t index) -> engine::ui::Text& {
             return binder.ref<engine::ui::Text>("//Text_ticket" + std::to_string(index + 1));
         }),
+        .ticketIcons =
+            refsOf<engine::ui::ImageView, 3>([&binder](std::size_t index) -> engine::ui::ImageView& {
+                return binder.ref<engine::ui::ImageView>("//Image_ticket" + std::to_string(index + 1));
+            }),
         .tabRed = {},
     };
     for (std::size_t index = 0; index < 3; ++index) {
@@ -279,8 +283,6 @@ void StoreUI::build() {
         (*widgets_->tabRed[2])->setVisible(false);
     }
     binder.onClick("//Button_charge", [this] { showUI(eUI::UI_CHARGE); });
-    binder.need<engine::ui::ImageView>("//Image_ticket3")
-        ->loadTexture(GlobalFun::getCommodityIconName(ITEM_ID_LSJ).icon);
 
     for (std::size_t index = 0; index < kEntryNames.size(); ++index) {
         engine::Node* model = binder.need<engine::Node>(std::string("//") + kEntryNames[index]);
@@ -529,6 +531,10 @@ void StoreUI::drawTickets() {
                                             shop.pool(2) != nullptr ? shop.pool(2)->itemid : 0, ITEM_ID_LSJ};
     for (std::size_t index = 0; index < items.size(); ++index) {
         const std::int64_t count = items[index] != 0 ? held(items[index]) : 0;
+        // Each counter shows the picture of the token it counts, which the pools name.
+        if (items[index] != 0) {
+            widgets_->ticketIcons[index]->loadTexture(GlobalFun::getCommodityIconName(items[index]).icon);
+        }
         widgets_->ticketCounts[index]->setString(std::to_string(count));
         widgets_->ticketCounts[index]->setColor(count > 0 ? kWhite : kShort);
     }

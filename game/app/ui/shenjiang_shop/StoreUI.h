@@ -86,6 +86,7 @@ class StoreUI : public GameUI, public UITableViewExDelegate {
         std::array<WidgetRef<engine::Node>, 3> checked;
         std::array<WidgetRef<engine::Node>, 3> unchecked;
         std::array<WidgetRef<engine::ui::Text>, 3> ticketCounts;
+        std::array<WidgetRef<engine::ui::ImageView>, 3> ticketIcons;
         // Red points the layout may lack.
         std::array<std::optional<WidgetRef<engine::Node>>, 3> tabRed;
     };
