@@ -230,6 +230,7 @@ TEST_F(StartBarTest, TheBackKeyClosesEverythingAboveTheBarAndReturnsToTheCurrent
     client.open(eUI::UI_ITEMS_COMPOSEMAIN);
     client.open(eUI::UI_SystemSetUp);
     ASSERT_FALSE(client.isShown(eUI::UI_Knight));
+    ASSERT_FALSE(client.isShown(eUI::UI_STARTBAR)) << "the compose window has the whole screen";
 
     EXPECT_EQ(client.scene().backButtonCallback(), 0) << "no tab window shows: the bar takes the key";
     EXPECT_FALSE(client.isOpen(eUI::UI_SystemSetUp)) << "windows above the bar close";
