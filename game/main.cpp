@@ -27,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -70,6 +71,15 @@ Arguments parse(int argc, char** argv) {
             std::fprintf(stderr, "client: unknown argument %s\n", arg.c_str());
             args.valid = false;
         }
+    }
+    // Made absolute once: the file layer reads a relative path through its search paths, not from the
+    // working folder, so a relative root would find no table.
+    if (!args.root.empty()) {
+        std::filesystem::path root = std::filesystem::absolute(args.root).lexically_normal();
+        if (!root.has_filename() && root.has_parent_path()) {
+            root = root.parent_path();
+        }
+        args.root = root.string();
     }
     if (args.configPath.empty()) {
         args.configPath = args.root + "/data/config.json";

@@ -165,11 +165,16 @@ void ScrollView::applyPosition(Vec2 position) {
 }
 
 void ScrollView::fireScrollEvent(ScrollEventType type) {
-    if (!eventCallback_) {
+    // A listener that moves its own view (a map rescaled as it scrolls) would hear of that move, move it
+    // again and never return: what it does while it is told is not told to it again.
+    if (!eventCallback_ || firing_) {
         return;
     }
+    const auto keepAlive = weak_from_this().lock();
     const EventCallback callback = eventCallback_;
+    firing_ = true;
     guardedCall("scroll view listener", [&] { callback(this, type); });
+    firing_ = false;
 }
 
 void ScrollView::jumpToTop() {

@@ -98,6 +98,7 @@ class ScrollView : public Layout {
     void setScrollBarEnabled(bool enabled) { scrollBarEnabled_ = enabled; }
     bool isScrollBarEnabled() const { return scrollBarEnabled_; }
 
+    // The listener hears of no event that its own call causes (it moved the content itself).
     void addEventListener(EventCallback callback) { eventCallback_ = std::move(callback); }
 
     // Children go into the inner container.
@@ -163,6 +164,8 @@ class ScrollView : public Layout {
     bool autoScrolling_ = false;
     bool dragging_ = false;
     bool childFocusTaken_ = false;
+    // The listener is running.
+    bool firing_ = false;
     Vec2 lastDragPoint_;
     Vec2 dragTravel_;
     std::uint64_t lastSerial_ = 0;

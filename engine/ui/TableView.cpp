@@ -266,8 +266,15 @@ void TableView::updateCells() {
 }
 
 void TableView::notifyScrolled() {
+    // A delegate that moves the table as it hears of a move is not told of its own move again.
+    if (tellingScrolled_) {
+        return;
+    }
+    const auto keepAlive = weak_from_this().lock();
+    tellingScrolled_ = true;
     tell("table view scrollViewDidScroll",
          [&](TableViewDelegate& delegate) { delegate.scrollViewDidScroll(this); });
+    tellingScrolled_ = false;
 }
 
 void TableView::onInnerContainerMoved() {

@@ -170,6 +170,8 @@ class TableView : public ScrollView {
     bool loaded_ = false;
     bool holdUpdates_ = false;
     bool updating_ = false;
+    // scrollViewDidScroll is running.
+    bool tellingScrolled_ = false;
     bool updateAgain_ = false;
     std::weak_ptr<TableViewCell> touchedCell_;
     Vec2 touchStart_;

@@ -336,7 +336,7 @@ TEST_F(DungeonServerTest, ClearingAChapterPushesTheChaptersItOpens) {
     EXPECT_EQ(first.ReceivedStar, 9u);
     EXPECT_EQ(first.TotalStar, 9u);
     ASSERT_EQ(first.StarEncList.size(), 3u);
-    EXPECT_EQ(first.StarEncList[0].StarLimit, 10u) << "sorted";
+    EXPECT_EQ(first.StarEncList[0].StarLimit, 3u) << "sorted";
     EXPECT_EQ(checkpoints(kMainLine, 11002).size(), 2u);
     EXPECT_EQ(checkpoints(kMainLine, 11001).at(2).Star, 3);
 
@@ -451,8 +451,7 @@ TEST_F(DungeonServerTest, LeftCountsSweepSettingsBoxesRankReplayAndTheDayChange)
     EXPECT_EQ(state().items[40100], 4u);
     ask(PktType::C2S_GetCheckPointBox, pkt::C2S_GetCheckPointBox{kMainLine, 101}, box);
     EXPECT_EQ(tip(), "宝箱已经领取");
-    ask(PktType::C2S_DupStarEnc, pkt::C2S_DupStarEnc{kMainLine, 11001, 10},
-        packetId(PktType::S2C_DupStarEnc));
+    ask(PktType::C2S_DupStarEnc, pkt::C2S_DupStarEnc{kMainLine, 11001, 6}, packetId(PktType::S2C_DupStarEnc));
     EXPECT_EQ(tip(), "星数不足");
     ask(PktType::C2S_DupStarEnc, pkt::C2S_DupStarEnc{kMainLine, 11001, 7}, packetId(PktType::S2C_DupStarEnc));
     EXPECT_EQ(tip(), "没有这个星级宝箱");

@@ -3,6 +3,7 @@
 // task's progress and reward, a rename) is what the role's state holds afterwards.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerDayEvents.h"
 #include "devserver/WireClient.h"
 
 #include "app/public/ActivityPagePacket.h"
@@ -43,6 +44,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -286,6 +288,61 @@ TEST(RoleProgress, ARecruitCountsForItsDailyTaskWhoseClaimGivesWhatItShows) {
     EXPECT_GT(shownCoins, 0);
     EXPECT_DOUBLE_EQ(role.state().money[RewardType::bind], coins + shownCoins);
     EXPECT_EQ(role.state().items[40100], potions + shownPotions);
+}
+
+// A snatch achievement's row shows the first reward of its band (`mission_cd_reward`, the fixture's level 12
+// at reset); the claim pays that and no more, and a row not yet done or already claimed pays nothing.
+TEST(RoleProgress, ASnatchAchievementsClaimPaysTheRewardItsRowShowsAndOnlyOnce) {
+    Role role;
+    ASSERT_TRUE(role.entered);
+    constexpr std::uint16_t kClaimed = packetId(PktType::S2C_GetMissionCDReward);
+    std::ifstream in(std::string(HG_SOURCE_ROOT) + "/data/mission_cd_reward.json");
+    const nlohmann::json bands = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(bands.is_array());
+    std::vector<pkt::MissionCDRewardItem> band;
+    for (const nlohmann::json& row : bands) {
+        if (row.value("MissionID", 0) == 4001 && row.value("Level", 0) <= 12) {
+            band.clear();
+            for (const nlohmann::json& item : row["Reward"]) {
+                band.push_back({item.value("type", 0u), item.value("goods", 0u), item.value("count", 0u)});
+            }
+        }
+    }
+    ASSERT_GE(band.size(), 2u) << "a band of more than the row shows";
+    const pkt::MissionCDRewardItem shown = band.front();
+    const auto holding = [&](const pkt::MissionCDRewardItem& item) {
+        return item.RewardType == RewardType::commodity
+                   ? static_cast<double>(role.state().items[item.DefineID])
+                   : role.state().money[item.RewardType];
+    };
+    const auto claim = [&](std::uint32_t type, std::uint32_t task) {
+        EXPECT_TRUE(
+            role.ask(PktType::C2S_GetMissionCDReward, pkt::C2S_GetMissionCDReward{type, task}, kClaimed));
+        return role.game.last<pkt::S2C_GetMissionCDReward>(kClaimed);
+    };
+    const double before = holding(shown);
+    const double beforeRest = holding(band[1]);
+
+    const auto early = claim(5001, 4001);
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->DefineID, 0u) << "own one treasure: not done yet";
+    EXPECT_TRUE(early->Reward.empty());
+    EXPECT_DOUBLE_EQ(holding(shown), before);
+
+    devserver::countTask(role.server, role.session(), 5001, 1);
+    const auto paid = claim(5001, 4001);
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->DefineID, 4001u);
+    ASSERT_EQ(paid->Reward.size(), 1u) << "only what the row shows";
+    EXPECT_EQ(std::make_tuple(paid->Reward[0].RewardType, paid->Reward[0].DefineID, paid->Reward[0].Count),
+              std::make_tuple(shown.RewardType, shown.DefineID, shown.Count));
+    EXPECT_DOUBLE_EQ(holding(shown), before + shown.Count);
+    EXPECT_DOUBLE_EQ(holding(band[1]), beforeRest) << "the band's other rewards are not shown, so not paid";
+
+    const auto again = claim(5001, 4001);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->DefineID, 0u) << "claimed";
+    EXPECT_DOUBLE_EQ(holding(shown), before + shown.Count);
 }
 
 TEST(RoleProgress, ARenameIsPricedByTheRenamesMadeAndRefusedWithTheReasonShown) {

@@ -1,6 +1,6 @@
 // What the store's goods do on the devserver: the VIP 0 gift pack, bought with diamonds, opens into what its
 // use row lists; a good-pool recruit is paid with good-pool tokens only, as its window shows no price, and
-// the premium pool takes a token before diamonds.
+// the premium pool takes its free draw when due, then a token, then diamonds.
 
 #include "devserver/DevServer.h"
 #include "devserver/WireClient.h"
@@ -73,6 +73,8 @@ TEST(StoreGoodsAnswers, EachRecruitPoolIsPaidAsItsWindowOffers) {
         double diamondsSpent;
         std::uint32_t goodTokensSpent;
         std::uint32_t premiumTokensSpent;
+        // The new role's free premium draw is made first, so that the case's draw is paid.
+        bool freeDrawMade = true;
     };
     const Case cases[] = {
         {"good pool, one token", 1, 1, 1, 0, true, 0, 1, 0},
@@ -82,10 +84,16 @@ TEST(StoreGoodsAnswers, EachRecruitPoolIsPaidAsItsWindowOffers) {
         {"premium single with a token", 1, 2, 0, 1, true, 0, 0, 1},
         {"premium single without a token", 1, 2, 0, 0, true, 10, 0, 0},
         {"premium ten-draw", 2, 2, 0, 3, true, 90, 0, 0},
+        {"premium single with the free draw due, a token held", 1, 2, 0, 1, true, 0, 0, 0, false},
+        {"premium ten-draw with the free draw due", 2, 2, 0, 0, true, 90, 0, 0, false},
     };
     for (const Case& c : cases) {
         FixtureRole role;
         ASSERT_TRUE(role.entered);
+        if (c.freeDrawMade) {
+            ASSERT_TRUE(role.ask<pkt::SC_ZhaoJiang>(PktType::CS_ZhaoJiang, pkt::CS_ZhaoJiang{1, 2},
+                                                    PktType::SC_ZhaoJiang));
+        }
         role.state().money[RewardType::liquan] = 100;
         role.state().items[kGoodToken] = c.goodTokens;
         role.state().items[kPremiumToken] = c.premiumTokens;

@@ -35,18 +35,21 @@ class DummyVideoDriver {
 };
 
 // Input a player gives the window, queued as SDL events for the window's next pump.
-inline void pushClick(engine::render::GameWindow& window, engine::Vec2 design) {
+inline void pushButton(engine::render::GameWindow& window, Uint32 type, engine::Vec2 design) {
     const engine::Vec2 at = window.toWindow(design);
-    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.windowID = window.windowId();
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.x = static_cast<int>(at.x);
-        event.button.y = static_cast<int>(at.y);
-        SDL_PushEvent(&event);
-    }
+    SDL_Event event{};
+    event.type = type;
+    event.button.windowID = window.windowId();
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = static_cast<int>(at.x);
+    event.button.y = static_cast<int>(at.y);
+    SDL_PushEvent(&event);
+}
+
+inline void pushClick(engine::render::GameWindow& window, engine::Vec2 design) {
+    pushButton(window, SDL_MOUSEBUTTONDOWN, design);
+    pushButton(window, SDL_MOUSEBUTTONUP, design);
 }
 
 // Text typed on the keyboard, as SDL hands it over: UTF-8 in pieces that fit its event and never split a
@@ -74,4 +77,22 @@ inline void pushKey(engine::render::GameWindow& window, SDL_Keycode key) {
     event.key.state = SDL_PRESSED;
     event.key.keysym.sym = key;
     SDL_PushEvent(&event);
+}
+
+// A finger pressed at `from`, moved to `to` in `steps` moves and lifted there: a swipe.
+inline void pushDrag(engine::render::GameWindow& window, engine::Vec2 from, engine::Vec2 to, int steps = 8) {
+    pushButton(window, SDL_MOUSEBUTTONDOWN, from);
+    for (int step = 1; step <= steps; ++step) {
+        const float part = static_cast<float>(step) / static_cast<float>(steps);
+        const engine::Vec2 at =
+            window.toWindow({from.x + (to.x - from.x) * part, from.y + (to.y - from.y) * part});
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.windowID = window.windowId();
+        event.motion.state = SDL_BUTTON_LMASK;
+        event.motion.x = static_cast<int>(at.x);
+        event.motion.y = static_cast<int>(at.y);
+        SDL_PushEvent(&event);
+    }
+    pushButton(window, SDL_MOUSEBUTTONUP, to);
 }

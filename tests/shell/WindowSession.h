@@ -10,14 +10,18 @@
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/knight/LevelupUI.h"
 #include "shell/ClientShell.h"
+#include "support/TempStore.h"
 
 #include "engine/base/Clock.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/TouchInput.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -25,6 +29,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // The window mode as a person plays it, under SDL's dummy video driver: every step of a session is a left
 // mouse click on the window at the control's place (or keys typed into it). The login road, the talks, the
@@ -48,6 +53,14 @@ class WindowSession : public LoginRoadFixture {
     }
     ~WindowSession() override { shell.reset(); }
 
+    // The window and the server closed, and the server's store removed: a session on a store of its own ends.
+    void endOnOwnStore() {
+        shell.reset();
+        engine::HttpClient::get().cancelAll();
+        server.stop();
+        removeTempStore(server.options().statePath);
+    }
+
     // A left click on the window at a design point.
     void click(engine::Vec2 design) {
         pushClick(shell->window(), design);
@@ -66,14 +79,6 @@ class WindowSession : public LoginRoadFixture {
         }
         clickNode(*node);
         return true;
-    }
-    // Windows that stand over the pages without being opened by a press: bars, tips, layers.
-    static bool overlay(eUI id) {
-        static const std::set<eUI> kOverlays = {
-            eUI::UI_STARTBAR,          eUI::UI_ChatSlotUI,        eUI::UI_CommonUIShowTips,
-            eUI::UI_RedPackets_MainUI, eUI::UI_RedPackets_TipsUI, eUI::UI_GuideFilter,
-            eUI::UI_WAITINGLAYER,      eUI::UI_FullScreenShadeUI, eUI::UI_CHATBARRAGE};
-        return kOverlays.contains(id);
     }
     // The names a window's way out goes by.
     static bool namedAsWayOut(std::string_view name) {
@@ -243,6 +248,55 @@ class WindowSession : public LoginRoadFixture {
             }
         }
         return false;
+    }
+
+    // The stored account's role at `level` with the guide behind it, as the next login finds it.
+    void raiseStoredRole(std::uint32_t level) {
+        // Guide positions as words of 32 finished bits: more than the guide table holds.
+        constexpr std::size_t kGuideWords = 16;
+        devserver::Account* account = server.accounts().byName("hero001");
+        ASSERT_NE(account, nullptr);
+        ASSERT_FALSE(account->roles.empty());
+        account->roles.front().level = level;
+        account->roles.front().guide.assign(kGuideWords, 0xFFFFFFFFu);
+        storeAccount("hero001", "246810");
+    }
+
+    // The stored role at `level` with the guide behind it, logged in through the window to the main city with
+    // nothing over it.
+    void logInRaised(std::uint32_t level) {
+        ASSERT_NO_FATAL_FAILURE(raiseStoredRole(level));
+        shell = shell::ClientShell::start(options);
+        ASSERT_NE(shell, nullptr) << "the window opens under the dummy driver";
+        client.enterLoginScene();
+        ASSERT_TRUE(playUntil(
+            [&] {
+                const GameScene* scene = GameScene::current();
+                return scene != nullptr && scene->isMainScene &&
+                       shownWindows() == std::vector<eUI>{eUI::UI_Main};
+            },
+            [&] { clickTab(1); }, 300))
+            << "the login";
+    }
+
+    // The windows shown now, from the top, without the overlays.
+    std::vector<eUI> shownWindows() {
+        std::vector<eUI> shown;
+        for (const eUI id : client.order()) {
+            if (client.isShown(id) && !overlay(id)) {
+                shown.push_back(id);
+            }
+        }
+        return shown;
+    }
+
+    // Windows that stand over the pages without being opened by a press: bars, tips, layers.
+    static bool overlay(eUI id) {
+        static const std::set<eUI> kOverlays = {
+            eUI::UI_STARTBAR,          eUI::UI_ChatSlotUI,        eUI::UI_CommonUIShowTips,
+            eUI::UI_RedPackets_MainUI, eUI::UI_RedPackets_TipsUI, eUI::UI_GuideFilter,
+            eUI::UI_WAITINGLAYER,      eUI::UI_FullScreenShadeUI, eUI::UI_CHATBARRAGE};
+        return kOverlays.contains(id);
     }
 
     // What the screen shows: the windows from the top down and the guide's step.

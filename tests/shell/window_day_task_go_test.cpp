@@ -7,7 +7,6 @@
 
 #include "devserver/DevServer.h"
 
-#include "engine/platform/HttpClient.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
@@ -24,22 +23,10 @@ namespace {
 
 constexpr std::size_t kGuideWords = 16;
 
-devserver::Options taskStore() {
-    devserver::Options options;
-    options.statePath = tempStorePath("hg_window_day_task_go");
-    removeTempStore(options.statePath);
-    return options;
-}
-
 class WindowDayTaskGoTest : public WindowSession {
   protected:
-    WindowDayTaskGoTest() : WindowSession(taskStore()) {}
-    ~WindowDayTaskGoTest() override {
-        shell.reset();
-        engine::HttpClient::get().cancelAll();
-        server.stop();
-        removeTempStore(server.options().statePath);
-    }
+    WindowDayTaskGoTest() : WindowSession(freshStoreOptions("hg_window_day_task_go")) {}
+    ~WindowDayTaskGoTest() override { endOnOwnStore(); }
 
     // The go button of the shown task row whose text names the main-line dungeon, or null.
     engine::Node* dungeonTaskGo() {

@@ -30,8 +30,6 @@
 
 #include "engine/ui/LayoutLoader.h"
 
-#include "engine/platform/HttpClient.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -43,44 +41,12 @@ namespace fullscreenbuttons {
 namespace {
 
 constexpr std::uint32_t kLevel = 60;
-constexpr std::size_t kGuideWords = 16;
 constexpr std::uint32_t kDrawItem = 49161;
-
-devserver::Options freshStore() {
-    devserver::Options options;
-    options.statePath = tempStorePath("hg_window_full_screen_buttons");
-    removeTempStore(options.statePath);
-    return options;
-}
 
 class WindowFullScreenButtonsTest : public WindowSession {
   protected:
-    WindowFullScreenButtonsTest() : WindowSession(freshStore()) {}
-    ~WindowFullScreenButtonsTest() override {
-        shell.reset();
-        engine::HttpClient::get().cancelAll();
-        server.stop();
-        removeTempStore(server.options().statePath);
-    }
-
-    void logIn() {
-        devserver::Account* account = server.accounts().byName("hero001");
-        ASSERT_NE(account, nullptr);
-        ASSERT_FALSE(account->roles.empty());
-        account->roles.front().level = kLevel;
-        account->roles.front().guide.assign(kGuideWords, 0xFFFFFFFFu);
-        storeAccount("hero001", "246810");
-        shell = shell::ClientShell::start(options);
-        ASSERT_NE(shell, nullptr);
-        client.enterLoginScene();
-        ASSERT_TRUE(playUntil(
-            [&] {
-                const GameScene* scene = GameScene::current();
-                return scene != nullptr && scene->isMainScene && client.isShown(eUI::UI_Main) &&
-                       client.isShown(eUI::UI_STARTBAR) && !client.isShown(eUI::UI_WAITINGLAYER);
-            },
-            [&] { clickTab(1); }, 300));
-    }
+    WindowFullScreenButtonsTest() : WindowSession(freshStoreOptions("hg_window_full_screen_buttons")) {}
+    ~WindowFullScreenButtonsTest() override { endOnOwnStore(); }
 
     devserver::RoleState& role() { return *server.roleState(*server.latestSession(devserver::Side::Game)); }
 
@@ -133,7 +99,7 @@ class WindowFullScreenButtonsTest : public WindowSession {
 };
 
 TEST_F(WindowFullScreenButtonsTest, TheButtonsOnceUnderTheStartBarDoWhatTheySay) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(logInRaised(kLevel));
 
     // The explore board: one roll, then ten. The gold they cost, held on both sides.
     role().money[static_cast<std::uint32_t>(RewardType::unbind)] = 100000;

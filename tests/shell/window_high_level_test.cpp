@@ -10,7 +10,6 @@
 #include "devserver/DevServer.h"
 
 #include "engine/base/Director.h"
-#include "engine/platform/HttpClient.h"
 #include "engine/platform/Native.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -32,15 +31,6 @@ namespace highlevel {
 namespace {
 
 constexpr std::uint32_t kLevel = 60;
-// Guide positions as words of 32 finished bits: more than the guide table holds.
-constexpr std::size_t kGuideWords = 16;
-
-devserver::Options freshStore() {
-    devserver::Options options;
-    options.statePath = tempStorePath("hg_window_high_level");
-    removeTempStore(options.statePath);
-    return options;
-}
 
 // Faults this road found in windows whose features others mend, each with what the player meets: left out
 // here, so that the road holds the rest until they are mended.
@@ -140,34 +130,8 @@ bool drawsContent(const engine::Node& node) {
 
 class WindowHighLevelTest : public WindowSession {
   protected:
-    WindowHighLevelTest() : WindowSession(freshStore()) {}
-    ~WindowHighLevelTest() override {
-        shell.reset();
-        engine::HttpClient::get().cancelAll();
-        server.stop();
-        removeTempStore(server.options().statePath);
-    }
-
-    // The stored account's role at level 60 with the guide behind it.
-    void raiseTheRole() {
-        devserver::Account* account = server.accounts().byName("hero001");
-        ASSERT_NE(account, nullptr);
-        ASSERT_FALSE(account->roles.empty());
-        account->roles.front().level = kLevel;
-        account->roles.front().guide.assign(kGuideWords, 0xFFFFFFFFu);
-        storeAccount("hero001", "246810");
-    }
-
-    // The windows shown now, from the top, without the overlays.
-    std::vector<eUI> shownWindows() {
-        std::vector<eUI> shown;
-        for (const eUI id : client.order()) {
-            if (client.isShown(id) && !overlay(id)) {
-                shown.push_back(id);
-            }
-        }
-        return shown;
-    }
+    WindowHighLevelTest() : WindowSession(freshStoreOptions("hg_window_high_level")) {}
+    ~WindowHighLevelTest() override { endOnOwnStore(); }
 
     // Back on the page: the start bar's tab, as a player leaves whatever stands over it.
     bool backOnPage(int tab, eUI page) {
@@ -344,17 +308,7 @@ class WindowHighLevelTest : public WindowSession {
 };
 
 TEST_F(WindowHighLevelTest, EveryWindowAStartBarPageOpensDrawsTakesATouchAndLetsThePlayerBack) {
-    ASSERT_NO_FATAL_FAILURE(raiseTheRole());
-    shell = shell::ClientShell::start(options);
-    ASSERT_NE(shell, nullptr) << "the window opens under the dummy driver";
-    client.enterLoginScene();
-    ASSERT_TRUE(playUntil(
-        [&] {
-            const GameScene* scene = GameScene::current();
-            return scene != nullptr && scene->isMainScene && shownWindows() == std::vector<eUI>{eUI::UI_Main};
-        },
-        [&] { clickTab(1); }, 300))
-        << "the login";
+    ASSERT_NO_FATAL_FAILURE(logInRaised(kLevel));
     ASSERT_EQ(PlayerData::get().getLevel(), static_cast<std::int64_t>(kLevel));
 
     std::vector<std::string> faults;

@@ -41,16 +41,9 @@ namespace {
 constexpr std::uint32_t kStaminaPotion = 40100;
 constexpr const char* kNewName = "新的名号";
 
-devserver::Options freshStore() {
-    devserver::Options options;
-    options.statePath = tempStorePath("hg_window_play_on");
-    removeTempStore(options.statePath);
-    return options;
-}
-
 class WindowPlayOnTest : public WindowSession {
   protected:
-    WindowPlayOnTest() : WindowSession(freshStore()) {}
+    WindowPlayOnTest() : WindowSession(freshStoreOptions("hg_window_play_on")) {}
     ~WindowPlayOnTest() override {
         shell.reset();
         engine::HttpClient::get().cancelAll();

@@ -22,6 +22,14 @@ inline void removeTempStore(const std::string& path) {
     }
 }
 
+// A server's options on the store of that name, emptied first.
+inline devserver::Options freshStoreOptions(const std::string& name) {
+    devserver::Options options;
+    options.statePath = tempStorePath(name);
+    removeTempStore(options.statePath);
+    return options;
+}
+
 // A folder of its own for a devserver store, removed with the object.
 class TempStore {
   public:

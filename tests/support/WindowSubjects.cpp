@@ -5,6 +5,7 @@
 #include "app/public/ArenaPacket.h"
 #include "app/public/DupPacket.h"
 #include "app/public/HeroStorePacket.h"
+#include "app/public/MissionCDPacket.h"
 #include "app/public/MonthEndDrawPacket.h"
 #include "app/public/MysteryPacket.h"
 #include "app/public/MysteryWellPacket.h"
@@ -24,6 +25,7 @@
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
+#include "app/ui/dayTask/DayTaskData.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/legion/LegionActor.h"
@@ -264,6 +266,14 @@ void prepareFor(std::string_view className) {
         treasure.level = 1;
         InventoryData::get().onRecvFabaoList("updateall", {treasure});
     }
+    // The snatch achievements: one claimed, one on its way, one to claim (the compose window's button and its
+    // red point show).
+    if (className == "TreasureAchieveUI" || className == "TreasureComposeUI") {
+        pkt::MissionCDGroupData achievements{daytask::dbchengjiu, {}};
+        achievements.List = {
+            {5101, 4101, daytask::got, {3}}, {5201, 4201, daytask::go, {4}}, {5001, 4001, daytask::get, {1}}};
+        DayTaskData::get().parseMissionCDInfo(pkt::S2C_GetMissionCDData{30, 0, {achievements}});
+    }
     // The wing development windows show a wing the inventory holds.
     if (className == "WingDevelopeUI" || className == "WingAutoRefine" || className == "WingInfoUI") {
         pkt::InventoryWing wing{};
@@ -323,8 +333,8 @@ void prepareFor(std::string_view className) {
     if (className == "DupStory" || className == "BoxUI" || className == "CheckpointUI" ||
         className.ends_with("ChapterUI") || className == "ChapterCartonUI") {
         pkt::S2C_ChapterInfo chapter = chapterOf(11001);
-        chapter.ReceivedStar = 12;
-        chapter.StarEncList = {{10, false}, {20, false}, {30, false}};
+        chapter.ReceivedStar = 4;
+        chapter.StarEncList = {{3, false}, {6, false}, {9, false}};
         listChapters(1, {chapter});
         testsupport::receiveChapters(2, {12001});
     }

@@ -47,6 +47,8 @@ constexpr std::uint32_t kScoreReward = RewardType::DaliyScore;
 constexpr std::uint32_t kWheelSlots = 8;
 // The opening event's row kind met by a login on its day.
 constexpr std::uint32_t kLoginRow = 1;
+// The treasure achievements, whose window shows only the first reward of a row.
+constexpr std::uint32_t kTreasureAchievements = 4;
 
 struct MissionTask {
     std::uint32_t type = 0;
@@ -674,6 +676,9 @@ void DayEventsFeature::handleGetMissionCDReward(Session& s, const pkt::C2S_GetMi
     task->second.state = 3;
     // The band the client shows, by the level at reset, is the band paid.
     pkt::S2C_GetMissionCDReward reply{r.Type, r.DefineID, taskRewards(tables, r.DefineID, role->resetLevel)};
+    if (task->second.group == kTreasureAchievements && reply.Reward.size() > 1) {
+        reply.Reward.resize(1);
+    }
     // What the reply shows is given; the score is the task list's own and counted below.
     std::vector<DungeonReward> given;
     for (const pkt::MissionCDRewardItem& item : reply.Reward) {

@@ -346,13 +346,14 @@ void DungeonFeature::handleEnterDup(Session& session, const pkt::C2S_EnterDup& r
         const std::set<std::uint32_t> openBefore = openChapterIds(dungeonTables(), rules);
         const std::uint8_t stars = starsForDeaths(battle.downret.dead);
         const bool firstPass = rules.recordWin(*checkpoint, stars);
-        const std::vector<DungeonReward> drops = rules.drops(*checkpoint, firstPass);
+        const DungeonRules::WinPay pay = rules.winPay(*checkpoint, firstPass);
+        const std::vector<DungeonReward>& drops = pay.items;
         result.Star = stars;
         if (checkpoint->type == kTrials) {
             result.PassedStar = trialConditions(stars);
         }
-        result.Exp = rules.exp(checkpoint->stamina);
-        result.Coins = rules.coins(checkpoint->stamina);
+        result.Exp = pay.exp;
+        result.Coins = pay.coins;
         result.Items = resultItems(drops);
         battle.droplist.clear();
         for (const DungeonReward& drop : drops) {
@@ -521,16 +522,16 @@ void DungeonFeature::handleCleanUp(Session& session, const pkt::C2S_CleanUp& req
         send(session, packetId(PktType::S2C_CleanUp), reply);
         return;
     }
-    const std::vector<DungeonReward> drops = rules.drops(*checkpoint, false);
+    const DungeonRules::WinPay pay = rules.winPay(*checkpoint, false);
     reply.RetCode = kSweepDone;
     reply.Cost = checkpoint->stamina;
-    reply.Exp = rules.exp(checkpoint->stamina);
-    reply.Bind = rules.coins(checkpoint->stamina);
-    for (const DungeonReward& drop : drops) {
+    reply.Exp = pay.exp;
+    reply.Bind = pay.coins;
+    for (const DungeonReward& drop : pay.items) {
         reply.Reward.push_back({drop.rewardType, drop.defineId, drop.count});
     }
     rules.spendAttempt(*checkpoint);
-    grant(session, state, checkpoint->stamina, drops, reply.Bind);
+    grant(session, state, checkpoint->stamina, pay.items, reply.Bind);
     send(session, packetId(PktType::S2C_DupUpdateTime), rules.attemptRecord(*checkpoint));
     send(session, packetId(PktType::S2C_CleanUp), reply);
     server().gainExperience(session, *role, reply.Exp);

@@ -77,6 +77,8 @@ struct JdState {
     std::vector<JdFriend> friends;
     // Land id -> skill levels 1 to 5.
     std::map<std::uint32_t, std::vector<JdSkill>> skills;
+    // Land id -> the conquest reward (`enc`), which the challenge and its win window list.
+    std::map<std::uint32_t, std::vector<pkt::OneReward>> conquest;
     // Land id -> the find event the land reports at a training's start.
     std::map<std::uint32_t, std::int32_t> findEvent;
     // Land id -> the event a suppression adds.
@@ -150,9 +152,17 @@ JdState& jdLoad(DevServer& server, const std::string& dataFolder, const std::str
     }
     if (const auto lands = readJsonFile(dataFolder + "/jdxl.json"); lands && lands->is_object()) {
         for (const auto& [key, row] : lands->items()) {
+            if (!row.is_object()) {
+                engine::log::error("devserver: jdxl.json row {} is not an object", key);
+                continue;
+            }
             auto& levels = state.skills[jdNumber(row, "defineid")];
             for (const nlohmann::json& level : row.value("skilllist", nlohmann::json::array())) {
                 levels.push_back({jdNumber(level, "time"), jdNumber(level, "unbind")});
+            }
+            auto& reward = state.conquest[jdNumber(row, "defineid")];
+            for (const nlohmann::json& entry : row.value("enc", nlohmann::json::array())) {
+                reward.push_back({jdNumber(entry, "enctype"), jdNumber(entry, "id"), jdNumber(entry, "num")});
             }
         }
     } else {
@@ -474,7 +484,8 @@ void JinDiFeature::handleGainJinDi(Session& s, const pkt::CS_GainJinDi& request)
     if (character == nullptr || request.landid < 1 || request.landid > kJdLands) {
         return;
     }
-    JdRole& own = jdRole(load(), character->guid);
+    JdState& state = load();
+    JdRole& own = jdRole(state, character->guid);
     pkt::LandInfo& info = own.lands[request.landid - 1U].info;
     const bool fought = info.open > 0 && info.gain == 0;
     if (fought) {
@@ -482,6 +493,7 @@ void JinDiFeature::handleGainJinDi(Session& s, const pkt::CS_GainJinDi& request)
         if (request.landid < kJdLands) {
             own.lands[request.landid].info.open = 1;
         }
+        grantShown(server(), s, stateOf(*character), state.conquest[request.landid]);
     }
     send(s, packetId(PktType::SC_GainJinDi), pkt::SC_GainJinDi{request.landid});
     if (fought) {

@@ -24,7 +24,9 @@
 #include <algorithm>
 #include <ctime>
 #include <map>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace devserver {
 namespace {
@@ -101,18 +103,40 @@ HG_DEVSERVER_FIELDS(SignInRole, done, lastDay, charge, signtimes, rewardType, ch
                     chargeSignClaimed, goldDefine, goldDays, goldDailyClaimed, goldCumulativeClaimed,
                     marathonDay, marathonClaimed, onlineStart, firstEntry, onlineClaimed);
 
+// A gold-week reward row: all its rewards, or the one the player chose (`param2` 1).
+struct GoldRewards {
+    bool chooseOne = false;
+    std::vector<DungeonReward> rewards;
+};
+
 struct SignInState {
     bool loaded = false;
     nlohmann::json fixture = nlohmann::json::object();
     // `signenc`: the rewards of each sign-in day by kind, days 31-60 for the second set of thirty.
     nlohmann::json signRewards = nlohmann::json::object();
-    // Recharge days each cumulative gold-week row requires; marathon totals; online gift times in seconds.
+    // Recharge days each cumulative gold-week row requires; marathon totals; online gift times in seconds
+    // and the rewards the gift window shows.
     std::vector<std::uint32_t> goldCumulative;
     std::set<std::uint32_t> marathonTotals;
     std::map<std::uint32_t, std::uint32_t> giftSeconds;
+    std::map<std::uint32_t, std::vector<DungeonReward>> giftRewards;
+    // The rewards the gold week's page shows, by `defineid` and day (daily) or days required (cumulative),
+    // and the marathon's by login-day total.
+    std::map<std::uint32_t, std::map<std::uint32_t, GoldRewards>> goldDaily;
+    std::map<std::uint32_t, std::map<std::uint32_t, GoldRewards>> goldCumulativeRewards;
+    std::map<std::uint32_t, std::vector<DungeonReward>> marathonRewards;
     RoleEntries<SignInRole> roles;
 };
 HG_DEVSERVER_STATE(SignInState, "SignInState", roles);
+
+// Reward records {`enctype`, `id`, `num`} as the pages show them.
+std::vector<DungeonReward> rewardsOf(const nlohmann::json& records) {
+    std::vector<DungeonReward> rewards;
+    for (const nlohmann::json& one : records.is_array() ? records : nlohmann::json::array()) {
+        rewards.push_back({unsignedAt(one, "enctype"), unsignedAt(one, "id"), unsignedAt(one, "num")});
+    }
+    return rewards;
+}
 
 void loadTables(SignInState& state, const std::string& fixtures, const std::string& data) {
     state.loaded = true;
@@ -125,21 +149,35 @@ void loadTables(SignInState& state, const std::string& fixtures, const std::stri
         engine::log::error("devserver: the sign-in family has no fixture {}/signin.json", fixtures);
     }
     if (const auto table = readJsonFile(data + "/goldday.json"); table && table->is_object()) {
+        bool first = true;
         for (const auto& [key, row] : table->items()) {
-            for (const nlohmann::json& reward : row.value("reward2", nlohmann::json::array())) {
-                state.goldCumulative.push_back(unsignedAt(reward, "param1"));
+            const std::uint32_t define = unsignedAt(row, "defineid");
+            for (const nlohmann::json& reward : row.value("reward1", nlohmann::json::array())) {
+                state.goldDaily[define][unsignedAt(reward, "param1")] = {
+                    unsignedAt(reward, "param2") == 1, rewardsOf(reward.value("enclist", nlohmann::json()))};
             }
-            break;
+            for (const nlohmann::json& reward : row.value("reward2", nlohmann::json::array())) {
+                if (first) {
+                    state.goldCumulative.push_back(unsignedAt(reward, "param1"));
+                }
+                state.goldCumulativeRewards[define][unsignedAt(reward, "param1")] = {
+                    unsignedAt(reward, "param2") == 1, rewardsOf(reward.value("enclist", nlohmann::json()))};
+            }
+            first = false;
         }
     }
     if (const auto table = readJsonFile(data + "/marathon.json"); table && table->is_object()) {
         for (const auto& [key, row] : table->items()) {
             state.marathonTotals.insert(unsignedAt(row, "defineid"));
+            state.marathonRewards[unsignedAt(row, "defineid")] =
+                rewardsOf(row.value("reward", nlohmann::json()));
         }
     }
     if (const auto table = readJsonFile(data + "/onlinegift.json"); table && table->is_object()) {
         for (const auto& [key, row] : table->items()) {
-            state.giftSeconds[unsignedAt(row, "defineid")] = unsignedAt(row, "time") * 60;
+            const std::uint32_t gift = unsignedAt(row, "defineid");
+            state.giftSeconds[gift] = unsignedAt(row, "time") * 60;
+            state.giftRewards[gift] = rewardsOf(row.value("reward", nlohmann::json()));
         }
     }
 }
@@ -309,10 +347,9 @@ void SignInFeature::handleSignUp(Session& s, const pkt::CS_SignUp& r) {
             featureState<SignInState>().signRewards.value(std::to_string(day), nlohmann::json::object());
         const auto vip = numberAt<std::uint32_t>(row, "viplevel");
         const std::uint32_t times = vip > 0 && vip <= characterTemplate().vip.level ? 2 : 1;
-        std::vector<DungeonReward> rewards;
-        for (const nlohmann::json& one : row.value(std::to_string(kNormal), nlohmann::json::array())) {
-            rewards.push_back({numberAt<std::uint32_t>(one, "enctype"), numberAt<std::uint32_t>(one, "id"),
-                               numberAt<std::uint32_t>(one, "num") * times});
+        std::vector<DungeonReward> rewards = rewardsOf(row.value(std::to_string(kNormal), nlohmann::json()));
+        for (DungeonReward& reward : rewards) {
+            reward.count *= times;
         }
         if (RoleState* state = roleState(s)) {
             grant(s, *state, 0, rewards, 0);
@@ -335,8 +372,15 @@ void SignInFeature::handleChargeSignReward(Session& s, const pkt::CS_ChargeSignR
     const bool claimable = role != nullptr && r.DayIndex <= weekday() &&
                            role->chargeSignDays.contains(r.DayIndex) &&
                            !role->chargeSignClaimed.contains(r.DayIndex);
-    if (claimable) {
+    RoleState* held = roleState(s);
+    if (claimable && held != nullptr) {
         role->chargeSignClaimed.insert(r.DayIndex);
+        // The day's advanced list of its `signenc` row (of the second set of thirty for reward type 2), as
+        // the page and its pop-up show it.
+        const std::uint32_t day = r.DayIndex + (role->rewardType == 2 ? kDaysPerSet : 0);
+        const nlohmann::json row =
+            featureState<SignInState>().signRewards.value(std::to_string(day), nlohmann::json::object());
+        grant(s, *held, 0, rewardsOf(row.value(std::to_string(kHigh), nlohmann::json())), 0);
     } else {
         reply.errorcode = kSignRefused;
     }
@@ -352,21 +396,43 @@ void SignInFeature::handleGoldDayMain(Session& s, const pkt::CS_GoldDayMain&) {
 void SignInFeature::handleGoldGetEnc(Session& s, const pkt::CS_GoldGetEnc& r) {
     SignInRole* role = roleOfSession(s);
     pkt::SC_GoldDayEncRet reply;
-    if (role != nullptr) {
-        const SignInState& state = featureState<SignInState>();
+    RoleState* held = roleState(s);
+    if (role != nullptr && held != nullptr) {
+        SignInState& state = featureState<SignInState>();
+        std::vector<DungeonReward> paid;
+        // What the claim of the row pays: every reward, or the chosen one when it is one of them; nothing
+        // (and the row stays unclaimed) for a choice the row does not offer.
+        const auto due = [](const GoldRewards& row, const pkt::OneList& entry) {
+            if (!row.chooseOne) {
+                return std::optional(row.rewards);
+            }
+            const auto chosen =
+                std::find_if(row.rewards.begin(), row.rewards.end(), [&](const DungeonReward& one) {
+                    return one.rewardType == entry.enctype && one.defineId == entry.id &&
+                           one.count == entry.num;
+                });
+            return chosen == row.rewards.end() ? std::nullopt
+                                               : std::optional(std::vector<DungeonReward>{*chosen});
+        };
         for (const pkt::OneList& entry : r.OneAward) {
-            if (role->goldDays.contains(entry.day) && role->goldDailyClaimed.insert(entry.day).second) {
+            const auto rewards = due(state.goldDaily[role->goldDefine][entry.day], entry);
+            if (rewards && role->goldDays.contains(entry.day) &&
+                role->goldDailyClaimed.insert(entry.day).second) {
                 reply.OneEncState = 1;
+                paid.insert(paid.end(), rewards->begin(), rewards->end());
             }
         }
         for (const pkt::OneList& entry : r.TwoAward) {
             const bool known = std::find(state.goldCumulative.begin(), state.goldCumulative.end(),
                                          entry.day) != state.goldCumulative.end();
-            if (known && role->goldDays.size() >= entry.day &&
+            const auto rewards = due(state.goldCumulativeRewards[role->goldDefine][entry.day], entry);
+            if (known && rewards && role->goldDays.size() >= entry.day &&
                 role->goldCumulativeClaimed.insert(entry.day).second) {
                 reply.TwoEncState = 1;
+                paid.insert(paid.end(), rewards->begin(), rewards->end());
             }
         }
+        grant(s, *held, 0, paid, 0);
     }
     send(s, packetId(PktType::SC_GoldDayEncRet), reply);
 }
@@ -382,8 +448,10 @@ void SignInFeature::handleMarathonGetEnc(Session& s, const pkt::CS_MarathonGetEn
     pkt::SC_MarathonEncRet reply;
     const bool reached = role != nullptr && featureState<SignInState>().marathonTotals.contains(r.day) &&
                          r.day <= role->marathonDay;
-    if (reached && role->marathonClaimed.insert(r.day).second) {
+    RoleState* held = roleState(s);
+    if (reached && held != nullptr && role->marathonClaimed.insert(r.day).second) {
         reply.EncState = 1;
+        grant(s, *held, 0, featureState<SignInState>().marathonRewards[r.day], 0);
     }
     send(s, packetId(PktType::SC_MarathonEncRet), reply);
     // The page learns a claimed state only from the list, which the server sends unasked when a
@@ -400,8 +468,10 @@ void SignInFeature::handleOnlineRewardGet(Session& s, const pkt::CS_OnlineReward
     const auto gift = gifts.find(r.index);
     const bool claimable = role != nullptr && gift != gifts.end() && onlineSeconds(*role) >= gift->second &&
                            !role->onlineClaimed.contains(r.index);
-    if (claimable) {
+    RoleState* held = roleState(s);
+    if (claimable && held != nullptr) {
         role->onlineClaimed.insert(r.index);
+        grant(s, *held, 0, featureState<SignInState>().giftRewards[r.index], 0);
     } else {
         reply.errorcode = static_cast<std::uint8_t>(kSignRefused);
     }

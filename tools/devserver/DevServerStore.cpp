@@ -18,6 +18,7 @@
 #include "app/public/StoreChargePacket.h"
 #include "app/public/StoreVipPacket.h"
 #include "app/public/enum/RewardEnums.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
 #include "app/public/PacketRoutes.h"
@@ -44,6 +45,13 @@ struct PrivateShop {
     std::set<std::uint32_t> vipGifts;
 };
 HG_DEVSERVER_STATE(PrivateShop, "PrivateShop", refreshes, bought, vipGifts);
+
+// When a role's next free premium draw is due (server seconds; 0: one is due from the start), kept with the
+// role so that the countdown runs on across openings and restarts.
+struct RecruitFreeDraws {
+    std::int64_t premiumDueAt = 0;
+};
+HG_DEVSERVER_STATE(RecruitFreeDraws, "RecruitFreeDraws", premiumDueAt);
 
 namespace store {
 HG_DEVSERVER_FIELDS(CreatedOrder, order, goods, serial);
@@ -85,6 +93,8 @@ constexpr std::uint32_t kPremiumToken = 40007;
 constexpr std::uint32_t kTwentyTicket = 50037;
 constexpr std::uint32_t kPremiumSingle = 10;
 constexpr std::uint32_t kPremiumTen = 90;
+// A free premium draw comes this long after the last one.
+constexpr std::int64_t kPremiumFreeSeconds = 3600;
 constexpr std::uint32_t kTwentyPrice = 180;
 // Heroes the draws hand out, in turn.
 constexpr std::uint32_t kDrawHeroes[] = {21001, 21002, 21003, 21004, 21005};
@@ -236,8 +246,9 @@ void StoreFeature::handleZhaoJiang(Session& session, const pkt::CS_ZhaoJiang& re
 }
 
 // The pool's own order of payment, as its window offers it: the good pool only with its tokens (no price is
-// shown there), the premium single draw with a token before diamonds, the twenty-draw with its ticket before
-// diamonds; the diamond prices are those of the pool records.
+// shown there), the premium single draw free when its countdown has run out, else with a token before
+// diamonds, the twenty-draw with its ticket before diamonds; the diamond prices are those of the pool
+// records.
 bool StoreFeature::payDraw(Session& session, const RoleState& state, std::uint32_t pool, std::size_t count) {
     const auto payItem = [&](std::uint32_t item, std::size_t n) {
         return charge::payAll(*this, session, {{RewardType::commodity, item, static_cast<std::uint32_t>(n)}});
@@ -257,6 +268,12 @@ bool StoreFeature::payDraw(Session& session, const RoleState& state, std::uint32
             refuse(session, "钻石不足");
             return false;
         }
+        return true;
+    }
+    RecruitFreeDraws* free = roleFeatureState<RecruitFreeDraws>(session);
+    const std::int64_t now = static_cast<std::int64_t>(engine::Clock::nowSeconds());
+    if (count == 1 && free != nullptr && free->premiumDueAt <= now) {
+        free->premiumDueAt = now + kPremiumFreeSeconds;
         return true;
     }
     if (count == 1 && charge::stackOf(state, kPremiumToken) > 0) {
@@ -464,9 +481,14 @@ void StoreFeature::sendPrivateShop(Session& session, std::uint8_t shoptype, bool
 }
 
 void StoreFeature::sendPools(Session& session) {
+    const RecruitFreeDraws* free = roleFeatureState<RecruitFreeDraws>(session);
+    const std::int64_t now = static_cast<std::int64_t>(engine::Clock::nowSeconds());
+    const auto premiumCd =
+        static_cast<std::uint32_t>(free != nullptr ? std::max<std::int64_t>(0, free->premiumDueAt - now) : 0);
     pkt::SC_XBBaseInfo pools;
     pools.xblist = {poolOf(0, kGoodToken, 1, 0, 0),
-                    poolOf(3600, kPremiumToken, 2, kPremiumSingle, kPremiumTen), poolOf(7200, 0, 1, 20, 180)};
+                    poolOf(premiumCd, kPremiumToken, 2, kPremiumSingle, kPremiumTen),
+                    poolOf(7200, 0, 1, 20, 180)};
     pools.num20 = kTwentyPrice;
     // The purple guarantee's cycle, named by its quality colour as the client reads it.
     pools.cycletype = 4;

@@ -9,16 +9,19 @@
 #include "devserver/DevServerFeature.h"
 
 #include "devserver/DevServerShared.h"
+#include "devserver/Dungeon.h"
 
 #include "app/public/PacketEnum.h"
 #include "app/public/TeamDupPacket.h"
+#include "app/public/enum/RewardEnums.h"
+#include "app/ui/GroupDup/GroupDupWinRewards.h"
 
 #include "engine/base/Log.h"
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
-#include <set>
 #include <string>
 
 namespace devserver {
@@ -249,10 +252,19 @@ class TeamDupFeature final : public Feature {
   private:
     // Reward times a role may buy a day, by VIP level (`gongzhan` of `viptimes`).
     std::map<std::uint32_t, std::uint32_t> allowances_;
+    // What a difficulty's win pays, as its pages and win window show it.
+    struct Pay {
+        std::int64_t integral = 0;
+        std::int64_t currency = 0;
+        // The `item` entries that are items (the soul-crystal entry repeats `currency`).
+        std::vector<DungeonReward> items;
+    };
     // The dungeons there are (`defineid` of `gongzhanshenjie`): any other id names nothing to clear or seek.
-    std::set<std::uint32_t> dungeons_;
+    std::map<std::uint32_t, Pay> dungeons_;
 
     bool isDungeon(std::uint32_t dupid) const { return dungeons_.contains(dupid); }
+    // The win's score to the role's record, its soul crystals and items through the one grant.
+    void payWin(Session& s, const Character& role, TeamDupRole& held, const Pay& pay, bool group);
 
     void handleTeamDupMain(Session& s, const pkt::CS_TeamDupMain&);
     void handleTeamDupCreateTeam(Session& s, const pkt::CS_TeamDupCreateTeam& request);
@@ -287,9 +299,32 @@ bool TeamDupFeature::start() {
         return false;
     }
     for (const auto& row : *dungeons) {
-        dungeons_.insert(numberAt<std::uint32_t>(row, "defineid"));
+        if (!row.is_object()) {
+            engine::log::error("devserver: a row of gongzhanshenjie.json is not an object");
+            continue;
+        }
+        Pay& pay = dungeons_[numberAt<std::uint32_t>(row, "defineid")];
+        pay.integral = numberAt<std::int64_t>(row, "integral");
+        pay.currency = numberAt<std::int64_t>(row, "currency");
+        for (const auto& entry : row.value("item", nlohmann::json::array())) {
+            if (entry.is_object() && numberAt<std::uint32_t>(entry, "RewardType") == RewardType::commodity) {
+                pay.items.push_back({RewardType::commodity, numberAt<std::uint32_t>(entry, "DefineID"),
+                                     numberAt<std::uint32_t>(entry, "Count")});
+            }
+        }
     }
     return true;
+}
+
+void TeamDupFeature::payWin(Session& s, const Character& role, TeamDupRole& held, const Pay& pay,
+                            bool group) {
+    // This server has no time-limited double.
+    const GroupDupWinRewards won = groupDupWinRewards(pay.integral, pay.currency, false, group);
+    held.score = static_cast<std::uint32_t>(std::min<std::int64_t>(
+        held.score + won.score + won.scoreBonus, std::numeric_limits<std::uint32_t>::max()));
+    std::vector<DungeonReward> paid = pay.items;
+    paid.push_back({RewardType::soulcrystal, 0, static_cast<std::uint32_t>(won.crystals + won.crystalBonus)});
+    grant(s, stateOf(role), 0, paid, 0);
 }
 
 void TeamDupFeature::handleTeamDupMain(Session& s, const pkt::CS_TeamDupMain&) {
@@ -524,13 +559,16 @@ void TeamDupFeature::handleTeamDupBeginBattle(Session& s, const pkt::CS_TeamDupB
         const Character* player = roleOf(*fighter);
         TeamDupRole& held = teamState(*this).roles[player->guid];
         pkt::SC_TeamDupResult result{};
-        result.dupid = request.dupid;
         result.winflag = true;
         result.isgroup = request.type != kSingleChallenge ? 1 : 0;
         result.isfirst = held.dupid < request.dupid ? 1 : 0;
         held.dupid = std::max(held.dupid, request.dupid);
+        // A win pays while a reward time is left; without one its result names no difficulty, and the win
+        // window shows no reward.
         if (held.rwtimes > 0) {
             --held.rwtimes;
+            result.dupid = request.dupid;
+            payWin(*fighter, *player, held, dungeons_.at(request.dupid), result.isgroup == 1);
         }
         send(*fighter, packetId(PktType::SC_TeamDupResult), result);
         send(*fighter, packetId(PktType::S2C_BattleQueue), battleFor(*player));

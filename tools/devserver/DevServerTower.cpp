@@ -11,6 +11,7 @@
 #include "app/public/LayerTowerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/Shen_JZDnew/SjzdDifficultyPay.h"
 
 #include "engine/base/Log.h"
 
@@ -24,9 +25,6 @@ constexpr std::uint8_t kLayers = 10;
 constexpr std::uint16_t kDefaultStages = 5;
 // Every third stage drops a box offer unless a test names the stages.
 constexpr std::uint16_t kBoxEvery = 3;
-// Renown and gold won per star of a fight.
-constexpr std::uint32_t kRenownPerStar = 10;
-constexpr std::uint32_t kGoldPerStar = 1000;
 constexpr double kAttemptPriceStep = 20;
 // The secret offer a lost run leaves: 1000 gold for 50 coupons instead of 100.
 pkt::SjzdSecret lostRunOffer() {
@@ -74,8 +72,7 @@ pkt::SC_Sjzd_BattleEnd fight(TowerRole& role, std::uint8_t difficulty, bool& box
             role.maxlayer = layer;
             role.maxlevel = static_cast<std::uint8_t>(stage);
         }
-        reply.enclist.push_back({0, static_cast<std::uint32_t>(RewardType::wm), stars * kRenownPerStar, 1});
-        reply.enclist.push_back({0, static_cast<std::uint32_t>(RewardType::bind), stars * kGoldPerStar, 1});
+        tower::payStage(reply, stars);
         boxDropped = role.boxStages.empty() ? stage % kBoxEvery == 0
                                             : std::find(role.boxStages.begin(), role.boxStages.end(),
                                                         stage) != role.boxStages.end();
@@ -108,9 +105,6 @@ pkt::SC_Sjzd_BattleEnd fight(TowerRole& role, std::uint8_t difficulty, bool& box
     reply.score = role.score;
     reply.maxstar = role.maxstar;
     reply.success = win;
-    for (const pkt::FightEndEnc& entry : reply.enclist) {
-        reply.totalaward.push_back({entry.enctype, 0, entry.num});
-    }
     if (cleared || !win) {
         role.curlayer = 0;
         role.runStars.clear();
@@ -162,6 +156,17 @@ pkt::SC_Sjzd_GetLayerDetailInfo detail(TowerRole& role, std::uint8_t layer) {
 }  // namespace
 
 namespace tower {
+
+void payStage(pkt::SC_Sjzd_BattleEnd& result, int difficulty) {
+    const SjzdDifficultyPay pay = sjzdDifficultyPay(difficulty);
+    result.enclist = {
+        {0, static_cast<std::uint32_t>(RewardType::wm), static_cast<std::uint32_t>(pay.honour), 1},
+        {0, static_cast<std::uint32_t>(RewardType::bind), static_cast<std::uint32_t>(pay.soulCoins), 1}};
+    result.totalaward.clear();
+    for (const pkt::FightEndEnc& entry : result.enclist) {
+        result.totalaward.push_back({entry.enctype, 0, entry.num});
+    }
+}
 
 TowerRole& roleOf(DevServer& server, const std::string& guid) {
     return server.featureState<TowerServerState>().roles[guid];

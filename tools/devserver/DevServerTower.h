@@ -74,6 +74,9 @@ bool pushBoxState(DevServer& server, std::uint8_t count, std::uint8_t type, std:
 void setStageOutcome(DevServer& server, const std::string& guid, std::uint16_t stage, bool win);
 // The number of stages the server counts for a layer.
 void setLayerStages(DevServer& server, const std::string& guid, std::uint8_t layer, std::uint16_t stages);
+// What a stage won at a difficulty (1-3; a three-star sweep counts as 3) pays, into the result's lists: the
+// honour and soul coins the difficulty window shows.
+void payStage(pkt::SC_Sjzd_BattleEnd& result, int difficulty);
 // The `sjzdmonster` row of a stage: the layers before it counted with the server's stage numbers.
 std::uint8_t stageRow(const TowerRole& role, std::uint8_t layer, std::uint16_t stage);
 

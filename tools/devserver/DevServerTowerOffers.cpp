@@ -16,6 +16,7 @@
 #include "app/public/OldTowerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/Shen_JZDnew/SjzdDifficultyPay.h"
 
 #include <algorithm>
 #include <array>
@@ -38,7 +39,6 @@ constexpr std::array<double, kOpenings> kOpeningPrices{3000, 5000, 7000, 10000, 
 constexpr std::array<double, kOpenings> kSweepBoxPrices{30, 50, 70, 100, 150};
 constexpr std::uint32_t kGold = RewardType::bind;
 constexpr std::uint32_t kOfferCoupons = RewardType::unbind;
-constexpr std::uint32_t kHonour = RewardType::wm;
 
 // Takes `consume` stars for a bonus; the same key again adds to its percentage.
 void grantBonus(TowerRole& role, const Choice& choice) {
@@ -72,7 +72,7 @@ pkt::SC_Sjzd_BattleEnd sweptRecord(const TowerRole& role, bool success) {
     record.score = role.score;
     record.success = success;
     if (success) {
-        record.enclist = {{0, kGold, 1000, 0}, {0, kHonour, 10, 0}};
+        tower::payStage(record, kSjzdDifficulties);
     }
     return record;
 }
@@ -188,7 +188,9 @@ void TowerOffersFeature::add() {
         }
         held.runStars.push_back(3);
         held.score = static_cast<std::uint16_t>(held.score + 3);
-        send(s, packetId(PktType::SC_Sjzd_BattleEnd), sweptRecord(held, true));
+        const pkt::SC_Sjzd_BattleEnd swept = sweptRecord(held, true);
+        grantAwards(server(), s, swept.totalaward);
+        send(s, packetId(PktType::SC_Sjzd_BattleEnd), swept);
         if (next % 3 != 0) {
             return;
         }
@@ -202,9 +204,10 @@ void TowerOffersFeature::add() {
         // Boxes the coupons do not cover are not bought; the sweep goes on without them.
         if (boxes > 0 &&
             charge::pay(*this, s, charge::kCoupons, price * featureState<TowerServerState>().rate)) {
-            send(
-                s, packetId(PktType::SC_Sjzd_BuyBoxAward),
-                pkt::SC_Sjzd_BuyBoxAward{{{kGold, 0, 1000u * boxes}, {kOfferCoupons, 0, 10u * boxes}}, true});
+            const pkt::SC_Sjzd_BuyBoxAward bought{
+                {{kGold, 0, 1000u * boxes}, {kOfferCoupons, 0, 10u * boxes}}, true};
+            grantAwards(server(), s, bought.award);
+            send(s, packetId(PktType::SC_Sjzd_BuyBoxAward), bought);
         }
         if (held.score >= kChoices[0].consume) {
             grantBonus(held, kChoices[0]);

@@ -84,6 +84,7 @@ bool DungeonTables::load(const std::string& dataFolder) {
     const auto times = table(dataFolder, "dup_time_ctrl");
     const auto starRewards = table(dataFolder, "dup_chapter_star_reward");
     const auto foes = table(dataFolder, "foeinvasion");
+    const auto daily = table(dataFolder, "dup_daliy");
     if (!chapters || !checkpoints || !times) {
         engine::log::error("devserver: the dungeon tables of {} cannot be read", dataFolder);
         return false;
@@ -162,6 +163,21 @@ bool DungeonTables::load(const std::string& dataFolder) {
     }
     for (auto& [id, chapter] : chapters_) {
         std::sort(chapter.checkpoints.begin(), chapter.checkpoints.end());
+    }
+    // A daily checkpoint pays the rewards its difficulty row of the daily groups lists.
+    const Json groups = daily ? daily->value("Group", Json::array()) : Json::array();
+    for (const Json& group : groups.is_array() ? groups : Json::array()) {
+        const Json attached = group.is_object() ? group.value("CheckPointAttached", Json::object()) : Json();
+        for (const Json& difficulty : attached.is_object() ? attached : Json::object()) {
+            const auto id = difficulty.is_object() ? numberAt<std::uint32_t>(difficulty, "DefineID") : 0;
+            const auto checkpoint = checkpoints_.find(id);
+            if (checkpoint == checkpoints_.end() || checkpoint->second.type != kDailyDup) {
+                engine::log::error(
+                    "devserver: dup_daliy names checkpoint {}, not a daily one of dup_check_point", id);
+                continue;
+            }
+            checkpoint->second.dailyReward = rewardsAt(difficulty, "Reward", "Count");
+        }
     }
     for (const auto& [key, row] : times->items()) {
         if (!row.is_object()) {
@@ -402,6 +418,13 @@ std::uint32_t DungeonRules::exp(std::uint32_t stamina) const {
 
 std::uint32_t DungeonRules::coins(std::uint32_t stamina) const {
     return (54 * level_ + 325) / 10 * 10 * (stamina / 5);
+}
+
+DungeonRules::WinPay DungeonRules::winPay(const DungeonCheckpoint& checkpoint, bool firstPass) const {
+    if (checkpoint.type == kDailyDup) {
+        return {0, 0, checkpoint.dailyReward};
+    }
+    return {exp(checkpoint.stamina), coins(checkpoint.stamina), drops(checkpoint, firstPass)};
 }
 
 std::vector<DungeonReward> DungeonRules::drops(const DungeonCheckpoint& checkpoint, bool firstPass) const {

@@ -16,13 +16,14 @@
 #include <vector>
 
 // The dungeon side of the local server: the rules of chapters, checkpoints, attempts and sweeps read from the
-// client's own tables (data/dup_chapter, dup_check_point, dup_time_ctrl, dup_chapter_star_reward), each
-// role's progress, and the battle it answers a fight with (the fixture "battle.json").
+// client's own tables (data/dup_chapter, dup_check_point, dup_time_ctrl, dup_chapter_star_reward, dup_daliy),
+// each role's progress, and the battle it answers a fight with (the fixture "battle.json").
 namespace devserver {
 
 // `eDupType` of the client: the main line and the elite checkpoints.
 inline constexpr std::uint8_t kMainLineDup = 1;
 inline constexpr std::uint8_t kEliteDup = 2;
+inline constexpr std::uint8_t kDailyDup = 3;
 // `RetCode` of a sweep: done, or refused by this server.
 inline constexpr std::uint32_t kSweepDone = 0;
 inline constexpr std::uint32_t kSweepRefused = 1;
@@ -46,6 +47,8 @@ struct DungeonCheckpoint {
     std::vector<DungeonReward> firstDrop;
     // The preview's entries; a fight or sweep drops each at its `Min`.
     std::vector<DungeonReward> drops;
+    // A daily checkpoint's: the `Reward` of its difficulty in `dup_daliy`, which its window lists.
+    std::vector<DungeonReward> dailyReward;
 };
 
 struct DungeonChapter {
@@ -162,6 +165,14 @@ class DungeonRules {
     std::uint32_t coins(std::uint32_t stamina) const;
     // The drops of one fight or sweep; the first victory adds the checkpoint's first drop.
     std::vector<DungeonReward> drops(const DungeonCheckpoint& checkpoint, bool firstPass) const;
+    // What one won fight or sweep pays: the experience, coins and drops above, or a daily checkpoint's
+    // difficulty rewards alone, which are all its result window shows.
+    struct WinPay {
+        std::uint32_t exp = 0;
+        std::uint32_t coins = 0;
+        std::vector<DungeonReward> items;
+    };
+    WinPay winPay(const DungeonCheckpoint& checkpoint, bool firstPass) const;
 
     // Records a won fight's stars; true on the first pass.
     bool recordWin(const DungeonCheckpoint& checkpoint, std::uint8_t stars);

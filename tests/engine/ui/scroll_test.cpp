@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TouchDispatcher.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -96,6 +97,59 @@ TEST_F(ScrollTest, ADragMovesTheContentAndTakesTheTouchFromTheButtonUnderIt) {
     drag({100, 50}, {100, 290}, 4);
     drag({100, 50}, {100, 290}, 4);
     EXPECT_FLOAT_EQ(view->getInnerContainerPosition().y, 0);
+}
+
+// A listener that resizes and moves its own view on each move (a map that grows as it tilts) hears of its own
+// moves no more: a drag in either direction and a slipping tap end, each event told once.
+TEST_F(ScrollTest, AListenerThatMovesItsOwnViewIsNotToldOfItsOwnMove) {
+    auto view = ScrollView::create();
+    view->setContentSize({200, 300});
+    view->setInnerContainerSize({200, 900});
+    scene->addChild(view);
+    auto target = Button::create();
+    target->ignoreContentAdaptWithSize(false);
+    target->setContentSize({200, 100});
+    target->setPosition(0, 750);
+    view->addChild(target);
+    int depth = 0;
+    int deepest = 0;
+    int scrolls = 0;
+    view->addEventListener([&](ScrollView* sender, ScrollEventType type) {
+        // Bounded, so that a fault fails the test rather than ending it.
+        if (type != ScrollEventType::Scrolling || depth > 8) {
+            return;
+        }
+        ++depth;
+        ++scrolls;
+        deepest = std::max(deepest, depth);
+        const Vec2 position = sender->getInnerContainerPosition();
+        const float grown = 900 + (position.y + 600) / 4;
+        sender->setInnerContainerSize({200, grown});
+        sender->setInnerContainerPosition(position);
+        --depth;
+    });
+
+    struct Case {
+        const char* what;
+        Vec2 from;
+        Vec2 to;
+    };
+    for (const Case& testCase : {Case{"up", {100, 100}, {100, 160}}, Case{"down", {100, 200}, {100, 120}},
+                                 Case{"a slipping tap", {100, 250}, {100, 260}}}) {
+        deepest = 0;
+        EXPECT_TRUE(drag(testCase.from, testCase.to, 4)) << testCase.what;
+        EXPECT_LE(deepest, 1) << testCase.what << ": the listener was told of its own move";
+    }
+    EXPECT_GT(scrolls, 0) << "the drags moved the content";
+    EXPECT_EQ(depth, 0);
+
+    // Events that the listener does not cause itself still come one after the other.
+    std::vector<ScrollEventType> events;
+    view->addEventListener([&](ScrollView*, ScrollEventType type) { events.push_back(type); });
+    view->jumpToBottom();
+    view->jumpToTop();
+    EXPECT_NE(std::find(events.begin(), events.end(), ScrollEventType::ScrollToBottom), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), ScrollEventType::ScrollToTop), events.end());
 }
 
 TEST_F(ScrollTest, ListViewLaysItsItemsOutAndKeepsThemInOrder) {

@@ -5,6 +5,7 @@
 #include "engine/ui/TouchDispatcher.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,6 +70,39 @@ class TableViewTest : public UiTest {
     Rows rows{100};
     TableView::Ptr table;
 };
+
+// A delegate that moves the table as it hears of a move (snapping it to a row) is not told of that move
+// again.
+TEST_F(TableViewTest, ADelegateThatMovesTheTableAsItScrollsIsNotToldOfItsOwnMove) {
+    class Snapping : public Rows {
+      public:
+        using Rows::Rows;
+        void scrollViewDidScroll(TableView* table) override {
+            if (depth > 8) {
+                return;
+            }
+            ++depth;
+            ++told;
+            deepest = std::max(deepest, depth);
+            // Each move shifts it by one more point, so a delegate told again would move it again.
+            table->setContentOffset(table->getContentOffset() + Vec2(0, 1));
+            --depth;
+        }
+        int depth = 0;
+        int deepest = 0;
+        int told = 0;
+    };
+    Snapping snapping{100};
+    table->setDelegate(&snapping);
+    table->reloadData();
+    for (const auto& [from, to] : {std::pair<Vec2, Vec2>{{100, 50}, {100, 120}}, {{100, 150}, {100, 60}}}) {
+        snapping.deepest = 0;
+        drag(from, to, 4);
+        EXPECT_EQ(snapping.deepest, 1);
+    }
+    EXPECT_GT(snapping.told, 0);
+    table->setDelegate(&rows);
+}
 
 TEST_F(TableViewTest, OnlyTheRowsInSightAreBuiltAndScrolledOutRowsAreReused) {
     table->reloadData();

@@ -1,5 +1,5 @@
-// The gift code and WeChat follow pages: the accept tags, the empty code, the one-a-second limit, and the
-// follow page coming and going with the server's word.
+// The gift code and WeChat follow pages: the accept tags, the empty code, every press sent, and the follow
+// page coming and going with the server's word.
 
 #include "game/activitypages/ActivityPagesFixture.h"
 
@@ -7,12 +7,21 @@
 #include "app/public/WelfarePacket.h"
 #include "app/ui/activity/GiftCode.h"
 
+#include "engine/ui/TouchInput.h"
+
 namespace {
 
 class GiftCodeRoadTest : public ActivityPagesTest {
   protected:
     std::optional<pkt::CS_LiPinMaGetEnc> lastCode() const {
         return server.lastReceived<pkt::CS_LiPinMaGetEnc>(packetId(PktType::CS_LiPinMaGetEnc));
+    }
+    // Presses the page's button as a finger does, the page over the city as the activity window shows it.
+    bool press(engine::Node& page, std::string_view button) {
+        page.setLocalZOrder(100000);
+        client.step();
+        engine::Node* node = page.findDescendant(button);
+        return node != nullptr && engine::ui::tap(*node);
     }
     void pushFocus(bool open) {
         devserver::Session* session = server.latestSession(devserver::Side::Game);
@@ -32,29 +41,29 @@ TEST_F(GiftCodeRoadTest, CodesGoOutAsTypedWithTheirPagesTags) {
     // Registered after the entry: listed at the next one, or here by hand.
     g_addOneActivityToList(ActivityType::WeixinFocus);
     auto gift = page<GiftCode>(ActivityType::GiftCode);
-    auto follow = page<WeixinFocus>(ActivityType::WeixinFocus);
     ASSERT_TRUE(gift);
-    ASSERT_TRUE(follow);
-
-    gift->getReward();
-    follow->getReward();
+    ASSERT_TRUE(press(*gift, "Button_ok"));
+    client.step();
     EXPECT_EQ(received(PktType::CS_LiPinMaGetEnc), 0u) << "an empty code is never sent";
 
+    // Each press that holds text goes out, however soon after the last.
     gift->codeBox()->setText(" AbC-12 ");
-    gift->getReward();
-    gift->getReward();
-    ASSERT_TRUE(waitFor([&] { return received(PktType::CS_LiPinMaGetEnc) >= 1; }));
+    ASSERT_TRUE(press(*gift, "Button_ok"));
+    ASSERT_TRUE(press(*gift, "Button_ok"));
+    ASSERT_TRUE(waitFor([&] { return received(PktType::CS_LiPinMaGetEnc) >= 2; }));
     ASSERT_TRUE(lastCode());
     EXPECT_EQ(lastCode()->code, " AbC-12 ") << "as typed";
     EXPECT_EQ(lastCode()->accepttag, "cu_oy");
-    engine::Clock::advance(0.5);
-    follow->codeBox()->setText(" AbC-12 ");
-    follow->getReward();
+    gift->removeFromParent();
+
+    auto follow = page<WeixinFocus>(ActivityType::WeixinFocus);
+    ASSERT_TRUE(follow);
+    ASSERT_TRUE(press(*follow, "Button_get"));
     client.step();
-    EXPECT_EQ(received(PktType::CS_LiPinMaGetEnc), 1u) << "at most one code a second";
-    engine::Clock::advance(0.6);
-    follow->getReward();
-    ASSERT_TRUE(waitFor([&] { return received(PktType::CS_LiPinMaGetEnc) >= 2; }));
+    EXPECT_EQ(received(PktType::CS_LiPinMaGetEnc), 2u) << "an empty code is never sent";
+    follow->codeBox()->setText(" AbC-12 ");
+    ASSERT_TRUE(press(*follow, "Button_get"));
+    ASSERT_TRUE(waitFor([&] { return received(PktType::CS_LiPinMaGetEnc) >= 3; }));
     EXPECT_EQ(lastCode()->code, " AbC-12 ");
     EXPECT_EQ(lastCode()->accepttag, "") << "the follow page sends no tag";
 }
@@ -74,7 +83,7 @@ TEST_F(GiftCodeRoadTest, TheFollowPageLeavesWhenTheServerSaysSo) {
     g_addOneActivityToList(ActivityType::WeixinFocus);
     auto follow = page<WeixinFocus>(ActivityType::WeixinFocus);
     ASSERT_TRUE(follow);
-    follow->follow();
+    ASSERT_TRUE(press(*follow, "Button_follow"));
     EXPECT_TRUE(confirm()) << "the follow button asks first";
 }
 

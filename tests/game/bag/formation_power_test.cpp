@@ -585,6 +585,10 @@ TEST_F(FormationTest, AnotherAccountNeverCountsThePreviousHiddenWeapons) {
 
 TEST_F(FormationTest, SoulToolSetsCountPerGroupAndTheSummaryShowsTheSame) {
     table("hunqimentbase", R"({"90001": {"defineid": 90001, "unit": 3, "basevalue": {"atk": 1}}})");
+    table("hunqi_taozhuang",
+          R"([{"defineid": 1001, "quality": 1, "property": {"crichance": 0.2, "hurtsub": 0.5}},
+                                 {"defineid": 1002, "quality": 2, "property": {"anticrichance": 0.2, "hurtsub": 0.5}},
+                                 {"defineid": 1003, "quality": 3, "property": {"atkpercent": 0.3, "hurtsub": 0.5}}])");
     auto tool = [](const char* uuid) {
         pkt::InventorySoulTool t;
         t.uuid = uuid;

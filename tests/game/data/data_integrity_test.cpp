@@ -416,9 +416,10 @@ TEST_F(DataIntegrityTest, EveryRewardCostAndShopGoodNamesAKnownTypeAndAnExisting
     EXPECT_TRUE(misses.empty()) << misses.report();
 }
 
-// Columns holding ids of rows of another table that the client looks up, and the enemy formations that the
-// guild dungeon and the master challenge name; 0 (or an empty text) names nothing. Columns only the server
-// reads (the checkpoints' and the formations' monster teams) are left out.
+// Columns holding ids of rows of another table that the client looks up, the enemy formations that the
+// guild dungeon, the guild boss, the team dungeon and the master challenge name, and the monsters standing in
+// those formations; 0 (or an empty text) names nothing. The checkpoints' monster teams, which only the server
+// reads, are left out.
 struct IdColumn {
     std::string_view table;
     std::string_view column;
@@ -434,6 +435,13 @@ constexpr std::array kIdColumns{
     IdColumn{"gonghuiboss", "MonsterFormation", "MonsterFormation"},
     IdColumn{"hstz", "MonsterFormation", "MonsterFormation"},
     IdColumn{"faction_dup", "formation", "MonsterFormation"},
+    IdColumn{"gongzhanshenjie", "MonsterFormation", "MonsterFormation"},
+    IdColumn{"MonsterFormation", "pos0", "MonsterDefine"},
+    IdColumn{"MonsterFormation", "pos1", "MonsterDefine"},
+    IdColumn{"MonsterFormation", "pos2", "MonsterDefine"},
+    IdColumn{"MonsterFormation", "pos3", "MonsterDefine"},
+    IdColumn{"MonsterFormation", "pos4", "MonsterDefine"},
+    IdColumn{"MonsterFormation", "pos5", "MonsterDefine"},
     IdColumn{"MonsterDefine1", "modelID", "modal"},
     IdColumn{"MonsterDefine2", "modelID", "modal"},
     IdColumn{"MonsterDefine3", "modelID", "modal"},
@@ -494,6 +502,35 @@ TEST_F(DataIntegrityTest, EveryIdColumnNamesAnExistingRow) {
         });
     }
     EXPECT_TRUE(misses.empty()) << misses.report();
+}
+
+// The enemy formations as the shipped data names them: rows 1 to 19 of choosetype 0, the telling rows
+// exactly, and a formation for every difficulty of the team dungeon.
+TEST_F(DataIntegrityTest, TheEnemyFormationsHoldTheRowsTheDataNames) {
+    const Json& formations = tables_.at("MonsterFormation");
+    const auto positions = [&](std::int64_t id) {
+        std::vector<std::int64_t> standing;
+        const auto row = formations.find(std::to_string(id));
+        for (int pos = 0; row != formations.end() && pos < 6; ++pos) {
+            standing.push_back(row->value("pos" + std::to_string(pos), std::int64_t{-1}));
+        }
+        return standing;
+    };
+    for (std::int64_t id = 1; id <= 19; ++id) {
+        const auto row = formations.find(std::to_string(id));
+        ASSERT_NE(row, formations.end()) << "formation " << id;
+        EXPECT_EQ(row->value("choosetype", -1), 0) << "formation " << id;
+    }
+    EXPECT_EQ(positions(1), (std::vector<std::int64_t>{10001, 11570, 10001, 0, 0, 0}));
+    EXPECT_EQ(positions(2), (std::vector<std::int64_t>{0, 0, 0, 10002, 11571, 10002}));
+    EXPECT_EQ(positions(15), (std::vector<std::int64_t>{10016, 10017, 10013, 10017, 10019, 10017}));
+    const Json& teamDungeon = tables_.at("gongzhanshenjie");
+    ASSERT_FALSE(teamDungeon.empty());
+    for (const Json& row : teamDungeon) {
+        EXPECT_TRUE(row.contains("MonsterFormation")) << "difficulty " << row.value("defineid", 0);
+    }
+    EXPECT_EQ(teamDungeon.at(0).value("MonsterFormation", 0), 910001);
+    EXPECT_EQ(teamDungeon.at(1).value("MonsterFormation", 0), 910002);
 }
 
 // Sound numbers, played from "sound/<number>.mp3"; 0 plays nothing.

@@ -21,10 +21,18 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Node;
 
-// Latin letters, an underscore and more of them: the shape of this project's widget names.
+// Latin letters, an underscore and more of them: the shape of this project's widget names. The pinyin word
+// after a name's last underscore ("rongyu" of "CheckBox_rongyu") is the name left as a caption too.
 bool readsAsWidgetName(const std::string& caption, const std::set<std::string>& names) {
     static const std::regex kName(R"([A-Za-z]+_[A-Za-z0-9_]+)");
-    return names.contains(caption) || std::regex_match(caption, kName);
+    static const std::regex kPinyin(R"([a-z]{3,})");
+    if (names.contains(caption) || std::regex_match(caption, kName)) {
+        return true;
+    }
+    return std::regex_match(caption, kPinyin) &&
+           std::any_of(names.begin(), names.end(), [&caption](const std::string& name) {
+               return name.size() > caption.size() && name.ends_with("_" + caption);
+           });
 }
 
 void collectNames(const Node& node, std::set<std::string>& names) {
@@ -89,6 +97,10 @@ TEST_F(LayoutCaptionRulesTest, AWidgetNameAsACaptionIsReported) {
         // Another widget's name is no caption either.
         {R"({"type": "Text", "name": "Text_a", "text": "root"})", true},
         {R"({"type": "Text", "name": "Text_a", "text": "Label_value"})", true},
+        {R"({"type": "CheckBox", "name": "CheckBox_rongyu", "size": [150, 50], "children": [{"type": "Text", "name": "checkText", "text": "rongyu"}]})",
+         true},
+        {R"({"type": "CheckBox", "name": "CheckBox_rongyu", "size": [150, 50], "children": [{"type": "Text", "name": "checkText", "text": "荣誉"}]})",
+         false},
         {R"({"type": "Button", "name": "Button_PeiYang", "size": [160, 60], "title": "培养"})", false},
         {R"({"type": "Text", "name": "Text_a", "text": "VIP"})", false},
         {R"({"type": "Text", "name": "Text_a", "text": "x10"})", false},
@@ -103,6 +115,24 @@ TEST_F(LayoutCaptionRulesTest, AWidgetNameAsACaptionIsReported) {
             namedCaptions(engine::ui::LayoutLoader::loadFromJsonText(layout));
         EXPECT_EQ(found.size(), entry.reported ? 1U : 0U) << entry.node;
     }
+}
+
+// The coupons are 礼券 in every window; 点券 is only the arena's own 竞技点券.
+TEST_F(LayoutCaptionRulesTest, TheCouponsHaveOneNameInEveryLayout) {
+    std::vector<std::string> faults;
+    for (const auto& entry : fs::directory_iterator(fs::path(HG_SOURCE_ROOT) / "res/ui")) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        const std::string text =
+            engine::FileUtils::get().getStringFromFile(entry.path().string()).value_or("");
+        for (std::size_t at = text.find("点券"); at != std::string::npos; at = text.find("点券", at + 1)) {
+            if (at < 6 || text.compare(at - 6, 6, "竞技") != 0) {
+                faults.push_back(entry.path().filename().string());
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 
 TEST_F(LayoutCaptionRulesTest, NoLayoutShowsAWidgetNameAsACaption) {

@@ -35,6 +35,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -202,6 +203,7 @@ TEST_F(SampleDataTest, EveryTableReadsClean) {
         {"hunqimentbase", rows<HunqiBaseRow>("hunqimentbase")},
         {"hunqi_lvup", rows<HunqiLvupRow>("hunqi_lvup")},
         {"hunqi_fushuxing", rows<HunqiFushuxingRow>("hunqi_fushuxing")},
+        {"hunqi_taozhuang", rows<HunqiTaozhuangRow>("hunqi_taozhuang")},
         {"douzhentu", rows<DouzhentuRow>("douzhentu")},
         {"RTGGradinfo", rows<RTGGradRow>("RTGGradinfo")},
         {"nightfairbuff", rows<NightFairBuffRow>("nightfairbuff")},
@@ -269,6 +271,30 @@ TEST_F(SampleDataTest, TheShapesTheFeaturesRelyOn) {
         EXPECT_FALSE(getText(text).empty()) << text;
     }
     EXPECT_EQ(getConsStr(kTextFuncClosedWithVip, {16, 2, "日常副本"}), "16级或VIP2开启日常副本");
+}
+
+// A star box opens once its chapter's stars reach its limit; a checkpoint gives at most three stars, so a
+// limit above three per checkpoint of the chapter can never be reached.
+TEST_F(SampleDataTest, EveryStarBoxCanBeReachedByItsChaptersCheckpoints) {
+    constexpr std::int64_t kStarsPerCheckpoint = 3;
+    std::map<std::int64_t, std::int64_t> checkpoints;
+    for (const auto& [id, row] : loader().table<DupCheckPointRow>().rows()) {
+        ++checkpoints[row->EnterChapter];
+    }
+    std::size_t boxes = 0;
+    for (const auto& [key, row] : loader().getTable("dup_chapter_star_reward")->rows()) {
+        const std::int64_t chapter = key;
+        EXPECT_NE(loader().row<DupChapterRow>(chapter), nullptr)
+            << "star boxes of an unknown chapter " << chapter;
+        const std::int64_t reachable = checkpoints[chapter] * kStarsPerCheckpoint;
+        for (const auto& [limit, rewards] : row->items()) {
+            EXPECT_GT(std::stoll(limit), 0) << chapter;
+            EXPECT_LE(std::stoll(limit), reachable)
+                << "chapter " << chapter << " gives " << reachable << " stars; its box asks for " << limit;
+            ++boxes;
+        }
+    }
+    EXPECT_GT(boxes, 0u);
 }
 
 TEST_F(SampleDataTest, EachCurrencyShowsAsItsOwnCommodity) {

@@ -21,6 +21,9 @@
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/eUI.h"
 
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TouchInput.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -128,6 +131,24 @@ class DungeonWinTest : public ::testing::Test {
     }
     bool tap(std::string_view name) { return client_->tap("//" + std::string(name)); }
     void settle() { client_->runFor(0.3); }
+    // Drags the window's scroll view up and down from its centre through the touch dispatch; whether the
+    // content moved with the finger.
+    bool dragUpAndDown() {
+        auto* scroll = dynamic_cast<engine::ui::ScrollView*>(client_->find("//ScrollView"));
+        if (scroll == nullptr) {
+            ADD_FAILURE() << "no scroll view to drag";
+            return false;
+        }
+        const engine::Vec2 centre = engine::ui::worldCenter(*scroll);
+        bool moved = false;
+        for (const float rise : {40.0F, -40.0F, -40.0F, 40.0F}) {
+            const engine::Vec2 before = scroll->getInnerContainerPosition();
+            engine::ui::drag(centre, centre + engine::Vec2(0, rise), 4);
+            client_->step();
+            moved = moved || scroll->getInnerContainerPosition() != before;
+        }
+        return moved;
+    }
     // The arguments a probe window was opened with; fails when it is not open.
     UIArgs probe(eUI id) {
         auto window = client_->window<DungeonProbeUI>(id);

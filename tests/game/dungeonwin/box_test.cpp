@@ -37,7 +37,7 @@ class BoxTest : public DungeonWinTest {
         chapter.DefineID = kStarChapter;
         chapter.Type = 1;
         chapter.ReceivedStar = received;
-        chapter.TotalStar = 30;
+        chapter.TotalStar = 9;
         chapter.StarEncList = std::move(boxes);
         list.Container = {chapter};
         client().push(PktType::S2C_GetChapters, list);
@@ -60,7 +60,7 @@ class BoxTest : public DungeonWinTest {
 };
 
 TEST_F(BoxTest, StarBoxesOpenAtTheirLimitAndShowTheirRowsRewards) {
-    starChapter(18, {{30, false}, {10, false}, {20, false}});
+    starChapter(5, {{9, false}, {3, false}, {6, false}});
     struct Case {
         std::int64_t kind;
         const char* picture;
@@ -71,9 +71,9 @@ TEST_F(BoxTest, StarBoxesOpenAtTheirLimitAndShowTheirRowsRewards) {
     };
     const char* pictures[] = {"ImageView_CopperBox", "ImageView_SilverBox", "ImageView_GoldBox",
                               "ImageView_GateBox"};
-    for (const Case& c : {Case{eBoxType::BT_Copper, pictures[0], "本章获得10星可领取", 2, "10000", true},
-                          Case{eBoxType::BT_Silver, pictures[1], "本章获得20星可领取", 3, "20000", false},
-                          Case{eBoxType::BT_Gold, pictures[2], "本章获得30星可领取", 1, "30000", false}}) {
+    for (const Case& c : {Case{eBoxType::BT_Copper, pictures[0], "本章获得3星可领取", 2, "10000", true},
+                          Case{eBoxType::BT_Silver, pictures[1], "本章获得6星可领取", 3, "20000", false},
+                          Case{eBoxType::BT_Gold, pictures[2], "本章获得9星可领取", 1, "30000", false}}) {
         SCOPED_TRACE(c.desc);
         auto box = openBox({.dupType = 1, .chapterId = kStarChapter, .boxType = c.kind});
         ASSERT_TRUE(box);
@@ -95,12 +95,12 @@ TEST_F(BoxTest, StarBoxesOpenAtTheirLimitAndShowTheirRowsRewards) {
     ASSERT_EQ(client().sentCount(PktType::C2S_DupStarEnc), 1U);
     const auto claim = client().lastSent<pkt::C2S_DupStarEnc>(PktType::C2S_DupStarEnc);
     EXPECT_EQ(claim->DefineID, kStarChapter);
-    EXPECT_EQ(claim->Star, 10U);
+    EXPECT_EQ(claim->Star, 3U);
 
     pkt::S2C_DupStarEnc reply;
     reply.Type = 1;
     reply.DefineID = kStarChapter;
-    reply.Star = 10;
+    reply.Star = 3;
     reply.List = {{52, 0, 10000}};
     client().push(PktType::S2C_DupStarEnc, reply);
     openBox({.dupType = 1, .chapterId = kStarChapter, .boxType = eBoxType::BT_Copper});
@@ -133,7 +133,7 @@ TEST_F(BoxTest, AGateBoxOpensOnceItsCheckpointIsPassed) {
 }
 
 TEST_F(BoxTest, ABoxThePoolCannotShowIsLoggedAndNotOpened) {
-    starChapter(18, {{10, false}, {20, false}});
+    starChapter(5, {{3, false}, {6, false}});
     record(kGated, 1);
     struct Case {
         const char* what;

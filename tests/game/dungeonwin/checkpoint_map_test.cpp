@@ -20,6 +20,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/Controls.h"
+#include "engine/ui/TouchDispatcher.h"
 
 namespace dungeonwintest {
 namespace {
@@ -372,6 +373,50 @@ TEST_F(CheckpointMapTest, ATappedFigurePlaysItsPreBattleTalkOnceThenOpensThePane
     ASSERT_TRUE(client().tapAt(at));
     EXPECT_EQ(talks_.size(), 1U) << "the talk was seen";
     EXPECT_TRUE(client().isOpen(eUI::UI_CHECKPOINT_INFO));
+}
+
+// The maps rescale as they scroll: a drag up or down moves the main-line and the elite map with the finger,
+// and a tap on a figure whose finger slips up or down still counts as a tap.
+TEST_F(CheckpointMapTest, AVerticalDragMovesTheMapAndASlippingTapStillCounts) {
+    struct Case {
+        const char* name;
+        std::int64_t type;
+        std::uint32_t chapterId;
+        std::uint32_t checkpointId;
+    };
+    mainLine(0, 0, 0);
+    chapters(2, {chapter(12001, 2, 0, 3)});
+    checkpoints(2, 12001, {{7204, 0}});
+    for (const Case& c : {Case{"main line", 1, 11001, 101}, Case{"elite", 2, 12001, 7204}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(openMap(c.type, c.chapterId));
+        EXPECT_TRUE(dragUpAndDown()) << "the map follows the finger";
+        for (const float slip : {10.0F, -10.0F}) {
+            SCOPED_TRACE(slip);
+            const std::size_t talks = talks_.size();
+            engine::Node* touch =
+                client().window<CheckpointUI>(eUI::UI_CHECKPOINT)->getEnemyWidget(c.checkpointId);
+            ASSERT_NE(touch, nullptr);
+            const engine::Vec2 at = touch->convertToWorldSpace({75, 75});
+            auto& dispatcher = engine::ui::TouchDispatcher::get();
+            dispatcher.touchBegan(at);
+            dispatcher.touchMoved(at + engine::Vec2(0, slip));
+            dispatcher.touchEnded(at + engine::Vec2(0, slip));
+            client().step();
+            // The first tap on a figure may play its pre-battle talk before the panel.
+            if (talks_.size() > talks) {
+                endTalk();
+            }
+            ASSERT_TRUE(client().isOpen(eUI::UI_CHECKPOINT_INFO)) << "ten units is still a tap";
+            EXPECT_EQ(probeArgs<pkt::S2C_GetCheckPointInfo>(eUI::UI_CHECKPOINT_INFO).DefineID,
+                      c.checkpointId);
+            client().close(eUI::UI_CHECKPOINT_INFO);
+            client().step();
+        }
+        client().close(eUI::UI_CHECKPOINT);
+        client().step();
+    }
+    EXPECT_EQ(errors(), std::vector<std::string>{});
 }
 
 TEST_F(CheckpointMapTest, TheBagFullFeedJumpClosesTheMapAndOtherJumpsDoNot) {

@@ -57,11 +57,11 @@ class StoryCheckpointListTest : public StoryWinTest {
         auto* picture = dynamic_cast<engine::ui::Widget*>(holder->getChildren().front().get());
         return picture != nullptr && picture->isGrayed();
     }
-    void tapFigure(int place, float slip = 0) {
+    void tapFigure(int place, engine::Vec2 slip = {}) {
         const engine::Vec2 at = centreOf(*part(place, "anim_panel"));
         press(at);
-        moveTo({at.x + slip, at.y});
-        release({at.x + slip, at.y});
+        moveTo(at + slip);
+        release(at + slip);
         client().step();
     }
     void win(std::uint32_t checkpointId) {
@@ -95,10 +95,27 @@ TEST_F(StoryCheckpointListTest, TheFirstUnclearedCheckpointIsTheTargetAndLaterOn
     tapFigure(4);
     EXPECT_EQ(takeTip(), "通关山顶开启");
     EXPECT_FALSE(client().isOpen(eUI::UI_STORY_CHECKPOINTINFO));
-    tapFigure(3, 30);
+    tapFigure(3, {30, 0});
     EXPECT_FALSE(client().isOpen(eUI::UI_STORY_CHECKPOINTINFO)) << "a press that moved 30 units is no tap";
     tapFigure(3);
     EXPECT_EQ(probe(eUI::UI_STORY_CHECKPOINTINFO).get<pkt::S2C_GetCheckPointInfo>(0).DefineID, kCp3);
+    EXPECT_FALSE(hasError());
+}
+
+// The list rescales as it scrolls: a drag up or down moves it with the finger, and a tap whose finger slips
+// up or down still opens its checkpoint.
+TEST_F(StoryCheckpointListTest, AVerticalDragMovesTheListAndASlippingTapStillOpensTheCheckpoint) {
+    pushCheckpoints(4, kStory1, {kCp1, kCp2, kCp3, kCp4}, {3, 3, 0, 0});
+    ASSERT_TRUE(openList());
+    EXPECT_TRUE(dragUpAndDown()) << "the list follows the finger";
+    for (const float slip : {10.0F, -10.0F}) {
+        SCOPED_TRACE(slip);
+        tapFigure(3, {0, slip});
+        ASSERT_TRUE(client().isOpen(eUI::UI_STORY_CHECKPOINTINFO)) << "ten units is still a tap";
+        EXPECT_EQ(probe(eUI::UI_STORY_CHECKPOINTINFO).get<pkt::S2C_GetCheckPointInfo>(0).DefineID, kCp3);
+        client().close(eUI::UI_STORY_CHECKPOINTINFO);
+        client().step();
+    }
     EXPECT_FALSE(hasError());
 }
 

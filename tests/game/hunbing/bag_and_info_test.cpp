@@ -185,7 +185,7 @@ TEST_F(HunBingBagTest, ResonanceCountsLinesOfExactlyOneColour) {
     EXPECT_EQ(HunBingStrongestUI::headerName({"甲", "一服", 14001, 14, 1e6, 3}), "破军魂兵+2 【精通】");
     EXPECT_EQ(HunBingStrongestUI::headerName({"甲", "一服", 14001, 3, 1e6, 0}), "破军魂兵+3")
         << "no title, no blank";
-    EXPECT_EQ(HunBingStrongestUI::headerName({"甲", "一服", 14001, 3, 1e6, 2}), "破军魂兵+3 ")
+    EXPECT_EQ(HunBingStrongestUI::headerName({"甲", "一服", 14001, 3, 1e6, 4}), "破军魂兵+3 ")
         << "no such title row";
 
     pkt::InventorySoulWp weapon = bagWeapon("w", 14001, 1, 0);
@@ -198,7 +198,7 @@ TEST_F(HunBingBagTest, ResonanceCountsLinesOfExactlyOneColour) {
     client_->open(eUI::UI_HunBingTitleUI, std::string("w"));
     auto titles = client_->window<HunBingTitleUI>(eUI::UI_HunBingTitleUI);
     ASSERT_NE(titles, nullptr);
-    EXPECT_EQ(titles->rowsShown(), 2u);
+    EXPECT_EQ(titles->rowsShown(), 3u);
 }
 
 TEST_F(HunBingBagTest, InfoWindowsOpenOnTheirPageAndTheDescriptionKeepsItsListWithoutButtons) {

@@ -136,6 +136,20 @@ TEST_F(LineupScreenTest, ATapOnALockedHeadTellsTheLevelThatOpensIt) {
     EXPECT_FALSE(client().isOpen(eUI::UI_KnightSelectPartner));
 }
 
+// The main hero's outfit button below the outfit's open level names the outfit, not another feature.
+TEST_F(LineupScreenTest, TheOutfitButtonBelowItsOpenLevelNamesTheOutfitAndItsLevel) {
+    PlayerData::get().level = 10;
+    heroes({hero("main", 20001, 10)});
+    lineup({slots({"main"})});
+    openScreen();
+    std::vector<std::string> tips;
+    CoreHooks::get().showTips = [&tips](const std::string& text) { tips.push_back(text); };
+    ASSERT_TRUE(client().tap("//Button_dress"));
+    CoreHooks::get().showTips = nullptr;
+    EXPECT_EQ(tips, (std::vector<std::string>{"时装38级开放"}));
+    EXPECT_FALSE(client().isOpen(eUI::UI_DressMain));
+}
+
 TEST_F(LineupScreenTest, AnEquipmentPickSendsTheChangeAndTheReplyRedrawsTheSlot) {
     KnightUI& screen = openScreen();
     ASSERT_TRUE(client().find("//Button_add_1")->isVisible()) << "a free weapon waits";

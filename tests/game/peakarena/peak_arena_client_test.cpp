@@ -288,6 +288,15 @@ TEST_F(PeakArenaClientTest, TheListRepliesOpenTheirWindowsUnlessRefused) {
     client_->step();
     EXPECT_TRUE(winners->detailShown());
     EXPECT_EQ(winners->detailName(), "往届");
+
+    // The hint says what closes the window: a tap on its panel keeps it, a tap beside the panel closes it.
+    EXPECT_EQ(client_->text("//Text_continue"), "点击空白处关闭");
+    client_->tapAt({320, 480});
+    client_->runFor(1);
+    EXPECT_TRUE(client_->isOpen(eUI::UI_PEAKARENA_LAST_WINNERUI));
+    EXPECT_TRUE(client_->tapAt({320, 900}));
+    client_->runFor(1);
+    EXPECT_FALSE(client_->isOpen(eUI::UI_PEAKARENA_LAST_WINNERUI));
 }
 
 }  // namespace

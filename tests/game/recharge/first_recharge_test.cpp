@@ -27,7 +27,7 @@ const std::array<std::string, 4> kPacks{"fr.6", "fr.30", "fr.98", "fr.198"};
 pkt::ChargeGoods pack(int page) {
     pkt::ChargeGoods goods;
     goods.goods = kPacks[static_cast<std::size_t>(page - 1)];
-    goods.worth_money = 6;
+    goods.worth_money = static_cast<std::uint32_t>(std::stoul(goods.goods.substr(3)));
     goods.idmark = static_cast<std::uint8_t>(12 + page);
     goods.goodslist = {{4, static_cast<std::uint32_t>(40000 + page), static_cast<std::uint32_t>(10 * page)},
                        {52, 0, static_cast<std::uint32_t>(1000 * page)}};
@@ -129,6 +129,12 @@ TEST_F(FirstRechargeTest, APackIsBoughtThroughTheEditionsPaymentThenClaimedOnceT
     push(PktType::SC_ShouChongData, record({}, {}));
     ASSERT_TRUE(openWindow());
     clearCover();
+    // Each pack names its price before the press pays it.
+    for (int n = 1; n <= 4; ++n) {
+        ASSERT_TRUE(client_->find(page(n, "Text_price"))->isVisible()) << n;
+        EXPECT_EQ(client_->text(page(n, "Text_price")),
+                  kPacks[static_cast<std::size_t>(n - 1)].substr(3) + "元");
+    }
     const std::size_t before = paymentsSent();
     ASSERT_TRUE(client_->tap(page(1, "Button_recharge")));
     ASSERT_EQ(paymentsSent() - before, 1u) << "the desktop edition orders through reCharge";
@@ -148,6 +154,7 @@ TEST_F(FirstRechargeTest, APackIsBoughtThroughTheEditionsPaymentThenClaimedOnceT
         dynamic_cast<engine::ui::ImageView*>(client_->find(page(1, "Button_recharge/Image_btnText")));
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->getRenderFile(), FirstRechargeMainUI::kClaimCaption);
+    EXPECT_FALSE(client_->find(page(1, "Text_price"))->isVisible()) << "a bought pack is claimed, not paid";
     clearCover();
     ASSERT_TRUE(client_->tap(page(1, "Button_recharge")));
     const auto claim = client_->lastSent<pkt::CS_ShouChongGetEnc>(PktType::CS_ShouChongGetEnc);

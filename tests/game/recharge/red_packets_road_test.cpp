@@ -3,10 +3,14 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/global/helper/TimeFormats.h"
+#include "app/public/config/TextTable.h"
 #include "app/ui/common/SystemSettings.h"
 #include "app/ui/redPackets/RedPacketsDataPool.h"
 #include "app/ui/redPackets/RedPacketsEvents.h"
+#include "app/ui/redPackets/RedPacketsSendUI.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -44,6 +48,20 @@ TEST_F(RedPacketsRoadTest, AGivenOutPacketRainsAndIsOpened) {
     EXPECT_EQ(opened[1], 0U) << "one share per role";
     EventManager::removeObjectAllFunc(EVT::REDPACKETS_STARTMOVE, &showers);
     EventManager::removeObjectAllFunc(EVT::REDPACKETS_OPEN, &showers);
+}
+
+// The send window's end date is the day the record's end time falls on, not the start of the clock.
+TEST_F(RedPacketsRoadTest, TheSendWindowShowsTheDayTheEventEnds) {
+    ASSERT_NE(logInToMainCity(), nullptr);
+    namespace rp = RedPacketsDataPool;
+    ASSERT_TRUE(waitFor([] { return rp::getInfoData().has_value(); })) << "the record comes with the entry";
+    ASSERT_GT(rp::getEndTime(), 0U);
+    ASSERT_TRUE(client.tap("//Button_redPackets"));
+    ASSERT_TRUE(client.isShown(eUI::UI_RedPackets_SendUI));
+    const GlobalFun::TimeData end = GlobalFun::getTimeData(rp::getEndTime());
+    EXPECT_EQ(client.text("//Text_endtime"),
+              gamedata::getConsStr(RedPacketsSendUI::kEndText, {end.Year, end.Month, end.Day}));
+    EXPECT_EQ(client.text("//Text_endtime").find("1970"), std::string::npos);
 }
 
 }  // namespace

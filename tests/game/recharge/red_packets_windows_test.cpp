@@ -182,6 +182,21 @@ TEST_F(RedPacketsWindowsTest, TheSendButtonLightsOnlyWithAKindAndNoCooldown) {
     EXPECT_TRUE(send->sendButton()->isTouchEnabled()) << "the chosen kind lights it at 0";
 }
 
+TEST_F(RedPacketsWindowsTest, TheSendWindowTellsNoEndBeforeTheRecordCame) {
+    client_->open(eUI::UI_RedPackets_SendUI);
+    client_->step();
+    EXPECT_EQ(client_->text("//Text_endtime"), "") << "no 1970年1月1日";
+    client_->close(eUI::UI_RedPackets_SendUI);
+
+    push(PktType::S2C_SendRedPacketInfo, windowRecord());
+    client_->open(eUI::UI_RedPackets_SendUI);
+    client_->step();
+    const GlobalFun::TimeData end = GlobalFun::getTimeData(rp::getEndTime());
+    EXPECT_EQ(client_->text("//Text_endtime"), "活动截止：" + std::to_string(end.Year) + "年" +
+                                                   std::to_string(end.Month) + "月" +
+                                                   std::to_string(end.Day) + "日");
+}
+
 TEST_F(RedPacketsWindowsTest, TheAchievementListPutsUnclaimedFirstAndKeepsAClaimedRowInPlace) {
     pkt::S2C_SendRedPacketInfo info = windowRecord(350);
     info.ChargeAchievement = {1};

@@ -211,7 +211,7 @@ TEST_F(SeasonWindowsTest, TheRankingsOwnLineRowsAndBands) {
     reply.gradid = 2;
     reply.arenapoint = 123456;
     reply.ranklist = {rankRow("a", 1, "甲"), rankRow("b", 2, "乙"), rankRow("c", 3, "丙"),
-                      rankRow("d", 9, "<img src='x'/>丁")};
+                      rankRow("d", 9, "<b>独孤</b>")};
     reply.lastranklist = {rankRow("me", 1, "我")};
     push(PktType::SC_GetArenaRankData, reply);
     client_->step();
@@ -231,7 +231,8 @@ TEST_F(SeasonWindowsTest, TheRankingsOwnLineRowsAndBands) {
     const std::vector<std::string> ranks = texts("Label_rank");
     EXPECT_EQ(ranks, std::vector<std::string>{"9"}) << "crowns for places 1 to 3, the row's rank after";
     const std::vector<std::string> names = texts("Label_playerName");
-    EXPECT_NE(std::find(names.begin(), names.end(), "<img src='x'/>丁"), names.end()) << "plain text";
+    EXPECT_NE(std::find(names.begin(), names.end(), "独孤"), names.end()) << "the name without its markup";
+    EXPECT_EQ(std::find(names.begin(), names.end(), "<b>独孤</b>"), names.end());
 
     const std::vector<gamedata::RankRewardBand> bands = gamedata::seasonRankBands();
     ASSERT_EQ(bands.size(), 7u);

@@ -1,9 +1,12 @@
 #include "game/store/StoreFixture.h"
 
 #include "app/public/HeroStorePacket.h"
+#include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shenjiang_shop/ZhaoJiangUI.h"
 #include "support/ProbeWindow.h"
+
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -70,6 +73,26 @@ TEST_F(RecruitWindowTest, APremiumFreeDrawIsTheOnlyOfferAndItsPressSendsASingleD
     EXPECT_EQ(sent->zjtype, 1);
     EXPECT_EQ(sent->pooltype, PoolType::JiPin);
     EXPECT_TRUE(StoreUI::isZhaoJiang());
+}
+
+// A good-pool draw is paid in good-pool tokens: both offers say what they take before the press, red when
+// the held tokens do not cover it.
+TEST_F(RecruitWindowTest, TheGoodPoolsOffersShowTheirTokenPrice) {
+    InventoryData::get().onRecvDataList(
+        "updateone", {pkt::InventoryItem{static_cast<std::uint32_t>(ZhaoJiangUI::kGoodToken), 3, 0}});
+    openPool(PoolType::LiangPin, 0);
+    ASSERT_TRUE(shown("//Panel_good"));
+    EXPECT_TRUE(shown("//Label_token"));
+    EXPECT_EQ(client_.text("//Label_token"), "招募令3");
+    ASSERT_TRUE(shown("//Panel_good//Label_one"));
+    ASSERT_TRUE(shown("//Panel_good//Label_ten"));
+    EXPECT_EQ(client_.text("//Panel_good//Label_one"), "招募令x1");
+    EXPECT_EQ(client_.text("//Panel_good//Label_ten"), "招募令x10");
+    const auto colour = [this](std::string_view path) {
+        return static_cast<engine::ui::Text*>(client_.find(path))->getTextColor();
+    };
+    EXPECT_EQ(colour("//Panel_good//Label_one").r, 241) << "three tokens pay one draw";
+    EXPECT_EQ(colour("//Panel_good//Label_ten").r, 200) << "and not ten";
 }
 
 // Each guarantee cycle has its own pair of notices; the orange cycle must not promise a purple hero.

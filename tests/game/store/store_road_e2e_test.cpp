@@ -2,10 +2,12 @@
 // ten times, pays a recharge goods on the desktop road through to the charge success, and walks the whole
 // road window by window.
 
+#include "devserver/DevServer.h"
 #include "devserver/DevServerStore.h"
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/global/EVT.h"
+#include "app/public/HeroStorePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/StoreVipPacket.h"
 #include "app/public/enum/RewardEnums.h"
@@ -28,6 +30,9 @@
 #include "engine/ui/TouchInput.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
 
 namespace {
 
@@ -215,10 +220,10 @@ TEST_F(StoreWholeRoadTest, FromTheStartBarThroughBothDrawsAShopPurchaseAndARecha
     ASSERT_TRUE(engine::ui::tap(*bar->getBtn(6)));
     ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_STORE); }));
 
-    // One draw: the result reveals the hero, a rare one celebrated, and its close button returns to the
-    // store.
+    // One draw, the new role's free one: the result reveals the hero, a rare one celebrated, and its close
+    // button returns to the store.
     openPremium();
-    ASSERT_TRUE(client.tap("//Panel_paid//Button_one"));
+    ASSERT_TRUE(client.tap("//Panel_free//Button_free"));
     ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_ZhaoJiangResult); }));
     EXPECT_FALSE(client.isOpen(eUI::UI_ZhaoJiang));
     ASSERT_TRUE(runThroughSpecials([this] {
@@ -241,7 +246,7 @@ TEST_F(StoreWholeRoadTest, FromTheStartBarThroughBothDrawsAShopPurchaseAndARecha
     EXPECT_EQ(client.window<TenResultUI>(eUI::UI_TenResultUI)->revealed(), 10U);
     ASSERT_TRUE(client.tap("//Panel_Root"));
     EXPECT_FALSE(client.isOpen(eUI::UI_TenResultUI));
-    EXPECT_TRUE(waitFor([] { return PlayerData::get().getMoney(kLiquan) == 200; })) << "10 and 90";
+    EXPECT_TRUE(waitFor([] { return PlayerData::get().getMoney(kLiquan) == 210; })) << "the free draw and 90";
 
     // A currency shop: its reply opens it and a purchase redraws the goods' cell.
     openMarket(toInt(Enum_Shop::shengwang));
@@ -272,6 +277,32 @@ TEST_F(StoreWholeRoadTest, FromTheStartBarThroughBothDrawsAShopPurchaseAndARecha
         return fresh != nullptr && !engine::ui::findByName(fresh, "//Image_first")->isVisible();
     })) << "the row is redrawn from the new record";
     EXPECT_EQ(shop().getChargeDataById(2)->first_charge, 1);
+}
+
+// The arena-points shop, as the season arena's shop button opens it: the first goods' cell shows its price,
+// and buying it takes that much of the arena points and puts the goods in the role's bag.
+TEST_F(StoreRoadTest, TheArenaPointsShopTakesThePriceItsCellShows) {
+    login();
+    ASSERT_TRUE(waitFor([] { return PlayerData::get().getMoney(RewardType::jingji) == 500; }))
+        << "the fixture's arena points";
+    openMarket(toInt(Enum_Shop::jingji));
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_SHOPSCORE); }));
+    client.runFor(1);
+    const std::string price = client.text("//Label_price1");
+    ASSERT_FALSE(price.empty()) << "the first cell's price";
+    devserver::RoleState* role = server.roleState(*server.latestSession(devserver::Side::Game));
+    ASSERT_NE(role, nullptr);
+    const std::uint32_t potions = role->items[40100];
+    ASSERT_TRUE(client.tap("//Button_exchange"));
+    ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_ShopPurchaseUI); }));
+    ASSERT_TRUE(client.tap("//Button_buy"));
+    ASSERT_TRUE(waitFor([this] { return server.countReceived(packetId(PktType::CS_MarketBuyGoods)) == 1; }));
+    EXPECT_TRUE(waitFor([&] {
+        return PlayerData::get().getMoney(RewardType::jingji) == 500 - std::stod(price);
+    })) << "the shown "
+        << price;
+    EXPECT_DOUBLE_EQ(role->money[RewardType::jingji], 500 - std::stod(price));
+    EXPECT_EQ(role->items[40100], potions + 1) << "goods 1 delivers one 40100";
 }
 
 }  // namespace

@@ -48,17 +48,20 @@ TEST_F(TeQuanActiveWindowTest, EachPrivilegeGetsAPageWithItsButtonWhileItIsNotBo
         bool button;
         const char* picture;
         const char* description;
+        const char* title;
     };
+    // Each button names the recharge it starts: the 98-yuan offer says 98元 before it is pressed.
     const Case cases[] = {
-        {0, true, "tequanguizhu/ui_guanggao_1001_1.png", "自动扫荡特权"},
-        {1, true, "tequanguizhu/ui_guanggao_1002_1.png", "自动扫荡进阶特权"},
-        {2, false, "tequanguizhu/ui_guanggao_2001_1.png", "修炼加速特权"},
-        {3, true, "tequanguizhu/ui_guanggao_3001_1.png", "修炼缩时特权"},
+        {0, true, "tequanguizhu/ui_guanggao_1001_1.png", "自动扫荡特权", "激活特权 68元"},
+        {1, true, "tequanguizhu/ui_guanggao_1002_1.png", "自动扫荡进阶特权", "激活特权 128元"},
+        {2, false, "tequanguizhu/ui_guanggao_2001_1.png", "修炼加速特权", "激活特权 98元"},
+        {3, true, "tequanguizhu/ui_guanggao_3001_1.png", "修炼缩时特权", "激活特权 198元"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         const engine::Node::Ptr& page = shown[c.page];
         EXPECT_EQ(in<engine::ui::Button>(page, "Button_recharge")->isVisible(), c.button);
+        EXPECT_EQ(in<engine::ui::Button>(page, "Button_recharge")->getTitleText(), c.title);
         EXPECT_EQ(in<engine::ui::ImageView>(page, "Image_Bg1")->getRenderFile(), c.picture);
         EXPECT_TRUE(in<engine::ui::Text>(page, "Text_des")->getString().starts_with(c.description));
         EXPECT_FALSE(in<engine::Node>(page, "Image_jihuo")->isVisible());

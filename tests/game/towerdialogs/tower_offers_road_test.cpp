@@ -181,8 +181,8 @@ TEST_F(TowerOffersRoadTest, ASweepRunsToTheLeadingThreeStarStagesWithTheBoxesBou
     }
     const devserver::RoleState* wallet = server.roleState(*server.latestSession(devserver::Side::Game));
     ASSERT_NE(wallet, nullptr);
-    EXPECT_EQ(wallet->money.at(devserver::charge::kCoupons), 100 - 80)
-        << "two boxes at one box stage: 30 + 50";
+    EXPECT_EQ(wallet->money.at(devserver::charge::kCoupons), 100 - 80 + 2 * 10)
+        << "two boxes at one box stage: 30 + 50, and the 10 coupons each box holds";
 }
 
 TEST_F(TowerOffersRoadTest, ASweepStopsWhenTheServerAnswersAStageWithoutMovingOn) {

@@ -393,6 +393,16 @@ TEST_F(TowerWindowTest, ARunInProgressOpensOnItsStagePage) {
         SCOPED_TRACE(stage);
         EXPECT_EQ(tower->stagePanel(stage)->isVisible(), stage >= 3) << "stages before the current one hide";
         EXPECT_EQ(tower->stageBubble(stage)->isVisible(), stage == 3);
+        // The even stages' panels are mirrored: their name and bubble text still read left to right.
+        const auto screenScaleX = [](const engine::Node* node) {
+            float scale = 1;
+            for (; node != nullptr; node = node->getParent()) {
+                scale *= node->getScaleX();
+            }
+            return scale;
+        };
+        EXPECT_GT(screenScaleX(tower->stagePanel(stage)->findDescendant("Text_monsterName")), 0);
+        EXPECT_GT(screenScaleX(tower->stageBubble(stage)->findDescendant("Text_bubble")), 0);
         EXPECT_EQ(tower->stageList()->canSelect(static_cast<int>(stage)), stage >= 1 && stage <= 3)
             << "the current stage and the two before it";
     }

@@ -25,6 +25,9 @@
 #include "app/ui/treasure/TreasureMsg.h"
 #include "app/ui/treasure/TreasureYJDBData.h"
 
+#include "engine/ui/LayoutLoader.h"
+#include "engine/ui/TableView.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -32,6 +35,7 @@
 #include <memory>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -81,6 +85,23 @@ inline pkt::SC_FabaoMulctOnekeyRet onekey(std::uint32_t err, std::uint32_t spid,
     reply.getbind = 300;
     reply.haduse = haduse;
     return reply;
+}
+
+// A part of row `index` of the snatch achievements window's list, as it is drawn; null when not shown.
+inline engine::Node* achieveRowPart(TestClient& client, std::size_t index, std::string_view path) {
+    const std::shared_ptr<GameUI> window = client.window(eUI::UI_TreasureAchieve);
+    const engine::Node* list =
+        window == nullptr ? nullptr : engine::ui::findByName(window->frameNode.get(), "//Panel_list");
+    if (list == nullptr) {
+        return nullptr;
+    }
+    for (const engine::Node::Ptr& child : list->getChildren()) {
+        if (const auto* table = dynamic_cast<const engine::ui::TableView*>(child.get())) {
+            const engine::Node* cell = table->cellAtIndex(index);
+            return cell == nullptr ? nullptr : engine::ui::findByName(cell, path);
+        }
+    }
+    return nullptr;
 }
 
 class TreasureTest : public ::testing::Test {

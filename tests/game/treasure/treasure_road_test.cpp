@@ -5,7 +5,9 @@
 // up-colours it, which takes it off first.
 
 #include "game/login/LoginRoadFixture.h"
+#include "game/treasure/TreasureFixture.h"
 
+#include "devserver/DevServerDayEvents.h"
 #include "devserver/DevServerTreasure.h"
 
 #include "app/global/EventManager.h"
@@ -16,16 +18,26 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/common/transition/TransitionManager.h"
+#include "app/ui/dayTask/DayTask.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/KnightMsg.h"
+#include "app/ui/treasure/TreasureAchieveUI.h"
 #include "app/ui/treasure/TreasureComposeUI.h"
 #include "app/ui/treasure/TreasureDevelopeUI.h"
 #include "app/ui/treasure/TreasureEvents.h"
 #include "app/ui/treasure/TreasureMsg.h"
 #include "app/ui/treasure/TreasureYJSDListUI.h"
+
+#include "engine/ui/Text.h"
+#include "engine/ui/TouchInput.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -254,6 +266,60 @@ TEST_F(TreasureRoadTest, ARedTreasureIsInfusedAndAGoldOneTempered) {
     EXPECT_EQ(InventoryData::get().GetItemCount(ItemShowType::nomalcom, kTemperStone), 1);
     ASSERT_TRUE(waitFor([&] { return develop->temperTouchable(); }, 10));
     EXPECT_EQ(client.text("//Label_dcNode1"), "LV 1");
+}
+
+// Owning a treasure makes the first snatch achievement claimable; its row in the achievements window, opened
+// from the compose window, shows coupons, and the claim pays the role those coupons.
+TEST_F(TreasureRoadTest, ASnatchAchievementClaimedFromItsRowPaysWhatTheRowShows) {
+    devserver::Character* role = enter();
+    ASSERT_NE(role, nullptr);
+    devserver::Session& session = *server.latestSession(devserver::Side::Game);
+    // Level 15 opens snatching.
+    server.gainExperience(session, *role, 1800);
+    ASSERT_TRUE(waitFor([] { return PlayerData::get().getLevel() >= 15; }));
+    devserver::countTask(server, session, 5001, 1);
+    ASSERT_TRUE(waitFor([] { return daytask::checkDbChengJiuHaveGetReward(); }));
+    ASSERT_TRUE(idle());
+    client.close(eUI::UI_LevelupUI);
+
+    client.open(eUI::UI_TREASURECOMPOSE);
+    ASSERT_TRUE(waitFor([&] { return client.isShown(eUI::UI_TREASURECOMPOSE); }));
+    ASSERT_TRUE(client.tap("//Button_achieve"));
+    ASSERT_TRUE(waitFor([&] { return client.isShown(eUI::UI_TreasureAchieve); }));
+    auto window = client.window<TreasureAchieveUI>(eUI::UI_TreasureAchieve);
+    ASSERT_TRUE(window);
+    const auto& rows = window->shownRows();
+    const auto found = std::find_if(rows.begin(), rows.end(),
+                                    [](const daytask::TaskRecord& row) { return row.DefineID == 4001; });
+    ASSERT_NE(found, rows.end());
+    const auto index = static_cast<std::size_t>(found - rows.begin());
+    ASSERT_FALSE(found->Reward.empty());
+    const auto shown = found->Reward.front();
+    ASSERT_EQ(shown.type, RewardType::unbind);
+    const auto* count =
+        dynamic_cast<const engine::ui::Text*>(treasuretest::achieveRowPart(client, index, "//Label_count"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getString(),
+              gamedata::getConsStr(TreasureAchieveUI::kTextCount, {std::to_string(shown.count)}));
+
+    const double coupons = PlayerData::get().getUnbind();
+    const double held = server.roleState(session)->money[RewardType::unbind];
+    // The band's other rewards, which the row does not show.
+    std::map<std::uint32_t, std::uint32_t> unshown;
+    for (std::size_t i = 1; i < found->Reward.size(); ++i) {
+        unshown[static_cast<std::uint32_t>(found->Reward[i].goods)] =
+            server.roleState(session)->items[static_cast<std::uint32_t>(found->Reward[i].goods)];
+    }
+    ASSERT_FALSE(unshown.empty()) << "the sample band holds more than the row shows";
+    engine::Node* claim = treasuretest::achieveRowPart(client, index, "//Button_get");
+    ASSERT_NE(claim, nullptr);
+    ASSERT_TRUE(engine::ui::tap(*claim));
+    ASSERT_TRUE(waitFor([&] { return PlayerData::get().getUnbind() == coupons + shown.count; }));
+    EXPECT_DOUBLE_EQ(server.roleState(session)->money[RewardType::unbind], held + shown.count);
+    EXPECT_TRUE(waitFor([] { return !daytask::checkDbChengJiuHaveGetReward(); }));
+    for (const auto& [item, before] : unshown) {
+        EXPECT_EQ(server.roleState(session)->items[item], before) << item << " is not shown, so not paid";
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/config/GrowthTables.h"
+#include "app/public/config/SoulToolTables.h"
 #include "launcher/Launcher.h"
 
 #include "engine/base/Log.h"
@@ -10,8 +11,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace itemloader {
 namespace {
@@ -197,28 +201,6 @@ std::vector<const gamedata::EquipUpstarRow*> starRowsOf(std::int64_t defineid) {
     std::sort(rows.begin(), rows.end(),
               [](const auto* a, const auto* b) { return a->equip_star < b->equip_star; });
     return rows;
-}
-
-const std::array<AttrMap, 16>& soulToolSets() {
-    static const std::array<AttrMap, 16> sets = {
-        AttrMap{},
-        AttrMap{{"crichance", 0.2}, {"hurtsub", 0.5}},
-        AttrMap{{"anticrichance", 0.2}, {"hurtsub", 0.5}},
-        AttrMap{{"atkpercent", 0.3}, {"hurtsub", 0.5}},
-        AttrMap{{"hit", 0.5}, {"hurtsub", 0.5}},
-        AttrMap{{"dodge", 0.5}, {"hurtsub", 0.5}},
-        AttrMap{{"crichance", 0.2}, {"defpercent", 0.5}, {"mdefpercent", 0.5}},
-        AttrMap{{"anticrichance", 0.2}, {"defpercent", 0.5}, {"mdefpercent", 0.5}},
-        AttrMap{{"atkpercent", 0.3}, {"defpercent", 0.5}, {"mdefpercent", 0.5}},
-        AttrMap{{"defpercent", 0.5}, {"hit", 0.5}, {"mdefpercent", 0.5}},
-        AttrMap{{"defpercent", 0.5}, {"dodge", 0.5}, {"mdefpercent", 0.5}},
-        AttrMap{{"crichance", 0.2}, {"maxhppercent", 0.5}},
-        AttrMap{{"anticrichance", 0.2}, {"maxhppercent", 0.5}},
-        AttrMap{{"atkpercent", 0.3}, {"maxhppercent", 0.5}},
-        AttrMap{{"hit", 0.5}, {"maxhppercent", 0.5}},
-        AttrMap{{"dodge", 0.5}, {"maxhppercent", 0.5}},
-    };
-    return sets;
 }
 
 }  // namespace
@@ -529,9 +511,13 @@ std::int64_t CalSoulToolGiveExp(std::int64_t level, std::int64_t color, double e
 }
 
 const AttrMap& soulToolSetProperty(std::int64_t unit) {
-    const auto& sets = soulToolSets();
-    return unit >= 1 && unit < static_cast<std::int64_t>(sets.size()) ? sets[static_cast<std::size_t>(unit)]
-                                                                      : sets[0];
+    static const AttrMap none;
+    // The family is the row's place in the table (in `defineid` order), family 1 first.
+    const auto& sets = loader().table<gamedata::HunqiTaozhuangRow>().rows();
+    if (unit < 1 || unit > static_cast<std::int64_t>(sets.size())) {
+        return none;
+    }
+    return std::next(sets.begin(), static_cast<std::ptrdiff_t>(unit - 1))->second->property;
 }
 
 AttrMap GetItemValueSoulToolTaoZhuang(const std::vector<const bag::SoulToolRecord*>& records) {

@@ -47,6 +47,15 @@ struct HunqiFushuxingRow {
 };
 HG_CONFIG_ROW(HunqiFushuxingRow, defineid, quality, property);
 
+// The soul-tool sets: one row per family, the family being the row's place in the table.
+struct HunqiTaozhuangRow {
+    static constexpr std::string_view kTable = "hunqi_taozhuang";
+    std::int64_t defineid = 0;
+    std::int64_t quality = 0;
+    AttrMap property;
+};
+HG_CONFIG_ROW(HunqiTaozhuangRow, defineid, quality, property);
+
 inline constexpr double SoulToolExpQiangHuaPercent = 0.8;
 inline constexpr double SoulToolSoulToolExp2Gold = 1000;
 inline constexpr std::int64_t kSoulToolMaxMaterials = 5;

@@ -20,25 +20,11 @@ namespace {
 
 constexpr std::int64_t kTextCount = 110229;
 
-// A fifth, rounded up, in whole numbers: 121 gives 25 (24.2), 35 gives 7.
-std::int64_t fifthRoundedUp(std::int64_t amount) {
-    return amount <= 0 ? 0 : (amount + 4) / 5;
-}
-
 }  // namespace
 
 FightEndGroupDupWinUI::Rewards FightEndGroupDupWinUI::rewardsOf(const gamedata::GongzhanshenjieRow& row,
                                                                 const pkt::SC_TeamDupResult& result) {
-    Rewards rewards;
-    rewards.doubled = result.istimelimit == 1;
-    rewards.group = result.isgroup == 1;
-    rewards.score = row.integral * (rewards.doubled ? 2 : 1);
-    rewards.crystals = row.currency;
-    if (rewards.group) {
-        rewards.scoreBonus = fifthRoundedUp(rewards.score);
-        rewards.crystalBonus = fifthRoundedUp(rewards.crystals);
-    }
-    return rewards;
+    return groupDupWinRewards(row.integral, row.currency, result.istimelimit == 1, result.isgroup == 1);
 }
 
 std::string FightEndGroupDupWinUI::bonusText(bool group, std::int64_t bonus) {

@@ -2,6 +2,7 @@
 
 #include "app/public/TeamDupPacket.h"
 #include "app/ui/GroupDup/GroupDupTables.h"
+#include "app/ui/GroupDup/GroupDupWinRewards.h"
 #include "app/ui/fightend/Fightend.h"
 
 #include <cstdint>
@@ -17,16 +18,8 @@ class FightEndGroupDupWinUI : public FightEndBaseUI {
     static constexpr const char* kLayout = "fightend_groupdup_win.csb";
     static constexpr const char* kFirstWinTip = "首次成功挑战，赠送一次奖励次数。";
 
-    struct Rewards {
-        std::int64_t score = 0;
-        std::int64_t scoreBonus = 0;
-        std::int64_t crystals = 0;
-        std::int64_t crystalBonus = 0;
-        bool doubled = false;
-        bool group = false;
-    };
-    // The double applies to the score only; the group bonus is a fifth, rounded up, of the doubled score and
-    // of the crystals.
+    using Rewards = GroupDupWinRewards;
+    // The row's score and crystals by the result's double and group (GroupDupWinRewards.h).
     static Rewards rewardsOf(const gamedata::GongzhanshenjieRow& row, const pkt::SC_TeamDupResult& result);
     // "+" and the bonus with "(奖励加成20%)" in a group, else "+0(单人挑战无奖励加成)".
     static std::string bonusText(bool group, std::int64_t bonus);

@@ -669,8 +669,9 @@ void GodAddressUI::CreateStageItem(std::size_t stage) {
         // Even stages mirrored: the stages zig-zag up the tower.
         panel->setScaleX(-1);
         panel->setPositionX(panel->getPositionX() + panel->getContentSize().width);
-        // The path image flips with its panel.
+        // The path image flips with its panel; the name is mirrored back so that it reads.
         cell.need<engine::ui::ImageView>("//Image_path")->setScaleX(-1);
+        name->setScaleX(-1);
     }
     monster->setTouchEnabled(true);
     monster->setSwallowTouches(false);
@@ -737,6 +738,8 @@ void GodAddressUI::setModleState(int page) {
                 bubble.text->setScaleX(-1);
                 bubble.node->setPosition(0, size.height);
             } else {
+                // The stage's panel is mirrored: the text is mirrored back so that it reads.
+                bubble.text->setScaleX(-1);
                 bubble.node->setPosition(size.width, size.height);
             }
             monster->addChild(bubble.node);

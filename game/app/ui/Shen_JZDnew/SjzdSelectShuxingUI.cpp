@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 HG_REGISTER_WINDOW(SJZDSelcectShuxing);
 
@@ -26,6 +27,20 @@ std::string formatLeave(std::int64_t stars) {
     std::string text = SJZDSelcectShuxing::kLeaveText;
     text.replace(text.find("%s"), 2, std::to_string(stars));
     return text;
+}
+
+// Some attribute of the run's bonus list holds more percent after than before.
+bool bonusGrew(const std::vector<pkt::SjzdAttr>& before, const std::vector<pkt::SjzdAttr>& after) {
+    const auto held = [](const std::vector<pkt::SjzdAttr>& list, const std::string& attr) {
+        std::int64_t sum = 0;
+        for (const pkt::SjzdAttr& entry : list) {
+            sum += entry.attrtype == attr ? entry.var : 0;
+        }
+        return sum;
+    };
+    return std::any_of(after.begin(), after.end(), [&](const pkt::SjzdAttr& entry) {
+        return held(after, entry.attrtype) > held(before, entry.attrtype);
+    });
 }
 
 }  // namespace
@@ -108,11 +123,11 @@ void SJZDSelcectShuxing::buy(int slot) {
     pending_ = slot;
     pendingStars_ = stars;
     if (last_) {
-        pendingAttrs_ = last_->attrlist.size();
+        pendingAttrs_ = last_->attrlist;
     } else if (const auto& detail = Shen_JZDProtocol::get().getNowLeiFengTa()) {
-        pendingAttrs_ = detail->attrlist.size();
+        pendingAttrs_ = detail->attrlist;
     } else {
-        pendingAttrs_ = 0;
+        pendingAttrs_.clear();
     }
     Msg_ChooseProp(static_cast<std::uint8_t>(slot), layer_);
 }
@@ -125,8 +140,9 @@ void SJZDSelcectShuxing::onReply(const evt::SJZD_REFBUFFER& reply) {
     }
     const int slot = *pending_;
     pending_.reset();
-    // The reply names no slot: only a change it shows proves the pending purchase went through.
-    const bool granted = reply.reply.attrlist.size() > pendingAttrs_ || reply.reply.score < pendingStars_;
+    // The reply names no slot: only a change it shows proves the pending purchase went through. A bonus
+    // that merges into one already held grows its percent, not the list, and may cost no stars.
+    const bool granted = reply.reply.score < pendingStars_ || bonusGrew(pendingAttrs_, reply.reply.attrlist);
     if (!granted) {
         return;
     }

@@ -15,8 +15,8 @@
 
 // The tower's attribute choice `SJZDSelcectShuxing` (`UI_SJZDNEW_SELECTSHUXING`): three offered bonuses
 // bought with the run's stars. One purchase is pending at a time; its slot is marked bought only when the
-// reply shows the purchase (the bonus list grew or the stars fell), so a purchase the server refuses leaves
-// the slot touchable. On leaving, the opener gets the last purchase reply and the options bought.
+// reply shows the purchase (an attribute's percent grew or the stars fell), so a purchase the server refuses
+// leaves the slot touchable. On leaving, the opener gets the last purchase reply and the options bought.
 class SJZDSelcectShuxing : public GameUI {
   public:
     static constexpr const char* kLayout = "Shen_SelectShuxing.csb";
@@ -71,7 +71,7 @@ class SJZDSelcectShuxing : public GameUI {
     std::array<std::optional<std::int64_t>, kSlots> offered_{};
     // The purchase sent and not yet answered, with what a granted one must change.
     std::optional<int> pending_;
-    std::size_t pendingAttrs_ = 0;
+    std::vector<pkt::SjzdAttr> pendingAttrs_;
     std::int64_t pendingStars_ = 0;
     std::optional<Widgets> widgets_;
 };

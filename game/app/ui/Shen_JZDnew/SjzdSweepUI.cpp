@@ -10,6 +10,7 @@
 #include "app/ui/Shen_JZDnew/Shen_JZDMsg.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/Shen_JZDnew/SjzdBoxUI.h"
+#include "app/ui/Shen_JZDnew/SjzdDifficultyPay.h"
 #include "app/ui/Shen_JZDnew/SjzdRules.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/extends/UIExtends.h"
@@ -19,7 +20,6 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 HG_REGISTER_WINDOW(SjzdSelectDefficulty);
@@ -28,8 +28,6 @@ HG_REGISTER_WINDOW(SjzdShaodangUI);
 
 namespace {
 
-constexpr std::array<std::int64_t, 3> kSoulCoins{1200, 2400, 3600};
-constexpr std::array<std::int64_t, 3> kHonour{50, 100, 150};
 constexpr std::size_t kGreen = 1;  // COLOR_ARRAY 2
 constexpr std::size_t kRed = 5;    // COLOR_ARRAY 6
 
@@ -90,12 +88,12 @@ void SjzdSelectDefficulty::build() {
     binder.need<engine::ui::Text>("//Label_title")
         ->setString("第" + std::to_string(args_.stage) + "关" +
                     (monster != nullptr ? monster->name : std::string()));
-    for (int d = 1; d <= 3; ++d) {
+    for (int d = 1; d <= kSjzdDifficulties; ++d) {
         const std::string n = std::to_string(d);
-        const auto i = static_cast<std::size_t>(d - 1);
+        const SjzdDifficultyPay pay = sjzdDifficultyPay(d);
         binder.need<engine::ui::Text>("//Label_coins" + n)
-            ->setString("银币:" + std::to_string(kSoulCoins[i]));
-        binder.need<engine::ui::Text>("//Label_honour" + n)->setString("荣誉:" + std::to_string(kHonour[i]));
+            ->setString("银币:" + std::to_string(pay.soulCoins));
+        binder.need<engine::ui::Text>("//Label_honour" + n)->setString("荣誉:" + std::to_string(pay.honour));
         binder.need<engine::ui::Text>("//Label_power" + n)
             ->setString("推荐战力:" +
                         GlobalFun::GetWan(row != nullptr ? static_cast<double>(recommended(*row, d)) : 0));

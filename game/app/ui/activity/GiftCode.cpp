@@ -15,11 +15,8 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "config/Config.h"
 
-#include "engine/base/Clock.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Text.h"
-
-#include <optional>
 
 namespace {
 
@@ -31,11 +28,6 @@ ActivityPageSlot<GiftCode>& giftSlot() {
 ActivityPageSlot<WeixinFocus>& followSlot() {
     static ActivityPageSlot<WeixinFocus> pages;
     return pages;
-}
-
-std::optional<double>& lastCodeSent() {
-    static std::optional<double> at;
-    return at;
 }
 
 engine::ui::EditBox& codeField(WidgetBinder& binder, const char* name) {
@@ -64,18 +56,8 @@ bool sendCode(const std::string& code, const std::string& accepttag) {
     if (code.empty()) {
         return false;
     }
-    // The server answers every code it checks: a second tap within the second is not another try.
-    const double now = engine::Clock::now();
-    if (lastCodeSent() && now - *lastCodeSent() < kGap && now >= *lastCodeSent()) {
-        return false;
-    }
-    lastCodeSent() = now;
     ActivityMsg::sendGiftCode(code, accepttag);
     return true;
-}
-
-void resetGap() {
-    lastCodeSent().reset();
 }
 
 }  // namespace GiftCodeRules
@@ -141,8 +123,7 @@ void loadWeixinFocus() {
 
 }  // namespace
 
-HG_REGISTER_POOL("GiftCodeGap", [] {
-    GiftCodeRules::resetGap();
+HG_REGISTER_POOL("GiftCodePages", [] {
     giftSlot().drop();
     followSlot().drop();
 });

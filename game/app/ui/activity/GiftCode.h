@@ -2,7 +2,7 @@
 
 // The gift code page (`GiftCode`, "礼品码") and the WeChat follow page (`WeixinFocus`, "微信关注"): both send
 // the typed code in `CS_LiPinMaGetEnc`, the gift page with the accept tag "cu_oy", the follow page with none.
-// A code is sent as typed, never empty, and at most one a second from either page.
+// A code is sent as typed at each press, never empty.
 
 #include "app/ui/GameUI/WidgetRef.h"
 
@@ -15,10 +15,8 @@
 
 namespace GiftCodeRules {
 inline constexpr const char* kGiftTag = "cu_oy";
-inline constexpr double kGap = 1.0;
-// Sends the code unless it is empty or the last code went out less than a second ago; whether it was sent.
+// Sends the code unless it is empty; whether it was sent.
 bool sendCode(const std::string& code, const std::string& accepttag);
-void resetGap();
 }  // namespace GiftCodeRules
 
 class GiftCode : public engine::ui::Layout {

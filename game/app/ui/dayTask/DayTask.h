@@ -3,6 +3,8 @@
 // The daily tasks (their window, score boxes and achievements); this header is all the rest of the client may
 // use of it.
 
+#include "app/global/EventIds.h"
+#include "app/global/EventPayload.h"
 #include "app/public/config/ConfigRow.h"
 
 #include "engine/base/Geometry.h"
@@ -73,13 +75,26 @@ struct TaskRecord {
     std::uint32_t progress() const { return Param.empty() ? 0 : Param.front(); }
 };
 
-// The daily tasks' achievements (group 4) hold a claimable reward.
+// The treasure achievements (group 4), by colour descending, then by display weight.
+const std::vector<TaskRecord>& getDbChengJiuTask();
+// The treasure achievements hold a claimable reward.
 bool checkDbChengJiuHaveGetReward();
+// Every treasure achievement is claimed.
+bool dbchengjiuIsAllDone();
 
 // The row's description, its one placeholder filled with the row's target.
 std::string describe(const TaskRecord& record);
 
 }  // namespace daytask
+
+// Sends the claim (`Type` the row's mission type, `DefineID` the task) awaiting its reply.
+void SendC2S_GetMissionCDReward(std::int64_t missionType, std::int64_t defineId);
+
+// A treasure achievement's progress or claim state changed.
+HG_EVT(DBTASK_UPDATE_CELLDATA, 30030);
+HG_EVENT(DBTASK_UPDATE_CELLDATA, (bool, afresh));
+// A treasure achievement's reward was received.
+HG_EVT(DBTASK_UPDATE_PAGEVIEW, 30031);
 
 // `UI_IntegralBox`: the box's record, the point it grows out of, and the claim (empty: the window sends the
 // daily-task claim itself).

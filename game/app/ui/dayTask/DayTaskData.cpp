@@ -378,8 +378,16 @@ HG_REGISTER_POOL("DayTaskData", [] { DayTaskData::get().reset(); });
 
 namespace daytask {
 
+const std::vector<TaskRecord>& getDbChengJiuTask() {
+    return DayTaskData::get().getDbChengJiuTask();
+}
+
 bool checkDbChengJiuHaveGetReward() {
     return DayTaskData::get().checkDbChengJiuHaveGetReward();
+}
+
+bool dbchengjiuIsAllDone() {
+    return DayTaskData::get().dbchengjiuIsAllDone();
 }
 
 std::string describe(const TaskRecord& record) {

@@ -64,6 +64,3 @@ class DayTaskData {
     std::uint32_t level_ = 0;
     bool received_ = false;
 };
-
-// Sends the claim (`Type` the row's mission type, `DefineID` the task) awaiting its reply.
-void SendC2S_GetMissionCDReward(std::int64_t missionType, std::int64_t defineId);

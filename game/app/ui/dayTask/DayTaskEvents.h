@@ -15,8 +15,5 @@ HG_EVENT(DAYTASK_UPDATE_BTNSTATE, (int, position));
 // A task row changed; `afresh` scrolls the list back to its top (the pool's own changes never do).
 HG_EVT(DAYTASK_UPDATE_CELLDATA, 30027);
 HG_EVENT(DAYTASK_UPDATE_CELLDATA, (bool, afresh));
-HG_EVT(DBTASK_UPDATE_CELLDATA, 30030);
-HG_EVENT(DBTASK_UPDATE_CELLDATA, (bool, afresh));
 
 HG_EVT(DAYTASK_UPDATE_JIFEN, 30028);
-HG_EVT(DBTASK_UPDATE_PAGEVIEW, 30031);

@@ -74,6 +74,7 @@ void FirstRechargeMainUI::build() {
                 .caption = pageBinder.ref<engine::ui::ImageView>("//Image_btnText"),
                 .stamp = pageBinder.ref<engine::ui::ImageView>("//Image_geted"),
                 .countdown = pageBinder.ref<engine::ui::Text>("//Text_time"),
+                .price = pageBinder.ref<engine::ui::Text>("//Text_price"),
             };
         }),
     };
@@ -164,6 +165,7 @@ void FirstRechargeMainUI::refreshStates() {
     for (int i = 0; i < FirstRechargeDataPool::kPages; ++i) {
         Page& page = w_->pages_[i];
         page.stamp->setVisible(false);
+        page.price->setVisible(false);
         const pkt::ChargeGoods* goods = FirstRechargeDataPool::pageGoods(i + 1);
         if (goods == nullptr) {
             page.action->setVisible(false);
@@ -175,6 +177,9 @@ void FirstRechargeMainUI::refreshStates() {
             case FirstRechargeDataPool::PageState::NotBought:
                 page.action->setVisible(true);
                 page.caption->loadTexture(kBuyCaption);
+                // What the purchase costs, before the player pays it.
+                page.price->setVisible(true);
+                page.price->setString(std::to_string(goods->worth_money) + "元");
                 // Paid like every other promotion, in the edition's own way.
                 DialogParts::onClick(page.action, [idmark] { reCharge(chargeGoodsById(idmark)); });
                 break;

@@ -44,6 +44,7 @@ class FirstRechargeMainUI : public GameUI {
         WidgetRef<engine::ui::ImageView> caption;
         WidgetRef<engine::ui::ImageView> stamp;
         WidgetRef<engine::ui::Text> countdown;
+        WidgetRef<engine::ui::Text> price;
     };
     struct Widgets {
         WidgetRef<engine::ui::PageView> pages;

@@ -207,8 +207,8 @@ void GenericArenaRankBase::setModel(RowParts& cell, std::size_t position, const 
     } else {
         cell.rank->setString(std::to_string(row.rank));
     }
-    // Names from other servers are plain text runs, never markup.
-    cell.name->setString(row.playername);
+    // A name from another server may carry markup tags: they are dropped, never drawn.
+    cell.name->setString(genericArena::shownName(row.playername));
     const Color3B name = GlobaVar::COLOR_ARRAY[colour];
     cell.name->setTextColor({name.r, name.g, name.b, 255});
     cell.server->setString("(" + row.gsname + ")");

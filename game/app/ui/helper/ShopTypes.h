@@ -71,34 +71,46 @@ struct ShopTypeName {
     ShopType type;
     std::string_view member;    // the `ShopType` name
     std::string_view enumShop;  // the `Enum_Shop` name
+    // The shop's goods table, which the client lists and prices and the game server sells from.
+    std::string_view goodsTable;
 };
 
 // Every shop kind in value order, for code that walks all shops (the purchase state loads each one's goods).
 inline constexpr std::array<ShopTypeName, 23> kShopTypes{{
-    {ShopType::Arena, "Arena", "shengwang"},
-    {ShopType::SZRQ, "SZRQ", "moshen"},
-    {ShopType::SJZD, "SJZD", "chuangguan"},
-    {ShopType::JTSD, "JTSD", "juntuan"},
-    {ShopType::JFSD, "JFSD", "tuiguang"},
-    {ShopType::KFSD, "KFSD", "zhengba"},
-    {ShopType::TEAMPVPSD, "TEAMPVPSD", "longwang"},
-    {ShopType::HSDB, "HSDB", "huangshi"},
-    {ShopType::VoidBattleField, "VoidBattleField", "anqi"},
-    {ShopType::SMJG, "SMJG", "smjg"},
-    {ShopType::SMKD, "SMKD", "kuangdong"},
-    {ShopType::PDDSD, "PDDSD", "yzdb"},
-    {ShopType::Promotion, "Promotion", "promotion"},
-    {ShopType::Liuli, "Liuli", "liuli"},
-    {ShopType::RongYu, "RongYu", "RongYu"},
-    {ShopType::HORSE, "HORSE", "Horse"},
-    {ShopType::DOUHUN, "DOUHUN", "douhun"},
-    {ShopType::WUBAO, "WUBAO", "wubao"},
-    {ShopType::JingJi, "JingJi", "jingji"},
-    {ShopType::SOULWP, "SOULWP", "hunbing"},
-    {ShopType::GMSHOP, "GMSHOP", "gmshop"},
-    {ShopType::InfiniteShop, "InfiniteShop", "wxshop"},
-    {ShopType::LiQuanShop, "LiQuanShop", "lhShop"},
+    {ShopType::Arena, "Arena", "shengwang", "shengwangshop"},
+    {ShopType::SZRQ, "SZRQ", "moshen", "zhangongshop"},
+    {ShopType::SJZD, "SJZD", "chuangguan", "shenzhuangshop"},
+    {ShopType::JTSD, "JTSD", "juntuan", "juntuanshop"},
+    {ShopType::JFSD, "JFSD", "tuiguang", "jifenshop"},
+    {ShopType::KFSD, "KFSD", "zhengba", "kfshop"},
+    {ShopType::TEAMPVPSD, "TEAMPVPSD", "longwang", "teampvpshop"},
+    {ShopType::HSDB, "HSDB", "huangshi", "hsdbshop"},
+    {ShopType::VoidBattleField, "VoidBattleField", "anqi", "VoidBattleFieldShop"},
+    {ShopType::SMJG, "SMJG", "smjg", "smjgshop"},
+    {ShopType::SMKD, "SMKD", "kuangdong", "mysteriousmineShop"},
+    {ShopType::PDDSD, "PDDSD", "yzdb", "indianashop"},
+    {ShopType::Promotion, "Promotion", "promotion", "promotionshop"},
+    {ShopType::Liuli, "Liuli", "liuli", "mysteriousmineShop_liuli"},
+    {ShopType::RongYu, "RongYu", "RongYu", "dianfengshop"},
+    {ShopType::HORSE, "HORSE", "Horse", "horseshop"},
+    {ShopType::DOUHUN, "DOUHUN", "douhun", "douhunshop"},
+    {ShopType::WUBAO, "WUBAO", "wubao", "ballshop"},
+    {ShopType::JingJi, "JingJi", "jingji", "RTGshop"},
+    {ShopType::SOULWP, "SOULWP", "hunbing", "soulwp_shop"},
+    {ShopType::GMSHOP, "GMSHOP", "gmshop", "GMshop"},
+    {ShopType::InfiniteShop, "InfiniteShop", "wxshop", "infiniteshop"},
+    {ShopType::LiQuanShop, "LiQuanShop", "lhShop", "liquanshop"},
 }};
+
+// The goods table of a shop kind; empty for a value that names no shop.
+constexpr std::string_view goodsTableOf(ShopType type) {
+    for (const ShopTypeName& entry : kShopTypes) {
+        if (entry.type == type) {
+            return entry.goodsTable;
+        }
+    }
+    return {};
+}
 
 // A `shoptype` read from a message: nothing when the server sent a value that names no shop.
 constexpr std::optional<ShopType> shopTypeFromValue(std::uint8_t value) {

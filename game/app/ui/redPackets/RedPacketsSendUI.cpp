@@ -38,9 +38,12 @@ void RedPacketsSendUI::build() {
     }
     w_->cd->setString("");
     updateCD();
-    const GlobalFun::TimeData end = GlobalFun::getTimeData(RedPacketsDataPool::getEndTime());
+    // Before the record came there is no end to tell: the start of the clock is no date for the player.
+    const std::uint32_t endTime = RedPacketsDataPool::getEndTime();
+    const GlobalFun::TimeData end = GlobalFun::getTimeData(endTime);
     binder.need<engine::ui::Text>("//Text_endtime")
-        ->setString(gamedata::getConsStr(kEndText, {end.Year, end.Month, end.Day}));
+        ->setString(endTime > 0 ? gamedata::getConsStr(kEndText, {end.Year, end.Month, end.Day})
+                                : std::string());
     registEvent(EVT::REDPACKETS_UPDATECD, EventHandler([this](const EventArgs&) { updateCD(); }), this);
 }
 

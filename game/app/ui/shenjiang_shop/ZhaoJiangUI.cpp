@@ -43,6 +43,12 @@ void price(engine::ui::Text* label, std::uint32_t amount, double diamonds) {
     label->setTextColor(diamonds < amount ? kShortTextColour : kGold);
 }
 
+// A good-pool draw is paid in its tokens, one a hero: the player sees that before the press.
+void tokenPrice(engine::ui::Text* label, std::int64_t amount, std::int64_t tokens) {
+    label->setString("招募令x" + std::to_string(amount));
+    label->setTextColor(tokens < amount ? kShortTextColour : kGold);
+}
+
 }  // namespace
 
 ZhaoJiangUI::Check ZhaoJiangUI::check(int pooltype, int zjtype, const pkt::SC_XBBaseInfo& pools,
@@ -74,6 +80,8 @@ void ZhaoJiangUI::build() {
         .hero = binder.ref<engine::ui::ImageView>("//Image_hero"),
         .namePlate = binder.ref<engine::Node>("//Image_nameplate"),
         .heroName = binder.ref<engine::ui::Text>("//Image_nameplate//Text_heroname"),
+        .goodOnePrice = binder.ref<engine::ui::Text>("//Panel_good//Label_one"),
+        .goodTenPrice = binder.ref<engine::ui::Text>("//Panel_good//Label_ten"),
         .onePrice = binder.ref<engine::ui::Text>("//Panel_paid//Label_one"),
         .tenPrice = binder.ref<engine::ui::Text>("//Panel_paid//Label_ten"),
         .twentyPrice = binder.ref<engine::ui::Text>("//Panel_twenty//Label_twenty"),
@@ -160,9 +168,13 @@ void ZhaoJiangUI::onOpen(int pooltype) {
     widgets_->diamond->setString(std::to_string(static_cast<long long>(diamonds)));
     widgets_->diamond->setTextColor(diamonds <= 0 ? kShortTextColour : kWhiteTextColour);
     if (pooltype == PoolType::LiangPin) {
+        const std::int64_t tokens = held(kGoodToken);
         widgets_->good->setVisible(true);
-        widgets_->token->setVisible(false);
+        widgets_->token->setVisible(true);
+        widgets_->token->setString("招募令" + std::to_string(tokens));
         widgets_->diamond->setVisible(false);
+        tokenPrice(widgets_->goodOnePrice, 1, tokens);
+        tokenPrice(widgets_->goodTenPrice, 10, tokens);
         return;
     }
     if (!pools) {

@@ -16,6 +16,7 @@
 class ZhaoJiangUI : public GameUI {
   public:
     static constexpr const char* kLayout = "shop_ShopDropKnightLayer.csb";
+    static constexpr std::int64_t kGoodToken = 40006;
     static constexpr std::int64_t kPremiumToken = 40007;
     static constexpr std::int64_t kTwentyTicket = 50037;
 
@@ -44,6 +45,8 @@ class ZhaoJiangUI : public GameUI {
         WidgetRef<engine::ui::ImageView> hero;
         WidgetRef<engine::Node> namePlate;
         WidgetRef<engine::ui::Text> heroName;
+        WidgetRef<engine::ui::Text> goodOnePrice;
+        WidgetRef<engine::ui::Text> goodTenPrice;
         WidgetRef<engine::ui::Text> onePrice;
         WidgetRef<engine::ui::Text> tenPrice;
         WidgetRef<engine::ui::Text> twentyPrice;

@@ -86,6 +86,8 @@ void TeQuanActiveUI::draw() {
         Page& page = pageAt(index);
         page.id = record.id;
         page.recharge->setVisible(record.state == tequanState::SelNoBuy);
+        // The recharge that pays for the privilege, named before the press starts it.
+        page.recharge->setTitleText("激活特权 " + std::to_string(record.cfg.price) + "元");
         for (engine::Node* node : page.hidden) {
             node->setVisible(false);
         }

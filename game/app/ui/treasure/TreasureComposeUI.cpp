@@ -140,6 +140,9 @@ void TreasureComposeUI::init(const UIArgs& args) {
     registMember<&TreasureComposeUI::onSmelted>();
     registMember<&TreasureComposeUI::onSmeltRefused>();
     registEvent(EVT::UPDATE_PRO, EventHandler([this](const EventArgs&) { recheckCoupons(); }), this);
+    registEvent([this](const evt::DBTASK_UPDATE_CELLDATA&) { drawAchieveRed(); }, this);
+    registEvent(EVT::DBTASK_UPDATE_PAGEVIEW, EventHandler([this](const EventArgs&) { rebuild(false); }),
+                this);
 }
 
 void TreasureComposeUI::build() {
@@ -155,6 +158,13 @@ void TreasureComposeUI::build() {
                                                        [this] { showUI(eUI::UI_TREASUREMIANZHANUI); }),
         .truceTime = binder.ref<engine::ui::Text>("//Label_mzTime"),
         .truceLabels = binder.ref<engine::Node>("//Panel_mianzhan"),
+        .achieve = binder.onClickRef<engine::ui::Widget>("//Button_achieve",
+                                                         [this] {
+                                                             if (GlobalFun::funcIsOpen(kSnatchFunction)) {
+                                                                 showUI(eUI::UI_TreasureAchieve);
+                                                             }
+                                                         }),
+        .achieveRed = binder.ref<engine::Node>("//Button_achieve//Image_red"),
     };
     pageTemplate_ = composeTakeOut(binder.need<engine::Node>("//Panel_page"));
     stripTemplate_ = composeTakeOut(binder.need<engine::Node>("//Panel_stripItem"));
@@ -196,6 +206,8 @@ void TreasureComposeUI::onShow(const UIArgs& args) {
         button->setPosition(
             oneKeyShown || panel == nullptr ? home : engine::Vec2{panel->getContentSize().width / 2, home.y});
     }
+    w_->achieve->setVisible(!daytask::dbchengjiuIsAllDone() && GlobalFun::funcBtnVisible(kSnatchFunction));
+    drawAchieveRed();
     const std::int64_t firstComposable = rebuild(true);
     int chosen = -1;
     for (std::size_t i = 0; i < pages_.size() && chosen < 0; ++i) {
@@ -568,6 +580,10 @@ void TreasureComposeUI::updateTruce() {
         updateTruce();
     };
     truceTimer_ = TimerMgr::SetTimer(timer);
+}
+
+void TreasureComposeUI::drawAchieveRed() {
+    w_->achieveRed->setVisible(daytask::checkDbChengJiuHaveGetReward());
 }
 
 engine::Node* TreasureComposeUI::getCircleFirstBtn(int slot) const {

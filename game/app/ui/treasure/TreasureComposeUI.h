@@ -3,6 +3,7 @@
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/bag/Bag.h"
+#include "app/ui/dayTask/DayTask.h"
 #include "app/ui/treasure/Treasure.h"
 #include "app/ui/treasure/TreasureEvents.h"
 
@@ -134,6 +135,8 @@ class TreasureComposeUI : public GameUI {
         WidgetRef<engine::ui::Widget> truce;
         WidgetRef<engine::ui::Text> truceTime;
         WidgetRef<engine::Node> truceLabels;
+        WidgetRef<engine::ui::Widget> achieve;
+        WidgetRef<engine::Node> achieveRed;
     };
 
     struct SmeltWidgets {
@@ -170,6 +173,7 @@ class TreasureComposeUI : public GameUI {
     void flyToTreasure();
     void onComposed(const evt::UPDATE_FRAGECOMPOSE& composed);
     void updateTruce();
+    void drawAchieveRed();
 
     Args args_;
     std::optional<Widgets> w_;
