@@ -13,9 +13,9 @@
 
 namespace filledwindows {
 
-// The reply the server gives to the request, when a loaded module handles it: the one its last sending said it
-// awaits, else the message the protocol names after it (`CS_X` is answered by `SC_X` or `SC_XRet`, `C2S_X` by
-// `S2C_X`, a few by a reply of another name).
+// The reply the server gives to the request, when a loaded module handles it: the one its last sending said
+// it awaits, else the message the protocol names after it (`CS_X` is answered by `SC_X` or `SC_XRet`, `C2S_X`
+// by `S2C_X`, a few by a reply of another name).
 std::optional<std::uint16_t> replyTo(std::uint16_t request);
 
 // Answers every request the client sent since its last drop with its reply, filled; the requests that have no

@@ -980,11 +980,12 @@ bool drawsAt(const engine::Node& root, engine::Vec2 point) {
         const auto* image = dynamic_cast<const engine::ui::ImageView*>(&node);
         const auto* sprite = dynamic_cast<const engine::ui::Sprite*>(&node);
         const auto* button = dynamic_cast<const engine::ui::Button*>(&node);
+        const auto* text = dynamic_cast<const engine::ui::Text*>(&node);
         drawn =
             (image != nullptr && !image->getRenderFile().empty()) ||
             (sprite != nullptr && (!sprite->getTexture().empty() || !sprite->getSpriteFrameName().empty())) ||
             (button != nullptr && !button->getNormalFile().empty()) ||
-            dynamic_cast<const engine::ui::Text*>(&node) != nullptr ||
+            (text != nullptr && !text->getString().empty()) ||
             (layout != nullptr &&
              ((layout->getBackGroundColorType() != engine::ui::BackGroundColorType::None &&
                layout->getBackGroundColorOpacity() > 0) ||
@@ -1017,99 +1018,96 @@ std::shared_ptr<engine::Node> controlNow(const engine::Node& window, const std::
     return found;
 }
 
-// Presses the control at its centre through the touch dispatch; a fault when the touch does not reach it,
-// naming what took it. The steps are the tabs pressed before it, each at its centre.
-std::string pressFault(eUI id, std::string_view className, const std::vector<Control>& steps,
-                       const std::vector<Control>& controls, std::size_t index) {
+// Runs `then` with the client and the window's frame on a fresh filled window once the tabs are pressed, each
+// at its centre; what it returns, or the fault when the window is not shown then or something raises.
+template <class Then>
+std::string onFilledPage(eUI id, std::string_view className, const std::vector<Control>& tabs,
+                         std::vector<std::string>* unanswered, Then&& then) {
     std::string fault;
     withRegistryClient([&](TestClient& client) {
         try {
-            if (!openFilled(client, id, className)) {
+            if (!openFilled(client, id, className, unanswered)) {
                 fault = "it is not shown filled";
                 return;
             }
-            pressTabs(client, steps);
+            pressTabs(client, tabs);
             const std::shared_ptr<GameUI> window = client.window(id);
             if (!client.isShown(id) || !window || !window->frameNode) {
                 fault = "it is not shown after its tab is pressed";
                 return;
             }
-            const std::shared_ptr<engine::Node> control = controlNow(*window->frameNode, controls, index);
-            if (!control) {
-                fault = "control " + controls[index].path + " is not there again";
-                return;
-            }
-            const engine::Vec2 centre = engine::ui::worldCenter(*control);
-            // Held through the press, so that what took it is there to be named after it closed a window.
-            const std::vector<std::shared_ptr<engine::Node>> held =
-                engine::ui::TouchDispatcher::get().candidatesAt(centre);
-            client.tapAt(centre);
-            const std::vector<std::shared_ptr<engine::Node>> claimed =
-                engine::ui::TouchDispatcher::get().lastClaimed();
-            if (std::any_of(claimed.begin(), claimed.end(), [&](const std::shared_ptr<engine::Node>& node) {
-                    return node == control || control->isAncestorOf(node.get());
-                })) {
-                return;
-            }
-            // What the player sees over the control there (a dialog, a page with content of its own, a copy
-            // of the button above a web view) takes the press on purpose; a bar over every window or a panel
-            // that draws nothing there does not.
-            if (!claimed.empty() && !window->frameNode->isAncestorOf(claimed.front().get())) {
-                const engine::Node* over = claimed.front().get();
-                bool bar = false;
-                for (const eUI other : client.order()) {
-                    const std::shared_ptr<GameUI> shown = client.window(other);
-                    if (shown && shown->frameNode && shown->frameNode->isAncestorOf(claimed.front().get())) {
-                        over = client.isShown(other) ? shown->frameNode.get() : nullptr;
-                        bar = other == eUI::UI_STARTBAR;
-                    }
-                }
-                if (over != nullptr && !bar && drawsAt(*over, centre)) {
-                    return;
-                }
-            }
-            const engine::Node* scene = engine::Director::get().getRunningScene();
-            std::string took = claimed.empty() || scene == nullptr
-                                   ? std::string("nothing")
-                                   : "'" + pathOf(*claimed.front(), *scene) + "'";
-            for (const eUI other : client.order()) {
-                const std::shared_ptr<GameUI> over = client.window(other);
-                if (!claimed.empty() && over && over->frameNode &&
-                    over->frameNode->isAncestorOf(claimed.front().get())) {
-                    const UiRow* row = UiTable::row(other);
-                    took += " of " + (row != nullptr ? row->ClassName : std::to_string(toInt(other)));
-                }
-            }
-            std::string after;
-            for (const Control& step : steps) {
-                after += (after.empty() ? " after the tab " : ", ") + step.path;
-            }
-            fault = "control " + controls[index].path + " at (" + std::to_string(int(centre.x)) + ", " +
-                    std::to_string(int(centre.y)) + ")" + after + " takes no press: it goes to " + took;
+            fault = then(client, *window->frameNode);
         } catch (const std::exception& error) {
-            fault = std::string("pressing ") + controls[index].path + " raised: " + error.what();
+            fault = std::string("raised: ") + error.what();
         }
     });
     return fault;
 }
 
-// The controls of the filled window once the tabs are pressed; empty when it is not shown.
+// Presses the control at its centre through the touch dispatch; a fault when the touch does not reach it,
+// naming what took it. The steps are the tabs pressed before it.
+std::string pressFault(eUI id, std::string_view className, const std::vector<Control>& steps,
+                       const std::vector<Control>& controls, std::size_t index) {
+    const auto press = [&](TestClient& client, const engine::Node& window) -> std::string {
+        const std::shared_ptr<engine::Node> control = controlNow(window, controls, index);
+        if (!control) {
+            return "control " + controls[index].path + " is not there again";
+        }
+        const engine::Vec2 centre = engine::ui::worldCenter(*control);
+        // Held through the press, so that what took it is there to be named after it closed a window.
+        const std::vector<std::shared_ptr<engine::Node>> held =
+            engine::ui::TouchDispatcher::get().candidatesAt(centre);
+        client.tapAt(centre);
+        const std::vector<std::shared_ptr<engine::Node>> claimed =
+            engine::ui::TouchDispatcher::get().lastClaimed();
+        if (std::any_of(claimed.begin(), claimed.end(), [&](const std::shared_ptr<engine::Node>& node) {
+                return node == control || control->isAncestorOf(node.get());
+            })) {
+            return {};
+        }
+        // The window that holds what took the press, if one does.
+        std::optional<eUI> holder;
+        for (const eUI other : client.order()) {
+            const std::shared_ptr<GameUI> open = client.window(other);
+            if (!claimed.empty() && open && open->frameNode &&
+                open->frameNode->isAncestorOf(claimed.front().get())) {
+                holder = other;
+            }
+        }
+        // What the player sees over the control there (a dialog, a page with content of its own, a copy of
+        // the button above a web view) takes the press on purpose; a bar over every window or a panel that
+        // draws nothing there does not.
+        if (!claimed.empty() && holder != id && holder != eUI::UI_STARTBAR &&
+            (!holder || client.isShown(*holder))) {
+            const engine::Node& over = holder ? *client.window(*holder)->frameNode : *claimed.front();
+            if (drawsAt(over, centre)) {
+                return {};
+            }
+        }
+        const engine::Node* scene = engine::Director::get().getRunningScene();
+        std::string took = claimed.empty() || scene == nullptr ? std::string("nothing")
+                                                               : "'" + pathOf(*claimed.front(), *scene) + "'";
+        if (holder) {
+            const UiRow* row = UiTable::row(*holder);
+            took += " of " + (row != nullptr ? row->ClassName : std::to_string(toInt(*holder)));
+        }
+        std::string after;
+        for (const Control& step : steps) {
+            after += (after.empty() ? " after the tab " : ", ") + step.path;
+        }
+        return "control " + controls[index].path + " at (" + std::to_string(int(centre.x)) + ", " +
+               std::to_string(int(centre.y)) + ")" + after + " takes no press: it goes to " + took;
+    };
+    return onFilledPage(id, className, steps, nullptr, press);
+}
+
+// The controls of the filled window once the tabs are pressed; none when it is not shown.
 std::vector<Control> controlsOfFilled(eUI id, std::string_view className, const std::vector<Control>& steps,
                                       std::vector<std::string>* unanswered = nullptr) {
     std::vector<Control> controls;
-    withRegistryClient([&](TestClient& client) {
-        try {
-            if (!openFilled(client, id, className, unanswered)) {
-                return;
-            }
-            pressTabs(client, steps);
-            if (const std::shared_ptr<GameUI> window = client.window(id);
-                window && window->frameNode && client.isShown(id)) {
-                controls = pressableControls(*window->frameNode);
-            }
-        } catch (const std::exception&) {
-            controls.clear();
-        }
+    onFilledPage(id, className, steps, unanswered, [&](TestClient&, const engine::Node& window) {
+        controls = pressableControls(window);
+        return std::string();
     });
     return controls;
 }
@@ -1175,54 +1173,46 @@ constexpr int kShards = 8;
 
 class EveryWindowShard : public ::testing::TestWithParam<int> {};
 
-TEST_P(EveryWindowShard, EachRegisteredWindowOpensOnTheSampleTablesWithoutAnErrorOrAMiss) {
+// Calls `check` with each window of the shard that is not omitted, by its class name and id, and fails on
+// what `check` returns; a registered window with no registry row fails the shard when `reportUnlisted`. The
+// number of windows checked.
+template <class Check>
+std::size_t checkShard(int shard, bool reportUnlisted, Check&& check) {
     const std::map<std::string, std::vector<eUI>> rows = sampleRows();
     const std::vector<std::string> classNames = UIFactory::classNames();
-    std::size_t opened = 0;
-    for (std::size_t index = static_cast<std::size_t>(GetParam()); index < classNames.size();
-         index += kShards) {
+    std::size_t checked = 0;
+    for (std::size_t index = static_cast<std::size_t>(shard); index < classNames.size(); index += kShards) {
         const std::string& className = classNames[index];
         if (windowsubjects::omitted(className) != nullptr) {
             continue;
         }
         const auto found = rows.find(className);
         if (found == rows.end()) {
-            ADD_FAILURE()
-                << className << " is registered but has no row in the window registry: add one to "
-                << "data/ui.json, or name it in kOmitted (support/WindowSubjects.cpp) with the reason";
+            if (reportUnlisted) {
+                ADD_FAILURE()
+                    << className << " is registered but has no row in the window registry: add one to "
+                    << "data/ui.json, or name it in kOmitted (support/WindowSubjects.cpp) with the reason";
+            }
             continue;
         }
         for (const eUI id : found->second) {
-            const std::vector<std::string> faults = openAndClose(id, className);
+            const std::vector<std::string> faults = check(id, className);
             EXPECT_TRUE(faults.empty())
                 << className << " (" << toInt(id) << "):\n  " << ::testing::PrintToString(faults);
-            ++opened;
+            ++checked;
         }
     }
-    EXPECT_GT(opened, 0u);
+    return checked;
+}
+
+TEST_P(EveryWindowShard, EachRegisteredWindowOpensOnTheSampleTablesWithoutAnErrorOrAMiss) {
+    EXPECT_GT(checkShard(GetParam(), true, openAndClose), 0u);
 }
 
 // A finger's press at the centre of every control the player sees reaches that control, on the window filled
 // with the server's answers and on each page its tabs show.
 TEST_P(EveryWindowShard, EachVisibleControlOfAFilledWindowTakesAPressAtItsCentre) {
-    const std::map<std::string, std::vector<eUI>> rows = sampleRows();
-    const std::vector<std::string> classNames = UIFactory::classNames();
-    std::size_t pressed = 0;
-    for (std::size_t index = static_cast<std::size_t>(GetParam()); index < classNames.size();
-         index += kShards) {
-        const std::string& className = classNames[index];
-        const auto found = rows.find(className);
-        if (windowsubjects::omitted(className) != nullptr || found == rows.end()) {
-            continue;
-        }
-        for (const eUI id : found->second) {
-            const std::vector<std::string> faults = pressFaults(id, className);
-            EXPECT_TRUE(faults.empty())
-                << className << " (" << toInt(id) << "):\n  " << ::testing::PrintToString(faults);
-            ++pressed;
-        }
-    }
-    EXPECT_GT(pressed, 0u);
+    EXPECT_GT(checkShard(GetParam(), false, pressFaults), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowTest, EveryWindowShard, ::testing::Range(0, kShards));
