@@ -42,15 +42,6 @@ devserver::Options freshStore() {
     return options;
 }
 
-// Windows that stand over the pages without being opened by a press: bars, tips, layers.
-bool overlay(eUI id) {
-    static const std::set<eUI> kOverlays = {
-        eUI::UI_STARTBAR,          eUI::UI_ChatSlotUI,        eUI::UI_CommonUIShowTips,
-        eUI::UI_RedPackets_MainUI, eUI::UI_RedPackets_TipsUI, eUI::UI_GuideFilter,
-        eUI::UI_WAITINGLAYER,      eUI::UI_FullScreenShadeUI, eUI::UI_CHATBARRAGE};
-    return kOverlays.contains(id);
-}
-
 // Faults this road found in windows whose features others mend, each with what the player meets: left out
 // here, so that the road holds the rest until they are mended.
 struct LeftToItsFeature {
@@ -69,17 +60,6 @@ bool leftToItsFeature(eUI page, eUI window) {
     return std::any_of(
         std::begin(kLeftToItsFeature), std::end(kLeftToItsFeature),
         [&](const LeftToItsFeature& entry) { return entry.page == page && entry.window == window; });
-}
-
-// The names a window's way out goes by.
-bool namedAsWayOut(std::string_view name) {
-    for (const std::string_view word : {"back", "Back", "close", "Close", "return", "Return", "exit", "Exit",
-                                        "guanbi", "fanhui", "cancel", "Cancel"}) {
-        if (name.find(word) != std::string_view::npos) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // What a press at the point reaches first: the widgets' own claim rules in the dispatcher's order.
@@ -194,6 +174,11 @@ class WindowHighLevelTest : public WindowSession {
         return playUntil(
             [&] { return shownWindows() == std::vector<eUI>{page} && !client.isShown(eUI::UI_WAITINGLAYER); },
             [&] {
+                // A window that has the whole screen is left first: its click lands on the next look.
+                if (!client.isShown(eUI::UI_STARTBAR)) {
+                    leaveFrontWindow();
+                    return;
+                }
                 clickTab(tab);
                 // What the tab leaves over the page (a window of another layer) goes as a player
                 // would close it, by its own way out when it has one.

@@ -553,13 +553,16 @@ std::vector<std::string> tabsWithoutCaption(std::string_view className, const en
 
 // ---- Buttons under the start bar ----
 
-// The start bar's strip, where it stands over the windows below its layer: a button there is drawn under it.
+// The start bar's strip, where the bar is shown and drawn over the window: a button there is drawn under it.
 std::optional<engine::Rect> startBarStrip(TestClient& client, eUI id) {
     const std::shared_ptr<GameUI> bar = client.window(eUI::UI_STARTBAR);
-    const UiRow* own = UiTable::row(id);
-    const UiRow* barRow = UiTable::row(eUI::UI_STARTBAR);
-    if (!bar || !bar->frameNode || !client.isShown(eUI::UI_STARTBAR) || id == eUI::UI_STARTBAR ||
-        own == nullptr || barRow == nullptr || own->UiType > barRow->UiType) {
+    if (!bar || !bar->frameNode || !client.isShown(eUI::UI_STARTBAR) || id == eUI::UI_STARTBAR) {
+        return std::nullopt;
+    }
+    // Topmost first.
+    const std::vector<eUI> order = client.order();
+    const auto own = std::find(order.begin(), order.end(), id);
+    if (own == order.end() || own < std::find(order.begin(), order.end(), eUI::UI_STARTBAR)) {
         return std::nullopt;
     }
     const engine::Node* strip = engine::ui::findByName(bar->frameNode.get(), "//Panel_Bg");
@@ -569,35 +572,9 @@ std::optional<engine::Rect> startBarStrip(TestClient& client, eUI id) {
     return strip->getWorldBoundingBox();
 }
 
-// Windows this rule found with buttons under the start bar, in features other sessions mend (the world boss's
-// five buttons among them), or that never show with the bar (the login scene's): named so that the rule holds
-// for every other window.
-const std::set<std::string, std::less<>> kUnderTheStartBarElsewhere{
-    "ActivityGoldDay",
-    "ArenaConFightUI",
-    "BoxEquip_EquipmentDevelopeLayerUI",
-    "DragonEntryUI",
-    "EquipmentStoreUI",
-    "HeroStoreUI",
-    "JiFenSaiUI",
-    "LoginCreateRole",
-    "RouletteNormalMainUI",
-    "RouletteWeekendMainUI",
-    "ShenHeBattleChartUI",
-    "ShenJiangShopUI",
-    "TreasureStoreUI",
-    "WingStoreUI",
-    "WorldBossUI",
-    "XingMingUI",
-};
-
-// Buttons of a window below the start bar's layer whose centre lies under the bar's strip.
-std::vector<std::string> buttonsUnderTheStartBar(std::string_view className, const engine::Node& window,
-                                                 const engine::Rect& strip) {
+// Buttons of a window below the start bar whose centre lies under the bar's strip.
+std::vector<std::string> buttonsUnderTheStartBar(const engine::Node& window, const engine::Rect& strip) {
     std::vector<std::string> faults;
-    if (kUnderTheStartBarElsewhere.contains(className)) {
-        return faults;
-    }
     forEachUsable(window, Usable::ButtonsAndTabs, [&](const engine::ui::Widget* button) {
         const engine::Vec2 centre = engine::ui::worldCenter(*button);
         if (strip.containsPoint(centre)) {
@@ -835,8 +812,7 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
                     faults.push_back(cut);
                 }
                 if (const std::optional<engine::Rect> strip = startBarStrip(client, id)) {
-                    for (const std::string& under :
-                         buttonsUnderTheStartBar(className, *window->frameNode, *strip)) {
+                    for (const std::string& under : buttonsUnderTheStartBar(*window->frameNode, *strip)) {
                         faults.push_back(under);
                     }
                 }
