@@ -370,10 +370,15 @@ void GameScene::onUiOrderChange() {
     EventManager::sendEvent(EVT::UI_ORDER_CHANGE);
 }
 
-bool GameScene::startBarWanted(const UIDataPtr& bar) const {
+bool GameScene::floatsOver(eUI overlay, std::span<const eUI> windows) const {
+    const UIDataPtr entry = topmost(overlay);
+    return entry && frontBeneathIsOneOf(entry, windows);
+}
+
+bool GameScene::frontBeneathIsOneOf(const UIDataPtr& overlay, std::span<const eUI> windows) const {
     bool beneath = false;
     for (const UIDataPtr& entry : getOrderlyUiDatas()) {
-        if (entry == bar) {
+        if (entry == overlay) {
             beneath = true;
             continue;
         }
@@ -387,7 +392,7 @@ bool GameScene::startBarWanted(const UIDataPtr& bar) const {
             }
             continue;
         }
-        return std::ranges::find(kStartBarWindows, entry->ui->id()) != kStartBarWindows.end();
+        return std::ranges::find(windows, entry->ui->id()) != windows.end();
     }
     return true;
 }
@@ -397,7 +402,7 @@ void GameScene::fitStartBar() {
     if (!bar || bar->ui->status == eUIStatus::UIS_Unload) {
         return;
     }
-    const bool wanted = startBarWanted(bar);
+    const bool wanted = frontBeneathIsOneOf(bar, kStartBarWindows);
     if (wanted == isShown(bar)) {
         return;
     }

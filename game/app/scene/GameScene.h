@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,6 +104,9 @@ class GameScene : public engine::Scene, public WindowHost {
     // Shows the start bar while a start-bar window is the one in front beneath it and no full-screen window
     // lies over it; hides it otherwise, so that no other window's controls lie under the bar.
     void fitStartBar();
+    // An overlay (a window of floating buttons) stands over one of `windows`: the rule the start bar follows
+    // over its tab windows.
+    bool floatsOver(eUI overlay, std::span<const eUI> windows) const;
     // "Rnder": sic, the established name.
     void optimizeRnder(bool inherit);
     void removeUiFromOptimizeQueue(const UIDataPtr& entry);
@@ -174,7 +178,9 @@ class GameScene : public engine::Scene, public WindowHost {
     void attachToLayer(const UIDataPtr& entry, bool reAdd);
     // Makes a hidden window shown again with onShow and UI_SHOW, as a covering window going does.
     void giveBack(const UIDataPtr& entry);
-    bool startBarWanted(const UIDataPtr& bar) const;
+    // The nearest shown window beneath the overlay is one of `windows` and no full-screen window lies over it
+    // (the start bar and the chat windows count neither way).
+    bool frontBeneathIsOneOf(const UIDataPtr& overlay, std::span<const eUI> windows) const;
     void loadSheet(const UiRow& row);
     void releaseSheet(const UiRow& row);
     void keepUntilNextFrame(std::shared_ptr<GameUI> window);
