@@ -68,8 +68,14 @@ bool NetManager::sendFrame(std::uint16_t typeId, FrameBuffer frame, int awaitedI
         return false;
     }
     log::debug("net: sent message {} ({} bytes), awaiting {}", typeId, size, awaitedId);
+    awaited_[typeId] = awaitedId;
     emit(kEventSendPacket, typeId);
     return true;
+}
+
+int NetManager::awaitedReply(std::uint16_t typeId) const {
+    const auto found = awaited_.find(typeId);
+    return found == awaited_.end() ? 0 : found->second;
 }
 
 void NetManager::emit(std::string_view name, int value) {
@@ -238,6 +244,7 @@ void NetManager::reset() {
     filter_ = {};
     connectTimeout_ = kDefaultConnectTimeout;
     frameBudget_ = kDefaultFrameBudget;
+    awaited_.clear();
     if (pollerId_ != 0) {
         // The director may have dropped its pollers in its own reset.
         detachFromDirector();

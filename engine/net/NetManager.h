@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +76,8 @@ class NetManager {
     }
     // Sends an already encoded frame (encodeFrame); an empty frame is a failed encoding and is not sent.
     bool sendFrame(std::uint16_t typeId, FrameBuffer frame, int awaitedId = 0);
+    // The reply the last message of the type sent said it awaits; 0 when none did (tests answer it).
+    int awaitedReply(std::uint16_t typeId) const;
 
     // Received messages are decoded and handled through this registry.
     PacketRegistry& registry() { return registry_; }
@@ -130,6 +133,7 @@ class NetManager {
     // Transport events not reached within a poll's frame budget.
     std::deque<TransportEvent> backlog_;
     std::size_t frameBudget_ = kDefaultFrameBudget;
+    std::map<std::uint16_t, int> awaited_;
     // Bumped whenever the client drops a connection; what was pending for an older one is not reported.
     unsigned generation_ = 0;
     bool polling_ = false;

@@ -169,7 +169,18 @@ std::vector<std::shared_ptr<Node>> TouchDispatcher::touchBegan(Vec2 worldPoint, 
             }
         }
     }
+    lastClaimed_.assign(claimed.begin(), claimed.end());
     return claimed;
+}
+
+std::vector<std::shared_ptr<Node>> TouchDispatcher::lastClaimed() const {
+    std::vector<std::shared_ptr<Node>> alive;
+    for (const std::weak_ptr<Node>& node : lastClaimed_) {
+        if (std::shared_ptr<Node> held = node.lock()) {
+            alive.push_back(std::move(held));
+        }
+    }
+    return alive;
 }
 
 void TouchDispatcher::deliver(int touchId, Vec2 worldPoint, Phase phase) {
@@ -241,6 +252,7 @@ void TouchDispatcher::touchCancelled(int touchId) {
 void TouchDispatcher::reset() {
     listeners_.clear();
     active_.clear();
+    lastClaimed_.clear();
 }
 
 }  // namespace engine::ui

@@ -49,6 +49,9 @@ class TouchDispatcher {
     // The candidates that a touch at this point would be offered to, topmost first (touch-enabled widgets and
     // nodes with listeners), before any of them is asked.
     std::vector<std::shared_ptr<Node>> candidatesAt(Vec2 worldPoint) const;
+    // The claimants of the touch begun last, topmost first, those still alive: where a test's press went
+    // once its handlers have run (and maybe closed what they were on).
+    std::vector<std::shared_ptr<Node>> lastClaimed() const;
 
     // Drops every listener and every touch under way.
     void reset();
@@ -88,6 +91,7 @@ class TouchDispatcher {
 
     std::vector<ListenerEntry> listeners_;
     std::map<int, ActiveTouch> active_;
+    std::vector<std::weak_ptr<Node>> lastClaimed_;
     ListenerId nextListenerId_ = 1;
     std::uint64_t nextSerial_ = 1;
 };

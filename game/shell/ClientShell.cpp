@@ -313,6 +313,20 @@ void ClientShell::followRoad() {
     if (scene->getUiData(wanted).status == eUIStatus::UIS_Loaded) {
         return;
     }
+    // A window in front that has the whole screen hides the bar: the player leaves it by its back button,
+    // else by the back key.
+    if (!shown(eUI::UI_STARTBAR)) {
+        lastPressAt_ = frames_;
+        for (const UIDataPtr& entry : scene->getOrderlyUiDatas()) {
+            if (shownEntry(entry) && !overlay(entry->ui->id()) &&
+                press(entry->ui->id(), "//back", "the window in front is left by its back button")) {
+                return;
+            }
+        }
+        scene->backButtonCallback();
+        engine::log::info("screenshots: the back key is pressed");
+        return;
+    }
     engine::ui::Widget* button = StartBar::tabButton(tab);
     lastPressAt_ = frames_;
     if (button != nullptr && engine::ui::tap(*button)) {

@@ -215,8 +215,8 @@ TEST(RepliesFromState, ASkippedGuideIsSentBackFinishedAndTheStoryFlagsStay) {
                                                        PktType::SC_InitGuideData);
     ASSERT_TRUE(state) << "the client keeps the current step until a state finds every step finished";
     ASSERT_GE(state->list.size(), 63u);
-    EXPECT_EQ(state->list[0] & 0xFFFFu, 0xFFFFu) << "the guide's steps 1 to 16";
-    EXPECT_EQ(state->list[0] >> 16, 0u) << "no position the guide does not have";
+    EXPECT_EQ(state->list[0] & 0x1FFFFu, 0x1FFFFu) << "the guide's steps 1 to 17";
+    EXPECT_EQ(state->list[0] >> 17, 0u) << "no position the guide does not have";
     EXPECT_NE(state->list[62] & (1u << 16), 0u) << "the story talk stays played";
     EXPECT_EQ(state->list, role.character().guide) << "the state the role holds";
 }

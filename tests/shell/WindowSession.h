@@ -2,6 +2,7 @@
 
 #include "ShellInput.h"
 #include "game/login/LoginRoadFixture.h"
+#include "support/ShownNodes.h"
 
 #include "app/ui/LoginModule/LoginGonggaoUI.h"
 #include "app/ui/MainModule/StartBarUI.h"
@@ -13,6 +14,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/TouchInput.h"
 
@@ -25,6 +27,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -77,8 +80,51 @@ class WindowSession : public LoginRoadFixture {
         clickNode(*node);
         return true;
     }
-    // A start bar tab (1 the main city, 3 the chapters, 4 the modes hub, 5 the bag).
+    // The names a window's way out goes by.
+    static bool namedAsWayOut(std::string_view name) {
+        for (const std::string_view word : {"back", "Back", "close", "Close", "return", "Return", "exit",
+                                            "Exit", "guanbi", "fanhui", "cancel", "Cancel"}) {
+            if (name.find(word) != std::string_view::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Leaves the window in front as a player does: its back or close button, else the back key.
+    void leaveFrontWindow() {
+        for (const eUI id : client.order()) {
+            if (!client.isShown(id) || overlay(id)) {
+                continue;
+            }
+            const std::shared_ptr<GameUI> window = client.window(id);
+            if (!window || !window->frameNode) {
+                break;
+            }
+            const engine::ui::Widget* way = nullptr;
+            forEachShownNode(*window->frameNode, [&](const engine::Node& node) {
+                const auto* button = dynamic_cast<const engine::ui::Button*>(&node);
+                if (way == nullptr && button != nullptr && namedAsWayOut(button->getName()) &&
+                    button->isTouchEnabled() && button->isEnabledInTree() &&
+                    engine::ui::isVisibleOnScreen(*button)) {
+                    way = button;
+                }
+            });
+            if (way != nullptr) {
+                clickNode(*way);
+                return;
+            }
+            break;
+        }
+        pushKey(shell->window(), SDLK_ESCAPE);
+        lastClick_ = engine::Clock::now();
+    }
+    // A start bar tab (1 the main city, 3 the chapters, 4 the modes hub, 5 the bag). A window in front that
+    // has the whole screen hides the bar: the player leaves it first.
     bool clickTab(int tab) {
+        if (!client.isShown(eUI::UI_STARTBAR)) {
+            leaveFrontWindow();
+            return true;
+        }
         const auto bar = client.window<StartBarUI>(eUI::UI_STARTBAR);
         engine::ui::Widget* button = bar ? bar->getBtn(tab) : nullptr;
         if (button == nullptr) {

@@ -52,17 +52,6 @@ bool leftToItsFeature(eUI page, eUI window) {
         [&](const LeftToItsFeature& entry) { return entry.page == page && entry.window == window; });
 }
 
-// The names a window's way out goes by.
-bool namedAsWayOut(std::string_view name) {
-    for (const std::string_view word : {"back", "Back", "close", "Close", "return", "Return", "exit", "Exit",
-                                        "guanbi", "fanhui", "cancel", "Cancel"}) {
-        if (name.find(word) != std::string_view::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // What a press at the point reaches first: the widgets' own claim rules in the dispatcher's order.
 std::shared_ptr<engine::Node> takerAt(engine::Vec2 point) {
     for (const std::shared_ptr<engine::Node>& candidate :
@@ -149,6 +138,11 @@ class WindowHighLevelTest : public WindowSession {
         return playUntil(
             [&] { return shownWindows() == std::vector<eUI>{page} && !client.isShown(eUI::UI_WAITINGLAYER); },
             [&] {
+                // A window that has the whole screen is left first: its click lands on the next look.
+                if (!client.isShown(eUI::UI_STARTBAR)) {
+                    leaveFrontWindow();
+                    return;
+                }
                 clickTab(tab);
                 // What the tab leaves over the page (a window of another layer) goes as a player
                 // would close it, by its own way out when it has one.

@@ -286,8 +286,12 @@ void prepareFor(std::string_view className) {
     // The hero growth windows show a hero the inventory holds.
     if (className == "WJJingShengTinfuUI" || className == "WJFengShenUI" || className == "WJFengShenOkUI" ||
         className == "WJFengShenJiHuo" || className == "WJFengShenYuLan" || className == "WJHunLingUI" ||
-        className == "WJJingShengMianUI") {
+        className == "WJJingShengMianUI" || className == "ChengZhangMainUI") {
         holdHero(21001, 100);
+    }
+    // The growth frame's tabs open from level 50 on (its last ones later).
+    if (className == "ChengZhangMainUI") {
+        PlayerData::get().level = 60;
     }
     // A red weapon at 5 stars, forging level 7 and jewel stage 1, and a gold one forged to the top.
     if (className.starts_with("EquipmentSX") || className.starts_with("EquipmentDJ") ||

@@ -366,7 +366,51 @@ std::vector<eUI> GameScene::getUIOrder() const {
 }
 
 void GameScene::onUiOrderChange() {
+    fitStartBar();
     EventManager::sendEvent(EVT::UI_ORDER_CHANGE);
+}
+
+bool GameScene::floatsOver(eUI overlay, std::span<const eUI> windows) const {
+    const UIDataPtr entry = topmost(overlay);
+    return entry && frontBeneathIsOneOf(entry, windows);
+}
+
+bool GameScene::frontBeneathIsOneOf(const UIDataPtr& overlay, std::span<const eUI> windows) const {
+    bool beneath = false;
+    for (const UIDataPtr& entry : getOrderlyUiDatas()) {
+        if (entry == overlay) {
+            beneath = true;
+            continue;
+        }
+        // The chat windows float over every screen, as the bar does.
+        if (!isShown(entry) || ignoreTab().contains(entry->ui->id())) {
+            continue;
+        }
+        if (!beneath) {
+            if (entry->cfg->HideOther == 1) {
+                return false;
+            }
+            continue;
+        }
+        return std::ranges::find(windows, entry->ui->id()) != windows.end();
+    }
+    return true;
+}
+
+void GameScene::fitStartBar() {
+    const UIDataPtr bar = topmost(eUI::UI_STARTBAR);
+    if (!bar || bar->ui->status == eUIStatus::UIS_Unload) {
+        return;
+    }
+    const bool wanted = frontBeneathIsOneOf(bar, kStartBarWindows);
+    if (wanted == isShown(bar)) {
+        return;
+    }
+    if (wanted) {
+        giveBack(bar);
+    } else {
+        hideUIByData(bar, true);
+    }
 }
 
 void GameScene::optimizeRnder(bool inherit) {
@@ -382,7 +426,8 @@ void GameScene::optimizeRnder(bool inherit) {
             beneath = true;
             continue;
         }
-        if (!beneath || !isShown(entry)) {
+        // The start bar is never covered: whether it shows follows the window in front (fitStartBar).
+        if (!beneath || !isShown(entry) || entry->ui->id() == eUI::UI_STARTBAR) {
             continue;
         }
         if (covering->cfg->Group == 0 || entry->cfg->Group != covering->cfg->Group) {
@@ -610,6 +655,8 @@ void GameScene::closeHigherUI(eUI id, bool all) {
             giveBack(entry);
         }
     }
+    // No order change is told here, but the window in front may be another one now.
+    fitStartBar();
 }
 
 // --- Sprite sheets ---------------------------------------------------------------------------------------
@@ -691,9 +738,7 @@ int GameScene::backButtonCallback() {
     if (!isMainScene) {
         return 1;
     }
-    static const eUI startBarWindows[] = {eUI::UI_Main,    eUI::UI_Knight,    eUI::UI_CHAPTER,
-                                          eUI::UI_WanFaUI, eUI::UI_INVENTORY, eUI::UI_STORE};
-    if (std::any_of(std::begin(startBarWindows), std::end(startBarWindows), shown)) {
+    if (std::ranges::any_of(kStartBarWindows, shown)) {
         PushManager::scheduleNotifications();
         if (isDesktop(Config::get().platform)) {
             engine::Native::get().showAlert("", "确定退出游戏 ?", "确定", "取消", [](int pressed) {

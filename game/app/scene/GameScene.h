@@ -9,9 +9,11 @@
 
 #include "engine/base/Scene.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +41,9 @@ class GameScene : public engine::Scene, public WindowHost {
     static constexpr const char* kUiRoot = "ui/";
     // The ping goes once more than this many seconds have gathered on the main scene.
     static constexpr double kPingSeconds = 31;
+    // The windows of the start bar's six tabs, in tab order: the only windows the bar stands over.
+    static constexpr std::array<eUI, 6> kStartBarWindows{eUI::UI_Main,    eUI::UI_Knight,    eUI::UI_CHAPTER,
+                                                         eUI::UI_WanFaUI, eUI::UI_INVENTORY, eUI::UI_STORE};
 
     template <class T>
     static std::shared_ptr<T> create(const UIArgs& args = {}) {
@@ -96,6 +101,12 @@ class GameScene : public engine::Scene, public WindowHost {
     std::vector<UIDataPtr> getOrderlyUiDatas() const;
     std::vector<eUI> getUIOrder() const;
     void onUiOrderChange();
+    // Shows the start bar while a start-bar window is the one in front beneath it and no full-screen window
+    // lies over it; hides it otherwise, so that no other window's controls lie under the bar.
+    void fitStartBar();
+    // An overlay (a window of floating buttons) stands over one of `windows`: the rule the start bar follows
+    // over its tab windows.
+    bool floatsOver(eUI overlay, std::span<const eUI> windows) const;
     // "Rnder": sic, the established name.
     void optimizeRnder(bool inherit);
     void removeUiFromOptimizeQueue(const UIDataPtr& entry);
@@ -167,6 +178,9 @@ class GameScene : public engine::Scene, public WindowHost {
     void attachToLayer(const UIDataPtr& entry, bool reAdd);
     // Makes a hidden window shown again with onShow and UI_SHOW, as a covering window going does.
     void giveBack(const UIDataPtr& entry);
+    // The nearest shown window beneath the overlay is one of `windows` and no full-screen window lies over it
+    // (the start bar and the chat windows count neither way).
+    bool frontBeneathIsOneOf(const UIDataPtr& overlay, std::span<const eUI> windows) const;
     void loadSheet(const UiRow& row);
     void releaseSheet(const UiRow& row);
     void keepUntilNextFrame(std::shared_ptr<GameUI> window);

@@ -1,4 +1,4 @@
-// The chat shortcut slot floats above every window: its three buttons, all shown, take no tap at the centre
+// The chat shortcut slot floats above the windows: its buttons, all shown, take no tap at the centre
 // of a button of the main city, the lineup, the chapter window or a chapter's map, nor of an icon of a full
 // bag page.
 
@@ -189,6 +189,24 @@ TEST_F(ChatSlotTest, TheFloatingButtonsLeaveTheButtonsOfTheWindowsBelowToTheirTa
             client.close(entry.id);
             client.step();
         }
+    }
+}
+
+// The voucher button floats over the main city screen only: over the bag's rows, the daily tasks' go buttons
+// or a talk it would lie on their buttons, so it goes while another window is in front and comes back after.
+TEST_F(ChatSlotTest, TheVoucherButtonShowsOverTheMainCityOnly) {
+    for (const eUI id : {eUI::UI_INVENTORY, eUI::UI_DayTask, eUI::UI_Knight}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        ASSERT_TRUE(client.open(id).has_value());
+        ASSERT_TRUE(waitFor([&] { return client.isShown(id); }));
+        ASSERT_TRUE(idle());
+        EXPECT_FALSE(visible("//Button_daijinquan"));
+        EXPECT_TRUE(visible("//Button_slot")) << "the chat bubble stays";
+        client.close(id);
+        client.step();
+        ASSERT_TRUE(waitFor([] { return true; }));
+        EXPECT_TRUE(client.isShown(eUI::UI_Main));
+        EXPECT_TRUE(visible("//Button_daijinquan")) << "back over the main city";
     }
 }
 

@@ -72,8 +72,10 @@ TEST_F(FirstBattleRoadTest, AFreshCharacterPlaysTheScriptedFirstBattleToTheStart
     // The battle plays on virtual time; nothing of it needs the server.
     const auto entered = [this] { return client.log().contains("autopilot: the main scene is entered"); };
     ASSERT_TRUE(client.runUntil(entered, 300)) << "stuck at step " << BattleManager::getStepIndex();
+    // The bar opens while the battle window still covers the screen, and shows again once it has gone.
     EXPECT_EQ(road, (std::vector<std::string>{"UI_BATTLE_BEFORE_ANIM", "talk 10001 on layer 3",
-                                              "talk 10002 on layer 3", "BATTLE_OVER 0", "UI_STARTBAR"}));
+                                              "talk 10002 on layer 3", "BATTLE_OVER 0", "UI_STARTBAR",
+                                              "UI_STARTBAR"}));
     EXPECT_EQ(results, 0) << "no result window";
     EXPECT_EQ(enterMain, 2) << "the features start again after the battle";
     EXPECT_TRUE(client.isShown(eUI::UI_STARTBAR));

@@ -7,6 +7,8 @@
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/bag/InventoryUI.h"
 
+#include "engine/ui/Button.h"
+
 namespace {
 
 class StartBarTest : public MainCityTest {
@@ -91,14 +93,19 @@ TEST_F(StartBarTest, SwitchingTabsDropsTheStackBehindTheNewTabButKeepsTheMainCit
     ASSERT_EQ(client.status(eUI::UI_INVENTORY), eUIStatus::UIS_Hided);
     EXPECT_EQ(marked(), 0) << "the bag hidden by another window leaves no mark";
     EXPECT_EQ(startBar()->showIndex(), 5) << "the current tab stays";
+    // The feature jumps to the lineup: the stack behind it is the compose window, then the bag.
+    client.open(eUI::UI_Knight);
+    ASSERT_TRUE(client.isShown(eUI::UI_STARTBAR));
+    EXPECT_EQ(marked(), 2);
 
-    ASSERT_TRUE(pressTab(2));
-    EXPECT_TRUE(client.isShown(eUI::UI_Knight));
+    ASSERT_TRUE(pressTab(3));
+    EXPECT_TRUE(client.isShown(eUI::UI_CHAPTER));
+    EXPECT_FALSE(client.isOpen(eUI::UI_Knight));
     EXPECT_FALSE(client.isOpen(eUI::UI_ITEMS_COMPOSEMAIN));
     EXPECT_FALSE(client.isOpen(eUI::UI_INVENTORY));
     EXPECT_EQ(client.status(eUI::UI_Main), eUIStatus::UIS_Hided) << "not shown again, not closed";
 
-    client.close(eUI::UI_Knight);
+    client.close(eUI::UI_CHAPTER);
     EXPECT_FALSE(client.isShown(eUI::UI_Main)) << "closing the tab window gives nothing back";
     ASSERT_TRUE(pressTab(1));
     EXPECT_TRUE(client.isShown(eUI::UI_Main));
@@ -110,6 +117,9 @@ TEST_F(StartBarTest, PressingTheCurrentTabAgainClosesWhatItsWindowHid) {
     probeRow(eUI::UI_ITEMS_COMPOSEMAIN, {.layer = 1, .hideOther = 1});
     client.open(eUI::UI_ITEMS_COMPOSEMAIN);
     ASSERT_EQ(marked(), 0);
+    // A jump back to the main city leaves the compose window hidden behind it.
+    client.open(eUI::UI_Main);
+    ASSERT_EQ(client.status(eUI::UI_ITEMS_COMPOSEMAIN), eUIStatus::UIS_Hided);
     ASSERT_TRUE(pressTab(1));
     EXPECT_TRUE(client.isShown(eUI::UI_Main));
     EXPECT_FALSE(client.isOpen(eUI::UI_ITEMS_COMPOSEMAIN));
@@ -117,6 +127,54 @@ TEST_F(StartBarTest, PressingTheCurrentTabAgainClosesWhatItsWindowHid) {
     ASSERT_TRUE(pressTab(1));
     EXPECT_TRUE(client.isShown(eUI::UI_Main)) << "the screen on top is raised in place";
     EXPECT_EQ(marked(), 1);
+}
+
+// The bar lies over the lower part of every window below it: it shows only while one of its six windows is
+// the one in front there, so a touch meant for another window's button is never taken by a tab.
+TEST_F(StartBarTest, TheBarStandsOnlyOverItsOwnWindows) {
+    enterMainCity();
+    struct Case {
+        const char* what;
+        eUI window;
+        ProbeRow shape;
+        bool barShown;
+    };
+    const Case cases[] = {
+        {"a full-screen window of another feature",
+         eUI::UI_ITEMS_COMPOSEMAIN,
+         {.layer = 1, .hideOther = 1},
+         false},
+        {"a window below the bar that hides nothing", eUI::UI_BAGSELL, {.layer = 1}, false},
+        {"a full-screen window above the bar", eUI::UI_ITEMS_SELL, {.layer = 3, .hideOther = 1}, false},
+        {"a dialog above the bar", eUI::UI_SystemSetUp, {.layer = 3}, true},
+    };
+    for (const Case& c : cases) {
+        probeRow(c.window, c.shape);
+        client.open(c.window);
+        EXPECT_EQ(client.isShown(eUI::UI_STARTBAR), c.barShown) << c.what;
+        // A button of the window where the lineup tab is: the tap is the window's, over the bar or without
+        // it.
+        const engine::Vec2 tab = engine::ui::worldCenter(*startBar()->getBtn(2));
+        int presses = 0;
+        auto button = engine::ui::Button::create();
+        button->ignoreContentAdaptWithSize(false);
+        button->setContentSize({60, 60});
+        button->setPosition(tab);
+        button->addClickEventListener([&presses](engine::ui::Widget*) { ++presses; });
+        client.window(c.window)->frameNode->addChild(button);
+        EXPECT_TRUE(client.tapAt(tab)) << c.what;
+        EXPECT_EQ(presses, 1) << c.what << ": the window's own button takes the tap";
+        EXPECT_FALSE(client.isOpen(eUI::UI_Knight)) << c.what;
+        client.close(c.window);
+        EXPECT_TRUE(client.isShown(eUI::UI_Main)) << c.what;
+        EXPECT_TRUE(client.isShown(eUI::UI_STARTBAR)) << c.what << ": back over the main city";
+        EXPECT_EQ(marked(), 1) << c.what;
+    }
+    // The bag opened by a feature over another feature's window brings the bar back over it.
+    client.open(eUI::UI_ITEMS_COMPOSEMAIN);
+    client.open(eUI::UI_INVENTORY);
+    EXPECT_TRUE(client.isShown(eUI::UI_STARTBAR));
+    EXPECT_EQ(marked(), 5);
 }
 
 TEST_F(StartBarTest, ATabWindowOpenedByAFeatureBecomesTheCurrentTab) {
@@ -172,6 +230,7 @@ TEST_F(StartBarTest, TheBackKeyClosesEverythingAboveTheBarAndReturnsToTheCurrent
     client.open(eUI::UI_ITEMS_COMPOSEMAIN);
     client.open(eUI::UI_SystemSetUp);
     ASSERT_FALSE(client.isShown(eUI::UI_Knight));
+    ASSERT_FALSE(client.isShown(eUI::UI_STARTBAR)) << "the compose window has the whole screen";
 
     EXPECT_EQ(client.scene().backButtonCallback(), 0) << "no tab window shows: the bar takes the key";
     EXPECT_FALSE(client.isOpen(eUI::UI_SystemSetUp)) << "windows above the bar close";

@@ -3,6 +3,7 @@
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/RankedArenaPacket.h"
+#include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/FubenModule/CleanupExEvents.h"
@@ -18,10 +19,13 @@
 #include "app/ui/chat/Chat.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
+#include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/redPackets/RedPacketsEvents.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/tequan/TeQuanEvents.h"
+#include "support/FilledWindows.h"
+#include "support/ShownNodes.h"
 #include "support/TestClient.h"
 #include "support/WindowSubjects.h"
 
@@ -38,6 +42,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/PlaceholderColour.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchDispatcher.h"
@@ -75,51 +80,14 @@ std::map<std::string, std::vector<eUI>> sampleRows() {
     return rows;
 }
 
-// Buttons that a tap at their centre does not reach on purpose, and why. A button's name matches an entry
-// that starts it, so "Button_add" stands for the five slots' "Button_add1" to "Button_add5" as well.
-struct CoveredOnPurpose {
-    std::string_view className;
-    std::string_view button;
-    std::string_view why;
-};
-constexpr std::string_view kSlotPicture =
-    "the slot's picture lies over its add sign and opens the same chooser";
-constexpr std::string_view kOnePlace = "the pair shares one place; the state shows one of them";
-constexpr CoveredOnPurpose kCoveredOnPurpose[] = {
-    {"AQRebornUI", "Button_add", kSlotPicture},
-    {"BWRebornUI", "Button_add", kSlotPicture},
-    {"HBReborn", "Button_add", kSlotPicture},
-    {"WJRebornUI", "Button_add", kSlotPicture},
-    {"WingRebornUI", "Button_add", kSlotPicture},
-    {"ZBRebornUI", "Button_add", kSlotPicture},
-    {"MagicStoneRecoverUI", "Button_add", kSlotPicture},
-    {"AQRecoverUI", "Button_add", kSlotPicture},
-    {"WJRecoverUI", "Button_add", kSlotPicture},
-    {"ZBRecoverUI", "Button_add", kSlotPicture},
-    {"ActivityGoldDay", "Button_charge", kOnePlace},
-    {"MysteryMatchUI", "Button_1", kOnePlace},
-};
-
-// Buttons that the floating chat, gift and voucher buttons may rest on where they start, and why it does no
-// harm there (the player can drag them away too). A way out or any other fixed button of a window is moved
-// off their places instead.
-constexpr CoveredOnPurpose kUnderTheFloatingButtons[] = {
-    // A row of a list, which the player scrolls from under the voucher button.
-    {"HitEgg", "Button_egg_", "a row under the voucher button"},
-};
-
-bool underTheFloatingButtons(std::string_view className, std::string_view button) {
-    return std::any_of(std::begin(kUnderTheFloatingButtons), std::end(kUnderTheFloatingButtons),
-                       [&](const CoveredOnPurpose& entry) {
-                           return entry.className == className && button.starts_with(entry.button);
-                       });
-}
-
-bool coveredOnPurpose(std::string_view className, std::string_view button) {
-    return std::any_of(std::begin(kCoveredOnPurpose), std::end(kCoveredOnPurpose),
-                       [&](const CoveredOnPurpose& entry) {
-                           return entry.className == className && button.starts_with(entry.button);
-                       });
+// Whether the node lies in a list the player scrolls (a row can be brought from under a floating button).
+bool inScrolledList(const engine::Node& node, const engine::Node& window) {
+    for (const engine::Node* up = node.getParent(); up != nullptr && up != &window; up = up->getParent()) {
+        if (dynamic_cast<const engine::ui::ScrollView*>(up) != nullptr) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The node's path below its window, for a fault that names where it is.
@@ -186,7 +154,7 @@ void forEachUsable(const engine::Node& window, Usable kinds, Use&& use) {
 // counts when the player can see and use it: visible, enabled, its centre on the screen and inside every
 // clip above it (a list row scrolled out of sight is not a fault). A window the window opened over itself
 // covers it on purpose.
-std::vector<std::string> coveredButtons(std::string_view className, const engine::Node& window,
+std::vector<std::string> coveredButtons(const engine::Node& window,
                                         const std::vector<const engine::Node*>& bars,
                                         const engine::Node* floating) {
     std::vector<std::string> faults;
@@ -196,9 +164,6 @@ std::vector<std::string> coveredButtons(std::string_view className, const engine
         const engine::Vec2 centre = engine::ui::worldCenter(*button);
         if (centre.x < 0 || centre.y < 0 || centre.x > screen.width || centre.y > screen.height ||
             !button->hitTest(centre)) {
-            return;
-        }
-        if (coveredOnPurpose(className, button->getName())) {
             return;
         }
         const std::vector<std::shared_ptr<engine::Node>> reachable =
@@ -219,8 +184,11 @@ std::vector<std::string> coveredButtons(std::string_view className, const engine
         if (taker && !ownOrBar) {
             return;
         }
+        // The floating chat, gift and voucher buttons may rest on a list's row where they start: the player
+        // scrolls it from under them (and can drag them away too). A fixed button of a window is kept off
+        // their places instead.
         if (taker && floating != nullptr && floating->isAncestorOf(taker.get()) &&
-            underTheFloatingButtons(className, button->getName())) {
+            inScrolledList(*button, window)) {
             return;
         }
         const std::string took = taker
@@ -585,13 +553,16 @@ std::vector<std::string> tabsWithoutCaption(std::string_view className, const en
 
 // ---- Buttons under the start bar ----
 
-// The start bar's strip, where it stands over the windows below its layer: a button there is drawn under it.
+// The start bar's strip, where the bar is shown and drawn over the window: a button there is drawn under it.
 std::optional<engine::Rect> startBarStrip(TestClient& client, eUI id) {
     const std::shared_ptr<GameUI> bar = client.window(eUI::UI_STARTBAR);
-    const UiRow* own = UiTable::row(id);
-    const UiRow* barRow = UiTable::row(eUI::UI_STARTBAR);
-    if (!bar || !bar->frameNode || !client.isShown(eUI::UI_STARTBAR) || id == eUI::UI_STARTBAR ||
-        own == nullptr || barRow == nullptr || own->UiType > barRow->UiType) {
+    if (!bar || !bar->frameNode || !client.isShown(eUI::UI_STARTBAR) || id == eUI::UI_STARTBAR) {
+        return std::nullopt;
+    }
+    // Topmost first.
+    const std::vector<eUI> order = client.order();
+    const auto own = std::find(order.begin(), order.end(), id);
+    if (own == order.end() || own < std::find(order.begin(), order.end(), eUI::UI_STARTBAR)) {
         return std::nullopt;
     }
     const engine::Node* strip = engine::ui::findByName(bar->frameNode.get(), "//Panel_Bg");
@@ -601,35 +572,9 @@ std::optional<engine::Rect> startBarStrip(TestClient& client, eUI id) {
     return strip->getWorldBoundingBox();
 }
 
-// Windows this rule found with buttons under the start bar, in features other sessions mend (the world boss's
-// five buttons among them), or that never show with the bar (the login scene's): named so that the rule holds
-// for every other window.
-const std::set<std::string, std::less<>> kUnderTheStartBarElsewhere{
-    "ActivityGoldDay",
-    "ArenaConFightUI",
-    "BoxEquip_EquipmentDevelopeLayerUI",
-    "DragonEntryUI",
-    "EquipmentStoreUI",
-    "HeroStoreUI",
-    "JiFenSaiUI",
-    "LoginCreateRole",
-    "RouletteNormalMainUI",
-    "RouletteWeekendMainUI",
-    "ShenHeBattleChartUI",
-    "ShenJiangShopUI",
-    "TreasureStoreUI",
-    "WingStoreUI",
-    "WorldBossUI",
-    "XingMingUI",
-};
-
-// Buttons of a window below the start bar's layer whose centre lies under the bar's strip.
-std::vector<std::string> buttonsUnderTheStartBar(std::string_view className, const engine::Node& window,
-                                                 const engine::Rect& strip) {
+// Buttons of a window below the start bar whose centre lies under the bar's strip.
+std::vector<std::string> buttonsUnderTheStartBar(const engine::Node& window, const engine::Rect& strip) {
     std::vector<std::string> faults;
-    if (kUnderTheStartBarElsewhere.contains(className)) {
-        return faults;
-    }
     forEachUsable(window, Usable::ButtonsAndTabs, [&](const engine::ui::Widget* button) {
         const engine::Vec2 centre = engine::ui::worldCenter(*button);
         if (strip.containsPoint(centre)) {
@@ -798,6 +743,12 @@ void stageAfterOpen(TestClient& client, std::string_view className) {
         EventManager::sendEvent(EVT::ARENA_UPDATELIST);
         client.runFor(1);
     }
+    // The growth frame learns its hero and tab from the event its opener raises after showing it.
+    if (className == "ChengZhangMainUI") {
+        EventManager::sendEvent(evt::OPEN_WJCZ_CHILD_UI{
+            InventoryData::get().GetHeroDataWithUUID("sample-hero"), 1, std::nullopt});
+        client.runFor(1);
+    }
     if (className == "RedPacketsOpenUI") {
         EventManager::sendEvent(evt::REDPACKETS_OPEN{50});
     }
@@ -854,16 +805,14 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
             }
             if (const std::shared_ptr<GameUI> window = client.window(id);
                 window && window->frameNode && client.isShown(id) && id != eUI::UI_STARTBAR) {
-                for (const std::string& covered :
-                     coveredButtons(className, *window->frameNode, bars, floating)) {
+                for (const std::string& covered : coveredButtons(*window->frameNode, bars, floating)) {
                     faults.push_back(covered);
                 }
                 for (const std::string& cut : buttonsPastTheScreen(*window->frameNode)) {
                     faults.push_back(cut);
                 }
                 if (const std::optional<engine::Rect> strip = startBarStrip(client, id)) {
-                    for (const std::string& under :
-                         buttonsUnderTheStartBar(className, *window->frameNode, *strip)) {
+                    for (const std::string& under : buttonsUnderTheStartBar(*window->frameNode, *strip)) {
                         faults.push_back(under);
                     }
                 }
@@ -914,6 +863,264 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
     return faults;
 }
 
+// ---- Presses at every control of a filled window ----
+
+// A control of the window that the player sees and can press: a usable button or tab whose centre lies on
+// the screen, on itself, and inside every clip above it.
+struct Control {
+    std::string path;
+    engine::Vec2 centre;
+    bool tab = false;
+};
+
+// What the client asked for answered filled, and what those answers asked for in turn; the wait for them is
+// over.
+std::vector<std::string> answerWhatWasAsked(TestClient& client) {
+    std::vector<std::string> unanswered;
+    for (int round = 0; round < 2; ++round) {
+        const std::vector<std::string> left = filledwindows::answerRequests(client);
+        unanswered.insert(unanswered.end(), left.begin(), left.end());
+        client.dropSentAndLog();
+        client.runFor(0.5);
+    }
+    if (client.isShown(eUI::UI_WAITINGLAYER)) {
+        client.close(eUI::UI_WAITINGLAYER);
+        client.step();
+    }
+    return unanswered;
+}
+
+// The window opened on a clean client as the player meets it once the server has answered: connected, on the
+// main scene, its subject set up, what it waits for after opening sent and what it asked for answered
+// filled (and what those answers asked for in turn). False when it is not shown then. What it asked for that
+// has no reply known to the test support is added to `unanswered`.
+bool openFilled(TestClient& client, eUI id, std::string_view className,
+                std::vector<std::string>* unanswered = nullptr) {
+    client.connectGameServer();
+    client.enterMainScene();
+    client.step();
+    windowsubjects::prepareFor(className);
+    const UIArgs args = UIFactory::sampleArgs(className);
+    client.runFor(0.5);
+    client.dropSentAndLog();
+    openWindowWithArgs(id, args);
+    stageAfterOpen(client, className);
+    const std::vector<std::string> left = answerWhatWasAsked(client);
+    if (unanswered != nullptr) {
+        unanswered->insert(unanswered->end(), left.begin(), left.end());
+    }
+    return client.isShown(id);
+}
+
+// Presses the tabs at their centres, each answered as the window's opening was.
+void pressTabs(TestClient& client, const std::vector<Control>& tabs) {
+    for (const Control& tab : tabs) {
+        client.tapAt(tab.centre);
+        client.step();
+        answerWhatWasAsked(client);
+    }
+}
+
+std::vector<Control> pressableControls(const engine::Node& window) {
+    const engine::Director& director = engine::Director::get();
+    const engine::Rect screen{0, 0, director.visibleWidth(), director.visibleHeight()};
+    std::vector<Control> controls;
+    forEachUsable(window, Usable::ButtonsAndTabs, [&](const engine::ui::Widget* control) {
+        const engine::Vec2 centre = engine::ui::worldCenter(*control);
+        if (!screen.containsPoint(centre) || !control->hitTest(centre)) {
+            return;
+        }
+        const std::vector<std::shared_ptr<engine::Node>> reachable =
+            engine::ui::TouchDispatcher::get().candidatesAt(centre);
+        if (std::none_of(
+                reachable.begin(), reachable.end(),
+                [&](const std::shared_ptr<engine::Node>& candidate) { return candidate.get() == control; })) {
+            return;
+        }
+        controls.push_back(
+            {pathOf(*control, window), centre,
+             dynamic_cast<const engine::ui::CheckBox*>(control) != nullptr || isTab(*control)});
+    });
+    return controls;
+}
+
+// Whether a shown node of the tree draws where the point is: a picture, a button with art, a panel with a
+// colour or a picture of its own, or a text.
+bool drawsAt(const engine::Node& root, engine::Vec2 point) {
+    bool drawn = false;
+    forEachShownNode(root, [&](const engine::Node& node) {
+        if (drawn || node.getOpacity() == 0 || !node.getWorldBoundingBox().containsPoint(point)) {
+            return;
+        }
+        const auto* layout = dynamic_cast<const engine::ui::Layout*>(&node);
+        const auto* image = dynamic_cast<const engine::ui::ImageView*>(&node);
+        const auto* sprite = dynamic_cast<const engine::ui::Sprite*>(&node);
+        const auto* button = dynamic_cast<const engine::ui::Button*>(&node);
+        const auto* text = dynamic_cast<const engine::ui::Text*>(&node);
+        drawn =
+            (image != nullptr && !image->getRenderFile().empty()) ||
+            (sprite != nullptr && (!sprite->getTexture().empty() || !sprite->getSpriteFrameName().empty())) ||
+            (button != nullptr && !button->getNormalFile().empty()) ||
+            (text != nullptr && !text->getString().empty()) ||
+            (layout != nullptr &&
+             ((layout->getBackGroundColorType() != engine::ui::BackGroundColorType::None &&
+               layout->getBackGroundColorOpacity() > 0) ||
+              !layout->getBackGroundImageFile().empty()));
+    });
+    return drawn;
+}
+
+// The widget of the window at the control's place in its list of controls, when it is still that control.
+std::shared_ptr<engine::Node> controlNow(const engine::Node& window, const std::vector<Control>& before,
+                                         std::size_t index) {
+    std::shared_ptr<engine::Node> found;
+    std::size_t at = 0;
+    const engine::Director& director = engine::Director::get();
+    const engine::Rect screen{0, 0, director.visibleWidth(), director.visibleHeight()};
+    forEachUsable(window, Usable::ButtonsAndTabs, [&](const engine::ui::Widget* control) {
+        const engine::Vec2 centre = engine::ui::worldCenter(*control);
+        if (found || !screen.containsPoint(centre) || pathOf(*control, window) != before[index].path) {
+            return;
+        }
+        // The same path may name several controls (a list's rows): the n-th of them.
+        std::size_t same = 0;
+        for (std::size_t i = 0; i < index; ++i) {
+            same += before[i].path == before[index].path ? 1 : 0;
+        }
+        if (at++ == same) {
+            found = std::const_pointer_cast<engine::Node>(control->shared_from_this());
+        }
+    });
+    return found;
+}
+
+// Runs `then` with the client and the window's frame on a fresh filled window once the tabs are pressed, each
+// at its centre; what it returns, or the fault when the window is not shown then or something raises.
+template <class Then>
+std::string onFilledPage(eUI id, std::string_view className, const std::vector<Control>& tabs,
+                         std::vector<std::string>* unanswered, Then&& then) {
+    std::string fault;
+    withRegistryClient([&](TestClient& client) {
+        try {
+            if (!openFilled(client, id, className, unanswered)) {
+                fault = "it is not shown filled";
+                return;
+            }
+            pressTabs(client, tabs);
+            const std::shared_ptr<GameUI> window = client.window(id);
+            if (!client.isShown(id) || !window || !window->frameNode) {
+                fault = "it is not shown after its tab is pressed";
+                return;
+            }
+            fault = then(client, *window->frameNode);
+        } catch (const std::exception& error) {
+            fault = std::string("raised: ") + error.what();
+        }
+    });
+    return fault;
+}
+
+// Presses the control at its centre through the touch dispatch; a fault when the touch does not reach it,
+// naming what took it. The steps are the tabs pressed before it.
+std::string pressFault(eUI id, std::string_view className, const std::vector<Control>& steps,
+                       const std::vector<Control>& controls, std::size_t index) {
+    const auto press = [&](TestClient& client, const engine::Node& window) -> std::string {
+        const std::shared_ptr<engine::Node> control = controlNow(window, controls, index);
+        if (!control) {
+            return "control " + controls[index].path + " is not there again";
+        }
+        const engine::Vec2 centre = engine::ui::worldCenter(*control);
+        // Held through the press, so that what took it is there to be named after it closed a window.
+        const std::vector<std::shared_ptr<engine::Node>> held =
+            engine::ui::TouchDispatcher::get().candidatesAt(centre);
+        client.tapAt(centre);
+        const std::vector<std::shared_ptr<engine::Node>> claimed =
+            engine::ui::TouchDispatcher::get().lastClaimed();
+        if (std::any_of(claimed.begin(), claimed.end(), [&](const std::shared_ptr<engine::Node>& node) {
+                return node == control || control->isAncestorOf(node.get());
+            })) {
+            return {};
+        }
+        // The window that holds what took the press, if one does.
+        std::optional<eUI> holder;
+        for (const eUI other : client.order()) {
+            const std::shared_ptr<GameUI> open = client.window(other);
+            if (!claimed.empty() && open && open->frameNode &&
+                open->frameNode->isAncestorOf(claimed.front().get())) {
+                holder = other;
+            }
+        }
+        // What the player sees over the control there (a dialog, a page with content of its own, a copy of
+        // the button above a web view) takes the press on purpose; a bar over every window or a panel that
+        // draws nothing there does not.
+        if (!claimed.empty() && holder != id && holder != eUI::UI_STARTBAR &&
+            (!holder || client.isShown(*holder))) {
+            const engine::Node& over = holder ? *client.window(*holder)->frameNode : *claimed.front();
+            if (drawsAt(over, centre)) {
+                return {};
+            }
+        }
+        const engine::Node* scene = engine::Director::get().getRunningScene();
+        std::string took = claimed.empty() || scene == nullptr ? std::string("nothing")
+                                                               : "'" + pathOf(*claimed.front(), *scene) + "'";
+        if (holder) {
+            const UiRow* row = UiTable::row(*holder);
+            took += " of " + (row != nullptr ? row->ClassName : std::to_string(toInt(*holder)));
+        }
+        std::string after;
+        for (const Control& step : steps) {
+            after += (after.empty() ? " after the tab " : ", ") + step.path;
+        }
+        return "control " + controls[index].path + " at (" + std::to_string(int(centre.x)) + ", " +
+               std::to_string(int(centre.y)) + ")" + after + " takes no press: it goes to " + took;
+    };
+    return onFilledPage(id, className, steps, nullptr, press);
+}
+
+// The controls of the filled window once the tabs are pressed; none when it is not shown.
+std::vector<Control> controlsOfFilled(eUI id, std::string_view className, const std::vector<Control>& steps,
+                                      std::vector<std::string>* unanswered = nullptr) {
+    std::vector<Control> controls;
+    onFilledPage(id, className, steps, unanswered, [&](TestClient&, const engine::Node& window) {
+        controls = pressableControls(window);
+        return std::string();
+    });
+    return controls;
+}
+
+// Every control of the filled window, and of each page its tabs show, pressed each on a fresh window so
+// that one press (a window it opens, a request it sends, the window closing) does not disturb the next.
+std::vector<std::string> pressFaults(eUI id, std::string_view className) {
+    std::vector<std::string> faults;
+    std::vector<std::string> unanswered;
+    const std::vector<Control> controls = controlsOfFilled(id, className, {}, &unanswered);
+    // A request with no reply known leaves the window as unfilled as the sample state: name its reply in
+    // support/FilledWindows.cpp.
+    for (const std::string& request : unanswered) {
+        faults.push_back("it asks for " + request + ", whose reply the test support does not know");
+    }
+    for (std::size_t index = 0; index < controls.size(); ++index) {
+        if (std::string fault = pressFault(id, className, {}, controls, index); !fault.empty()) {
+            faults.push_back(std::move(fault));
+            continue;
+        }
+        if (!controls[index].tab) {
+            continue;
+        }
+        const std::vector<Control> steps{controls[index]};
+        const std::vector<Control> page = controlsOfFilled(id, className, steps);
+        for (std::size_t on = 0; on < page.size(); ++on) {
+            if (page[on].path == controls[index].path) {
+                continue;
+            }
+            if (std::string fault = pressFault(id, className, steps, page, on); !fault.empty()) {
+                faults.push_back(std::move(fault));
+            }
+        }
+    }
+    return faults;
+}
+
 TEST(EveryWindowTest, OmittedWindowsAreRegistered) {
     const std::vector<std::string> registered = UIFactory::classNames();
     for (const windowsubjects::Omitted& entry : windowsubjects::omittedWindows()) {
@@ -942,31 +1149,46 @@ constexpr int kShards = 8;
 
 class EveryWindowShard : public ::testing::TestWithParam<int> {};
 
-TEST_P(EveryWindowShard, EachRegisteredWindowOpensOnTheSampleTablesWithoutAnErrorOrAMiss) {
+// Calls `check` with each window of the shard that is not omitted, by its class name and id, and fails on
+// what `check` returns; a registered window with no registry row fails the shard when `reportUnlisted`. The
+// number of windows checked.
+template <class Check>
+std::size_t checkShard(int shard, bool reportUnlisted, Check&& check) {
     const std::map<std::string, std::vector<eUI>> rows = sampleRows();
     const std::vector<std::string> classNames = UIFactory::classNames();
-    std::size_t opened = 0;
-    for (std::size_t index = static_cast<std::size_t>(GetParam()); index < classNames.size();
-         index += kShards) {
+    std::size_t checked = 0;
+    for (std::size_t index = static_cast<std::size_t>(shard); index < classNames.size(); index += kShards) {
         const std::string& className = classNames[index];
         if (windowsubjects::omitted(className) != nullptr) {
             continue;
         }
         const auto found = rows.find(className);
         if (found == rows.end()) {
-            ADD_FAILURE()
-                << className << " is registered but has no row in the window registry: add one to "
-                << "data/ui.json, or name it in kOmitted (support/WindowSubjects.cpp) with the reason";
+            if (reportUnlisted) {
+                ADD_FAILURE()
+                    << className << " is registered but has no row in the window registry: add one to "
+                    << "data/ui.json, or name it in kOmitted (support/WindowSubjects.cpp) with the reason";
+            }
             continue;
         }
         for (const eUI id : found->second) {
-            const std::vector<std::string> faults = openAndClose(id, className);
+            const std::vector<std::string> faults = check(id, className);
             EXPECT_TRUE(faults.empty())
                 << className << " (" << toInt(id) << "):\n  " << ::testing::PrintToString(faults);
-            ++opened;
+            ++checked;
         }
     }
-    EXPECT_GT(opened, 0u);
+    return checked;
+}
+
+TEST_P(EveryWindowShard, EachRegisteredWindowOpensOnTheSampleTablesWithoutAnErrorOrAMiss) {
+    EXPECT_GT(checkShard(GetParam(), true, openAndClose), 0u);
+}
+
+// A finger's press at the centre of every control the player sees reaches that control, on the window filled
+// with the server's answers and on each page its tabs show.
+TEST_P(EveryWindowShard, EachVisibleControlOfAFilledWindowTakesAPressAtItsCentre) {
+    EXPECT_GT(checkShard(GetParam(), false, pressFaults), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowTest, EveryWindowShard, ::testing::Range(0, kShards));

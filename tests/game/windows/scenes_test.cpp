@@ -111,7 +111,10 @@ TEST_F(SceneTest, ANewCharacterPlaysTheFirstBattleBeforeTheStartBar) {
     EventManager::sendEvent(EVT::BATTLE_OVER);
     EventManager::sendEvent(EVT::BATTLE_OVER);
     EXPECT_EQ(steps, (Strings{"prepare 0", "end", "enterMainCall"})) << "the handler runs once";
-    EXPECT_TRUE(client_.isShown(eUI::UI_STARTBAR));
+    EXPECT_TRUE(client_.isOpen(eUI::UI_STARTBAR));
+    client_.close(eUI::UI_BATTLE_BEFORE_ANIM);
+    client_.close(eUI::UI_BATTLE);
+    EXPECT_TRUE(client_.isShown(eUI::UI_STARTBAR)) << "shown once the battle no longer covers the screen";
 }
 
 TEST_F(SceneTest, AFirstBattleWithNothingToPlayClearsTheFlagAndOpensTheStartBar) {

@@ -265,7 +265,8 @@ TEST_F(WindowManagerTest, CloseHigherUIClosesTheWindowsAboveAndKeepsTheStartBarA
     EXPECT_FALSE(client_.isOpen(eUI::UI_Knight)) << "a full-screen window above closes";
     EXPECT_TRUE(client_.isOpen(eUI::UI_BagFull)) << "without the all flag, other windows stay";
     EXPECT_TRUE(client_.isShown(eUI::UI_Main)) << "what the closed window hid comes back";
-    EXPECT_TRUE(client_.isShown(eUI::UI_STARTBAR));
+    // Kept, and hidden: the windows in front beneath it are none of the bar's own.
+    EXPECT_TRUE(client_.isOpen(eUI::UI_STARTBAR));
     EXPECT_EQ(client_.scene().textureCount.count("sheet_probe"), 0u)
         << "the closed window's sprite sheet is released like at every other close";
     EXPECT_EQ(engine::ui::SpriteFrameCache::get().getSpriteFrameByName("probe_a.png"), nullptr);

@@ -140,8 +140,8 @@ TEST_F(WorldBossWindowsTest, TheTopFourPanelAsksEachTimeItOpens) {
     EXPECT_EQ(client_->sentCount(PktType::CS_MBossGetTop4), 2u);
 }
 
-// The start bar stays over the boss window: each of the bottom row's buttons lies wholly above it, and a tap
-// on its lower edge opens what the button opens.
+// The boss window has the whole screen, the start bar hidden: each of the bottom row's buttons lies wholly
+// above the bar's place, and a tap on its lower edge opens what the button opens.
 TEST_F(WorldBossWindowsTest, TheBottomRowStandsAboveTheStartBar) {
     for (const eUI opened :
          {eUI::UI_WorldBossRank, eUI::UI_WorldBossRwdRank, eUI::UI_BuZhen, eUI::UI_WorldBossReport}) {
@@ -154,7 +154,8 @@ TEST_F(WorldBossWindowsTest, TheBottomRowStandsAboveTheStartBar) {
     openBoss(info(0, 1, 0));
     client_->step();
     ASSERT_TRUE(client_->isShown(eUI::UI_WorldBoss));
-    ASSERT_TRUE(client_->isShown(eUI::UI_STARTBAR)) << "the start bar stays open over the boss";
+    ASSERT_TRUE(client_->isOpen(eUI::UI_STARTBAR));
+    EXPECT_FALSE(client_->isShown(eUI::UI_STARTBAR)) << "no start bar over the boss";
     const std::shared_ptr<GameUI> bar = client_->window(eUI::UI_STARTBAR);
     ASSERT_TRUE(bar && bar->frameNode);
     const engine::Node* barBg = engine::ui::findByName(bar->frameNode.get(), "//Panel_Bg");

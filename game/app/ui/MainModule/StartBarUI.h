@@ -5,6 +5,7 @@
 // scene opens it when entered; it opens the main city screen as its first tab, serves the back key's return
 // to the current tab and carries the red points of four tabs.
 
+#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/GameUI.h"
 
 #include "engine/ui/Widget.h"
@@ -19,8 +20,7 @@ class StartBarUI : public GameUI {
     // Any number outside 1..6 hides every mark.
     static constexpr int kNoTab = 99;
     // Tab k opens kTabWindows[k - 1].
-    static constexpr std::array<eUI, kTabs> kTabWindows{eUI::UI_Main,    eUI::UI_Knight,    eUI::UI_CHAPTER,
-                                                        eUI::UI_WanFaUI, eUI::UI_INVENTORY, eUI::UI_STORE};
+    static constexpr std::array<eUI, kTabs> kTabWindows = GameScene::kStartBarWindows;
     // The tab of a tab window; nothing for other windows.
     static std::optional<int> tabOf(eUI window);
 

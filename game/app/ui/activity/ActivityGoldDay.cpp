@@ -237,6 +237,8 @@ void ActivityGoldDay::build() {
         model->removeFromParent(false);
     }
     today_ = bindState(binder, "//Panel_TodayState", true);
+    // Until the server's state comes, today shows none of its states: the layout's would lie over each other.
+    showState(*today_, -1);
     for (std::size_t k = 1; k <= kRewardSlots; ++k) {
         dailySlots_.push_back(bindSlot(binder, "//Panel_icon" + std::to_string(k)));
     }

@@ -80,6 +80,8 @@ void ArenaFightConfirmUI::build() {
     name->enableOutline({0, 0, 0, 255});
     binder.need<engine::ui::Text>("//Label_num")
         ->setString(std::to_string(static_cast<std::int64_t>(object_.fight)));
+    // The touch area over the box and its words turns it; the box itself takes no press of its own.
+    widgets_->autoBox->setTouchEnabled(false);
     binder.onClick("//Image_touch",
                    [this] { widgets_->autoBox->setSelected(!widgets_->autoBox->isSelected()); });
     binder.onClick("//Button_close", [this] { close(); });

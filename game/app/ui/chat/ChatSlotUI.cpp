@@ -15,6 +15,7 @@
 #include "config/Config.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -59,9 +60,13 @@ void ChatSlotUI::build() {
         EventHandler([this](const evt::CHAT_LPSLOTEVENT& e) { widgets_->levelGift->setVisible(e.on); }),
         this);
     registEvent(EventHandler([this](const evt::DAIJINQUAN_DATA_LIST& e) {
-                    widgets_->voucher->setVisible(e.reply.djqopen == 1);
+                    voucherOffered_ = e.reply.djqopen == 1;
+                    fitVoucher();
                 }),
                 this);
+    registEvent(EVT::UI_ORDER_CHANGE, EventHandler([this](const EventArgs&) { fitVoucher(); }), this);
+    registEvent([this](const evt::UI_SHOW&) { fitVoucher(); });
+    registEvent([this](const evt::UI_HIDE&) { fitVoucher(); });
     if (Config::get().USEOFFICIAL) {
         ChatMsg::reqVoucherList();
     }
@@ -87,6 +92,7 @@ void ChatSlotUI::bindDrag(engine::ui::Widget* button, bool hideBelowScreen, std:
                     const engine::Size screen = widgets_->root->getContentSize();
                     const engine::Size size = button->getContentSize();
                     if (hideBelowScreen && at.y < 0) {
+                        voucherDismissed_ = true;
                         button->setVisible(false);
                         break;
                     }
@@ -109,6 +115,16 @@ void ChatSlotUI::bindDrag(engine::ui::Widget* button, bool hideBelowScreen, std:
                 break;
         }
     });
+}
+
+void ChatSlotUI::fitVoucher() {
+    if (!widgets_) {
+        return;
+    }
+    static constexpr std::array<eUI, 1> kMainCity{eUI::UI_Main};
+    const GameScene* scene = getScene();
+    widgets_->voucher->setVisible(voucherOffered_ && !voucherDismissed_ && scene != nullptr &&
+                                  scene->floatsOver(eUI::UI_ChatSlotUI, kMainCity));
 }
 
 void ChatSlotUI::pressChat() {

@@ -29,6 +29,11 @@ class ChatSlotUI : public GameUI {
     };
     void build() override;
     void bindDrag(engine::ui::Widget* button, bool hideBelowScreen, std::function<void()> activate);
+    // The voucher button floats over the main city screen only: over another window it would lie on that
+    // window's own buttons.
+    void fitVoucher();
 
     std::optional<Widgets> widgets_;
+    bool voucherOffered_ = false;
+    bool voucherDismissed_ = false;
 };

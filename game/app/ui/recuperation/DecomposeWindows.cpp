@@ -123,6 +123,8 @@ void RecycleDecomposeUI::build() {
     }
     bindExtras(binder);
     afterBuild();
+    // Empty slots show only their add signs: the layout's pictures would take their presses.
+    drawSlots();
 }
 
 void RecycleDecomposeUI::teardown() {

@@ -51,6 +51,8 @@ void MagicStoneRecoverUI::build() {
     widgets_->priceLabel->setString("0");
     binder.onClick("//Button_decompose", [this] { decompose(); });
     binder.need<engine::Node>("//Button_help")->setVisible(false);
+    // An empty slot shows only its add sign: the layout's touch panel would take its presses.
+    drawSlot();
 }
 
 void MagicStoneRecoverUI::teardown() {

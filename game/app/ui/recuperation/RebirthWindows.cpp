@@ -84,6 +84,8 @@ void RecycleRebirthUI::build() {
     binder.need<engine::ui::Text>("//Text_price")->setString(std::to_string(price()));
     binder.onClick("//Button_reborn", [this] { reborn(); });
     binder.onClick("//Button_help", [row = config_.helpRow] { GlobalFun::showHelp(row); });
+    // An empty slot shows only its add sign: the layout's picture would take its presses.
+    drawSlot();
 }
 
 void RecycleRebirthUI::teardown() {

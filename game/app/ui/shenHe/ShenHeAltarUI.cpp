@@ -5,7 +5,6 @@
 #include "app/global/helper/Openers.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
-#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/CommonEvents.h"
@@ -135,22 +134,12 @@ void ShenHeAltarUI::playSummon(const pkt::SC_ShenHe_ZhaoJiangRet& reply) {
             w_->top->setVisible(true);
             w_->topPanel->setVisible(true);
             w_->bottomPanel->setVisible(true);
-            if (GameScene* scene = GameScene::current()) {
-                if (auto startBar = scene->getUI(eUI::UI_STARTBAR)) {
-                    startBar->frameNode->setVisible(true);
-                }
-                showUI(eUI::UI_SHENHE_ALTARSHOW_UI, reply);
-            }
+            showUI(eUI::UI_SHENHE_ALTARSHOW_UI, reply);
         },
         false);
     w_->anim->addChild(effect);
     w_->top->setVisible(false);
     w_->topPanel->setVisible(false);
     w_->bottomPanel->setVisible(false);
-    if (GameScene* scene = GameScene::current()) {
-        if (auto startBar = scene->getUI(eUI::UI_STARTBAR)) {
-            startBar->frameNode->setVisible(false);
-        }
-    }
     effect->getAnimation().playWithIndex(0, -1, 0);
 }

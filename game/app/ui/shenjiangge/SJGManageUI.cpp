@@ -4,7 +4,6 @@
 #include "app/global/helper/Checks.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/FeatureServices.h"
@@ -59,18 +58,8 @@ void SJGManageUI::teardown() {
 
 void SJGManageUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (GameScene* scene = GameScene::current()) {
-        scene->hideUI(eUI::UI_STARTBAR, true);
-    }
     TopBarUI::entrance(widgets_->topBar, this, 1, false);
     tabs_->setShowPage(page_);
-}
-
-void SJGManageUI::onHide() {
-    GameUI::onHide();
-    // Not this window's own showUI: from a hidden window the bar would open as its child, and hiding the bar
-    // would show this window again.
-    openWindow(eUI::UI_STARTBAR);
 }
 
 std::optional<std::vector<bool>> SJGManageUI::onStatusEvent() {

@@ -23,7 +23,6 @@ class SJGManageUI : public GameUI, public CheckPageHost {
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
-    void onHide() override;
 
     std::optional<std::vector<bool>> onStatusEvent() override;
     std::optional<bool> onRedPoineEvent(int index) override;

@@ -7,7 +7,6 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/player/PlayerRecords.h"
-#include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/TopBarUI.h"
@@ -210,18 +209,8 @@ void ActivityGlazeBallUI::build() {
 
 void ActivityGlazeBallUI::onShow(const UIArgs& args) {
     GameUI::onShow(args);
-    if (GameScene* scene = GameScene::current()) {
-        scene->hideUI(eUI::UI_STARTBAR, true);
-    }
     TopBarUI::entrance(w_->topBar, this, 1, false);
     EventManager::sendEvent(evt::UI_RED_POINT_CLOSE{eUI::UI_ActivityGlazeBall});
-}
-
-void ActivityGlazeBallUI::onHide() {
-    GameUI::onHide();
-    // Not this window's own showUI: from a hidden window the bar would open as its child, and hiding the bar
-    // would show this window again.
-    openWindow(eUI::UI_STARTBAR);
 }
 
 void ActivityGlazeBallUI::teardown() {

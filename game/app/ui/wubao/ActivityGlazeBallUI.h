@@ -49,7 +49,6 @@ class ActivityGlazeBallUI : public GameUI {
     static int lastDirection();
 
     void onShow(const UIArgs& args) override;
-    void onHide() override;
 
     // A swipe on the wheel from one world point to another.
     void swipe(engine::Vec2 from, engine::Vec2 to);

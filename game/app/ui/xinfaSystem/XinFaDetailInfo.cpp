@@ -129,6 +129,10 @@ void XinFaDetailInfo::refreshCovers() {
             lines_[slot - 1u].cover->setVisible(covers[index]);
         }
     }
+    // A covered box takes no press: its cover says why it cannot switch.
+    for (Line& line : lines_) {
+        line.box->setTouchEnabled(!line.cover->isVisible());
+    }
 }
 
 void XinFaDetailInfo::touchCover(int slot) {

@@ -104,6 +104,10 @@ void MysteryMatchUI::build() {
     if (playing) {
         turnTo(1);
     } else {
+        // The page switches go with the tabs: the layout has both in one place.
+        for (engine::ui::Button* pageSwitch : widgets_->switches) {
+            pageSwitch->setVisible(false);
+        }
         setEndInfo();
     }
 }
