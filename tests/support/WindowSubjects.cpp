@@ -182,7 +182,6 @@ constexpr Omitted kOmitted[] = {
     {"ItemsComposeMain", "the sample recipes name items that the sample commodity table leaves out"},
     {"ItemsCompose", "the sample recipes name items that the sample commodity table leaves out"},
     {"SjzdTipsMssageUI", "the tower's tips message: no flow opens it, so it has no window id"},
-    {"HunBingStrongestUI", "the soul-weapon strongest ranking: no flow opens it, so it has no window id"},
 };
 
 std::span<const Omitted> omittedWindows() {

@@ -3,7 +3,9 @@
 #include "devserver/DevServerSoulWp.h"
 #include "devserver/DevServerCharge.h"
 
+#include "devserver/Accounts.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevServerArena.h"
 #include "devserver/DevServerFeature.h"
 
 #include "app/public/BagPacket.h"
@@ -16,6 +18,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace devserver {
 namespace {
@@ -31,6 +35,7 @@ constexpr std::uint32_t kSoulWpCastOrange = 40685;
 constexpr double kSoulWpCouponsPerLock = 50;
 constexpr std::uint32_t kSoulWpItemBag = 6;
 constexpr std::uint8_t kSoulWpOrange = 5;
+constexpr std::size_t kSoulWpRankSize = 10;
 
 std::uint32_t soulWpFragmentOf(std::uint32_t type) {
     return type >= 14001 && type <= 14004 ? 53003 + (type - 14001) : 0;
@@ -54,6 +59,18 @@ std::uint32_t soulWpStage(const nlohmann::json* row, std::uint32_t advance) {
         }
     }
     return std::min<std::uint32_t>(stage, 4);
+}
+
+// A role's strongest soul weapon: the highest advance, then the most wash lines, strengthen and stars.
+const pkt::InventorySoulWp* strongestOf(const std::map<std::string, pkt::InventorySoulWp>& weapons) {
+    const auto rank = [](const pkt::InventorySoulWp& w) {
+        return std::tuple(w.jjlevel, w.washs.size(), w.qhlevel, w.upstarlevel);
+    };
+    const pkt::InventorySoulWp* best = nullptr;
+    for (const auto& [uuid, weapon] : weapons) {
+        best = best == nullptr || rank(weapon) > rank(*best) ? &weapon : best;
+    }
+    return best;
 }
 
 }  // namespace
@@ -111,6 +128,7 @@ class SoulWpFeature final : public Feature {
     void handleSoulWpLockAttr(Session& s, const pkt::CS_SoulWpLockAttr& r);
     void handleSoulWpReplace(Session& s, const pkt::CS_SoulWpReplace& r);
     void handleSoulWpCastSoul(Session& s, const pkt::CS_SoulWpCastSoul& r);
+    void handleSoulWpRequestRank(Session& s, const pkt::CS_SoulWpRequestRank& r);
 };
 
 }  // namespace
@@ -351,6 +369,38 @@ void SoulWpFeature::handleSoulWpCastSoul(Session& s, const pkt::CS_SoulWpCastSou
     pushWeapon(s, "castsoul", *weapon);
 }
 
+// One entry per role that holds a soul weapon, its strongest one, by the role's lineup power (the server
+// reckons no power of a soul weapon itself).
+void SoulWpFeature::handleSoulWpRequestRank(Session& s, const pkt::CS_SoulWpRequestRank&) {
+    const auto& held = std::as_const(soulwp::state(*this).roles);
+    const nlohmann::json servers = server().serverList();
+    pkt::SC_SoulWpRankList reply;
+    for (const Account& account : accounts().list()) {
+        for (const Character& role : account.roles) {
+            const auto weapons = held.find(role.guid);
+            const pkt::InventorySoulWp* weapon =
+                weapons != held.end() ? strongestOf(weapons->second) : nullptr;
+            if (weapon == nullptr) {
+                continue;
+            }
+            std::string serverName;
+            for (const nlohmann::json& entry : servers.is_array() ? servers : nlohmann::json::array()) {
+                if (entry.is_object() && entry.value("serverid", 0u) == role.gsid) {
+                    serverName = entry.value("name", std::string());
+                }
+            }
+            reply.list.push_back({role.name, serverName, weapon->defineid, weapon->jjlevel,
+                                  lineupPower(*this, role),
+                                  static_cast<std::uint16_t>(weapon->washs.size())});
+        }
+    }
+    std::stable_sort(reply.list.begin(), reply.list.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.zdl, a.jjlevel) > std::tie(b.zdl, b.jjlevel);
+    });
+    reply.list.resize(std::min(reply.list.size(), kSoulWpRankSize));
+    send(s, packetId(PktType::SC_SoulWpRankList), reply);
+}
+
 void SoulWpFeature::add() {
     folder_ = dataFolder();
     qhRows_ = read("soulwp_qianghua");
@@ -364,6 +414,7 @@ void SoulWpFeature::add() {
     answer(PktType::CS_SoulWpLockAttr, &SoulWpFeature::handleSoulWpLockAttr);
     answer(PktType::CS_SoulWpReplace, &SoulWpFeature::handleSoulWpReplace);
     answer(PktType::CS_SoulWpCastSoul, &SoulWpFeature::handleSoulWpCastSoul);
+    answer(PktType::CS_SoulWpRequestRank, &SoulWpFeature::handleSoulWpRequestRank);
 }
 
 }  // namespace devserver

@@ -4,7 +4,8 @@
 // experience, by the `soulwp_qianghua` rows, up to twice the role's level), the fast strengthen, advance by
 // `soulwp_jinjie`, star-up by `soulwp_upstar`, wash with locks and the waiting result, and soul casting. Each
 // answer pushes the spent stacks first and then `SC_InventorySoulWpList` with the request's operate code; a
-// refused request gets no answer. Soul weapons are given to a role through giveSoulWeapon.
+// refused request gets no answer. The strongest ranking lists each role's strongest soul weapon by the role's
+// lineup power, at most ten. Soul weapons are given to a role through giveSoulWeapon.
 
 #include "devserver/StateJson.h"
 

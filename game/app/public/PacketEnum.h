@@ -67,7 +67,7 @@ constexpr std::uint16_t packetId(EScriptPacketType type) {
 // Ids below this are sent once whatever the repeat setting says.
 inline constexpr std::uint16_t kFirstRepeatedPacketId = 523;
 // The id the next new message takes: one past the highest given (`PacketIds.TheNextFreeIdFollowsTheHighest`).
-inline constexpr std::uint16_t kNextFreePacketId = 1798;
+inline constexpr std::uint16_t kNextFreePacketId = 1800;
 
 enum class PacketIdKind : std::uint8_t { Game, Login };
 

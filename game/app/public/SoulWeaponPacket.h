@@ -26,9 +26,16 @@ HG_MESSAGE(CS_SoulWpCastSoul, ClientToServer, 1150, (std::string, uuid), (std::u
 HG_MESSAGE(CS_SoulWpJinJie, ClientToServer, 1151, (std::string, uuid));
 HG_MESSAGE(CS_SoulWpUpStar, ClientToServer, 1152, (std::string, uuid));
 HG_MESSAGE(CS_SoulWpReplace, ClientToServer, 1153, (std::string, uuid));
+// The strongest-ranking list: the request carries nothing; each entry is one soul weapon and its owner,
+// `tiltleid` the `soulwp_title` row of its wash lines (0 for none).
+HG_MESSAGE(CS_SoulWpRequestRank, ClientToServer, 1798);
+HG_SCHEMA(SoulWpRankEntry, (std::string, playername), (std::string, servername), (std::uint32_t, defineid),
+          (std::uint16_t, jjlevel), (double, zdl), (std::uint16_t, tiltleid));
+HG_MESSAGE(SC_SoulWpRankList, ServerToClient, 1799, (std::vector<SoulWpRankEntry>, list));
 
 using SoulWeaponPacketSchemas =
     SchemaList<CS_SoulWpQianghua, CS_SoulWpFastQianghua, CS_SoulWpLockAttr, CS_SoulWpWash, SC_SoulWpStopWash,
-               CS_SoulWpCastSoul, CS_SoulWpJinJie, CS_SoulWpUpStar, CS_SoulWpReplace>;
+               CS_SoulWpCastSoul, CS_SoulWpJinJie, CS_SoulWpUpStar, CS_SoulWpReplace, CS_SoulWpRequestRank,
+               SoulWpRankEntry, SC_SoulWpRankList>;
 
 }  // namespace pkt

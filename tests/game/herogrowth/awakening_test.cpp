@@ -12,6 +12,7 @@
 #include "app/ui/wujiangchengzhang/AwakePreview.h"
 #include "app/ui/wujiangchengzhang/WJAwakeUI.h"
 
+#include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureData.h"
 
 #include <algorithm>
@@ -128,6 +129,39 @@ TEST_F(AwakeningTest, AnEmptySlotThenShortPillsAndCopiesSendNothing) {
     EXPECT_EQ(takeTip(), "");
     EXPECT_EQ(SourcesProbeUI::opened(), (std::vector<std::int64_t>{kPill, kHeroKind}));
     EXPECT_EQ(client().sentCount(PktType::C2S_PartnerJuexing), 0u);
+}
+
+// The ready effect is shipped, loops while all four slots hold their items and hides when one is empty.
+TEST_F(AwakeningTest, TheReadyEffectLoopsWhileEverySlotIsFilled) {
+    const auto tab = openWith(60, 14, {1, 1, 1, 0}, 20001);
+    ASSERT_TRUE(tab);
+    EXPECT_NE(engine::ArmatureDataManager::get().getArmatureData(WJAwakeUI::kReadyEffect), nullptr)
+        << "the effect's own animation file";
+    engine::Armature* ready = tab->readyEffect();
+    ASSERT_NE(ready, nullptr);
+    EXPECT_FALSE(ready->isVisible()) << "slot 4 is empty";
+
+    pkt::InventoryPartner record = hero({});
+    record.defineid = 20001;
+    record.level = 60;
+    record.jxlevel = 14;
+    record.jxitems = {1, 1, 1, 1};
+    heroes({record}, "addjxitem");
+    client().close(eUI::UI_AttrTips);
+    client().step();
+    EXPECT_TRUE(ready->isVisible()) << "the fourth slot was filled";
+    EXPECT_TRUE(ready->getAnimation().isPlaying());
+    client().runFor(engine::kDefaultMovementSeconds + 1.0);
+    EXPECT_TRUE(ready->isVisible() && ready->getAnimation().isPlaying()) << "it loops";
+
+    record.jxlevel = 15;
+    record.jxitems = {0, 1, 1, 1};
+    heroes({record});
+    EventManager::sendEvent(
+        evt::OPEN_WJJX_DATA{InventoryData::get().GetHeroDataWithUUID("hero-1"), false, std::nullopt});
+    client().step();
+    EXPECT_FALSE(ready->isVisible()) << "the next level's slot 1 is empty";
+    EXPECT_FALSE(ready->getAnimation().isPlaying());
 }
 
 TEST_F(AwakeningTest, TheMainHeroNeedsNoCopiesAndAwakensWhenAllIsHeld) {

@@ -1,20 +1,28 @@
 // The soul-weapon road over the devserver: a soul weapon is strengthened with auto-filled stones, gains
-// several levels by the one-key strengthen, and is washed by the one-key loop until the server stops it.
+// several levels by the one-key strengthen, and is washed by the one-key loop until the server stops it; the
+// strongest ranking lists every role's best soul weapon.
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "devserver/Accounts.h"
+#include "devserver/DevServerArena.h"
 #include "devserver/DevServerEquipDev.h"
 #include "devserver/DevServerSoulWp.h"
 
+#include "app/global/helper/TimeFormats.h"
 #include "app/public/PlayerPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/hunbing/HunBingMainUI.h"
 #include "app/ui/hunbing/HunBingMsg.h"
+#include "app/ui/hunbing/HunBingStrongestUI.h"
 #include "app/ui/hunbing/HunBingXiLianUI.h"
 #include "app/ui/hunbing/HunBingYJJLUI.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
 
 namespace {
 
@@ -112,6 +120,71 @@ TEST_F(HunBingRoadTest, TheOneKeyWashLoopsUntilTheServerStopsItAndTheResultIsAcc
     EXPECT_FALSE(wash->replaceShown());
     EXPECT_EQ(window->record()->data.washs[0].attrvalue, waiting.attrvalue)
         << "the development window follows";
+}
+
+// Another role's soul weapons stand beside the player's; a role without any is left out, and each role shows
+// only its strongest. The rank button asks once; the pages follow the server's order, by lineup power.
+TEST_F(HunBingRoadTest, TheRankButtonListsEachRolesStrongestSoulWeapon) {
+    devserver::Account& rivalAccount = server.accounts().create("rival-account", "");
+    const std::string rival = server.accounts().createRole(rivalAccount, 2, "青云剑客", 1, 0).guid;
+    devserver::Account& idleAccount = server.accounts().create("idle-account", "");
+    server.accounts().createRole(idleAccount, 2, "空手客", 1, 0);
+    pkt::InventorySoulWp strong{};
+    strong.defineid = 14002;
+    strong.uuid = "rival-a";
+    strong.jjlevel = 7;
+    strong.washs = {{3, "atk", 10, false}};
+    pkt::InventorySoulWp weak = strong;
+    weak.uuid = "rival-b";
+    weak.jjlevel = 2;
+    weak.washs = {{3, "atk", 10, false}, {3, "atk", 10, false}, {3, "atk", 10, false}};
+    devserver::soulwp::state(server).roles[rival] = {{weak.uuid, weak}, {strong.uuid, strong}};
+    ASSERT_TRUE(arm());
+    pkt::InventorySoulWp best{};
+    best.defineid = 14001;
+    best.uuid = "soul-0";
+    best.jjlevel = 14;
+    best.washs = {{2, "atk", 100, false}, {3, "def", 50, false}, {4, "atk", 10, false}};
+    ASSERT_TRUE(devserver::soulwp::giveSoulWeapon(server, best));
+
+    devserver::Character* mine = server.roleOf(*server.latestSession(devserver::Side::Game));
+    devserver::Character* theirs = nullptr;
+    for (devserver::Account& account : server.accounts().all()) {
+        for (devserver::Character& role : account.roles) {
+            theirs = role.guid == rival ? &role : theirs;
+        }
+    }
+    ASSERT_TRUE(mine != nullptr && theirs != nullptr);
+    const double myPower = devserver::lineupPower(server, *mine);
+    const double theirPower = devserver::lineupPower(server, *theirs);
+    ASSERT_GT(myPower, theirPower) << "the player's lineup stands, the rival's is the template's";
+
+    client.open(eUI::UI_HunBingMainUI, HunBingMainUI::Args{.uuid = "soul-1", .page = HunBingMainUI::xilian});
+    ASSERT_TRUE(client.tap("//Button_rank"));
+    ASSERT_TRUE(client.isOpen(eUI::UI_HunBingStrongestUI));
+    auto ranking = client.window<HunBingStrongestUI>(eUI::UI_HunBingStrongestUI);
+    ASSERT_NE(ranking, nullptr);
+    ASSERT_TRUE(waitFor([&] { return ranking->pageCount() > 0; }));
+    EXPECT_EQ(server.countReceived(packetId(PktType::CS_SoulWpRequestRank)), 1);
+    ASSERT_EQ(ranking->pageCount(), 2u) << "the role without a soul weapon is left out";
+
+    EXPECT_EQ(client.text("//Label_name"), "破军魂兵+2 【精通】") << "soul-0, not soul-1";
+    EXPECT_EQ(client.text("//Label_power"), GlobalFun::GetWan(myPower));
+    EXPECT_EQ(client.text("//PageView_pages//Label_player"), mine->name);
+    std::string myServer;
+    for (const nlohmann::json& entry : server.serverList()) {
+        myServer = entry.value("serverid", 0u) == mine->gsid ? entry.value("name", std::string()) : myServer;
+    }
+    EXPECT_FALSE(myServer.empty());
+    EXPECT_EQ(client.text("//PageView_pages//Label_server"), myServer);
+    EXPECT_FALSE(ranking->leftShown());
+    ASSERT_TRUE(ranking->rightShown());
+    ASSERT_TRUE(client.tap("//Button_right"));
+    EXPECT_EQ(client.text("//Label_name"), "天罡魂兵+1 【初识】")
+        << "the higher advance beats more wash lines";
+    EXPECT_EQ(client.text("//Label_power"), GlobalFun::GetWan(theirPower));
+    EXPECT_TRUE(ranking->leftShown());
+    EXPECT_FALSE(ranking->rightShown());
 }
 
 }  // namespace

@@ -245,6 +245,7 @@ enum class eUI : int {
     UI_HunBingJinejieOkUI = 20160,
     UI_HunBingMainUI = 20161,
     UI_HunBingQiangHuaSelectUI = 20162,
+    UI_HunBingStrongestUI = 20721,
     UI_HunBingSuipianUI = 20163,
     UI_HunBingTitleUI = 20164,
     UI_HunBingXiLianGongMingUI = 20165,
@@ -632,7 +633,7 @@ struct eUIName {
 };
 
 // Every member with its name, for logs and for ids given by name in data.
-inline constexpr std::array<eUIName, 608> kEUINames{{
+inline constexpr std::array<eUIName, 609> kEUINames{{
     {eUI::BaseInfoAnqiMainUI, "BaseInfoAnqiMainUI"},
     {eUI::BoxEquip_Bless, "BoxEquip_Bless"},
     {eUI::BoxEquip_EquipSelectUI, "BoxEquip_EquipSelectUI"},
@@ -869,6 +870,7 @@ inline constexpr std::array<eUIName, 608> kEUINames{{
     {eUI::UI_HunBingJinejieOkUI, "UI_HunBingJinejieOkUI"},
     {eUI::UI_HunBingMainUI, "UI_HunBingMainUI"},
     {eUI::UI_HunBingQiangHuaSelectUI, "UI_HunBingQiangHuaSelectUI"},
+    {eUI::UI_HunBingStrongestUI, "UI_HunBingStrongestUI"},
     {eUI::UI_HunBingSuipianUI, "UI_HunBingSuipianUI"},
     {eUI::UI_HunBingTitleUI, "UI_HunBingTitleUI"},
     {eUI::UI_HunBingXiLianGongMingUI, "UI_HunBingXiLianGongMingUI"},

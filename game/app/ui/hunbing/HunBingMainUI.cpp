@@ -217,6 +217,7 @@ void HunBingMainUI::build() {
         }),
     };
     binder.onClick("//Button_return", [this] { close(); });
+    binder.onClick("//Button_rank", [this] { showUI(eUI::UI_HunBingStrongestUI); });
     std::vector<CheckPageBtn> buttons;
     for (std::size_t i = 0; i < w_->panels.size(); ++i) {
         auto* tab = binder.need<engine::ui::Widget>("//Button_tab" + std::to_string(i + 1));

@@ -20,7 +20,8 @@
 
 // `UI_HunBingMainUI`: one soul weapon's development, four pages behind four tabs (strengthen, advance, wash,
 // star-up). Each page checks its cost before it sends; the reply event for this soul weapon redraws the page
-// of that operation and hands a worn soul weapon's new record to the formation runtime.
+// of that operation and hands a worn soul weapon's new record to the formation runtime. The rank button,
+// shown on every page, opens the strongest ranking.
 class HunBingMainUI : public GameUI, public CheckPageHost {
   public:
     static constexpr const char* kLayout = "hunbing_mainui";

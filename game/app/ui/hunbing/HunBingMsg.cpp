@@ -14,11 +14,24 @@
 
 #include "engine/base/Log.h"
 
+#include <utility>
+#include <vector>
+
 namespace HunBingMsg {
 namespace {
 
 void Recv_SC_SoulWpStopWash(const pkt::SC_SoulWpStopWash& msg) {
     EventManager::sendEvent(evt::STOP_ONEKEY_XILIAN{msg.uuid});
+}
+
+void Recv_SC_SoulWpRankList(const pkt::SC_SoulWpRankList& msg) {
+    std::vector<HunBingStrongestEntry> list;
+    list.reserve(msg.list.size());
+    for (const pkt::SoulWpRankEntry& entry : msg.list) {
+        list.push_back(
+            {entry.playername, entry.servername, entry.defineid, entry.jjlevel, entry.zdl, entry.tiltleid});
+    }
+    EventManager::sendEvent(evt::HUNBING_STRONGEST_UPDATE{std::move(list)});
 }
 
 }  // namespace
@@ -70,8 +83,13 @@ void send_CS_SoulWpReplace(const std::string& uuid) {
     SendGamePacket(pkt::CS_SoulWpReplace{uuid});
 }
 
+void send_CS_SoulWpRequestRank() {
+    SendGamePacket(pkt::CS_SoulWpRequestRank{});
+}
+
 void onModuleLoad() {
     ScriptPacketManager::RegistScriptPacket(Recv_SC_SoulWpStopWash);
+    ScriptPacketManager::RegistScriptPacket(Recv_SC_SoulWpRankList);
     CoreHooks::helper().showSoulWeaponInfo = [](std::int64_t defineId, bool isFragment) {
         if (isFragment) {
             openWindow(eUI::UI_HunBingSuipianUI, HunBingSuipianUI::Args{.fragment = defineId, .page = 1});

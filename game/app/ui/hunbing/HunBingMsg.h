@@ -30,8 +30,11 @@ void send_CS_SoulWpWash(const std::string& uuid, std::uint8_t type);
 void send_CS_SoulWpCastSoul(const std::string& uuid, std::uint8_t index, std::uint32_t stone);
 void send_CS_SoulWpLockAttr(const std::string& uuid, std::uint8_t line);
 void send_CS_SoulWpReplace(const std::string& uuid);
+// The strongest-ranking list, answered by `SC_SoulWpRankList`.
+void send_CS_SoulWpRequestRank();
 
-// Registers the stop-wash handler, which fires STOP_ONEKEY_XILIAN with the uuid.
+// Registers the stop-wash handler, which fires STOP_ONEKEY_XILIAN with the uuid, and the ranking list
+// handler, which fires HUNBING_STRONGEST_UPDATE with the entries in list order.
 void onModuleLoad();
 
 }  // namespace HunBingMsg

@@ -7,6 +7,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/hunbing/HunBingDataPool.h"
+#include "app/ui/hunbing/HunBingMsg.h"
 #include "app/ui/hunbing/HunBingTables.h"
 
 #include "engine/actions/CompositeActions.h"
@@ -31,6 +32,7 @@ std::string HunBingStrongestUI::headerName(const HunBingStrongestEntry& entry) {
 void HunBingStrongestUI::init(const UIArgs& uiArgs) {
     GameUI::init(uiArgs);
     registMember<&HunBingStrongestUI::onList>();
+    HunBingMsg::send_CS_SoulWpRequestRank();
 }
 
 void HunBingStrongestUI::build() {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-// `HunBingStrongestUI`: pages through the strongest soul weapons with their owners, one page per entry of
-// each HUNBING_STRONGEST_UPDATE. The server has no ranking request or reply for it and nothing opens it, so
-// it has no window id and stays empty until a list comes.
+// `UI_HunBingStrongestUI`: pages through the strongest soul weapons with their owners, one page per entry of
+// each HUNBING_STRONGEST_UPDATE. Made, it asks the server for the list (`CS_SoulWpRequestRank`) and stays
+// empty until the answer comes; the development window's rank button opens it.
 class HunBingStrongestUI : public GameUI {
   public:
     static constexpr const char* kLayout = "hunbing_zuiqianghunbing";

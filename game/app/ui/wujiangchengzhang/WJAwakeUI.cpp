@@ -99,7 +99,7 @@ void WJAwakeUI::build() {
                 .state = binder.ref<engine::ui::Text>(panel + "/Text_state"),
             };
         }),
-        .ready = binder.ref<engine::Node>("//Image_ready"),
+        .ready = binder.ref<engine::Node>("//Node_ready"),
         .bind = binder.ref<engine::ui::Text>("//Text_bind"),
         .pill = binder.onClickRef<engine::ui::ImageView>(
             "//Image_pill",
@@ -121,12 +121,12 @@ void WJAwakeUI::build() {
     });
     binder.onClick("//Button_shop", [] { TransitionManager::jump_(kAwakeningShopJump); });
     widgets_ = w;
-    widgets_->ready->setVisible(false);
     engine::Node& heroImage = *widgets_->hero;
     heroImage.setScale(0.5F);
     heroHome_ = heroImage.getPosition();
     awakenEffect_ = GlobalFun::createUiEffectOver(kAwakenEffect, heroImage);
     appearEffect_ = GlobalFun::createUiEffectOver(kAppearEffect, heroImage);
+    readyEffect_ = GlobalFun::createUiEffectOver(kReadyEffect, *widgets_->ready);
 
     registMember<&WJAwakeUI::onHero>();
     registEvent(EVT::UPDATE_JUEXING_UI, EventHandler([this](const EventArgs&) { redraw(); }));
@@ -136,6 +136,7 @@ void WJAwakeUI::build() {
 void WJAwakeUI::teardown() {
     GlobalFun::removeArmatureData(GlobalFun::effectFilePath(kAwakenEffect));
     GlobalFun::removeArmatureData(GlobalFun::effectFilePath(kAppearEffect));
+    GlobalFun::removeArmatureData(GlobalFun::effectFilePath(kReadyEffect));
 }
 
 void WJAwakeUI::onShow(const UIArgs& args) {
@@ -325,7 +326,12 @@ void WJAwakeUI::redraw() {
             slot.state->setColor(kCanCompose);
         }
     }
-    widgets_->ready->setVisible(allFilled);
+    if (allFilled && !readyEffect_->isVisible()) {
+        GlobalFun::playerUIEffect(readyEffect_.get());
+    } else if (!allFilled) {
+        readyEffect_->getAnimation().stop();
+        readyEffect_->setVisible(false);
+    }
     widgets_->bind->setString(std::to_string(cost->soulCoins));
     widgets_->bind->setColor(PlayerData::get().getBind() < static_cast<double>(cost->soulCoins) ? kLackRed
                                                                                                 : kCoins);

@@ -42,6 +42,8 @@ class WJAwakeUI : public GameUI {
     static constexpr engine::Vec2 kEntryOffset{20, 80};
     static constexpr double kEntrySeconds = 0.6;
     static constexpr const char* kAppearEffect = "effect_hero_chuxian";
+    // Plays, looping, over the slots while all four are filled.
+    static constexpr const char* kReadyEffect = "effect_hero_jiuxu";
 
     // (allowed, required hero level): nothing required below the awakening open level (function 26) or past
     // the last band; else the band of the next awakening level names the hero level it needs.
@@ -56,6 +58,7 @@ class WJAwakeUI : public GameUI {
     const bag::HeroPtr& hero() const { return hero_; }
     engine::Armature* awakenEffect() const { return awakenEffect_.get(); }
     engine::Armature* appearEffect() const { return appearEffect_.get(); }
+    engine::Armature* readyEffect() const { return readyEffect_.get(); }
 
   private:
     struct Slot {
@@ -106,5 +109,6 @@ class WJAwakeUI : public GameUI {
     std::optional<std::array<engine::Vec2, 4>> slotHomes_;
     engine::Armature::Ptr awakenEffect_;
     engine::Armature::Ptr appearEffect_;
+    engine::Armature::Ptr readyEffect_;
     std::optional<engine::Vec2> heroHome_;
 };
