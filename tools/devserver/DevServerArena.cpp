@@ -22,6 +22,7 @@
 #include "app/public/LoginPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/RankedArenaPacket.h"
+#include "app/public/bagsystem/HeroPower.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/enum/SortType.h"
 
@@ -211,12 +212,18 @@ double lineupPower(DevServer& server, const Character& role) {
         }
         std::array<double, 4> a{};
         for (std::size_t i = 0; i < a.size(); ++i) {
-            a[i] = (growth->second.base[i] + growth->second.per[i] * (hero->level - 1.0)) *
+            a[i] = heropower::grown(growth->second.base[i], growth->second.per[i], hero->level) *
                    (1 + growth->second.percent[i]);
         }
-        power += (a[0] * 3 + a[1] * 0.25 + (a[2] + a[3]) * 5) * growth->second.rates;
+        heropower::Weighed weighed;
+        weighed.atk = a[0];
+        weighed.maxhp = a[1];
+        weighed.def = a[2];
+        weighed.mdef = a[3];
+        weighed.rates = growth->second.rates;
+        power += heropower::heroPower(weighed);
     }
-    return std::floor(power);
+    return static_cast<double>(heropower::lineupPower(power));
 }
 
 std::pair<const Character*, ArenaRole*> ArenaFeature::roleOn(Session& session) {

@@ -55,9 +55,8 @@ HG_DEVSERVER_STATE(ArenaState, "ArenaState", roles, bossOpen, bossHp, bossSurplu
 ArenaState& arenaState(DevServer& server);
 
 // The power of the role's battle heroes as the server reckons it: each hero's own attributes at its level
-// and breakthrough (`partnerbase`, `partnerchengzhang`), weighed as the client weighs a hero's power
-// (attack x3, life x0.25, both defences x5, times its rates). What the pieces the heroes wear add is left
-// out.
+// and breakthrough (`partnerbase`, `partnerchengzhang`), weighed by the client's own rule
+// (app/public/bagsystem/HeroPower.h). What the pieces the heroes wear add is left out.
 double lineupPower(DevServer& server, const Character& role);
 
 }  // namespace devserver

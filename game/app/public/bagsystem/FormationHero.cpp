@@ -5,6 +5,7 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/FormationSum.h"
 #include "app/public/bagsystem/HeroAttr.h"
+#include "app/public/bagsystem/HeroPower.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/config/HeroGrowthTables.h"
 #include "app/public/config/HeroTables.h"
@@ -84,14 +85,13 @@ double attackFactorOfMode(std::int64_t mode) {
 
 double heroPower(const AttrSum& r) {
     const auto a = [&r](Attr id) { return r.get(id); };
-    const double base = a(Attr::atk) * 3 + a(Attr::maxhp) * 0.25 + (a(Attr::def) + a(Attr::mdef)) * 5;
-    const double rates =
-        a(Attr::hit) + a(Attr::dodge) + a(Attr::crichance) + a(Attr::anticrichance) + a(Attr::damadd) +
-        a(Attr::hurtsub) +
-        0.25 * (a(Attr::damaddzhongli) + a(Attr::damaddshan) + a(Attr::damaddshou) + a(Attr::damadde) +
-                a(Attr::hurtsubzhongli) + a(Attr::hurtsubshan) + a(Attr::hurtsubshou) + a(Attr::hurtsube)) +
-        0.5 * (a(Attr::pvpdamadd) + a(Attr::pvpdamsub));
-    return base * rates;
+    return heropower::heroPower({a(Attr::atk), a(Attr::maxhp), a(Attr::def), a(Attr::mdef),
+                                 a(Attr::hit) + a(Attr::dodge) + a(Attr::crichance) + a(Attr::anticrichance) +
+                                     a(Attr::damadd) + a(Attr::hurtsub),
+                                 a(Attr::damaddzhongli) + a(Attr::damaddshan) + a(Attr::damaddshou) +
+                                     a(Attr::damadde) + a(Attr::hurtsubzhongli) + a(Attr::hurtsubshan) +
+                                     a(Attr::hurtsubshou) + a(Attr::hurtsube),
+                                 a(Attr::pvpdamadd) + a(Attr::pvpdamsub)});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/FormationSum.h"
+#include "app/public/bagsystem/HeroPower.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/bagsystem/ItemValue.h"
 #include "app/public/config/EquipmentTables.h"
@@ -377,7 +378,7 @@ void FormationRuntimeMgr::calcPos7(std::int64_t mode) {
         const double breakthrough = mainHero != nullptr ? mainHero->data.tplevel : 0;
         unit[Attr::atk] *= (breakthrough + 1) * modeFactor;
     }
-    unit[Attr::zdl] = unit[Attr::atk] * 20 * (1 + unit[Attr::damadd]);
+    unit[Attr::zdl] = heropower::hiddenWeaponPower(unit[Attr::atk], unit[Attr::damadd]);
     const auto& list = rows.base->skilllist;
     skill_[unitPosition] = {
         gamedata::entryOr(list, 1, std::int64_t{0}),

@@ -4,10 +4,10 @@
 #include "app/global/PoolRegistry.h"
 #include "app/global/TopBarFields.h"
 #include "app/public/bagsystem/BagServices.h"
+#include "app/public/bagsystem/HeroPower.h"
 #include "app/public/bagsystem/InventoryData.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -303,7 +303,7 @@ void FormationRuntimeMgr::sumPower(int position) {
     for (int p = 1; p <= kHiddenWeaponPosition; ++p) {
         total += positionPower_[static_cast<std::size_t>(p)];
     }
-    power_ = engine::floorWhole(total);
+    power_ = heropower::lineupPower(total);
 }
 
 void FormationRuntimeMgr::sumPower() {

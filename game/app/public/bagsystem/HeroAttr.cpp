@@ -1,6 +1,7 @@
 #include "app/public/bagsystem/HeroAttr.h"
 
 #include "app/public/bagsystem/FormationSum.h"
+#include "app/public/bagsystem/HeroPower.h"
 
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/bagsystem/ItemLoader.h"
@@ -34,14 +35,14 @@ Four valuesOf(const gamedata::FengshenStep& step) {
     return {{step.atk, step.maxhp, step.def, step.mdef}};
 }
 
-// value + per × (level − 1), attribute by attribute.
+// The level growth, attribute by attribute.
 template <class Row>
 Four growth(const Row& row, std::int64_t level) {
     const Four base = valuesOf(row);
     const Four per = valuesOf(row.per);
     Four result;
     for (std::size_t i = 0; i < 4; ++i) {
-        result.values[i] = base.values[i] + per.values[i] * static_cast<double>(level - 1);
+        result.values[i] = heropower::grown(base.values[i], per.values[i], level);
     }
     return result;
 }
