@@ -35,6 +35,7 @@ std::optional<std::uint16_t> replyTo(std::uint16_t request) {
     constexpr std::pair<std::string_view, std::string_view> kAnsweredOtherwise[] = {
         {"CS_OpenStore", "SC_StoreItem"},
         {"CS_KFRefreshTarget", "SC_OpenKFDlg"},
+        {"CS_SoulWpRequestRank", "SC_SoulWpRankList"},
     };
     for (const auto& [asked, answer] : kAnsweredOtherwise) {
         if (name == asked) {
