@@ -80,6 +80,8 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
 }
 
 void ActionManager::forgetTarget(const Node* target) {
+    // A later node at the same address must not start paused.
+    std::erase(pausedTargets_, target);
     for (Entry& entry : entries_) {
         if (entry.targetAddress == target) {
             entry.removed = true;
@@ -115,11 +117,25 @@ std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) co
     }));
 }
 
+void ActionManager::pauseTarget(const Node* target) {
+    if (target && !isTargetPaused(target)) {
+        pausedTargets_.push_back(target);
+    }
+}
+
+void ActionManager::resumeTarget(const Node* target) {
+    std::erase(pausedTargets_, target);
+}
+
+bool ActionManager::isTargetPaused(const Node* target) const {
+    return std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end();
+}
+
 void ActionManager::update(double dt) {
     updating_ = true;
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
-        if (entries_[i].removed) {
+        if (entries_[i].removed || isTargetPaused(entries_[i].targetAddress)) {
             continue;
         }
         // Hold the target and the action: a completion callback may remove the node or stop the action.
@@ -156,6 +172,7 @@ void ActionManager::purgeRemoved() {
 }
 
 void ActionManager::reset() {
+    pausedTargets_.clear();
     for (Entry& entry : entries_) {
         entry.removed = true;
     }

@@ -85,6 +85,10 @@ class ActionManager {
     void removeActionByTag(int tag, const Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
     std::size_t numberOfRunningActionsInTarget(const Node* target) const;
+    // A paused target's actions keep their place and time until it is resumed; its children run on.
+    void pauseTarget(const Node* target);
+    void resumeTarget(const Node* target);
+    bool isTargetPaused(const Node* target) const;
     std::size_t size() const { return entries_.size(); }
 
     void update(double dt);
@@ -102,6 +106,7 @@ class ActionManager {
     void purgeRemoved();
 
     std::vector<Entry> entries_;
+    std::vector<const Node*> pausedTargets_;
     bool updating_ = false;
 };
 

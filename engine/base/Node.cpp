@@ -353,6 +353,20 @@ std::size_t Node::getNumberOfRunningActions() const {
     return ActionManager::get().numberOfRunningActionsInTarget(this);
 }
 
+void Node::pause() {
+    ActionManager::get().pauseTarget(this);
+    for (Scheduler::Handle handle : schedules_) {
+        Director::get().scheduler().pause(handle);
+    }
+}
+
+void Node::resume() {
+    ActionManager::get().resumeTarget(this);
+    for (Scheduler::Handle handle : schedules_) {
+        Director::get().scheduler().resume(handle);
+    }
+}
+
 Scheduler::Handle Node::scheduleUpdate(std::function<void(double)> update) {
     return schedule(std::move(update), 0);
 }

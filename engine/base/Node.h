@@ -140,6 +140,9 @@ class Node : public std::enable_shared_from_this<Node> {
     void stopActionByTag(int tag);
     Action* getActionByTag(int tag) const;
     std::size_t getNumberOfRunningActions() const;
+    // Holds this node's own actions and schedules where they are (not its children's) until resume().
+    void pause();
+    void resume();
 
     // Schedules bound to the node: skipped while it is not running, dropped at cleanup or when it dies.
     Scheduler::Handle scheduleUpdate(std::function<void(double)> update);

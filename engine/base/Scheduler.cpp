@@ -57,6 +57,22 @@ bool Scheduler::isScheduled(Handle handle) const {
                        [&](const Entry& entry) { return entry.handle == handle && !entry.cancelled; });
 }
 
+void Scheduler::pause(Handle handle) {
+    for (Entry& entry : entries_) {
+        if (entry.handle == handle) {
+            entry.paused = true;
+        }
+    }
+}
+
+void Scheduler::resume(Handle handle) {
+    for (Entry& entry : entries_) {
+        if (entry.handle == handle) {
+            entry.paused = false;
+        }
+    }
+}
+
 void Scheduler::unscheduleAll() {
     for (Entry& entry : entries_) {
         entry.cancelled = true;
@@ -73,7 +89,7 @@ void Scheduler::update(double rawDt) {
     // Index loop: callbacks may add entries (they wait for the next frame) or cancel any entry.
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
-        if (entries_[i].cancelled || entries_[i].addedInFrame == frame_) {
+        if (entries_[i].cancelled || entries_[i].paused || entries_[i].addedInFrame == frame_) {
             continue;
         }
         if (entries_[i].everyFrame) {

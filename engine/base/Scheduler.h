@@ -22,6 +22,9 @@ class Scheduler {
     Handle scheduleOnce(std::function<void()> callback, double delay);
     void unschedule(Handle handle);
     bool isScheduled(Handle handle) const;
+    // A paused schedule keeps its time until resumed.
+    void pause(Handle handle);
+    void resume(Handle handle);
     void unscheduleAll();
 
     void setTimeScale(double scale) { timeScale_ = scale; }
@@ -40,6 +43,7 @@ class Scheduler {
         int remaining = -1;  // runs left after the next; negative: forever
         bool everyFrame = false;
         bool cancelled = false;
+        bool paused = false;
         std::uint64_t addedInFrame = 0;
     };
 

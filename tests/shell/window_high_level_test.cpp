@@ -9,6 +9,9 @@
 
 #include "devserver/DevServer.h"
 
+#include "app/public/config/GameDataLoader.h"
+#include "app/ui/GameUI/UiTable.h"
+
 #include "engine/base/Director.h"
 #include "engine/platform/Native.h"
 #include "engine/ui/Button.h"
@@ -31,26 +34,6 @@ namespace highlevel {
 namespace {
 
 constexpr std::uint32_t kLevel = 60;
-
-// Faults this road found in windows whose features others mend, each with what the player meets: left out
-// here, so that the road holds the rest until they are mended.
-struct LeftToItsFeature {
-    eUI page;
-    eUI window;
-    std::string_view what;
-};
-constexpr LeftToItsFeature kLeftToItsFeature[] = {
-    {eUI::UI_Knight, eUI::UI_DropinfoAcquire,
-     "an empty lineup place opens an item-source window that builds nothing (the lineup screen's)"},
-    {eUI::UI_Main, eUI::UI_SevenDayRewardPreviewUI,
-     "the seven-day reward preview's close leaves the main city hidden (the seven-day feature's)"},
-};
-
-bool leftToItsFeature(eUI page, eUI window) {
-    return std::any_of(
-        std::begin(kLeftToItsFeature), std::end(kLeftToItsFeature),
-        [&](const LeftToItsFeature& entry) { return entry.page == page && entry.window == window; });
-}
 
 // What a press at the point reaches first: the widgets' own claim rules in the dispatcher's order.
 std::shared_ptr<engine::Node> takerAt(engine::Vec2 point) {
@@ -130,7 +113,10 @@ bool drawsContent(const engine::Node& node) {
 
 class WindowHighLevelTest : public WindowSession {
   protected:
-    WindowHighLevelTest() : WindowSession(freshStoreOptions("hg_window_high_level")) {}
+    WindowHighLevelTest() : WindowSession(freshStoreOptions("hg_window_high_level")) {
+        // The road judges the windows the player meets: the real item-source window, not the session's probe.
+        UiTable::setRow(*gamedata::loader().row<UiRow>(toInt(eUI::UI_DropinfoAcquire)));
+    }
     ~WindowHighLevelTest() override { endOnOwnStore(); }
 
     // Back on the page: the start bar's tab, as a player leaves whatever stands over it.
@@ -283,10 +269,6 @@ class WindowHighLevelTest : public WindowSession {
             }
             if (shown.empty() || kPages.contains(shown.front()) || client.isOpen(eUI::UI_BATTLE) ||
                 client.isOpen(eUI::UI_BATTLE_BEFORE_ANIM)) {
-                continue;
-            }
-            if (leftToItsFeature(page, shown.front())) {
-                client.close(shown.front());
                 continue;
             }
             for (const std::string& fault : checkWindow(shown.front(), page)) {

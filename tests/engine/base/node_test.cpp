@@ -108,6 +108,64 @@ TEST_F(NodeTest, SchedulesPauseOffSceneAndDieWithCleanup) {
     EXPECT_EQ(ran, 2) << "cleanup drops the schedule";
 }
 
+// Counts the time it was stepped; done after `duration`.
+class Ticker : public engine::ActionInterval {
+  public:
+    explicit Ticker(double duration) : engine::ActionInterval(duration) {}
+    void update(double) override {}
+    std::shared_ptr<engine::Action> clone() const override { return std::make_shared<Ticker>(duration_); }
+};
+
+TEST_F(NodeTest, PauseHoldsTheNodesOwnActionsAndSchedulesUntilResumed) {
+    auto node = Node::create();
+    auto child = Node::create();
+    node->addChild(child);
+    scene->addChild(node);
+    int ran = 0;
+    int childRan = 0;
+    int delayed = 0;
+    node->scheduleUpdate([&](double) { ++ran; });
+    node->scheduleOnce([&] { ++delayed; }, 0.25);
+    child->scheduleUpdate([&](double) { ++childRan; });
+    auto* ticker = static_cast<Ticker*>(node->runAction(std::make_shared<Ticker>(1.0)));
+    auto* childTicker = static_cast<Ticker*>(child->runAction(std::make_shared<Ticker>(1.0)));
+    Director::get().mainLoop(0.1);
+
+    node->pause();
+    for (int i = 0; i < 5; ++i) {
+        Director::get().mainLoop(0.1);
+    }
+    EXPECT_DOUBLE_EQ(ticker->getElapsed(), 0.1) << "the action keeps its time while paused";
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(delayed, 0) << "a paused wait does not run out";
+    EXPECT_NEAR(childTicker->getElapsed(), 0.6, 1e-9) << "the children run on";
+    EXPECT_EQ(childRan, 6);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+
+    node->resume();
+    Director::get().mainLoop(0.1);
+    EXPECT_NEAR(ticker->getElapsed(), 0.2, 1e-9);
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(delayed, 0) << "0.2 s of the 0.25 s wait have passed";
+    Director::get().mainLoop(0.1);
+    EXPECT_EQ(delayed, 1);
+}
+
+TEST_F(NodeTest, APausedNodeTakesNewActionsPausedAndStopStillDropsThem) {
+    auto node = Node::create();
+    scene->addChild(node);
+    node->pause();
+    node->runAction(std::make_shared<Ticker>(0.1));
+    Director::get().mainLoop(0.5);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u) << "run while paused, held until resumed";
+    node->stopAllActions();
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    node->runAction(std::make_shared<Ticker>(0.1));
+    node->resume();
+    Director::get().mainLoop(0.5);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u) << "resumed, the action runs to its end";
+}
+
 TEST_F(NodeTest, CloneKeepsNamesGeometryAndTree) {
     auto root = Node::create();
     root->setName("root");

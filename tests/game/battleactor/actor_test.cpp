@@ -31,6 +31,13 @@ battleactor::SkillRow plainSkill() {
     return skill;
 }
 
+// A cast with an attack point, 0.12 s on: the actor is walking there.
+void startWalkingCast(Actor& actor, TestClient& client) {
+    actor.setAttackPostion({600, 250});
+    actor.castSkill(plainSkill());
+    client.runFor(0.12);
+}
+
 std::vector<engine::Node*> infoChildren(const Actor& actor, const std::string& type) {
     std::vector<engine::Node*> found;
     for (const auto& child : actor.getInfoNode()->getChildren()) {
@@ -71,6 +78,58 @@ TEST_F(BattleActorTest, AWalkingCastRunsTheWholeStatusMachine) {
     EXPECT_EQ(driver.attackFinishes, 1);
     EXPECT_EQ(driver.shots, 1);
     EXPECT_FALSE(actor->attackPos) << "the attack point is cleared on the way back";
+}
+
+TEST_F(BattleActorTest, PausedActionsHoldTheCastWhereItStandsUntilResumed) {
+    auto hero = fighter(2);
+    auto actor = placed(hero);
+    ASSERT_NE(actor, nullptr);
+    startWalkingCast(*actor, client);
+    ASSERT_EQ(actor->getStatus(), AS_MoveToAttackPos);
+    const engine::Vec2 halfway = actor->getRootNode()->getPosition();
+
+    actor->pauseAllActions();
+    client.runFor(1);
+    EXPECT_EQ(actor->getStatus(), AS_MoveToAttackPos) << "the walk holds";
+    EXPECT_EQ(actor->getRootNode()->getPosition(), halfway);
+    EXPECT_EQ(driver.shots, 0);
+
+    actor->resumeAllActions();
+    client.runFor(0.2);
+    EXPECT_EQ(actor->getRootNode()->getPosition(), engine::Vec2(600, 250)) << "the walk goes on";
+    EXPECT_EQ(actor->getStatus(), AS_AttackAnimReady);
+    client.runFor(0.25);
+    EXPECT_EQ(driver.shots, 1);
+}
+
+TEST_F(BattleActorTest, PausingHoldsOnlyThisActorsOwnNodesNotTheirChildrenNorOtherActors) {
+    auto hero = fighter(2);
+    auto other = fighter(3);
+    auto actor = placed(hero);
+    auto second = placed(other);
+    ASSERT_NE(actor, nullptr);
+    ASSERT_NE(second, nullptr);
+    hero->setAnger(4);
+    engine::Node* glow = nullptr;
+    for (auto* node : infoChildren(*actor, "ImageView")) {
+        if (static_cast<engine::ui::ImageView*>(node)->getRenderFile() == "common/huoyan_faguan.png") {
+            glow = node;
+        }
+    }
+    ASSERT_NE(glow, nullptr);
+    int ownWaits = 0;
+    int otherWaits = 0;
+    actor->pauseAllActions();
+    actor->burthIn([&] { ++ownWaits; });
+    second->burthIn([&] { ++otherWaits; });
+    const int before = glow->getOpacity();
+    client.runFor(0.45);
+    EXPECT_EQ(otherWaits, 1) << "another actor's wait runs on";
+    EXPECT_EQ(ownWaits, 0) << "this actor's root waits";
+    EXPECT_NE(glow->getOpacity(), before) << "the glow overlays, children of the info panel, keep pulsing";
+    actor->resumeAllActions();
+    client.runFor(0.1);
+    EXPECT_EQ(ownWaits, 1);
 }
 
 TEST_F(BattleActorTest, AnAttackAnimationPlaysTheMovementOfTheCastersSide) {
@@ -151,9 +210,7 @@ TEST_F(BattleActorTest, DyingWhileAttackingEndsTheAttackOnce) {
     auto hero = fighter(2);
     auto actor = placed(hero);
     ASSERT_NE(actor, nullptr);
-    actor->setAttackPostion({600, 250});
-    actor->castSkill(plainSkill());
-    client.runFor(0.12);
+    startWalkingCast(*actor, client);
     ASSERT_EQ(actor->getStatus(), AS_MoveToAttackPos);
     hero->hp = -5;
     hero->checkDead();

@@ -77,6 +77,41 @@ TEST_F(DayEventsRoadTest, OpeningEventDayOneClaimAndHalfPriceOffer) {
     EXPECT_FALSE(window->offerBuyEnabled());
 }
 
+// On day 1 the second week has no open day: its button shows day 8's preview, and closing it goes back to the
+// main city rather than to a week the player cannot enter.
+TEST_F(DayEventsRoadTest, TheSecondWeekBeforeItOpensPreviewsItsFirstDayAndItsCloseReturnsToTheCity) {
+    ASSERT_NE(logInToMainCity(), nullptr);
+    SevenDayDataPool& pool = SevenDayDataPool::get();
+    ASSERT_TRUE(waitFor([&] { return pool.dayCount() == 14; }));
+    ASSERT_LT(pool.secondWeekDay(), 8);
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(client.tap("//Button_Day14"));
+    client.runFor(1);
+    ASSERT_TRUE(client.isShown(eUI::UI_SevenDayRewardPreviewUI));
+    EXPECT_TRUE(client.isShown(eUI::UI_SevenDayUI));
+
+    ASSERT_TRUE(client.tap("//Button_close"));
+    client.runFor(1);
+    EXPECT_FALSE(client.isOpen(eUI::UI_SevenDayRewardPreviewUI));
+    EXPECT_FALSE(client.isOpen(eUI::UI_SevenDayUI)) << "a week with no open day has nothing to stay on";
+    EXPECT_TRUE(client.isShown(eUI::UI_Main));
+
+    // Day 2 of the first week, pressed in its window: its preview closes alone.
+    ASSERT_TRUE(client.tap("//Button_Day7"));
+    client.runFor(1);
+    ASSERT_TRUE(client.isShown(eUI::UI_SevenDayUI));
+    auto window = client.window<SevenDayUI>(eUI::UI_SevenDayUI);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(client.tap("//Button_day2"));
+    client.runFor(0.5);
+    ASSERT_TRUE(client.isShown(eUI::UI_SevenDayRewardPreviewUI));
+    ASSERT_TRUE(client.tap("//Button_close"));
+    client.runFor(1);
+    EXPECT_FALSE(client.isOpen(eUI::UI_SevenDayRewardPreviewUI));
+    EXPECT_TRUE(client.isShown(eUI::UI_SevenDayUI));
+    EXPECT_EQ(window->shownDay(), 1);
+}
+
 TEST_F(DayEventsRoadTest, DailyTasksClaimsOpenTheScoreBox) {
     ASSERT_NE(logInToMainCity(), nullptr);
     DayTaskData& pool = DayTaskData::get();

@@ -362,6 +362,33 @@ TEST_F(LineupScreenTest, EmptySlotsFollowTheFreeItemsAndThePlayerLevel) {
     EXPECT_TRUE(client().isOpen(eUI::UI_KnightSelectEquipment));
 }
 
+// The real item-source window behind an empty slot: the item's name and picture, and its sources, or the
+// empty hint for an item that no dungeon drops.
+TEST_F(LineupScreenTest, AnEmptySlotsItemSourceWindowShowsTheItemAndItsSources) {
+    PlayerData::get().level = 60;
+    equipmentList({});
+    openScreen();
+    struct Case {
+        const char* slot;
+        std::int64_t defineid;
+        bool anySource;
+    };
+    for (const Case c : {Case{"//Button_4", 10004, false}, Case{"//Button_5", 11005, true}}) {
+        ASSERT_TRUE(client().tap(c.slot)) << c.slot;
+        client().runFor(0.5);
+        auto source = client().window<DropinfoAcquireUI>(eUI::UI_DropinfoAcquire);
+        ASSERT_TRUE(source) << c.slot;
+        EXPECT_EQ(source->defineid(), c.defineid);
+        EXPECT_FALSE(client().text("//Label_item_name").empty()) << c.slot << ": the item is named";
+        EXPECT_TRUE(client().find("//Image_item_icon")->isVisible()) << c.slot;
+        EXPECT_EQ(!source->sources().empty(), c.anySource) << c.slot;
+        EXPECT_EQ(client().find("//Label_not_open_tip")->isVisible(), !c.anySource) << c.slot;
+        EXPECT_TRUE(client().tap("//Button_close")) << c.slot;
+        client().runFor(1);
+        EXPECT_FALSE(client().isOpen(eUI::UI_DropinfoAcquire)) << c.slot;
+    }
+}
+
 // How many effects the battle pages' wing layers hold.
 std::size_t wingEffects(const engine::Node& node) {
     std::size_t count = node.getName() == "Panel_effect" ? node.getChildrenCount() : 0;

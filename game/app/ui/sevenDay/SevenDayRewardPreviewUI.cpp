@@ -24,7 +24,9 @@ bool SevenDayRewardPreviewUI::highlighted(const sevenday::Reward& reward) {
 
 void SevenDayRewardPreviewUI::init(const UIArgs& args) {
     GameUI::init(args);
-    day_ = readArgs<Args>(args).day;
+    const Args request = readArgs<Args>(args);
+    day_ = request.day;
+    closeOpener_ = request.closeOpener;
 }
 
 void SevenDayRewardPreviewUI::build() {
@@ -32,7 +34,12 @@ void SevenDayRewardPreviewUI::build() {
     widgets_ = Widgets{
         .content = binder.ref<engine::Node>("//Panel_content"),
     };
-    binder.onClick("//Button_close", [this] { close(); });
+    binder.onClick("//Button_close", [this] {
+        close();
+        if (closeOpener_) {
+            close(eUI::UI_SevenDayUI);
+        }
+    });
     engine::Node* iconTemplate = binder.need<engine::Node>("//Panel_item");
     iconTemplate->setVisible(false);
     std::tie(signIn_, other_) = SevenDayDataPool::get().getRewardInfo(day_);

@@ -21,6 +21,8 @@ class SevenDayRewardPreviewUI : public GameUI {
 
     struct Args {
         int day = 1;
+        // Opened by the event window's own show with no day of its week open: closing leaves that window too.
+        bool closeOpener = false;
     };
 
     void init(const UIArgs& args) override;
@@ -32,6 +34,7 @@ class SevenDayRewardPreviewUI : public GameUI {
     void fill(engine::Node& area, engine::Node& iconTemplate, const std::vector<sevenday::Reward>& rewards);
 
     int day_ = 1;
+    bool closeOpener_ = false;
     std::vector<sevenday::Reward> signIn_;
     std::vector<sevenday::Reward> other_;
     struct Widgets {

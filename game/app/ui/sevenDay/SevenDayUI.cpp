@@ -226,7 +226,15 @@ void SevenDayUI::onShow(const UIArgs& args) {
     w_->shopButton->setVisible(firstWeekOpen);
     w_->hero->setVisible(!firstWeekOpen);
     day_ = 0;
-    touchEvent(std::clamp(currentDay(), firstDayOfWeek(), firstDayOfWeek() + sevenday::kFirstWeekDays - 1));
+    const int today =
+        std::clamp(currentDay(), firstDayOfWeek(), firstDayOfWeek() + sevenday::kFirstWeekDays - 1);
+    if (dayOpen(today)) {
+        touchEvent(today);
+    } else {
+        // The second week before its first day: nothing to stay on, so its preview leads back out.
+        showUI(eUI::UI_SevenDayRewardPreviewUI,
+               SevenDayRewardPreviewUI::Args{.day = today, .closeOpener = true});
+    }
     checkDayReward();
     updateEndTime();
 }

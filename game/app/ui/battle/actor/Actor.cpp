@@ -20,6 +20,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/armature/ArmatureData.h"
+#include "engine/base/Action.h"
 #include "engine/base/Log.h"
 #include "engine/base/StateReset.h"
 #include "engine/base/WholeNumber.h"
@@ -970,12 +971,20 @@ void Actor::burthIn(const std::function<void()>& callback) {
         engine::Sequence::create(engine::DelayTime::create(0), engine::CallFunc::create(callback)));
 }
 
+// Only these three nodes' own actions: the body's movement and the effects hosted below keep playing.
 void Actor::pauseAllActions() {
-    // The engine has no per-node pause of actions yet; taking the root off the running scene would also
-    // drop the body's animation, so this is left to the engine change noted for the lead.
+    for (const engine::Node* node :
+         {rootNode.get(), static_cast<engine::Node*>(bodyNode.get()), infoNode.get()}) {
+        engine::ActionManager::get().pauseTarget(node);
+    }
 }
 
-void Actor::resumeAllActions() {}
+void Actor::resumeAllActions() {
+    for (const engine::Node* node :
+         {rootNode.get(), static_cast<engine::Node*>(bodyNode.get()), infoNode.get()}) {
+        engine::ActionManager::get().resumeTarget(node);
+    }
+}
 
 void Actor::setVisible(bool visible) {
     rootNode->setVisible(visible);
