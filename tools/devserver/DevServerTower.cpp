@@ -7,6 +7,7 @@
 #include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
+#include "devserver/DevServerTables.h"
 
 #include "app/public/LayerTowerPacket.h"
 #include "app/public/PacketEnum.h"
@@ -15,8 +16,12 @@
 
 #include "engine/base/Log.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace devserver {
 namespace {
@@ -189,6 +194,27 @@ std::uint8_t stageRow(const TowerRole& role, std::uint8_t layer, std::uint16_t s
     return static_cast<std::uint8_t>(std::min<std::uint32_t>(row, 255));
 }
 
+std::vector<pkt::SjzdBoxAward> boxContents(const DevServer& server, std::uint8_t box) {
+    struct BoxTables {
+        nlohmann::json boxes;
+    };
+    const nlohmann::json* row = tableRow(
+        tablesOf<BoxTables>(server.dataFolder(), "tower", {{&BoxTables::boxes, "sjzdBoxAward"}}).boxes, box);
+    std::vector<pkt::SjzdBoxAward> contents;
+    const nlohmann::json entries =
+        row != nullptr ? row->value("enclist", nlohmann::json::array()) : nlohmann::json::array();
+    for (const nlohmann::json& entry : entries.is_array() ? entries : nlohmann::json::array()) {
+        const auto type = tableNumber<std::uint32_t>(&entry, "enctype");
+        const auto num = tableNumber<std::uint32_t>(&entry, "num");
+        if (!entry.is_object() || type == 0 || num == 0) {
+            engine::log::error("devserver: sjzdBoxAward row {} holds an entry that is no reward", box);
+            continue;
+        }
+        contents.push_back({type, tableNumber<std::uint32_t>(&entry, "id"), num});
+    }
+    return contents;
+}
+
 bool pushBoxState(DevServer& server, std::uint8_t count, std::uint8_t type, std::uint8_t id) {
     return server.push(packetId(PktType::SC_Sjzd_BoxAwardInfo), pkt::SC_Sjzd_BoxAwardInfo{count, type, id});
 }
@@ -290,6 +316,8 @@ void TowerFeature::add() {
             grantAwards(server(), s, reply.totalaward);
             send(s, packetId(PktType::SC_Sjzd_BattleEnd), reply);
             if (boxDropped) {
+                // The offer gives its free contents at once.
+                grantAwards(server(), s, tower::boxContents(server(), held.boxId));
                 // A first held offer opens with none of its openings bought.
                 if (held.boxHeld == 0) {
                     held.boxBought = 0;
