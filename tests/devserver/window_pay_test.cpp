@@ -178,6 +178,42 @@ std::optional<Announced> towerBoxStage(FixtureRole& r) {
     return shown;
 }
 
+// All five stages of layer 1 won at difficulty 1: the stage pays, the third stage's box, and the box the
+// settlement leads to: the layer's first-clear rewards, or those of a clear again.
+std::optional<Announced> towerLayerCleared(FixtureRole& r) {
+    const bool first = devserver::tower::roleOf(r.server, r.character().guid).awardindex == 0;
+    r.ask<pkt::SC_Sjzd_GetLayerDetailInfo>(PktType::CS_Sjzd_EnterLayer, pkt::CS_Sjzd_EnterLayer{1},
+                                           PktType::SC_Sjzd_GetLayerDetailInfo);
+    Announced shown;
+    std::optional<pkt::SC_Sjzd_BattleEnd> last;
+    for (int stage = 1; stage <= 5; ++stage) {
+        r.game.clear();
+        last = r.ask<pkt::SC_Sjzd_BattleEnd>(PktType::CS_Sjzd_Battle, pkt::CS_Sjzd_Battle{1},
+                                             PktType::SC_Sjzd_BattleEnd);
+        if (!last || !last->success) {
+            return std::nullopt;
+        }
+        addStagePay(shown, 1);
+        if (stage == 3) {
+            if (!r.game.waitFor(packetId(PktType::SC_Sjzd_BoxAwardInfo))) {
+                return std::nullopt;
+            }
+            for (const Gain& gain : boxContentsShown(r)) {
+                shown.gains.push_back(gain);
+            }
+        }
+    }
+    const auto* layer = gamedata::loader().row<gamedata::SjzdLayerRow>(1);
+    if (layer == nullptr || last->curlayer != 0 || last->firstdownlayer != first || last->curlevel != 5) {
+        return std::nullopt;
+    }
+    for (const gamedata::SjzdAwardEntry& e : first ? layer->awardlist : layer->ordinaryawardlist) {
+        shown.gains.push_back({static_cast<std::uint32_t>(e.enctype), static_cast<std::uint32_t>(e.id),
+                               static_cast<std::uint32_t>(e.num)});
+    }
+    return shown;
+}
+
 // A three-star sweep of stages 1-3 that buys `boxes` boxes at the box stage: the stage rows, the box row (the
 // free contents, the first bought award added to their entries of its type, the further ones after them)
 // and the price the set-up window showed.
@@ -241,6 +277,9 @@ const Case kCases[] = {
     {"the tower's difficulty 3 of stage 1", [](FixtureRole& r) { return towerWin(r, 3); }},
     {"the tower's three-star sweep of stage 1", towerSweep},
     {"the tower's box stage won", towerBoxStage},
+    {"the tower's layer 1 cleared for the first time", towerLayerCleared},
+    {"the tower's layer 1 cleared again", towerLayerCleared,
+     [](FixtureRole& r) { devserver::tower::roleOf(r.server, r.character().guid).awardindex = 1; }},
     {"the tower's sweep past a box stage buying no box", [](FixtureRole& r) { return towerBoxSweep(r, 0); }},
     {"the tower's sweep past a box stage buying two boxes",
      [](FixtureRole& r) { return towerBoxSweep(r, 2); }},
