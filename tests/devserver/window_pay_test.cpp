@@ -4,6 +4,7 @@
 // showed), and what a result window lists.
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerDayEvents.h"
 #include "devserver/DevServerShareCharge.h"
 #include "devserver/DevServerTeamDup.h"
 #include "devserver/DevServerTower.h"
@@ -15,6 +16,7 @@
 #include "app/public/JinDiPacket.h"
 #include "app/public/LayerTowerPacket.h"
 #include "app/public/LevelPackagePacket.h"
+#include "app/public/MissionCDPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/TeamDupPacket.h"
 #include "app/public/WanFaPackets.h"
@@ -28,6 +30,7 @@
 #include "app/ui/GroupDup/GroupDupWinRewards.h"
 #include "app/ui/Shen_JZDnew/SjzdDifficultyPay.h"
 #include "app/ui/Shen_JZDnew/SjzdRules.h"
+#include "app/ui/dayTask/DayTaskData.h"
 #include "app/ui/jindixiulian/JinDiTables.h"
 #include "app/ui/levelPackage/LevelPackageDataPool.h"
 
@@ -457,7 +460,44 @@ std::optional<Announced> levelGift(FixtureRole& r, bool charge, std::uint32_t of
     return shown;
 }
 
+// The task page's rows show the reward band of the level at the day's reset; the score a task gives is the
+// page's own, not a holding.
+bool claimTask(FixtureRole& r, std::uint32_t type, std::uint32_t task, std::int64_t level, Announced& shown) {
+    const auto claimed = r.ask<pkt::S2C_GetMissionCDReward>(PktType::C2S_GetMissionCDReward,
+                                                            pkt::C2S_GetMissionCDReward{type, task},
+                                                            PktType::S2C_GetMissionCDReward);
+    const auto band = DayTaskData::filterRwardWithLevel(task, level);
+    if (!claimed || claimed->DefineID != task || !band) {
+        return false;
+    }
+    for (const gamedata::MissionRewardItem& item : *band) {
+        if (item.type != RewardType::DaliyScore) {
+            shown.gains.push_back({static_cast<std::uint32_t>(item.type),
+                                   static_cast<std::uint32_t>(item.goods),
+                                   static_cast<std::uint32_t>(item.count)});
+        }
+    }
+    return true;
+}
+
 const Case kClaims[] = {
+    // Two daily tasks done and claimed bring the day's score to the first score box, which is claimed.
+    {"two daily tasks and the score box they reach",
+     [](FixtureRole& r) -> std::optional<Announced> {
+         const auto data = r.game.last<pkt::S2C_GetMissionCDData>(packetId(PktType::S2C_GetMissionCDData));
+         if (!data) {
+             return std::nullopt;
+         }
+         const std::int64_t level = data->PlayerLevelWhenReset;
+         devserver::countTask(r.server, r.session(), devserver::TaskKind::NormalDup, 3);
+         devserver::countTask(r.server, r.session(), devserver::TaskKind::Recruit, 1);
+         Announced shown;
+         if (!claimTask(r, 1, 1001, level, shown) || !claimTask(r, 4, 1004, level, shown) ||
+             !claimTask(r, 100, 2001, level, shown)) {
+             return std::nullopt;
+         }
+         return shown;
+     }},
     // The box window lists the checkpoint's gate box.
     {"a cleared checkpoint's gate box",
      [](FixtureRole& r) -> std::optional<Announced> {
