@@ -5,7 +5,10 @@
 #include "devserver/DevServerShareCharge.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
+#include "devserver/DevServerPushes.h"
+#include "devserver/DevServerTables.h"
 
 #include "app/public/LevelPackagePacket.h"
 #include "app/public/PacketEnum.h"
@@ -53,17 +56,35 @@ pkt::SC_ShareCharge shareChargeRecord(const ShareChargeState& state, const Share
     return record;
 }
 
-// The number of offers of a pack's `LevelGift` row and the times offer `index` may be bought (0: none).
-std::uint32_t levelGiftOfferCount(const std::string& dataFolder, std::uint32_t level, std::uint32_t index) {
+// A pack's `LevelGift` row, null when the table has none.
+nlohmann::json levelGiftRow(const std::string& dataFolder, std::uint32_t level) {
     const std::string folder = dataFolder.empty() ? std::string(HG_SOURCE_ROOT) + "/data/" : dataFolder;
     std::ifstream file(folder + "LevelGift.json");
     const nlohmann::json table = nlohmann::json::parse(file, nullptr, false);
     const std::string key = std::to_string(level);
-    if (!table.is_object() || !table.contains(key) || !table[key].contains("Exchange")) {
-        return 0;
+    return table.is_object() && table.contains(key) && table[key].is_object() ? table[key] : nlohmann::json();
+}
+
+// A reward list of the row as the pack's page shows it; an entry of another shape is left out.
+std::vector<pkt::OneReward> levelGiftRewards(const nlohmann::json& row, const char* key) {
+    std::vector<pkt::OneReward> rewards;
+    const nlohmann::json list = row.is_object() ? row.value(key, nlohmann::json::array()) : nlohmann::json();
+    for (const nlohmann::json& one : list.is_array() ? list : nlohmann::json::array()) {
+        const auto count = tableNumber<std::uint32_t>(&one, "Count");
+        if (one.is_object() && count > 0) {
+            rewards.push_back({tableNumber<std::uint32_t>(&one, "RewardType"),
+                               tableNumber<std::uint32_t>(&one, "DefineID"), count});
+        }
     }
-    const nlohmann::json& offers = table[key]["Exchange"];
-    return index >= 1 && index <= offers.size() ? offers[index - 1].value("Count", 0U) : 0;
+    return rewards;
+}
+
+// Offer `index` (1-based) of the row; null past its list.
+const nlohmann::json* levelGiftOffer(const nlohmann::json& row, std::uint32_t index) {
+    const nlohmann::json* offers = row.is_object() && row.contains("Exchange") ? &row["Exchange"] : nullptr;
+    return offers != nullptr && offers->is_array() && index >= 1 && index <= offers->size()
+               ? &(*offers)[index - 1]
+               : nullptr;
 }
 
 class ShareChargeFeature final : public Feature {
@@ -142,6 +163,12 @@ void ShareChargeFeature::handleGetLevelGift(Session& s, const pkt::C2S_GetLevelG
             code = 0;
         }
     }
+    // The page shows the row's free or recharge reward above the claim.
+    if (code == 0) {
+        grantShown(server(), s, stateOf(*role),
+                   levelGiftRewards(levelGiftRow(tables_, request.Level),
+                                    request.Charge ? "ChargeReward" : "NormalReward"));
+    }
     if (code != 0) {
         engine::log::info("devserver: the level gift claim of {} is refused", request.Level);
     }
@@ -159,12 +186,16 @@ void ShareChargeFeature::handleLevelGiftExchange(Session& s, const pkt::C2S_Leve
         if (pack.Level != request.Level || pack.Deadline <= now) {
             continue;
         }
-        const std::uint32_t limit = levelGiftOfferCount(tables_, pack.Level, request.Index);
+        const nlohmann::json row = levelGiftRow(tables_, pack.Level);
+        const nlohmann::json* offer = levelGiftOffer(row, request.Index);
+        const std::uint32_t limit = tableNumber<std::uint32_t>(offer, "Count");
         auto bought =
             std::find_if(pack.Exchange.begin(), pack.Exchange.end(),
                          [&](const pkt::LevelGiftExchangeItem& item) { return item.Index == request.Index; });
         const std::uint32_t count = bought == pack.Exchange.end() ? 0 : bought->Count;
-        if (count < limit) {
+        // The offer's cost and goods are those its page shows; one the role cannot pay is refused.
+        if (count < limit && charge::payAll(*this, s, levelGiftRewards(*offer, "RealCost"))) {
+            grantShown(server(), s, stateOf(*roleOf(s)), levelGiftRewards(*offer, "Product"));
             if (bought == pack.Exchange.end()) {
                 pack.Exchange.push_back({request.Index, 1});
             } else {

@@ -570,6 +570,10 @@ void TeamDupFeature::handleTeamDupBeginBattle(Session& s, const pkt::CS_TeamDupB
             result.dupid = request.dupid;
             payWin(*fighter, *player, held, dungeons_.at(request.dupid), result.isgroup == 1);
         }
+        // The win window's tip for a first success promises one reward time.
+        if (result.isfirst == 1) {
+            ++held.rwtimes;
+        }
         send(*fighter, packetId(PktType::SC_TeamDupResult), result);
         send(*fighter, packetId(PktType::S2C_BattleQueue), battleFor(*player));
     }

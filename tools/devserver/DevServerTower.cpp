@@ -7,6 +7,7 @@
 #include "devserver/DevServerCharge.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
+#include "devserver/DevServerTables.h"
 
 #include "app/public/LayerTowerPacket.h"
 #include "app/public/PacketEnum.h"
@@ -15,8 +16,14 @@
 
 #include "engine/base/Log.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace devserver {
 namespace {
@@ -153,6 +160,33 @@ pkt::SC_Sjzd_GetLayerDetailInfo detail(TowerRole& role, std::uint8_t layer) {
     return reply;
 }
 
+struct TowerTables {
+    nlohmann::json boxes;
+    nlohmann::json layers;
+};
+const TowerTables& towerTables(const DevServer& server) {
+    return tablesOf<TowerTables>(
+        server.dataFolder(), "tower",
+        {{&TowerTables::boxes, "sjzdBoxAward"}, {&TowerTables::layers, "sjzdLayer"}});
+}
+
+// A reward list of a tower table's row, entries {`enctype`, `id`, `num`}; nothing for a missing row.
+std::vector<pkt::SjzdBoxAward> towerRewards(const nlohmann::json* row, const char* key, const char* table) {
+    std::vector<pkt::SjzdBoxAward> rewards;
+    const nlohmann::json entries =
+        row != nullptr ? row->value(key, nlohmann::json::array()) : nlohmann::json::array();
+    for (const nlohmann::json& entry : entries.is_array() ? entries : nlohmann::json::array()) {
+        const auto type = tableNumber<std::uint32_t>(&entry, "enctype");
+        const auto num = tableNumber<std::uint32_t>(&entry, "num");
+        if (!entry.is_object() || type == 0 || num == 0) {
+            engine::log::error("devserver: a {} row holds an entry that is no reward", table);
+            continue;
+        }
+        rewards.push_back({type, tableNumber<std::uint32_t>(&entry, "id"), num});
+    }
+    return rewards;
+}
+
 }  // namespace
 
 namespace tower {
@@ -187,6 +221,25 @@ std::uint8_t stageRow(const TowerRole& role, std::uint8_t layer, std::uint16_t s
         row += stagesOf(role, before);
     }
     return static_cast<std::uint8_t>(std::min<std::uint32_t>(row, 255));
+}
+
+std::vector<pkt::SjzdBoxAward> boxContents(const DevServer& server, std::uint8_t box) {
+    return towerRewards(tableRow(towerTables(server).boxes, box), "enclist", "sjzdBoxAward");
+}
+
+std::vector<pkt::SjzdBoxAward> layerClearRewards(const DevServer& server, std::uint8_t layer, bool first) {
+    // Layer n is the n-th row in `defineid` order.
+    std::map<std::int64_t, const nlohmann::json*> rows;
+    const nlohmann::json& table = towerTables(server).layers;
+    for (auto row = table.begin(); table.is_object() && row != table.end(); ++row) {
+        if (row->is_object()) {
+            rows.emplace(tableNumber<std::int64_t>(&*row, "defineid"), &*row);
+        }
+    }
+    auto found = rows.begin();
+    std::advance(found, std::min<std::size_t>(std::max<std::uint8_t>(layer, 1) - 1U, rows.size()));
+    return towerRewards(found != rows.end() ? found->second : nullptr,
+                        first ? "awardlist" : "ordinaryawardlist", "sjzdLayer");
 }
 
 bool pushBoxState(DevServer& server, std::uint8_t count, std::uint8_t type, std::uint8_t id) {
@@ -286,10 +339,17 @@ void TowerFeature::add() {
             }
             TowerRole& held = tower::roleOf(*this, role->guid);
             bool boxDropped = false;
+            const std::uint8_t layer = held.curlayer;
             const pkt::SC_Sjzd_BattleEnd reply = fight(held, request.id, boxDropped);
             grantAwards(server(), s, reply.totalaward);
+            // A cleared layer's settlement leads to its first-clear box, or to its ordinary box.
+            if (reply.success && reply.curlayer == 0) {
+                grantAwards(server(), s, tower::layerClearRewards(server(), layer, reply.firstdownlayer));
+            }
             send(s, packetId(PktType::SC_Sjzd_BattleEnd), reply);
             if (boxDropped) {
+                // The offer gives its free contents at once.
+                grantAwards(server(), s, tower::boxContents(server(), held.boxId));
                 // A first held offer opens with none of its openings bought.
                 if (held.boxHeld == 0) {
                     held.boxBought = 0;

@@ -79,6 +79,11 @@ void setLayerStages(DevServer& server, const std::string& guid, std::uint8_t lay
 void payStage(pkt::SC_Sjzd_BattleEnd& result, int difficulty);
 // The `sjzdmonster` row of a stage: the layers before it counted with the server's stage numbers.
 std::uint8_t stageRow(const TowerRole& role, std::uint8_t layer, std::uint16_t stage);
+// A box's free contents, the `enclist` of its `sjzdBoxAward` row, which the box window and the sweep's box
+// row show; nothing for a box without a row.
+std::vector<pkt::SjzdBoxAward> boxContents(const DevServer& server, std::uint8_t box);
+// What a cleared layer's box holds: its `sjzdLayer` row's first-clear rewards, or those of a clear again.
+std::vector<pkt::SjzdBoxAward> layerClearRewards(const DevServer& server, std::uint8_t layer, bool first);
 
 }  // namespace tower
 }  // namespace devserver

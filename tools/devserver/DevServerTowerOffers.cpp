@@ -195,6 +195,8 @@ void TowerOffersFeature::add() {
             return;
         }
         held.boxId = tower::stageRow(held, held.curlayer, static_cast<std::uint16_t>(next));
+        // The box row lists the box's free contents whether or not boxes are bought.
+        grantAwards(server(), s, tower::boxContents(server(), held.boxId));
         send(s, packetId(PktType::SC_Sjzd_BoxAwardInfo), pkt::SC_Sjzd_BoxAwardInfo{kOpenings, 0, held.boxId});
         const std::uint8_t boxes = std::min(request.count, kOpenings);
         double price = 0;
