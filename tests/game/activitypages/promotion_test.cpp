@@ -80,7 +80,7 @@ class PromotionRoadTest : public ActivityPagesTest {
     }
     std::shared_ptr<NoviceBox> openBox() {
         client.close(eUI::UI_WAITINGLAYER);
-        client.open(eUI::UI_NoviceBox, NoviceBoxType::EDITBOX);
+        client.open(eUI::UI_NoviceBox);
         client.step();
         return client.window<NoviceBox>(eUI::UI_NoviceBox);
     }

@@ -247,7 +247,7 @@ TEST_F(SevenDayPoolTest, AGoButtonTakesTheRoadItsWindowIdNames) {
     }
     push(PktType::SC_Day7Cfg, cfg);
     push(PktType::SC_Day7Data, data(states));
-    client_->open(eUI::UI_SevenDayUI, true);
+    client_->open(eUI::UI_SevenDayUI, SevenDayUIArgs{.firstWeek = true});
     client_->step();
     auto window = client_->window<SevenDayUI>(eUI::UI_SevenDayUI);
     ASSERT_TRUE(window);

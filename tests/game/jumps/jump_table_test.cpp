@@ -29,6 +29,8 @@
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/sevenDay/SevenDayUI.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
+#include "app/ui/shenjiangge/Shenjiangge.h"
+#include "app/ui/treasure/Treasure.h"
 
 namespace jumps {
 namespace {
@@ -217,7 +219,9 @@ TEST_F(JumpTableTest, WindowArgumentsAndFollowUpEvents) {
     jump_(85);
     const std::vector<Opened> opened = takeOpened();
     ASSERT_EQ(opened.size(), 3u);
-    EXPECT_TRUE(opened[0].args.get<bool>(0)) << "treasure compose opens with true";
+    const auto* compose = opened[0].args.single<treasures::ComposeArgs>();
+    ASSERT_NE(compose, nullptr) << "treasure compose opens with its own arguments";
+    EXPECT_TRUE(compose->reselect) << "on the first composable treasure";
     EXPECT_EQ(opened[1].args.get<ItemsComposeMain::Args>(0).page, 2) << "item compose on its second page";
     EXPECT_TRUE(opened[2].args.get<SevenDayUI::Args>(0).firstWeek) << "days 1 to 7";
 
@@ -374,6 +378,12 @@ TEST_F(JumpTableTest, RequestEntriesSendTheirRequest) {
         }
     }
     setLevel(kGateLevel);
+    jump_(104);
+    const std::vector<Opened> pavilion = takeOpened();
+    ASSERT_EQ(pavilion.size(), 1u);
+    const auto* forging = pavilion[0].args.single<shenjiangge::ManageArgs>();
+    ASSERT_NE(forging, nullptr) << "the pavilion opens with its own arguments";
+    EXPECT_EQ(forging->page, 1) << "on the forging page";
     EXPECT_EQ(client->lastSent<pkt::CS_OpenJdxl>(PktType::CS_OpenJdxl)->targetid, "player-1")
         << "the player's own training lands";
 

@@ -9,6 +9,7 @@
 #include "app/public/HiddenWeaponPacket.h"
 #include "app/public/LineupPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
+#include "app/ui/common/LineupServices.h"
 #include "app/ui/knight/EquipInfoUI.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/HeroInfoDetailUI.h"
@@ -447,6 +448,24 @@ TEST_F(HeroInfoTest, OpenedOnTheHiddenWeaponItStartsOnTheLastPage) {
     ASSERT_TRUE(client().tap("//Button_xiexia"));
     EXPECT_EQ(client().sentCount(PktType::CS_AQSetPos), 1u) << "the weapon's slot goes to 0";
     EXPECT_FALSE(client().isOpen(eUI::UI_KnightInfo));
+}
+
+TEST_F(HeroInfoTest, TheHiddenWeaponsChangeOpensThePickerOnTheBattleSlot) {
+    probeWindow(eUI::BoxEquip_EquipSelectUI);
+    battleOf({kMain, "orange-1"});
+    pkt::SC_AQList weapons;
+    weapons.operate = "updateall";
+    weapons.items = {pkt::AQItem{"aq-1", 70001, 3, 2}};
+    weapons.uselist = {"", "", "", "", "", "", "aq-1"};
+    FormationRuntimeMgr::get().syncAQ(weapons);
+    ASSERT_TRUE(openInfo({.guid = "aq-1", .isShowDown = true, .isBoxEquipEnter = true, .pagePos = 7}));
+    ASSERT_TRUE(client().tap("//Button_change_right"));
+    EXPECT_FALSE(client().isOpen(eUI::UI_KnightInfo));
+    auto picker = client().window<ProbeWindowUI>(eUI::BoxEquip_EquipSelectUI);
+    ASSERT_TRUE(picker);
+    const auto* slot = picker->opened.single<LineupOpen::Position>();
+    ASSERT_NE(slot, nullptr) << "the picker's own arguments";
+    EXPECT_EQ(slot->position, 7);
 }
 
 // The weapon page lists what the weapon brings: its attributes two to a row, heaviest first, at its level and

@@ -5,11 +5,13 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/AQPacket.h"
 #include "app/public/HeartMethodPacket.h"
+#include "app/public/InventoryPacket.h"
 #include "app/public/LineupPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/MsgBoxMgr/WaitingLayer.h"
 #include "app/ui/NightMarket/NightMarket.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
+#include "app/ui/hunbing/Hunbing.h"
 #include "app/ui/knight/KnightEvents.h"
 
 #include "app/global/helper/TimeFormats.h"
@@ -396,6 +398,30 @@ std::size_t wingEffects(const engine::Node& node) {
         count += wingEffects(*child);
     }
     return count;
+}
+
+TEST_F(LineupScreenTest, AWornSoulWeaponOpensItsDescriptionWithItsUuidAndButtons) {
+    probeWindow(eUI::UI_HunBingDescInfoUI);
+    // Soul weapons open at level 85; the full lineup takes the player's level from the main hero.
+    heroes({hero("main", 20001, 85)});
+    pkt::InventorySoulWp blade{};
+    blade.uuid = "blade";
+    blade.defineid = 16001;
+    client().push(PktType::SC_InventorySoulWpList, pkt::SC_InventorySoulWpList{"updateall", {blade}});
+    std::vector<std::string> worn(FormationPosType::soulwp, "");
+    worn.front() = "main";
+    worn.back() = "blade";
+    lineup({slots(worn)});
+    openScreen();
+    ASSERT_TRUE(client().tap("//Button_hunbing"));
+    auto description = client().window<ProbeWindowUI>(eUI::UI_HunBingDescInfoUI);
+    ASSERT_TRUE(description);
+    const auto* args = description->opened.single<SoulWeaponOpen::DescInfo>();
+    ASSERT_NE(args, nullptr) << "the description window's own arguments";
+    EXPECT_EQ(args->uuid, "blade");
+    EXPECT_TRUE(args->withButtons) << "take-off and swap from the lineup";
+    EXPECT_EQ(args->position, 1);
+    EXPECT_EQ(args->slot, FormationPosType::soulwp);
 }
 
 TEST_F(LineupScreenTest, AWornWingShowsItsWingNameAndPutsItsEffectOnTheHeroPage) {

@@ -21,6 +21,7 @@
 #include "app/ui/guide/Guide.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/FormationTable.h"
+#include "app/ui/shenjiangge/Shenjiangge.h"
 #include "config/Config.h"
 
 #include "engine/ui/TouchInput.h"
@@ -140,6 +141,21 @@ TEST_F(MainScreenTest, TheSideMenuOpensClosesOnATouchBesideItsButtonsAndBeforeEa
     client.runFor(0.25);
     EXPECT_FALSE(screen.isSideMenuOpen());
     EXPECT_TRUE(client.isShown(eUI::UI_Friend));
+}
+
+TEST_F(MainScreenTest, ThePavilionButtonOpensThePavilionOnItsForgingPage) {
+    probeRow(eUI::UI_SHENJIANGGEMANAGEUI, {.layer = 2});
+    enterMainCity();
+    PlayerData::get().level = 85;
+    ASSERT_TRUE(client.tap("//Button_More"));
+    client.runFor(0.25);
+    ASSERT_TRUE(client.tap("//Button_sjg"));
+    client.runFor(0.25);
+    const auto opened = MainCityProbeUI::openingsOf(eUI::UI_SHENJIANGGEMANAGEUI);
+    ASSERT_EQ(opened.size(), 1u);
+    const auto* forging = opened[0].args.single<shenjiangge::ManageArgs>();
+    ASSERT_NE(forging, nullptr) << "the pavilion's own arguments";
+    EXPECT_EQ(forging->page, 1);
 }
 
 TEST_F(MainScreenTest, TheMoreButtonShowsWhileAnyOfItsMenusKeysIsLit) {

@@ -25,7 +25,7 @@ pkt::SC_ShouChongMainRet stateReply(std::uint8_t open, std::uint32_t money,
 class NewFirstRechargeTest : public RechargeTest {
   protected:
     std::shared_ptr<NewShouChongUI> openGift() {
-        client_->open(eUI::UI_NewShouChongUI, true);
+        client_->open(eUI::UI_NewShouChongUI);
         client_->step();
         return client_->window<NewShouChongUI>(eUI::UI_NewShouChongUI);
     }

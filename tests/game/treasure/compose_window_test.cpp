@@ -10,6 +10,9 @@
 #include "app/ui/common/quickuse/QuickComposeUI.h"
 #include "app/ui/treasure/AutoUseJLDTipsUI.h"
 #include "app/ui/treasure/TreasureComposeUI.h"
+#include "app/ui/wanfa/WanFaUI.h"
+
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -125,6 +128,33 @@ TEST_F(ComposeWindowTest, ShowSelectsTheRememberedOrWithReselectTheFirstComposab
     window = open(TreasureComposeUI::Args{.reselect = true});
     EXPECT_EQ(TreasureComposeUI::kept().remembered, 0) << "reselect forgets";
     EXPECT_EQ(window->currentPage(), pageOf(*window, kAzureDragon));
+}
+
+// The mode hub opens the window on the first composable treasure, not on the one remembered from before: a
+// treasure whose three pieces are held composes from there.
+TEST_F(ComposeWindowTest, FromTheModeHubATreasureWhosePiecesAreHeldComposes) {
+    PlayerData::get().level = 120;
+    fragments({{kDragon1, 1}, {kDragon2, 1}, {kDragon3, 1}});
+    TreasureComposeUI::kept().remembered = kBlackTortoise;
+    engine::LogCapture log;
+    client.open(eUI::UI_WanFaUI);
+    client.runFor(0.5);
+    // The hub asks for the mine's data with the wait; no server answers here.
+    client.close(eUI::UI_WAITINGLAYER);
+    client.step();
+    ASSERT_TRUE(client.tap("//" + std::string(WanFaUI::modes()[1].panel)));
+    client.step();
+    const auto window = client.window<TreasureComposeUI>(eUI::UI_TREASURECOMPOSE);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->currentPage(), pageOf(*window, kAzureDragon));
+    EXPECT_FALSE(log.containsError("TreasureComposeUI")) << "the window reads its arguments";
+    tips.clear();
+    ASSERT_TRUE(client.tap("//Button_compose"));
+    client.runFor(TreasureComposeUI::kFlySeconds * 2);
+    EXPECT_EQ(tips, std::vector<std::string>{});
+    ASSERT_EQ(client.sentCount(PktType::CS_InventoryItemSPCompose), 1u);
+    EXPECT_EQ(client.lastSent<pkt::CS_InventoryItemSPCompose>(PktType::CS_InventoryItemSPCompose)->defineid,
+              kAzureDragon);
 }
 
 TEST_F(ComposeWindowTest, AMissingFragmentAsksForItsOpponentsAHeldOneShowsItsInfo) {

@@ -27,6 +27,7 @@
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
 #include "app/ui/shouzuruqing/MoShenMsg.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
+#include "app/ui/treasure/Treasure.h"
 #include "app/ui/wanfa/WanFaUI.h"
 #include "app/ui/wanfa/Wanfa.h"
 #include "support/ShopScoreSupport.h"
@@ -197,7 +198,10 @@ TEST_F(ModeHubTest, TheArgumentsOfTheOpenedModes) {
     tapMode(2);
     const std::vector<Opened> opened = takeOpened();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_TRUE(opened[0].args.get<bool>(0)) << "the treasure composition opens with true from the hub";
+    const auto* compose = opened[0].args.single<treasures::ComposeArgs>();
+    ASSERT_NE(compose, nullptr) << "the treasure composition opens with its own arguments";
+    EXPECT_TRUE(compose->reselect) << "on the first composable treasure";
+    EXPECT_FALSE(compose->smelting);
 
     clearOverlays();
     tapMode(7);

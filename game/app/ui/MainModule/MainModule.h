@@ -68,6 +68,8 @@ struct Ports : hookbag::PortSet {
     // The arguments of a hero, equipment or treasure store with its two tabs (item show types).
     HG_PORT(storeTabsArgs, EventArgs(std::int64_t first, std::int64_t second));
     HG_PORT(wingStoreArgs, EventArgs(int page));
+    // The arguments of the soul-weapon pavilion at a page.
+    HG_PORT(pavilionArgs, EventArgs(int page));
     HG_PORT(wingRedPoint, bool());
     // The chat pool's start, and the chat's function check (`sendChatIsOpen`).
     HG_PORT(initChat, void());

@@ -409,7 +409,8 @@ void MainUI::wireSideMenu() {
     bind("Button_ShenYi", 102,
          [this] { showUIWithArgs(eUI::UI_WingStoreUI, MainCity::ports().wingStoreArgs(1)); });
     bind("Button_ShenHe", 105, [this] { showUI(eUI::UI_SHENHE_MAINUI); });
-    bind("Button_sjg", 111, [this] { showUI(eUI::UI_SHENJIANGGEMANAGEUI, 1); });
+    bind("Button_sjg", 111,
+         [this] { showUIWithArgs(eUI::UI_SHENJIANGGEMANAGEUI, MainCity::ports().pavilionArgs(1)); });
 
     if (Config::get().IOSTISHEN) {
         if (engine::ui::Widget* vip = bindPart("Button_Vip")) {

@@ -248,7 +248,7 @@ std::vector<TopButton> topButtons() {
         {38, "Button_ConsumeRank", R{"Button_ConsumeRankRedTips", key(eUI::UI_ConsumeRankUI), Tip::Hidden},
          true, opensWith(eUI::UI_ConsumeRankUI, ConsumeRankArgs{.animateOpening = true})},
         {39, "Button_NewShouChong", R{"Image_NewShouChongPackets", key(eUI::UI_NewShouChongUI), Tip::Hidden},
-         true, opensWith(eUI::UI_NewShouChongUI, true)},
+         true, opens(eUI::UI_NewShouChongUI)},
         {40, "Button_Velkaris", R{"Image_VelkarisPackets", key(eUI::UI_VELKARIS_MAINUI), Tip::Shown}, true,
          [](MainUI&) { Velkaris::clickMainUIBtn(); }},
     };

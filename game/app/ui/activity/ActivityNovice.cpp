@@ -101,7 +101,7 @@ void ActivityNovice::setButtonState() {
 }
 
 void ActivityNovice::openBind() {
-    openWindow(eUI::UI_NoviceBox, NoviceBoxType::EDITBOX);
+    openWindow(eUI::UI_NoviceBox);
 }
 
 void ActivityNovice::getReward() {

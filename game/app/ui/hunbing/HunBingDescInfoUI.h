@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/shenjiangge/Shenjiangge.h"
 
 #include <optional>
 #include <string>
@@ -14,12 +15,7 @@ class HunBingDescInfoUI : public GameUI {
     static constexpr const char* kLayout = "hunbing_xiangqing";
     static constexpr float kButtonRowHeight = 90;
 
-    struct Args {
-        std::string uuid;
-        bool withButtons = false;
-        int position = 0;
-        int slot = 0;
-    };
+    using Args = SoulWeaponOpen::DescInfo;
 
     void init(const UIArgs& args) override;
     void takeOff();

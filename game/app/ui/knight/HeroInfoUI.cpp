@@ -22,6 +22,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/boxEquipment/BoxEquipment.h"
+#include "app/ui/common/LineupServices.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/transition/PageEvents.h"
@@ -925,7 +926,7 @@ void KnightInfoUI::updateBoxEquipBtnEvent(const std::string& uuid) {
     setEnabled(w_->changeRight, true);
     GlobalFun::BindClickEventWithCtrl(w_->changeRight, [this] {
         close();
-        openWindow(eUI::BoxEquip_EquipSelectUI, 7);
+        openWindow(eUI::BoxEquip_EquipSelectUI, LineupOpen::Position{BoxEquipStore::kBattleSlot});
     });
     GlobalFun::BindClickEventWithCtrl(w_->unload, [this, uuid] {
         BoxEquip_Service::requestUseBox(uuid, 0);

@@ -656,7 +656,9 @@ void KnightUI::touchSlot(int slot) {
         } else if (IsWing(slot)) {
             showUI(eUI::UI_WingInfoUI, info);
         } else {
-            showUI(eUI::UI_HunBingDescInfoUI, info);
+            showUI(eUI::UI_HunBingDescInfoUI,
+                   SoulWeaponOpen::DescInfo{
+                       .uuid = state.uuid, .withButtons = true, .position = position, .slot = slot});
         }
     } else {
         const auto source = [this, slot](std::int64_t showType) {

@@ -40,4 +40,13 @@ struct Main {
     int page = 1;
 };
 
+// `UI_HunBingDescInfoUI`: the worn soul weapon, whether its take-off and swap buttons show, and its lineup
+// position and slot (unused: the window finds where the uuid is worn itself).
+struct DescInfo {
+    std::string uuid;
+    bool withButtons = false;
+    int position = 0;
+    int slot = 0;
+};
+
 }  // namespace SoulWeaponOpen

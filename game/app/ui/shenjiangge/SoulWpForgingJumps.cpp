@@ -2,12 +2,13 @@
 
 #include "app/scene/GameScene.h"
 #include "app/ui/common/transition/TransitionManager.h"
+#include "app/ui/shenjiangge/Shenjiangge.h"
 #include "app/ui/shenjiangge/SoulWpForgingMsg.h"
 
 HG_FEATURE_JUMPS(SoulWpForging) {
     add(104, "shenjiangge", [](const EventArgs&) {
         if (TransitionManager::gate(111)) {
-            openWindow(eUI::UI_SHENJIANGGEMANAGEUI, 1);
+            openWindow(eUI::UI_SHENJIANGGEMANAGEUI, shenjiangge::ManageArgs{.page = 1});
             SendOpenSoulWpForging();
         }
         return TransitionManager::kNoResult;

@@ -13,6 +13,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/FeatureServices.h"
+#include "app/ui/shenjiangge/Shenjiangge.h"
 #include "app/ui/shenjiangge/SoulWpForgingEvents.h"
 
 namespace {
@@ -43,6 +44,9 @@ void registerSoulWpForgingHandlers() {
     ScriptPacketManager::RegistScriptPacket(RecvSoulWpForgingResult);
     static const EventHandler enterMain([](const EventArgs&) { shenJiangGeRedPoint(); });
     EventManager::registEvent(EVT::ENTER_MAIN, enterMain);
+    MainCity::ports().pavilionArgs = [](int page) {
+        return EventArgs::of(shenjiangge::ManageArgs{.page = page});
+    };
 }
 
 void shenJiangGeRedPoint() {

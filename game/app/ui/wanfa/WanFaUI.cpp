@@ -28,6 +28,7 @@
 #include "app/ui/kuangdong/Kuangdong.h"
 #include "app/ui/peakroad/Peakroad.h"
 #include "app/ui/shopscore/Shopscore.h"
+#include "app/ui/treasure/Treasure.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/actions/CompositeActions.h"
@@ -194,7 +195,7 @@ bool WanFaUI::modeAction(std::size_t index) {
             showUI(eUI::UI_ArenaUI);
             return true;
         case 2:
-            showUI(eUI::UI_TREASURECOMPOSE, true);
+            showUI(eUI::UI_TREASURECOMPOSE, treasures::ComposeArgs{.reselect = true});
             return true;
         case 3:
             Msg_getAllInfo();

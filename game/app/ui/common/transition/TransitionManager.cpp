@@ -80,12 +80,6 @@ void addWindowJumps(const AddJump& add) {
     add(4, "rcfb", opens(eUI::UI_VIP_CHAPTER));
     add(9, "friend", opens(eUI::UI_Friend));
     add(10, "arena", opens(eUI::UI_ArenaUI, 8));
-    add(13, "treasureCompose", [](const EventArgs&) {
-        if (gate(10)) {
-            openWindow(eUI::UI_TREASURECOMPOSE, true);
-        }
-        return kNoResult;
-    });
     add(15, "vip", opens(eUI::UI_VIPUI));
     add(16, "knight", opens(eUI::UI_Knight));
     add(17, "shenjiangStore", [](const EventArgs&) { return openPrivateShop(PrivateShopType::Normal); });
