@@ -137,9 +137,11 @@ TEST_F(WindowFullScreenButtonsTest, TheButtonsOnceUnderTheStartBarDoWhatTheySay)
 
     // The championship arena's row: the lineup, the rewards, the help, and back.
     ASSERT_TRUE(front(eUI::UI_CROSS_SERVER_ARENA));
-    for (const auto& [name, opens] : {std::pair{"Button_buzhen", eUI::UI_BuZhen},
-                                      std::pair{"Button_reward", eUI::UI_CROSS_SERVER_ARENA_WIN_REWARD},
-                                      std::pair{"Button_help", eUI::UI_HELP}}) {
+    for (const auto& [name, window] : {std::pair{"Button_buzhen", eUI::UI_BuZhen},
+                                       std::pair{"Button_reward", eUI::UI_CROSS_SERVER_ARENA_WIN_REWARD},
+                                       std::pair{"Button_help", eUI::UI_HELP}}) {
+        // A copy: lambdas take no structured binding in every compiler the project builds with.
+        const eUI opens = window;
         EXPECT_TRUE(press(
             eUI::UI_CROSS_SERVER_ARENA, name, [&] { return client.isShown(opens); }, "opened"));
         client.close(opens);
@@ -160,7 +162,8 @@ TEST_F(WindowFullScreenButtonsTest, TheButtonsOnceUnderTheStartBarDoWhatTheySay)
     LuckyDrawActivityDataPool::get().setOpen(true);
     ASSERT_TRUE(client.runUntil([&] { return client.isOpen(eUI::UI_LuckyDrawActivityMain); }, 10));
     ASSERT_TRUE(front(eUI::UI_LuckyDrawActivityMain));
-    for (const auto& [name, left] : {std::pair{"Button_get1", 5}, std::pair{"Button_get5", 0}}) {
+    for (const auto& [name, remaining] : {std::pair{"Button_get1", 5}, std::pair{"Button_get5", 0}}) {
+        const int left = remaining;
         EXPECT_TRUE(press(
             eUI::UI_LuckyDrawActivityMain, name,
             [&] { return InventoryData::get().GetItemCount(ItemShowType::nomalcom, kDrawItem) == left; },
