@@ -4,6 +4,9 @@
 
 #include "game/dayevents/DayEventsFixture.h"
 
+#include "support/ProbeWindow.h"
+#include "support/ShownNodes.h"
+
 #include "app/global/CoreHooks.h"
 #include "app/global/EVT.h"
 #include "app/public/PacketEnum.h"
@@ -17,8 +20,14 @@
 #include "app/ui/sevenDay/SevenDayEvents.h"
 #include "app/ui/sevenDay/SevenDayHelpUI.h"
 #include "app/ui/sevenDay/SevenDayMsg.h"
+#include "app/ui/sevenDay/SevenDayRewardPreviewUI.h"
 #include "app/ui/sevenDay/SevenDayUI.h"
 #include "config/Config.h"
+
+#include "engine/base/Node.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -384,6 +393,64 @@ TEST_F(SevenDayPoolTest, TheSecondWeeksHelpNamesTheHeroesCamps) {
     client_->open(eUI::UI_SevenDayHelpUI, SevenDayHelpUI::Args{.firstWeek = false});
     client_->step();
     EXPECT_EQ(client_->text("//Label_heroes"), "善良破军、邪恶青鸾、中立白泽、兽族玄武");
+}
+
+// A preview icon is tapped as a finger does and opens its item's info window; a hero (here of quality 4) and
+// a quality 6 item glow, a quality 5 item does not.
+TEST_F(SevenDayPoolTest, ThePreviewIconsOpenTheirInfoAndHeroesAndRareItemsGlow) {
+    probeWindow(eUI::UI_BaseInfoKnightMain);
+    probeWindow(eUI::UI_DropinfoDropInfo);
+    pkt::SC_Day7Cfg cfg = config(1);
+    for (auto& act : cfg.day7list[0].actlist) {
+        act.listitemtb[0].listitem.enclist = {{21011, RewardType::partner, 1},
+                                              {40539, RewardType::commodity, 1},
+                                              {40007, RewardType::commodity, 1}};
+    }
+    push(PktType::SC_Day7Cfg, cfg);
+    client_->open(eUI::UI_SevenDayRewardPreviewUI, SevenDayRewardPreviewUI::Args{.day = 1});
+    client_->runFor(1);
+    auto preview = client_->window<SevenDayRewardPreviewUI>(eUI::UI_SevenDayRewardPreviewUI);
+    ASSERT_TRUE(preview);
+    engine::Node* area = client_->find("//ScrollView_area2");
+    ASSERT_NE(area, nullptr);
+    std::vector<const engine::Node*> icons;
+    forEachShownNode(*area, [&](const engine::Node& node) {
+        if (node.getName() == "Panel_item") {
+            icons.push_back(&node);
+        }
+    });
+    const std::vector<sevenday::Reward>& rewards = preview->area(2);
+    ASSERT_EQ(icons.size(), 3U);
+    ASSERT_EQ(rewards.size(), 3U);
+    struct Case {
+        std::int64_t id;
+        bool glows;
+        eUI opens;
+    };
+    for (const Case c :
+         {Case{21011, true, eUI::UI_BaseInfoKnightMain}, Case{40539, true, eUI::UI_DropinfoDropInfo},
+          Case{40007, false, eUI::UI_DropinfoDropInfo}}) {
+        SCOPED_TRACE(c.id);
+        const auto at = std::find_if(rewards.begin(), rewards.end(),
+                                     [&](const sevenday::Reward& reward) { return reward.id == c.id; });
+        ASSERT_NE(at, rewards.end());
+        const engine::Node& icon = *icons[static_cast<std::size_t>(at - rewards.begin())];
+        const engine::Node* glow = icon.getChildByName("Effect_glow");
+        EXPECT_EQ(glow != nullptr, c.glows);
+        if (glow != nullptr) {
+            EXPECT_EQ(glow->getPosition(),
+                      (engine::Vec2{icon.getContentSize().width / 2, icon.getContentSize().height / 2}))
+                << "centred on the icon";
+        }
+        const engine::Node* image = icon.getChildByName("Image_icon");
+        ASSERT_NE(image, nullptr);
+        ASSERT_TRUE(client_->tapAt(image->convertToWorldSpace(
+            {image->getContentSize().width / 2, image->getContentSize().height / 2})));
+        client_->step();
+        EXPECT_TRUE(client_->isOpen(c.opens));
+        client_->close(c.opens);
+        client_->runFor(1);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/sevenDay/SevenDayDataPool.h"
 
+#include "engine/armature/Armature.h"
 #include "engine/ui/ScrollView.h"
 
 #include <cmath>
@@ -69,6 +70,13 @@ void SevenDayRewardPreviewUI::fill(engine::Node& area, engine::Node& iconTemplat
                                   head.need<engine::ui::ImageView>("//Image_color")},
                                  nullptr, reward.itemType, reward.id, static_cast<double>(reward.num), false);
         head.need<engine::ui::Text>("//Label_num")->setVisible(false);
+        if (highlighted(reward)) {
+            if (engine::Armature::Ptr glow = GlobalFun::createUiEffect(kGlow, 0)) {
+                glow->setName("Effect_glow");
+                glow->setPosition({icon->getContentSize().width / 2, icon->getContentSize().height / 2});
+                icon->addChild(glow);
+            }
+        }
         area.addChild(icon);
     }
     if (scroll != nullptr) {

@@ -13,6 +13,7 @@ class SevenDayRewardPreviewUI : public GameUI {
     static constexpr const char* kLayout = "day7_RewardPreview.csb";
     static constexpr int kPerRow = 4;
     static constexpr float kGap = 5;
+    static constexpr const char* kGlow = "effect_arround_icon";
 
     // Rows a grid scrolls over: ceil(count / 4), never fewer than two.
     static int gridRows(std::size_t count);
