@@ -19,8 +19,10 @@ class Host : public CheckPageHost {
         return found == redPoints.end() ? std::nullopt : std::optional<bool>(found->second);
     }
     std::optional<std::vector<bool>> onStatusEvent() override { return status; }
+    void onLockedEvent(int index) override { locked.push_back(index); }
 
     std::vector<int> chosen;
+    std::vector<int> locked;
     std::map<int, bool> redPoints;
     std::optional<std::vector<bool>> status;
 };
@@ -81,16 +83,19 @@ TEST_F(TabPagesTest, AHostWithoutAnswersGetsEveryTabEnabledAndNothingSelected) {
     EXPECT_FALSE(tab(1).redPoint->isVisible()) << "no answer hides the red point";
 }
 
-TEST_F(TabPagesTest, ADisabledTabIsGrayAndTakesNoClicks) {
+TEST_F(TabPagesTest, ADisabledTabIsGrayAndItsTapOnlyTellsTheHostItIsLocked) {
     host.status = std::vector<bool>{true, false};
     auto group = CheckPageUI::create(&host, makeTabs(3));
     EXPECT_TRUE(tab(2).button->isGrayed());
-    EXPECT_FALSE(tab(2).button->isTouchEnabled());
-    EXPECT_TRUE(tab(3).button->isTouchEnabled()) << "a missing entry enables";
     click(2);
     EXPECT_TRUE(host.chosen.empty());
+    EXPECT_EQ(host.locked, std::vector<int>{2});
+    EXPECT_FALSE(group->getPageIndex().has_value());
     click(3);
-    EXPECT_EQ(host.chosen, std::vector<int>{3});
+    EXPECT_EQ(host.chosen, std::vector<int>{3}) << "a missing entry enables";
+    EXPECT_EQ(host.locked, std::vector<int>{2});
+    click(2);
+    EXPECT_EQ(group->getPageIndex(), 3) << "a locked tab leaves the page as it was";
     EXPECT_TRUE(tab(2).disable->isVisible());
     EXPECT_FALSE(tab(3).disable->isVisible());
 }

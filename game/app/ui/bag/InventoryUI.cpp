@@ -121,6 +121,11 @@ std::optional<std::vector<bool>> InventoryUI::onStatusEvent() {
     return std::vector<bool>{true, awakeningOpen_, true};
 }
 
+// Only the awakening tab locks: its gate's tip says the level it opens at.
+void InventoryUI::onLockedEvent(int /*index*/) {
+    BagServices::funcIsOpen(kAwakeningFunction, true);
+}
+
 void InventoryUI::onFuncEvent(int index) {
     selectPage(index);
 }

@@ -21,6 +21,9 @@ class CheckPageHost {
     virtual std::optional<bool> onRedPoineEvent(int /*index*/) { return std::nullopt; }
     // By tab: false disables the tab; true or a missing entry enables it.
     virtual std::optional<std::vector<bool>> onStatusEvent() { return std::nullopt; }
+    // A tap on a disabled tab, so that the host can say what the tab waits for; a silent tap told the
+    // player nothing.
+    virtual void onLockedEvent(int /*index*/) {}
 };
 
 // A tab's widgets as the window hands them in.
@@ -53,6 +56,7 @@ class CheckPageUI : public std::enable_shared_from_this<CheckPageUI> {
     void updateEvent();
     void btnListEvent(int index);
     void refreshStatus(int index);
+    bool isEnabled(int index) const;
 
     CheckPageHost* hostUI_;
     std::vector<CheckPageBtn> btnList_;
