@@ -19,7 +19,6 @@ class Host : public CheckPageHost {
         return found == redPoints.end() ? std::nullopt : std::optional<bool>(found->second);
     }
     std::optional<std::vector<bool>> onStatusEvent() override { return status; }
-    void onLockedEvent(int index) override { locked.push_back(index); }
 
     std::vector<int> chosen;
     std::vector<int> locked;
@@ -87,6 +86,9 @@ TEST_F(TabPagesTest, ADisabledTabIsGrayAndItsTapOnlyTellsTheHostItIsLocked) {
     host.status = std::vector<bool>{true, false};
     auto group = CheckPageUI::create(&host, makeTabs(3));
     EXPECT_TRUE(tab(2).button->isGrayed());
+    EXPECT_FALSE(tab(2).button->isTouchEnabled()) << "no one to tell: no touches";
+    EXPECT_TRUE(tab(3).button->isTouchEnabled());
+    group->setLockedTap([this](int index) { host.locked.push_back(index); });
     click(2);
     EXPECT_TRUE(host.chosen.empty());
     EXPECT_EQ(host.locked, std::vector<int>{2});

@@ -39,7 +39,6 @@ class InventoryUI : public GameUI, public CheckPageHost {
 
     void onFuncEvent(int index) override;
     std::optional<std::vector<bool>> onStatusEvent() override;
-    void onLockedEvent(int index) override;
 
     int page() const { return page_; }
     const std::vector<bag::StackPtr>& list() const { return list_; }

@@ -5,6 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 
+#include <utility>
+
 namespace {
 
 void show(engine::Node* node, bool visible) {
@@ -58,14 +60,18 @@ void CheckPageUI::updateStatus() {
         const bool enabled = isEnabled(index);
         if (engine::ui::Widget* button = btnList_[position].btn.get()) {
             button->setBright(enabled);
-            // A disabled tab still takes the tap that tells its host.
-            button->setTouchEnabled(true);
+            button->setTouchEnabled(enabled || lockedTap_ != nullptr);
             button->setGrayed(!enabled);
         }
         if (pageIndex_ && *pageIndex_ == index) {
             refreshStatus(index);
         }
     }
+}
+
+void CheckPageUI::setLockedTap(std::function<void(int)> tell) {
+    lockedTap_ = std::move(tell);
+    updateStatus();
 }
 
 void CheckPageUI::updateEvent() {
@@ -81,7 +87,9 @@ void CheckPageUI::updateEvent() {
                 return;
             }
             if (!self->isEnabled(index)) {
-                self->hostUI_->onLockedEvent(index);
+                if (self->lockedTap_) {
+                    self->lockedTap_(index);
+                }
             } else if (self->pageIndex_ != index) {
                 self->btnListEvent(index);
             }

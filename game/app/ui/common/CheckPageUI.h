@@ -8,6 +8,7 @@
 
 #include "engine/ui/Widget.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,9 +22,6 @@ class CheckPageHost {
     virtual std::optional<bool> onRedPoineEvent(int /*index*/) { return std::nullopt; }
     // By tab: false disables the tab; true or a missing entry enables it.
     virtual std::optional<std::vector<bool>> onStatusEvent() { return std::nullopt; }
-    // A tap on a disabled tab, so that the host can say what the tab waits for; a silent tap told the
-    // player nothing.
-    virtual void onLockedEvent(int /*index*/) {}
 };
 
 // A tab's widgets as the window hands them in.
@@ -44,6 +42,9 @@ class CheckPageUI : public std::enable_shared_from_this<CheckPageUI> {
     void setShowPage(std::optional<int> index);
     // Asks the host again which tabs are enabled and redraws them.
     void updateStatus();
+    // A tap on a disabled tab goes to `tell`, so that the host can say what the tab waits for (a silent tap
+    // told the player nothing); without it a disabled tab takes no touches.
+    void setLockedTap(std::function<void(int)> tell);
     // An index above the count is a ScriptError ("超出总页数上限").
     engine::ui::Widget* getBtn(int index) const;
 
@@ -63,4 +64,5 @@ class CheckPageUI : public std::enable_shared_from_this<CheckPageUI> {
     int count_ = 0;
     std::optional<int> pageIndex_;
     std::vector<bool> status_;
+    std::function<void(int)> lockedTap_;
 };
