@@ -5,7 +5,6 @@
 
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/player/PlayerRecords.h"
-#include "app/ui/FubenModule/ChapterCartonUI.h"
 #include "app/ui/FubenModule/CheckpointUI.h"
 #include "app/ui/common/TopBarUI.h"
 
@@ -42,20 +41,8 @@ TEST_F(ChapterStarBoxRoad, TheSilverAStarBoxPaysShowsInTheMapsBar) {
     for (const std::uint32_t checkpoint : {101, 102, 103}) {
         role().dungeon.checkpoints[checkpoint].star = 3;
     }
-    client.open(eUI::UI_CHAPTER);
-    std::shared_ptr<ChapterCartonUI> book;
-    ASSERT_TRUE(waitFor([&] {
-        book = client.window<ChapterCartonUI>(eUI::UI_CHAPTER);
-        return book && book->curPageIndex() == 1;
-    }));
-    const std::optional<engine::Vec2> first = book->slotCentre(1, 1);
-    ASSERT_TRUE(first);
-    ASSERT_TRUE(client.tapAt(*first));
-    std::shared_ptr<CheckpointUI> map;
-    ASSERT_TRUE(waitFor([&] {
-        map = client.window<CheckpointUI>(eUI::UI_CHECKPOINT);
-        return map && map->figureCount() > 0;
-    }));
+    const std::shared_ptr<CheckpointUI> map = openFirstChapterMap();
+    ASSERT_TRUE(map);
     if (client.isOpen(eUI::UI_DUP_STORY)) {
         ASSERT_TRUE(tapAway(eUI::UI_DUP_STORY, "Panel_Bg"));
     }
