@@ -521,7 +521,15 @@ void GameScene::hideUIByData(const UIDataPtr& entry, bool keep) {
     if (wasShown) {
         window.onHide();
         GameUI* parent = window.getParent();
-        if (parent != nullptr && parent->frameNode && !parent->frameNode->isVisible()) {
+        // A parent that a full-screen window opened since covers stays hidden: raised, it would take the
+        // status bar from the window on top.
+        const UIDataPtr parentEntry = parent != nullptr ? entryOf(parent) : nullptr;
+        const bool covered =
+            parentEntry != nullptr && std::ranges::any_of(uiDatas_, [&](const UIDataPtr& other) {
+                return other != entry &&
+                       std::ranges::find(other->hideOthers, parentEntry) != other->hideOthers.end();
+            });
+        if (parent != nullptr && parent->frameNode && !parent->frameNode->isVisible() && !covered) {
             parent->frameNode->setVisible(true);
             parent->status = eUIStatus::UIS_Loaded;
             parent->onShow(UIArgs());

@@ -8,6 +8,8 @@
 #include "app/global/EVT.h"
 #include "app/public/BagPacket.h"
 #include "app/public/BagSalePacket.h"
+#include "app/public/config/GameDataLoader.h"
+#include "app/public/player/PlayerRecords.h"
 #include "app/ui/bag/BagViewRules.h"
 #include "app/ui/bag/ComposeWindows.h"
 #include "app/ui/bag/InventoryMsg.h"
@@ -287,6 +289,23 @@ TEST_F(BagWindowsTest, ComposeListCountsMaterialAndOpensTheDialog) {
     EXPECT_EQ(dialog->maxCount(), 2);
     dialog->minus(10);
     EXPECT_EQ(dialog->count(), 1);
+}
+
+// Below the awakening open level the bag's second tab is locked; a tap on it says what opens it and leaves
+// the page.
+TEST_F(BagWindowsTest, ALockedAwakeningTabTellsItsOpenLevelWhenTapped) {
+    table("level_limit", R"({"26": {"defineid": 26, "OpenLevel": 50, "VipLevel": 0, "des": "英雄觉醒"}})");
+    table("String", R"({"110771": {"defineid": 110771, "CH": "%d级开启%s"}})");
+    gamedata::loader().reloadConfig("String");
+    PlayerData::get().level = 10;
+    ASSERT_EQ(client_->open(eUI::UI_INVENTORY), true);
+    auto bagWindow = client_->window<InventoryUI>(eUI::UI_INVENTORY);
+    ASSERT_TRUE(bagWindow);
+    ASSERT_TRUE(client_->tap("//Button_tab2"));
+    client_->step();
+    ASSERT_TRUE(client_->isShown(eUI::UI_CommonUIShowTips)) << "the tap told the player nothing";
+    EXPECT_EQ(client_->text("//Text_1"), "50级开启英雄觉醒");
+    EXPECT_EQ(bagWindow->page(), 1);
 }
 
 // The selected page tab shows the tab's selected picture in its colours; the renderer draws a not-bright

@@ -21,6 +21,7 @@ class Host : public CheckPageHost {
     std::optional<std::vector<bool>> onStatusEvent() override { return status; }
 
     std::vector<int> chosen;
+    std::vector<int> locked;
     std::map<int, bool> redPoints;
     std::optional<std::vector<bool>> status;
 };
@@ -81,16 +82,22 @@ TEST_F(TabPagesTest, AHostWithoutAnswersGetsEveryTabEnabledAndNothingSelected) {
     EXPECT_FALSE(tab(1).redPoint->isVisible()) << "no answer hides the red point";
 }
 
-TEST_F(TabPagesTest, ADisabledTabIsGrayAndTakesNoClicks) {
+TEST_F(TabPagesTest, ADisabledTabIsGrayAndItsTapOnlyTellsTheHostItIsLocked) {
     host.status = std::vector<bool>{true, false};
     auto group = CheckPageUI::create(&host, makeTabs(3));
     EXPECT_TRUE(tab(2).button->isGrayed());
-    EXPECT_FALSE(tab(2).button->isTouchEnabled());
-    EXPECT_TRUE(tab(3).button->isTouchEnabled()) << "a missing entry enables";
+    EXPECT_FALSE(tab(2).button->isTouchEnabled()) << "no one to tell: no touches";
+    EXPECT_TRUE(tab(3).button->isTouchEnabled());
+    group->setLockedTap([this](int index) { host.locked.push_back(index); });
     click(2);
     EXPECT_TRUE(host.chosen.empty());
+    EXPECT_EQ(host.locked, std::vector<int>{2});
+    EXPECT_FALSE(group->getPageIndex().has_value());
     click(3);
-    EXPECT_EQ(host.chosen, std::vector<int>{3});
+    EXPECT_EQ(host.chosen, std::vector<int>{3}) << "a missing entry enables";
+    EXPECT_EQ(host.locked, std::vector<int>{2});
+    click(2);
+    EXPECT_EQ(group->getPageIndex(), 3) << "a locked tab leaves the page as it was";
     EXPECT_TRUE(tab(2).disable->isVisible());
     EXPECT_FALSE(tab(3).disable->isVisible());
 }

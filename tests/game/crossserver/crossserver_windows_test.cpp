@@ -3,6 +3,7 @@
 // refresh that must not loop, refused refreshes and purchases, and the final standing.
 
 #include "support/ProbeWindow.h"
+#include "support/ShownNodes.h"
 #include "support/TestClient.h"
 
 #include "app/global/CoreHooks.h"
@@ -23,6 +24,11 @@
 #include "app/ui/crossserver/JiFenSaiUI.h"
 #include "app/ui/crossserver/SelectCampUI.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Node.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +227,47 @@ TEST_F(CrossServerWindowsTest, TargetsShowWeakestFirstAndTheAutomaticRefreshGoes
     const auto fight = client.lastSent<pkt::CS_KFBattle>(PktType::CS_KFBattle);
     ASSERT_TRUE(fight.has_value());
     EXPECT_EQ(fight->targetId, "id-a");
+}
+
+// The player's points and the match's end stand clear of the rival cards, three of them with their figures
+// standing at full breath.
+TEST_F(CrossServerWindowsTest, TheScoreLineAndTheEndTimeLieClearOfTheRivalCards) {
+    pkt::SC_OpenKFDlg reply = contest(0, 600, 900, 1200, 2);
+    reply.playerlist = {rival("a", 100), rival("b", 200), rival("c", 300)};
+    push(reply);
+    openJifen();
+    // The figures stand once their appearing effect has played, as the player sees them.
+    client.runFor(3);
+    const auto window = client.window(eUI::UI_JIFEN);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(visible("//Panel_target1//Image_figure"));
+    std::vector<std::pair<std::string, engine::Rect>> line;
+    for (const char* name :
+         {"Text_rankTitle", "Text_rank", "Text_jifenTitle", "Text_jifen", "Text_endTitle", "Text_endTime"}) {
+        const engine::Node* node = client.find(std::string("//Panel_info/") + name);
+        ASSERT_NE(node, nullptr) << name;
+        ASSERT_TRUE(node->isVisible()) << name;
+        line.emplace_back(name, node->getWorldBoundingBox());
+    }
+    std::size_t drawn = 0;
+    for (int card = 1; card <= 3; ++card) {
+        const engine::Node* panel = client.find("//Panel_target" + std::to_string(card));
+        ASSERT_NE(panel, nullptr);
+        forEachShownNode(*panel, [&](const engine::Node& node) {
+            const auto* text = dynamic_cast<const engine::ui::Text*>(&node);
+            const bool draws = dynamic_cast<const engine::ui::ImageView*>(&node) != nullptr ||
+                               (text != nullptr && !text->getString().empty());
+            if (!draws) {
+                return;
+            }
+            ++drawn;
+            for (const auto& [name, box] : line) {
+                EXPECT_FALSE(node.getWorldBoundingBox().intersects(box))
+                    << "card " << card << ": " << node.getName() << " covers " << name;
+            }
+        });
+    }
+    EXPECT_GT(drawn, 9u) << "the cards' figures and texts were walked";
 }
 
 TEST_F(CrossServerWindowsTest, RefusedRefreshesAndPurchasesSendNothing) {

@@ -9,6 +9,8 @@
 #include "app/network/NetInit.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/FubenModule/ChapterCartonUI.h"
+#include "app/ui/FubenModule/CheckpointUI.h"
 #include "app/ui/LoginModule/LoginGonggaoUI.h"
 #include "app/ui/battle/data/BattleMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -25,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,6 +171,34 @@ class LoginRoadFixture : public LoginFixture {
         ASSERT_TRUE(waitFor([] { return PlayerData::get().getTiLi() == 80; })) << "the burst's stamina";
         // Requests the burst's answers start (the spending event's open) keep the waiting layer up a little.
         ASSERT_TRUE(idle()) << "the burst's replies";
+    }
+
+    // The chapter book from the server, and the first chapter's checkpoint map opened by a tap on it;
+    // null (with the failure recorded) when either does not come.
+    std::shared_ptr<CheckpointUI> openFirstChapterMap() {
+        client.open(eUI::UI_CHAPTER);
+        std::shared_ptr<ChapterCartonUI> book;
+        if (!waitFor([&] {
+                book = client.window<ChapterCartonUI>(eUI::UI_CHAPTER);
+                return book && book->curPageIndex() == 1;
+            })) {
+            ADD_FAILURE() << "the chapters did not come from the server";
+            return nullptr;
+        }
+        const std::optional<engine::Vec2> first = book->slotCentre(1, 1);
+        if (!first || !client.tapAt(*first)) {
+            ADD_FAILURE() << "the first chapter took no tap";
+            return nullptr;
+        }
+        std::shared_ptr<CheckpointUI> map;
+        if (!waitFor([&] {
+                map = client.window<CheckpointUI>(eUI::UI_CHECKPOINT);
+                return map && map->figureCount() > 0;
+            })) {
+            ADD_FAILURE() << "the checkpoint list did not come from the server";
+            return nullptr;
+        }
+        return map;
     }
 
     // The window's tap panel tapped, on virtual time, until the window goes.

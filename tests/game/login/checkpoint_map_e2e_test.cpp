@@ -4,7 +4,6 @@
 
 #include "game/login/LoginRoadFixture.h"
 
-#include "app/ui/FubenModule/ChapterCartonUI.h"
 #include "app/ui/FubenModule/CheckpointUI.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/battle/BattleManager.h"
@@ -16,20 +15,8 @@ namespace {
 TEST_F(LoginRoadFixture, TheChapterBookLeadsToACheckpointWhoseWinReturnsToTheMapWithTheNextTarget) {
     ASSERT_NO_FATAL_FAILURE(enterForDungeons());
 
-    client.open(eUI::UI_CHAPTER);
-    std::shared_ptr<ChapterCartonUI> book;
-    ASSERT_TRUE(waitFor([&] {
-        book = client.window<ChapterCartonUI>(eUI::UI_CHAPTER);
-        return book && book->curPageIndex() == 1;
-    })) << "the chapters came from the server";
-    const std::optional<engine::Vec2> first = book->slotCentre(1, 1);
-    ASSERT_TRUE(first);
-    ASSERT_TRUE(client.tapAt(*first));
-    std::shared_ptr<CheckpointUI> map;
-    ASSERT_TRUE(waitFor([&] {
-        map = client.window<CheckpointUI>(eUI::UI_CHECKPOINT);
-        return map && map->figureCount() > 0;
-    })) << "the checkpoint list came from the server";
+    const std::shared_ptr<CheckpointUI> map = openFirstChapterMap();
+    ASSERT_TRUE(map);
     if (client.isOpen(eUI::UI_DUP_STORY)) {
         ASSERT_TRUE(tapAway(eUI::UI_DUP_STORY, "Panel_Bg"));
     }

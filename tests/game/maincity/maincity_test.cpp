@@ -338,3 +338,32 @@ TEST_F(MainScreenTest, TheGuideFindsItsTenTargetsByNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bar's four figures at their widest usual strings (three-digit stamina and energy over a limit of 100,
+// silver and diamonds just below the ten-thousands form) lie apart on the screen, left to right.
+TEST_F(MainScreenTest, TheBarsFiguresStandApartAtTheirWidest) {
+    PlayerData& player = PlayerData::get();
+    player.AutoIncValue[RewardType::stamina].curcount = 152;
+    player.AutoIncValue[RewardType::jingli].curcount = 152;
+    player.MoneyBag[MoneyType::bind] = 99999;
+    player.MoneyBag[MoneyType::liquan] = 99999;
+    enterMainCity();
+    const char* slots[] = {"Content_1", "Content_2", "Content_3", "Content_4"};
+    std::vector<engine::Rect> boxes;
+    for (const char* slot : slots) {
+        const engine::Node* value = client.find("//Panel_RoleInfo//" + std::string(slot) + "/Label_value");
+        ASSERT_NE(value, nullptr) << slot;
+        boxes.push_back(value->getWorldBoundingBox());
+    }
+    EXPECT_EQ(client.text("//Panel_RoleInfo//Content_2/Label_value"), "152/100");
+    EXPECT_EQ(client.text("//Panel_RoleInfo//Content_3/Label_value"), "99999");
+    // Figures that merely touch read as one number ("152/10079700"): at least a space between them.
+    constexpr float kSpace = 8;
+    for (std::size_t k = 0; k + 1 < boxes.size(); ++k) {
+        EXPECT_GE(boxes[k + 1].minX() - boxes[k].maxX(), kSpace) << slots[k] << " runs into " << slots[k + 1];
+    }
+}
+
+}  // namespace

@@ -92,6 +92,8 @@ void InventoryUI::build() {
             .fill = [this](Cell& cell, std::size_t row) { drawCell(cell, row); },
         });
     tabs_ = CheckPageUI::create(this, std::move(buttons));
+    // Only the awakening tab locks: its gate's tip says the level it opens at.
+    tabs_->setLockedTap([](int) { BagServices::funcIsOpen(kAwakeningFunction, true); });
     registEvent([this](const evt::INVENTORYUI_UPDATE_PAGE& turn) { tabs_->setShowPage(turn.page); });
     registEvent([this](const evt::USE_ITEM_CHANGED& changed) { onItemChanged(changed); });
     registEvent([this](const evt::JUEXING_FENJIE_RESULT& decomposed) {

@@ -5,6 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 
+#include <utility>
+
 namespace {
 
 void show(engine::Node* node, bool visible) {
@@ -55,16 +57,21 @@ void CheckPageUI::updateStatus() {
     status_ = hostUI_->onStatusEvent().value_or(std::vector<bool>{});
     for (int index = 1; index <= count_; ++index) {
         const std::size_t position = static_cast<std::size_t>(index - 1);
-        const bool enabled = position >= status_.size() || status_[position];
+        const bool enabled = isEnabled(index);
         if (engine::ui::Widget* button = btnList_[position].btn.get()) {
             button->setBright(enabled);
-            button->setTouchEnabled(enabled);
+            button->setTouchEnabled(enabled || lockedTap_ != nullptr);
             button->setGrayed(!enabled);
         }
         if (pageIndex_ && *pageIndex_ == index) {
             refreshStatus(index);
         }
     }
+}
+
+void CheckPageUI::setLockedTap(std::function<void(int)> tell) {
+    lockedTap_ = std::move(tell);
+    updateStatus();
 }
 
 void CheckPageUI::updateEvent() {
@@ -76,7 +83,14 @@ void CheckPageUI::updateEvent() {
         }
         UIExtends::onClicked(button, [weak, index](engine::ui::Widget*) {
             const auto self = weak.lock();
-            if (self && self->pageIndex_ != index) {
+            if (!self) {
+                return;
+            }
+            if (!self->isEnabled(index)) {
+                if (self->lockedTap_) {
+                    self->lockedTap_(index);
+                }
+            } else if (self->pageIndex_ != index) {
                 self->btnListEvent(index);
             }
         });
@@ -93,7 +107,7 @@ void CheckPageUI::btnListEvent(int index) {
 void CheckPageUI::refreshStatus(int index) {
     for (int tab = 1; tab <= count_; ++tab) {
         const CheckPageBtn& entry = btnList_[static_cast<std::size_t>(tab - 1)];
-        const bool enabled = entry.btn != nullptr && entry.btn->isTouchEnabled();
+        const bool enabled = entry.btn != nullptr && isEnabled(tab);
         if (enabled && tab == index) {
             entry.btn->setBright(false);
             entry.btn->setGrayed(false);
@@ -111,4 +125,9 @@ void CheckPageUI::refreshStatus(int index) {
         }
         show(entry.disable.get(), !enabled);
     }
+}
+
+bool CheckPageUI::isEnabled(int index) const {
+    const std::size_t position = static_cast<std::size_t>(index - 1);
+    return position >= status_.size() || status_[position];
 }

@@ -8,6 +8,7 @@
 
 #include "engine/ui/Widget.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,6 +42,9 @@ class CheckPageUI : public std::enable_shared_from_this<CheckPageUI> {
     void setShowPage(std::optional<int> index);
     // Asks the host again which tabs are enabled and redraws them.
     void updateStatus();
+    // A tap on a disabled tab goes to `tell`, so that the host can say what the tab waits for (a silent tap
+    // told the player nothing); without it a disabled tab takes no touches.
+    void setLockedTap(std::function<void(int)> tell);
     // An index above the count is a ScriptError ("超出总页数上限").
     engine::ui::Widget* getBtn(int index) const;
 
@@ -53,10 +57,12 @@ class CheckPageUI : public std::enable_shared_from_this<CheckPageUI> {
     void updateEvent();
     void btnListEvent(int index);
     void refreshStatus(int index);
+    bool isEnabled(int index) const;
 
     CheckPageHost* hostUI_;
     std::vector<CheckPageBtn> btnList_;
     int count_ = 0;
     std::optional<int> pageIndex_;
     std::vector<bool> status_;
+    std::function<void(int)> lockedTap_;
 };
