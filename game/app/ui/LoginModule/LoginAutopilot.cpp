@@ -113,7 +113,8 @@ void stepLoginScene(GameScene& scene, double now) {
 }
 
 // A new character's main scene opens on the scripted first battle: its talks are tapped through, and the
-// scene counts as entered once BATTLE_OVER has come and the start bar shows.
+// scene counts as entered once BATTLE_OVER has come and the start bar is open (a window the guide brings to
+// the front, the checkpoint map at a login, hides it).
 void stepMainScene(GameScene& scene) {
     State& s = state();
     if (s.announcedMain == &scene) {
@@ -132,7 +133,7 @@ void stepMainScene(GameScene& scene) {
         press(widget(scene, eUI::UI_StoryTalk, "//Panel_click"), "the story talk goes on");
         return;
     }
-    if ((s.firstBattle && !s.battleOver) || !shown(scene, eUI::UI_STARTBAR)) {
+    if ((s.firstBattle && !s.battleOver) || !scene.getUI(eUI::UI_STARTBAR)) {
         return;
     }
     s.announcedMain = &scene;
