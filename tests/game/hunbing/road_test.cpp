@@ -10,7 +10,9 @@
 #include "devserver/DevServerSoulWp.h"
 
 #include "app/global/helper/TimeFormats.h"
+#include "app/public/PacketEnum.h"
 #include "app/public/PlayerPacket.h"
+#include "app/public/SoulWeaponPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/hunbing/HunBingMainUI.h"
