@@ -12,6 +12,8 @@
 #include "shell/ClientShell.h"
 #include "support/TempStore.h"
 
+#include "devserver/DevServer.h"
+
 #include "engine/base/Clock.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/ui/Button.h"
@@ -52,6 +54,12 @@ class WindowSession : public LoginRoadFixture {
         options.window.height = 480;
     }
     ~WindowSession() override { shell.reset(); }
+
+    // The role the game connection plays, as the server holds it; null before a role has logged in.
+    devserver::RoleState* held() {
+        devserver::Session* session = server.latestSession(devserver::Side::Game);
+        return session != nullptr ? server.roleState(*session) : nullptr;
+    }
 
     // The window and the server closed, and the server's store removed: a session on a store of its own ends.
     void endOnOwnStore() {

@@ -44,10 +44,6 @@ class WindowNewPlayerRoads : public WindowSession {
     }
 
     bool shown(eUI id) { return client.isShown(id); }
-    devserver::RoleState* held() {
-        devserver::Session* session = server.latestSession(devserver::Side::Game);
-        return session != nullptr ? server.roleState(*session) : nullptr;
-    }
 
     // From the window's start to the main city with the guide at rest.
     void pastTheGuide() {

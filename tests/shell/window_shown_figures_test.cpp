@@ -29,10 +29,6 @@ class WindowShownFigures : public WindowSession {
     }
 
     bool shown(eUI id) { return client.isShown(id); }
-    devserver::RoleState* held() {
-        devserver::Session* session = server.latestSession(devserver::Side::Game);
-        return session != nullptr ? server.roleState(*session) : nullptr;
-    }
     std::uint32_t stackOf(std::uint32_t item) {
         devserver::RoleState* state = held();
         const auto found = state != nullptr ? state->items.find(item) : decltype(state->items.end()){};

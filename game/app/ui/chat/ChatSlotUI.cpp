@@ -1,9 +1,9 @@
 #include "app/ui/chat/ChatSlotUI.h"
 
+#include "app/global/EVT.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/Openers.h"
 #include "app/network/NetInit.h"
-#include "app/global/EVT.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
