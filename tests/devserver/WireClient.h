@@ -184,9 +184,11 @@ inline bool enterFixtureAccount(devserver::DevServer& server, WireClient& game) 
 
 // The fixture account "hero001" in the game on a server of its own, started with the fixtures as they are;
 // `ready` changes the server (its character template, its role before the login) between its start and the
-// login.
+// login; `options` are the server's.
 struct FixtureRole {
-    explicit FixtureRole(const std::function<void(devserver::DevServer&)>& ready = {}) {
+    explicit FixtureRole(const std::function<void(devserver::DevServer&)>& ready = {},
+                         const devserver::Options& options = {})
+        : server(options) {
         started = server.start();
         if (started && ready) {
             ready(server);

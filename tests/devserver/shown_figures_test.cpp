@@ -37,28 +37,14 @@ namespace {
 // Money by type and items by id, zero entries left out.
 using Holdings = std::pair<std::map<std::uint32_t, double>, std::map<std::uint32_t, std::uint32_t>>;
 
-struct Role {
-    explicit Role(const devserver::Options& options = {}) : server(options) {
-        started = server.start();
-        entered = started && enterFixtureAccount(server, game);
-    }
-    devserver::Session& session() { return *server.latestSession(devserver::Side::Game); }
-    devserver::RoleState& state() { return *server.roleState(session()); }
+struct Role : FixtureRole {
+    explicit Role(const devserver::Options& options = {}) : FixtureRole({}, options) {}
     Holdings holdings() {
         Holdings held{state().money, state().items};
         std::erase_if(held.first, [](const auto& entry) { return entry.second == 0; });
         std::erase_if(held.second, [](const auto& entry) { return entry.second == 0; });
         return held;
     }
-    template <engine::net::Schema Reply, engine::net::Schema Request>
-    std::optional<Reply> ask(PacketId request, const Request& msg, PacketId reply) {
-        return game.ask<Reply>(request, msg, reply);
-    }
-
-    devserver::DevServer server;
-    WireClient game{server};
-    bool started = false;
-    bool entered = false;
 };
 
 // Every test here runs on a clock it moves itself.

@@ -55,6 +55,14 @@ class HeroInfoTest : public LineupTest {
         }
         lineup(std::move(battle), std::move(reinforcements));
     }
+    // Hidden weapon "aq-1" (level 3, stage 2) worn in the lineup's weapon slot.
+    void wearHiddenWeapon() {
+        pkt::SC_AQList weapons;
+        weapons.operate = "updateall";
+        weapons.items = {pkt::AQItem{"aq-1", 70001, 3, 2}};
+        weapons.uselist = {"", "", "", "", "", "", "aq-1"};
+        FormationRuntimeMgr::get().syncAQ(weapons);
+    }
     bag::HeroPtr held(const std::string& uuid) { return InventoryData::get().GetHeroDataWithUUID(uuid); }
     std::shared_ptr<KnightInfoUI> openInfo(KnightInfoUI::Args args) {
         client().open(eUI::UI_KnightInfo, args);
@@ -424,11 +432,7 @@ TEST_F(HeroInfoTest, ADomainChangeWhileOnTopShowsThePopupAtOnceAndAGreenHeroKeep
 
 TEST_F(HeroInfoTest, OpenedOnTheHiddenWeaponItStartsOnTheLastPage) {
     battleOf({kMain, "orange-1", "red-1"});
-    pkt::SC_AQList weapons;
-    weapons.operate = "updateall";
-    weapons.items = {pkt::AQItem{"aq-1", 70001, 3, 2}};
-    weapons.uselist = {"", "", "", "", "", "", "aq-1"};
-    FormationRuntimeMgr::get().syncAQ(weapons);
+    wearHiddenWeapon();
     auto info = openInfo({.guid = "aq-1", .isShowDown = true, .isBoxEquipEnter = true, .pagePos = 7});
     ASSERT_TRUE(info);
     EXPECT_EQ(info->partnerCount(), 4u) << "three heroes and the weapon";
@@ -453,11 +457,7 @@ TEST_F(HeroInfoTest, OpenedOnTheHiddenWeaponItStartsOnTheLastPage) {
 TEST_F(HeroInfoTest, TheHiddenWeaponsChangeOpensThePickerOnTheBattleSlot) {
     probeWindow(eUI::BoxEquip_EquipSelectUI);
     battleOf({kMain, "orange-1"});
-    pkt::SC_AQList weapons;
-    weapons.operate = "updateall";
-    weapons.items = {pkt::AQItem{"aq-1", 70001, 3, 2}};
-    weapons.uselist = {"", "", "", "", "", "", "aq-1"};
-    FormationRuntimeMgr::get().syncAQ(weapons);
+    wearHiddenWeapon();
     ASSERT_TRUE(openInfo({.guid = "aq-1", .isShowDown = true, .isBoxEquipEnter = true, .pagePos = 7}));
     ASSERT_TRUE(client().tap("//Button_change_right"));
     EXPECT_FALSE(client().isOpen(eUI::UI_KnightInfo));
@@ -472,11 +472,7 @@ TEST_F(HeroInfoTest, TheHiddenWeaponsChangeOpensThePickerOnTheBattleSlot) {
 // stage, the stage bonus as a percentage, and a row per active skill (its own and its stage's).
 TEST_F(HeroInfoTest, TheHiddenWeaponPageShowsItsAttributesBonusAndSkills) {
     battleOf({kMain, "orange-1"});
-    pkt::SC_AQList weapons;
-    weapons.operate = "updateall";
-    weapons.items = {pkt::AQItem{"aq-1", 70001, 3, 2}};
-    weapons.uselist = {"", "", "", "", "", "", "aq-1"};
-    FormationRuntimeMgr::get().syncAQ(weapons);
+    wearHiddenWeapon();
     ASSERT_TRUE(openInfo({.guid = "aq-1", .isShowDown = true, .isBoxEquipEnter = true, .pagePos = 7}));
     engine::Node* page = client().find("//ListView_anqi_info");
     ASSERT_NE(page, nullptr);
