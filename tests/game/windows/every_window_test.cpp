@@ -269,9 +269,9 @@ void inDrawOrder(const engine::Node& node, Draw&& draw) {
 constexpr int kShadeOpacity = 200;
 
 // Texts the player sees with no picture of the window under them: over the main city (or a battle) such a
-// line is drawn straight on the pictures below and cannot be read. A picture is a shown image, sprite or
-// button with art, or a panel with a near opaque colour or a picture of its own, drawn before the text and
-// holding its centre. A text wholly off the screen (a row still to slide in) is not seen.
+// line is drawn straight on the pictures below and cannot be read. A picture is a shown image, sprite, check
+// box or button with art, or a panel with a near opaque colour or a picture of its own, drawn before the text
+// and holding its centre. A text wholly off the screen (a row still to slide in) is not seen.
 std::vector<std::string> textsWithoutBackdrop(const engine::Node& window) {
     const engine::Director& director = engine::Director::get();
     const engine::Rect screen{0, 0, director.visibleWidth(), director.visibleHeight()};
@@ -283,10 +283,12 @@ std::vector<std::string> textsWithoutBackdrop(const engine::Node& window) {
         const auto* image = dynamic_cast<const engine::ui::ImageView*>(&node);
         const auto* sprite = dynamic_cast<const engine::ui::Sprite*>(&node);
         const auto* button = dynamic_cast<const engine::ui::Button*>(&node);
+        const auto* checkBox = dynamic_cast<const engine::ui::CheckBox*>(&node);
         const bool picture =
             (image != nullptr && !image->getRenderFile().empty()) ||
             (sprite != nullptr && (!sprite->getTexture().empty() || !sprite->getSpriteFrameName().empty())) ||
             (button != nullptr && !button->getNormalFile().empty()) ||
+            (checkBox != nullptr && !checkBox->getBackgroundFile().empty()) ||
             (layout != nullptr &&
              ((layout->getBackGroundColorType() != engine::ui::BackGroundColorType::None &&
                layout->getBackGroundColorOpacity() >= kShadeOpacity) ||
@@ -505,29 +507,10 @@ bool wordsWithin(const engine::Node& node, const engine::Rect& box) {
                        [&](const engine::Node::Ptr& child) { return wordsWithin(*child, box); });
 }
 
-// Windows whose tabs this rule found without a word, in features other sessions mend: named so that the rule
-// holds for every other window until their layouts carry their captions.
-const std::set<std::string, std::less<>> kTabsAwaitingCaptions{
-    "BoxEquip_EquipmentDevelopeLayerUI",
-    "BoxEquip_MainLayerUI",
-    "Day7TargetMainUI",
-    "DayTaskUI",
-    "FestivalActivityMainUI",
-    "HQChooseUI",
-    "RecoverMainUI",
-    "RouletteRecordUI",
-    "SevenDayUI",
-    "ShopScoreUI",
-    "StoryChapterCartonUI",
-};
-
 // Tabs the player sees with no word on them: a title, a text inside, or a text of the window lying over it.
 // A picture that carries its words (from the text folders) says them itself.
-std::vector<std::string> tabsWithoutCaption(std::string_view className, const engine::Node& window) {
+std::vector<std::string> tabsWithoutCaption(const engine::Node& window) {
     std::vector<std::string> faults;
-    if (kTabsAwaitingCaptions.contains(className)) {
-        return faults;
-    }
     forEachUsable(window, Usable::ButtonsAndTabs, [&](const engine::ui::Widget* tab) {
         if (!isTab(*tab)) {
             return;
@@ -839,8 +822,6 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
                     faults.insert(faults.end(), faint.begin(), faint.end());
                     const std::vector<std::string> bare = numbersWithoutCaption(*window->frameNode);
                     faults.insert(faults.end(), bare.begin(), bare.end());
-                    const std::vector<std::string> mute = tabsWithoutCaption(className, *window->frameNode);
-                    faults.insert(faults.end(), mute.begin(), mute.end());
                 }
                 if (client.isShown(id) && !kNoWayOutByDesign.contains(className) && !playsOn) {
                     if (const std::string missing = wayOutMissing(client, id, *window->frameNode);
@@ -957,10 +938,12 @@ bool drawsAt(const engine::Node& root, engine::Vec2 point) {
         const auto* sprite = dynamic_cast<const engine::ui::Sprite*>(&node);
         const auto* button = dynamic_cast<const engine::ui::Button*>(&node);
         const auto* text = dynamic_cast<const engine::ui::Text*>(&node);
+        const auto* checkBox = dynamic_cast<const engine::ui::CheckBox*>(&node);
         drawn =
             (image != nullptr && !image->getRenderFile().empty()) ||
             (sprite != nullptr && (!sprite->getTexture().empty() || !sprite->getSpriteFrameName().empty())) ||
             (button != nullptr && !button->getNormalFile().empty()) ||
+            (checkBox != nullptr && !checkBox->getBackgroundFile().empty()) ||
             (text != nullptr && !text->getString().empty()) ||
             (layout != nullptr &&
              ((layout->getBackGroundColorType() != engine::ui::BackGroundColorType::None &&
@@ -1078,11 +1061,16 @@ std::string pressFault(eUI id, std::string_view className, const std::vector<Con
 }
 
 // The controls of the filled window once the tabs are pressed; none when it is not shown.
+// Tabs without a caption are added to `mute` when it is given.
 std::vector<Control> controlsOfFilled(eUI id, std::string_view className, const std::vector<Control>& steps,
-                                      std::vector<std::string>* unanswered = nullptr) {
+                                      std::vector<std::string>* unanswered = nullptr,
+                                      std::vector<std::string>* mute = nullptr) {
     std::vector<Control> controls;
     onFilledPage(id, className, steps, unanswered, [&](TestClient&, const engine::Node& window) {
         controls = pressableControls(window);
+        if (mute != nullptr) {
+            *mute = tabsWithoutCaption(window);
+        }
         return std::string();
     });
     return controls;
@@ -1093,7 +1081,9 @@ std::vector<Control> controlsOfFilled(eUI id, std::string_view className, const 
 std::vector<std::string> pressFaults(eUI id, std::string_view className) {
     std::vector<std::string> faults;
     std::vector<std::string> unanswered;
-    const std::vector<Control> controls = controlsOfFilled(id, className, {}, &unanswered);
+    std::vector<std::string> mute;
+    const std::vector<Control> controls = controlsOfFilled(id, className, {}, &unanswered, &mute);
+    faults.insert(faults.end(), mute.begin(), mute.end());
     // A request with no reply known leaves the window as unfilled as the sample state: name its reply in
     // support/FilledWindows.cpp.
     for (const std::string& request : unanswered) {

@@ -97,6 +97,8 @@ PurchaseHost::Ptr FestivalActivityMainUI::host() {
 void FestivalActivityMainUI::setBaseInfo() {
     const festival::Festival* shown = FestivalActivityDataPool::get().getCurInfo();
     if (shown == nullptr) {
+        // No festival runs: no page to name or show.
+        tabs_.name({});
         return;
     }
     const pkt::FestivalItem& info = shown->info;

@@ -76,6 +76,7 @@ void HQChooseUI::build() {
             // A tag no row of the kind uses has no name.
             tabNames_[i] = found == names.end() ? "" : found->second;
             part.need<engine::ui::Text>("//Text_name")->setString(tabNames_[i]);
+            tab.setVisible(!tabNames_[i].empty());
             UIExtends::onClicked(&tab, [this, tag](engine::ui::Widget*) { selectTag(tag); });
             return part.ref<engine::Node>("//Image_check");
         }),

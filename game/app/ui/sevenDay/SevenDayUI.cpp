@@ -283,6 +283,8 @@ void SevenDayUI::touchEvent(int day) {
             }
         }
         w_->tabLabels[i]->setString(label);
+        // A page the day does not have has no tab to show it.
+        w_->tabs[i]->setVisible(!label.empty());
     }
     checkBoxEvent(1);
     checkPageReward();

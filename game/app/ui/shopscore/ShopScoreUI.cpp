@@ -23,6 +23,9 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 
 HG_REGISTER_WINDOW(ShopScoreUI);
 HG_REGISTER_GUIDE_TARGET(ShopScoreUI, eUI::UI_SHOPSCORE, "getBuyBtn",
@@ -84,6 +87,25 @@ const ShopLook* lookOf(ShopType shop) {
         }
     }
     return nullptr;
+}
+
+// Each tab says what it lists; most shops have one goods tab.
+std::string_view tabCaption(ShopType shop, std::size_t index) {
+    static constexpr std::array<std::string_view, 4> kGoods{"商品"};
+    static constexpr std::array<std::string_view, 4> kArena{"商品", "奖励"};
+    static constexpr std::array<std::string_view, 4> kTower{"商品", "紫装", "橙装", "奖励"};
+    static constexpr std::array<std::string_view, 4> kGuild{"道具", "时装", "限时", "奖励"};
+    static constexpr std::array<std::string_view, 4> kTeamBattle{"商品", "紫装"};
+    static constexpr std::array<std::string_view, 4> kFightSoul{"紫色", "橙色", "红色"};
+    static constexpr std::array<std::string_view, 4> kHegemony{"道具"};
+    const std::array<std::string_view, 4>& captions = shop == ShopType::Arena       ? kArena
+                                                      : shop == ShopType::SJZD      ? kTower
+                                                      : shop == ShopType::JTSD      ? kGuild
+                                                      : shop == ShopType::TEAMPVPSD ? kTeamBattle
+                                                      : shop == ShopType::DOUHUN    ? kFightSoul
+                                                      : shop == ShopType::KFSD      ? kHegemony
+                                                                                    : kGoods;
+    return index < captions.size() ? captions[index] : std::string_view();
 }
 
 bool hasAwardMark(ShopType shop) {
@@ -193,6 +215,7 @@ void ShopScoreUI::openShopType(std::int64_t tab) {
     const int tabs = look != nullptr ? look->tabs : 1;
     for (std::size_t i = 0; i < w_->tabs.size(); ++i) {
         w_->tabs[i]->setVisible(static_cast<int>(i) < tabs);
+        w_->tabs[i]->setTitleText(std::string(tabCaption(ShopType_, i)));
     }
     const ShopScore::ShopConfig* config = ShopScore::Shop_DataConfig(ShopType_);
     // `setTitleStr`.
