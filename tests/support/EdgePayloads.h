@@ -88,6 +88,8 @@ class PayloadWriter {
         int list = -1;
         std::size_t shares = 1;
         Fill fill = Fill::Zeros;
+        // Error codes at 0 whatever the fill: a reply that answers as granted.
+        bool granted = false;
     };
     explicit PayloadWriter(Plan plan) : plan_(plan) {}
 
@@ -169,6 +171,10 @@ class PayloadWriter {
         }
         if (const std::size_t bytes = integerBytes(field.type)) {
             std::uint64_t bits = fillBits_ & (bytes == 8 ? ~0ull : (1ull << (bytes * 8)) - 1);
+            if (plan_.granted &&
+                (field.name == "errorcode" || field.name == "errcode" || field.name == "ErrorCode")) {
+                bits = 0;
+            }
             if (!empty) {
                 if (static_cast<int>(integers.size()) == plan_.integer) {
                     bits = bitsOf(plan_.edge, bytes);

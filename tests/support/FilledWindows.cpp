@@ -80,7 +80,7 @@ std::vector<std::string> answerRequests(TestClient& client) {
             continue;
         }
         const std::vector<std::uint8_t> payload =
-            edges::PayloadWriter({.fill = edges::PayloadWriter::Fill::Ones}).write(*schema);
+            edges::PayloadWriter({.fill = edges::PayloadWriter::Fill::Ones, .granted = true}).write(*schema);
         client.peer().pushFrame(*reply, payload);
         engine::net::NetManager::GetShareNetManager().poll();
     }

@@ -2,7 +2,7 @@
 
 // The server's answers to what a window asks for as it opens, filled: each reply's lists hold a row and its
 // integers are one (ids the tables hold, kinds that show their panels), as the boundary sweep's messages of
-// ones, which every handler takes.
+// ones, which every handler takes, but for the error codes, at 0: the request was granted.
 
 #include "support/TestClient.h"
 

@@ -873,10 +873,11 @@ std::vector<std::string> answerWhatWasAsked(TestClient& client) {
 
 // The window opened on a clean client as the player meets it once the server has answered: connected, on the
 // main scene, its subject set up, what it waits for after opening sent and what it asked for answered
-// filled (and what those answers asked for in turn). False when it is not shown then. What it asked for that
-// has no reply known to the test support is added to `unanswered`.
+// filled (and what those answers asked for in turn), or, when not `answered`, as it stands at once. False
+// when it is not shown then. What it asked for that has no reply known to the test support is added to
+// `unanswered`.
 bool openFilled(TestClient& client, eUI id, std::string_view className,
-                std::vector<std::string>* unanswered = nullptr) {
+                std::vector<std::string>* unanswered = nullptr, bool answered = true) {
     client.connectGameServer();
     client.enterMainScene();
     client.step();
@@ -886,6 +887,14 @@ bool openFilled(TestClient& client, eUI id, std::string_view className,
     client.dropSentAndLog();
     openWindowWithArgs(id, args);
     stageAfterOpen(client, className);
+    if (!answered) {
+        // Its controls as they stand, without the wait for what it asked.
+        if (id != eUI::UI_WAITINGLAYER && client.isShown(eUI::UI_WAITINGLAYER)) {
+            client.close(eUI::UI_WAITINGLAYER);
+            client.step();
+        }
+        return client.isShown(id);
+    }
     const std::vector<std::string> left = answerWhatWasAsked(client);
     if (unanswered != nullptr) {
         unanswered->insert(unanswered->end(), left.begin(), left.end());
@@ -983,23 +992,31 @@ template <class Then>
 std::string onFilledPage(eUI id, std::string_view className, const std::vector<Control>& tabs,
                          std::vector<std::string>* unanswered, Then&& then) {
     std::string fault;
-    withRegistryClient([&](TestClient& client) {
-        try {
-            if (!openFilled(client, id, className, unanswered)) {
-                fault = "it is not shown filled";
-                return;
+    // A window that its answers close (a match found, a race over, an effect played) is met as it opens.
+    for (const bool answered : {true, false}) {
+        bool shown = false;
+        withRegistryClient([&](TestClient& client) {
+            try {
+                if (!openFilled(client, id, className, answered ? unanswered : nullptr, answered)) {
+                    fault = "it is not shown, filled or as it opens";
+                    return;
+                }
+                shown = true;
+                pressTabs(client, tabs);
+                const std::shared_ptr<GameUI> window = client.window(id);
+                if (!client.isShown(id) || !window || !window->frameNode) {
+                    fault = "it is not shown after its tab is pressed";
+                    return;
+                }
+                fault = then(client, *window->frameNode);
+            } catch (const std::exception& error) {
+                fault = std::string("raised: ") + error.what();
             }
-            pressTabs(client, tabs);
-            const std::shared_ptr<GameUI> window = client.window(id);
-            if (!client.isShown(id) || !window || !window->frameNode) {
-                fault = "it is not shown after its tab is pressed";
-                return;
-            }
-            fault = then(client, *window->frameNode);
-        } catch (const std::exception& error) {
-            fault = std::string("raised: ") + error.what();
+        });
+        if (shown) {
+            break;
         }
-    });
+    }
     return fault;
 }
 
@@ -1066,13 +1083,17 @@ std::vector<Control> controlsOfFilled(eUI id, std::string_view className, const 
                                       std::vector<std::string>* unanswered = nullptr,
                                       std::vector<std::string>* mute = nullptr) {
     std::vector<Control> controls;
-    onFilledPage(id, className, steps, unanswered, [&](TestClient&, const engine::Node& window) {
-        controls = pressableControls(window);
-        if (mute != nullptr) {
-            *mute = tabsWithoutCaption(window);
-        }
-        return std::string();
-    });
+    const std::string fault =
+        onFilledPage(id, className, steps, unanswered, [&](TestClient&, const engine::Node& window) {
+            controls = pressableControls(window);
+            if (mute != nullptr) {
+                *mute = tabsWithoutCaption(window);
+            }
+            return std::string();
+        });
+    if (mute != nullptr && !fault.empty()) {
+        mute->push_back(fault);
+    }
     return controls;
 }
 
