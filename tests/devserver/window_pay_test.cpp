@@ -36,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <compare>
 #include <cstdint>
 #include <functional>
 #include <iterator>
@@ -57,7 +59,7 @@ struct Gain {
     std::uint32_t type = 0;
     std::uint32_t id = 0;
     std::uint32_t count = 0;
-    bool operator==(const Gain&) const = default;
+    auto operator<=>(const Gain&) const = default;
 };
 void PrintTo(const Gain& gain, std::ostream* out) {
     *out << gain.type << "-" << gain.id << "-" << gain.count;
@@ -181,6 +183,29 @@ std::optional<Announced> towerBoxStage(FixtureRole& r) {
     return shown;
 }
 
+// The run's totals that a layer's last record carries, as its settlement window shows them: each reward of
+// what the run's stages and dropped boxes paid, summed.
+void expectRunTotals(const pkt::SC_Sjzd_BattleEnd& last, const std::vector<Gain>& paid) {
+    std::vector<Gain> totals;
+    for (const Gain& gain : paid) {
+        const auto held = std::find_if(totals.begin(), totals.end(), [&](const Gain& total) {
+            return total.type == gain.type && total.id == gain.id;
+        });
+        if (held == totals.end()) {
+            totals.push_back(gain);
+        } else {
+            held->count += gain.count;
+        }
+    }
+    std::vector<Gain> carried;
+    for (const pkt::SjzdBoxAward& entry : last.totalaward) {
+        carried.push_back({entry.enctype, entry.id, entry.num});
+    }
+    std::sort(totals.begin(), totals.end());
+    std::sort(carried.begin(), carried.end());
+    EXPECT_EQ(carried, totals) << "the settlement totals the whole run";
+}
+
 // All five stages of layer 1 won at difficulty 1: the stage pays, the third stage's box, and the box the
 // settlement leads to: the layer's first-clear rewards, or those of a clear again.
 std::optional<Announced> towerLayerCleared(FixtureRole& r) {
@@ -210,7 +235,49 @@ std::optional<Announced> towerLayerCleared(FixtureRole& r) {
     if (layer == nullptr || last->curlayer != 0 || last->firstdownlayer != first || last->curlevel != 5) {
         return std::nullopt;
     }
+    expectRunTotals(*last, shown.gains);
     for (const gamedata::SjzdAwardEntry& e : first ? layer->awardlist : layer->ordinaryawardlist) {
+        shown.gains.push_back({static_cast<std::uint32_t>(e.enctype), static_cast<std::uint32_t>(e.id),
+                               static_cast<std::uint32_t>(e.num)});
+    }
+    return shown;
+}
+
+// Stages 1-5 of layer 1 swept with three stars: the run ends at its last stage as a won fight ends it, and
+// pays the stage rows, the box stage's contents and the layer's first-clear box.
+std::optional<Announced> towerSweepToTheEnd(FixtureRole& r) {
+    r.ask<pkt::SC_Sjzd_GetLayerDetailInfo>(PktType::CS_Sjzd_EnterLayer, pkt::CS_Sjzd_EnterLayer{1},
+                                           PktType::SC_Sjzd_GetLayerDetailInfo);
+    devserver::tower::roleOf(r.server, r.character().guid).everStars[1] = {3, 3, 3, 3, 3};
+    Announced shown;
+    std::optional<pkt::SC_Sjzd_BattleEnd> last;
+    for (int stage = 1; stage <= 5; ++stage) {
+        r.game.clear();
+        last =
+            r.ask<pkt::SC_Sjzd_BattleEnd>(PktType::CS_Sjzd_SanXingSaoDang,
+                                          pkt::CS_Sjzd_SanXingSaoDang{true, 0}, PktType::SC_Sjzd_BattleEnd);
+        if (!last || !last->success) {
+            return std::nullopt;
+        }
+        addStagePay(shown, kSjzdDifficulties);
+        if (stage == 3) {
+            if (!r.game.waitFor(packetId(PktType::SC_Sjzd_BoxAwardInfo))) {
+                return std::nullopt;
+            }
+            for (const Gain& gain : boxContentsShown(r)) {
+                shown.gains.push_back(gain);
+            }
+        }
+    }
+    EXPECT_EQ(last->curlayer, 0) << "the sweep onto the last stage ends the run";
+    EXPECT_EQ(last->curlevel, 5);
+    EXPECT_TRUE(last->firstdownlayer);
+    expectRunTotals(*last, shown.gains);
+    const auto* layer = gamedata::loader().row<gamedata::SjzdLayerRow>(1);
+    if (layer == nullptr || last->curlayer != 0) {
+        return std::nullopt;
+    }
+    for (const gamedata::SjzdAwardEntry& e : layer->awardlist) {
         shown.gains.push_back({static_cast<std::uint32_t>(e.enctype), static_cast<std::uint32_t>(e.id),
                                static_cast<std::uint32_t>(e.num)});
     }
@@ -284,6 +351,7 @@ const Case kCases[] = {
     {"the tower's layer 1 cleared again", towerLayerCleared,
      [](FixtureRole& r) { devserver::tower::roleOf(r.server, r.character().guid).awardindex = 1; }},
     {"the tower's sweep past a box stage buying no box", [](FixtureRole& r) { return towerBoxSweep(r, 0); }},
+    {"the tower's sweep onto layer 1's last stage", towerSweepToTheEnd},
     {"the tower's sweep past a box stage buying two boxes",
      [](FixtureRole& r) { return towerBoxSweep(r, 2); }},
     // The difficulty window's reward list, and the stamina its page shows; the result window lists the

@@ -80,6 +80,7 @@ pkt::SC_Sjzd_BattleEnd fight(TowerRole& role, std::uint8_t difficulty, bool& box
             role.maxlevel = static_cast<std::uint8_t>(stage);
         }
         tower::payStage(reply, stars);
+        tower::addToRun(role, tower::stagePay(reply), reply);
         boxDropped = role.boxStages.empty() ? stage % kBoxEvery == 0
                                             : std::find(role.boxStages.begin(), role.boxStages.end(),
                                                         stage) != role.boxStages.end();
@@ -87,38 +88,7 @@ pkt::SC_Sjzd_BattleEnd fight(TowerRole& role, std::uint8_t difficulty, bool& box
             role.boxId = tower::stageRow(role, layer, stage);
         }
     }
-    const std::uint32_t sum = runSum(role);
-    const bool cleared = win && stage >= stagesOf(role, layer);
-    if (cleared) {
-        std::uint16_t& best = role.layerStars[static_cast<std::size_t>(layer - 1)];
-        best = static_cast<std::uint16_t>(std::max<std::uint32_t>(best, sum));
-        reply.firstdownlayer = layer > role.awardindex;
-        if (reply.firstdownlayer) {
-            role.awardindex = std::min<std::uint8_t>(layer, kLayers);
-        }
-    }
-    std::uint32_t total = 0;
-    for (const std::uint16_t best : role.layerStars) {
-        total += best;
-    }
-    role.maxstar = std::max(role.maxstar, total);
-    if (!win) {
-        role.secret = lostRunOffer();
-    }
-    reply.sumstar = sum;
-    reply.curlevel = static_cast<std::uint16_t>(role.runStars.size());
-    reply.maxlayer = role.maxlayer;
-    reply.maxlevel = role.maxlevel;
-    reply.score = role.score;
-    reply.maxstar = role.maxstar;
-    reply.success = win;
-    if (cleared || !win) {
-        role.curlayer = 0;
-        role.runStars.clear();
-        role.score = 0;
-        role.attrlist.clear();
-    }
-    reply.curlayer = role.curlayer;
+    tower::settleStage(role, reply, win);
     return reply;
 }
 
@@ -196,10 +166,64 @@ void payStage(pkt::SC_Sjzd_BattleEnd& result, int difficulty) {
     result.enclist = {
         {0, static_cast<std::uint32_t>(RewardType::wm), static_cast<std::uint32_t>(pay.honour), 1},
         {0, static_cast<std::uint32_t>(RewardType::bind), static_cast<std::uint32_t>(pay.soulCoins), 1}};
-    result.totalaward.clear();
+}
+
+std::vector<pkt::SjzdBoxAward> stagePay(const pkt::SC_Sjzd_BattleEnd& result) {
+    std::vector<pkt::SjzdBoxAward> paid;
     for (const pkt::FightEndEnc& entry : result.enclist) {
-        result.totalaward.push_back({entry.enctype, 0, entry.num});
+        paid.push_back({entry.enctype, 0, entry.num});
     }
+    return paid;
+}
+
+void addToRun(TowerRole& role, const std::vector<pkt::SjzdBoxAward>& paid, pkt::SC_Sjzd_BattleEnd& result) {
+    for (const pkt::SjzdBoxAward& entry : paid) {
+        const auto held = std::find_if(role.runAward.begin(), role.runAward.end(), [&](const auto& total) {
+            return total.enctype == entry.enctype && total.id == entry.id;
+        });
+        if (held == role.runAward.end()) {
+            role.runAward.push_back(entry);
+        } else {
+            held->num += entry.num;
+        }
+    }
+    result.totalaward = role.runAward;
+}
+
+void settleStage(TowerRole& role, pkt::SC_Sjzd_BattleEnd& result, bool win) {
+    const std::uint8_t layer = role.curlayer;
+    const std::uint32_t sum = runSum(role);
+    const bool cleared = win && role.runStars.size() >= stagesOf(role, layer);
+    if (cleared) {
+        std::uint16_t& best = role.layerStars[static_cast<std::size_t>(layer - 1)];
+        best = static_cast<std::uint16_t>(std::max<std::uint32_t>(best, sum));
+        result.firstdownlayer = layer > role.awardindex;
+        if (result.firstdownlayer) {
+            role.awardindex = std::min<std::uint8_t>(layer, kLayers);
+        }
+    }
+    std::uint32_t total = 0;
+    for (const std::uint16_t best : role.layerStars) {
+        total += best;
+    }
+    role.maxstar = std::max(role.maxstar, total);
+    if (!win) {
+        role.secret = lostRunOffer();
+    }
+    result.sumstar = sum;
+    result.curlevel = static_cast<std::uint16_t>(role.runStars.size());
+    result.maxlayer = role.maxlayer;
+    result.maxlevel = role.maxlevel;
+    result.score = role.score;
+    result.maxstar = role.maxstar;
+    result.success = win;
+    if (cleared || !win) {
+        role.curlayer = 0;
+        role.runStars.clear();
+        role.score = 0;
+        role.attrlist.clear();
+    }
+    result.curlayer = role.curlayer;
 }
 
 TowerRole& roleOf(DevServer& server, const std::string& guid) {
@@ -286,6 +310,7 @@ void TowerFeature::add() {
                 held.freetimes -= 1;
                 held.curlayer = request.layer;
                 held.runStars.clear();
+                held.runAward.clear();
                 held.score = 0;
                 held.attrlist.clear();
             }
@@ -318,6 +343,7 @@ void TowerFeature::add() {
                                          TowerRole& held = tower::roleOf(*this, role->guid);
                                          held.curlayer = 0;
                                          held.runStars.clear();
+                                         held.runAward.clear();
                                      }
                                  });
     builtIn<pkt::CS_Sjzd_Battle>(
@@ -340,8 +366,11 @@ void TowerFeature::add() {
             TowerRole& held = tower::roleOf(*this, role->guid);
             bool boxDropped = false;
             const std::uint8_t layer = held.curlayer;
-            const pkt::SC_Sjzd_BattleEnd reply = fight(held, request.id, boxDropped);
-            grantAwards(server(), s, reply.totalaward);
+            pkt::SC_Sjzd_BattleEnd reply = fight(held, request.id, boxDropped);
+            grantAwards(server(), s, tower::stagePay(reply));
+            if (boxDropped) {
+                tower::addToRun(held, tower::boxContents(server(), held.boxId), reply);
+            }
             // A cleared layer's settlement leads to its first-clear box, or to its ordinary box.
             if (reply.success && reply.curlayer == 0) {
                 grantAwards(server(), s, tower::layerClearRewards(server(), layer, reply.firstdownlayer));

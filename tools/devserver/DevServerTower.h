@@ -31,6 +31,8 @@ struct TowerRole {
     std::vector<std::uint16_t> runStars;
     std::uint16_t score = 0;
     std::vector<pkt::SjzdAttr> attrlist;
+    // What the run has paid so far, which its records carry as their totals.
+    std::vector<pkt::SjzdBoxAward> runAward;
     // Best stars ever per stage, by layer.
     std::map<std::uint8_t, std::vector<std::uint16_t>> everStars;
     pkt::SjzdSecret secret;
@@ -51,8 +53,8 @@ struct TowerRole {
     std::vector<bool> choiceBought = std::vector<bool>(3, false);
 };
 HG_DEVSERVER_FIELDS(TowerRole, awardindex, freetimes, unfreetimes, maxstar, maxlayer, maxlevel, layerStars,
-                    curlayer, runStars, score, attrlist, everStars, secret, boxHeld, boxBought, boxId,
-                    choiceBought);
+                    curlayer, runStars, score, attrlist, runAward, everStars, secret, boxHeld, boxBought,
+                    boxId, choiceBought);
 
 struct TowerServerState {
     RoleEntries<TowerRole> roles;
@@ -74,9 +76,16 @@ bool pushBoxState(DevServer& server, std::uint8_t count, std::uint8_t type, std:
 void setStageOutcome(DevServer& server, const std::string& guid, std::uint16_t stage, bool win);
 // The number of stages the server counts for a layer.
 void setLayerStages(DevServer& server, const std::string& guid, std::uint8_t layer, std::uint16_t stages);
-// What a stage won at a difficulty (1-3; a three-star sweep counts as 3) pays, into the result's lists: the
+// What a stage won at a difficulty (1-3; a three-star sweep counts as 3) pays, into the result's list: the
 // honour and soul coins the difficulty window shows.
 void payStage(pkt::SC_Sjzd_BattleEnd& result, int difficulty);
+// The entries of a result's list as rewards to grant.
+std::vector<pkt::SjzdBoxAward> stagePay(const pkt::SC_Sjzd_BattleEnd& result);
+// Adds what the run paid to its totals (one entry a reward) and writes them into the result.
+void addToRun(TowerRole& role, const std::vector<pkt::SjzdBoxAward>& paid, pkt::SC_Sjzd_BattleEnd& result);
+// The end of a stage fought or swept (its stars already counted when won): the run's stars and records into
+// the result; a won last stage or a loss ends the run, and the first clear of a layer opens the next.
+void settleStage(TowerRole& role, pkt::SC_Sjzd_BattleEnd& result, bool win);
 // The `sjzdmonster` row of a stage: the layers before it counted with the server's stage numbers.
 std::uint8_t stageRow(const TowerRole& role, std::uint8_t layer, std::uint16_t stage);
 // A box's free contents, the `enclist` of its `sjzdBoxAward` row, which the box window and the sweep's box

@@ -57,7 +57,8 @@ std::uint8_t leadingThreeStars(const std::vector<std::uint16_t>& stars) {
     return static_cast<std::uint8_t>(gap - stars.begin());
 }
 
-pkt::SC_Sjzd_BattleEnd sweptRecord(const TowerRole& role, bool success) {
+// The record of a sweep refused: the run as it stands.
+pkt::SC_Sjzd_BattleEnd refusedSweep(const TowerRole& role) {
     pkt::SC_Sjzd_BattleEnd record;
     std::uint32_t sum = 0;
     for (const std::uint16_t s : role.runStars) {
@@ -70,10 +71,7 @@ pkt::SC_Sjzd_BattleEnd sweptRecord(const TowerRole& role, bool success) {
     record.maxstar = role.maxstar;
     record.curlayer = role.curlayer;
     record.score = role.score;
-    record.success = success;
-    if (success) {
-        tower::payStage(record, kSjzdDifficulties);
-    }
+    record.totalaward = role.runAward;
     return record;
 }
 
@@ -183,18 +181,30 @@ void TowerOffersFeature::add() {
         const bool sweepable =
             role != nullptr && held.curlayer != 0 && next <= leadingThreeStars(held.everStars[held.curlayer]);
         if (!sweepable) {
-            send(s, packetId(PktType::SC_Sjzd_BattleEnd), sweptRecord(held, false));
+            send(s, packetId(PktType::SC_Sjzd_BattleEnd), refusedSweep(held));
             return;
         }
+        const std::uint8_t layer = held.curlayer;
         held.runStars.push_back(3);
         held.score = static_cast<std::uint16_t>(held.score + 3);
-        const pkt::SC_Sjzd_BattleEnd swept = sweptRecord(held, true);
-        grantAwards(server(), s, swept.totalaward);
+        pkt::SC_Sjzd_BattleEnd swept;
+        tower::payStage(swept, kSjzdDifficulties);
+        tower::addToRun(held, tower::stagePay(swept), swept);
+        const bool boxStage = next % 3 == 0;
+        if (boxStage) {
+            held.boxId = tower::stageRow(held, layer, static_cast<std::uint16_t>(next));
+            tower::addToRun(held, tower::boxContents(server(), held.boxId), swept);
+        }
+        // A sweep onto the layer's last stage ends the run as a won fight does.
+        tower::settleStage(held, swept, true);
+        grantAwards(server(), s, tower::stagePay(swept));
+        if (swept.curlayer == 0) {
+            grantAwards(server(), s, tower::layerClearRewards(server(), layer, swept.firstdownlayer));
+        }
         send(s, packetId(PktType::SC_Sjzd_BattleEnd), swept);
-        if (next % 3 != 0) {
+        if (!boxStage) {
             return;
         }
-        held.boxId = tower::stageRow(held, held.curlayer, static_cast<std::uint16_t>(next));
         // The box row lists the box's free contents whether or not boxes are bought.
         grantAwards(server(), s, tower::boxContents(server(), held.boxId));
         send(s, packetId(PktType::SC_Sjzd_BoxAwardInfo), pkt::SC_Sjzd_BoxAwardInfo{kOpenings, 0, held.boxId});
