@@ -34,6 +34,8 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -41,6 +43,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace hostile_process_test {
@@ -282,6 +285,42 @@ TEST(HostileProcess, AGameConnectionThatKeepsPresentingUnknownTicketsIsClosed) {
     EXPECT_TRUE(killChild(child));
 }
 
+TEST(HostileProcess, AccountNamesWithControlCharactersCannotForgeLogLines) {
+    const std::string logPath = logPathFor("names");
+    Child child = startChild(devserver::Options{}, logPath);
+    ASSERT_NE(child.login, 0);
+    const struct {
+        int isReg;
+        std::string name;
+        const char* written;
+    } cases[] = {
+        {1, "a\n[error] devserver: forged by a name", "a\\n[error] devserver: forged by a name"},
+        {1, std::string("nul\0hidden", 10), "nul\\x00hidden"},
+        {1, "back\rspace\x1b[2K", "back\\rspace\\x1b[2K"},
+        {0, "nobody\n[info] devserver: forged by a login", "nobody\\n[info] devserver: forged by a login"},
+    };
+    WireClient login;
+    ASSERT_TRUE(login.connect(child.login));
+    for (const auto& c : cases) {
+        login.clear();
+        login.send(
+            packetId(EScriptPacketType::EPacket_CS_Login),
+            loginText({{"username", c.name}, {"password", engine::Crypto::md5Hex("p")}, {"isReg", c.isReg}}));
+        EXPECT_TRUE(login.waitFor(packetId(c.isReg == 1 ? EScriptPacketType::ELoginPacket_SC_RegResult
+                                                        : EScriptPacketType::EPacket_SC_LoginResult)))
+            << c.written;
+    }
+    EXPECT_TRUE(killChild(child));
+    const std::string log = fileText(logPath);
+    std::filesystem::remove(logPath);
+    for (const auto& c : cases) {
+        EXPECT_EQ(linesWith(log, c.written), 1) << c.written << ": the name is written escaped, on its line";
+    }
+    EXPECT_EQ(linesWith(log, "forged by"), 2) << "no line begins inside a name";
+    EXPECT_EQ(log.find('\0'), std::string::npos);
+    EXPECT_EQ(log.find('\r'), std::string::npos);
+}
+
 // ---- one server per store ----
 
 TEST(HostileProcess, ASecondServerOnAStoreRefusesToStartNamingTheStoreAndTheProcessThatHoldsIt) {
@@ -300,6 +339,66 @@ TEST(HostileProcess, ASecondServerOnAStoreRefusesToStartNamingTheStoreAndTheProc
     EXPECT_TRUE(killChild(child));
     devserver::DevServer after(store.options());
     EXPECT_TRUE(after.start()) << "the store is free once its server is gone";
+}
+
+TEST(HostileProcess, AStoreReachedByAnotherNameIsStillOwnedByOneServer) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        // The names of one store the first and the second server are given, made in the folder.
+        std::function<std::pair<fs::path, fs::path>(const fs::path& folder)> names;
+        // Made once the first server runs.
+        std::function<void(const fs::path& folder)> after;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"a symbolic link to the store",
+         [](const fs::path& folder) {
+             return std::pair(folder / "devserver.sqlite", folder / "alias.sqlite");
+         },
+         [](const fs::path& folder) { fs::create_symlink("devserver.sqlite", folder / "alias.sqlite"); },
+         "is in use by another server (process "},
+        {"a symbolic link to its folder",
+         [](const fs::path& folder) {
+             return std::pair(folder / "devserver.sqlite", folder / "linked" / "devserver.sqlite");
+         },
+         [](const fs::path& folder) { fs::create_directory_symlink(folder, folder / "linked"); },
+         "is in use by another server (process "},
+        {"a symbolic link made before the store",
+         [](const fs::path& folder) {
+             fs::create_symlink(folder / "devserver.sqlite", folder / "early.sqlite");
+             return std::pair(folder / "early.sqlite", folder / "devserver.sqlite");
+         },
+         {},
+         "is in use by another server (process "},
+        {"a hard link",
+         [](const fs::path& folder) {
+             return std::pair(folder / "devserver.sqlite", folder / "second.sqlite");
+         },
+         [](const fs::path& folder) {
+             fs::create_hard_link(folder / "devserver.sqlite", folder / "second.sqlite");
+         },
+         "has 2 names (hard links)"},
+    };
+    for (const Case& c : cases) {
+        TempStore store;
+        const auto [first, second] = c.names(store.folder());
+        Child child = startChild(first.string());
+        ASSERT_NE(child.login, 0) << c.name;
+        if (c.after) {
+            c.after(store.folder());
+        }
+        engine::LogCapture log;
+        {
+            devserver::Options options;
+            options.statePath = second.string();
+            devserver::DevServer other(options);
+            EXPECT_FALSE(other.start()) << c.name << ": two servers would hand out the same user ids";
+        }
+        EXPECT_TRUE(log.containsError(c.refusal)) << c.name;
+        EXPECT_TRUE(log.containsError("so this one does not start")) << c.name;
+        EXPECT_TRUE(killChild(child)) << c.name;
+    }
 }
 
 // ---- connections that would starve the server or fill its memory ----
@@ -405,6 +504,67 @@ TEST(HostileProcess, SlowHttpClientsCannotHoldEveryWorkerAndTheServerListIsAnswe
     EXPECT_TRUE(answered) << "the server list is answered while slow clients send";
     EXPECT_GT(cut.load(), 0) << "the slow requests are cut at their deadline";
     EXPECT_TRUE(killChild(child));
+}
+
+TEST(HostileProcess, AnHttpAnswerThatMovesOutlivesTheDeadlineAndOneNotTakenIsCut) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("hg_http_slow_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "res");
+    constexpr std::size_t kSize = 12u << 20;
+    std::ofstream(root / "big.bin", std::ios::binary) << std::string(kSize, 'b');
+    std::ofstream(root / "res" / "flist") << nlohmann::json{{"fileInfoList", {{{"name", "big.bin"}}}}}.dump();
+    devserver::Options options;
+    options.packageRoot = root.string();
+    options.dataFolder = std::string(HG_SOURCE_ROOT) + "/data";
+    options.httpDeadline = std::chrono::milliseconds(1500);
+    Child child = startChild(options);
+    ASSERT_NE(child.http, 0);
+
+    // The body bytes a client takes, at most `rate` bytes a second after `pause`, until the server ends.
+    const auto fetch = [&](std::size_t rate, std::chrono::milliseconds pause) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        // A small window, so that the kernel does not take the answer in the client's stead.
+        const int window = 64 * 1024;
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(child.http);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        std::string taken;
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            const std::string request = "GET /hrpg/client/1/big.bin HTTP/1.1\r\nHost: x\r\n\r\n";
+            ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+            std::this_thread::sleep_for(pause);
+            const auto start = Clock::now();
+            std::vector<char> chunk(16 * 1024);
+            for (;;) {
+                pollfd ready{fd, POLLIN, 0};
+                if (::poll(&ready, 1, 10000) <= 0) {
+                    break;
+                }
+                const ssize_t n = ::recv(fd, chunk.data(), chunk.size(), 0);
+                if (n <= 0) {
+                    break;
+                }
+                taken.append(chunk.data(), static_cast<std::size_t>(n));
+                const auto due = start + std::chrono::microseconds(taken.size() * 1000000 / rate);
+                std::this_thread::sleep_until(due);
+            }
+        }
+        ::close(fd);
+        const std::size_t head = taken.find("\r\n\r\n");
+        return head == std::string::npos ? std::size_t{0} : taken.size() - head - 4;
+    };
+    std::size_t stalled = 0;
+    std::thread reader([&] { stalled = fetch(64u << 20, std::chrono::milliseconds(4000)); });
+    // 12 MiB at 3 MiB a second: four seconds, past the deadline, with bytes moving all along.
+    const std::size_t moving = fetch(3u << 20, std::chrono::milliseconds(0));
+    reader.join();
+    EXPECT_EQ(moving, kSize) << "an answer that moves is sent whole";
+    EXPECT_LT(stalled, kSize) << "an answer the client takes nothing of for longer than the deadline is cut";
+    EXPECT_TRUE(killChild(child));
+    std::filesystem::remove_all(root);
 }
 
 TEST(HostileProcess, AClientThatReadsNoAnswerMakesItsConnectionWaitNotTheServersMemoryGrow) {

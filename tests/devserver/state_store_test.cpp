@@ -234,6 +234,8 @@ TEST_F(StateStoreTest, AStoreThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
         const char* name;
         std::function<void(const std::string& path)> spoil;
         const char* logged;
+        // The server is given a symbolic link to the store.
+        bool throughLink = false;
     };
     const auto withRow = [](const char* key, const char* value) {
         return [key, value](const std::string& path) {
@@ -264,23 +266,42 @@ TEST_F(StateStoreTest, AStoreThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
          "is empty (0 bytes)"},
         {"a row that is not JSON", withRow("feature/ArenaState", "{roles:"), "is not JSON"},
         {"accounts of the wrong shape", withRow("accounts", "{\"accounts\": 5}"), "stored accounts"},
+        {"a row that is not JSON, the store given by a link", withRow("feature/ArenaState", "{roles:"),
+         "is not JSON", true},
     };
     for (const Case& c : cases) {
         TempStore spoilt;
         c.spoil(spoilt.path());
         const std::string bytes = fileBytes(spoilt.path());
+        devserver::Options options = spoilt.options();
+        if (c.throughLink) {
+            options.statePath = (spoilt.folder() / "link.sqlite").string();
+            std::filesystem::create_symlink(spoilt.path(), options.statePath);
+        }
         engine::LogCapture log;
         {
-            DevServer server(spoilt.options());
+            DevServer server(options);
             EXPECT_FALSE(server.start()) << c.name;
         }
         EXPECT_TRUE(log.containsError(c.logged)) << c.name;
-        EXPECT_TRUE(log.containsError(spoilt.path())) << c.name << ": the error names the file";
+        EXPECT_TRUE(log.containsError(options.statePath)) << c.name << ": the error names the file";
         EXPECT_TRUE(fileBytes(spoilt.path()) == bytes) << c.name << ": the store is never replaced";
         EXPECT_FALSE(log.contains("start with --fresh")) << c.name << ": the devserver takes no such option";
-        if (std::string_view(c.logged) != "store") {
-            EXPECT_TRUE(log.containsError("scripts/run --fresh")) << c.name << ": the advice names a command";
+        // The command the advice names removes that very store, whatever name it was given by.
+        std::string command;
+        for (const auto& line : log.lines()) {
+            if (const std::size_t at = line.text.find("rm -f -- ");
+                at != std::string::npos && command.empty()) {
+                command = line.text.substr(at);
+            }
         }
+        ASSERT_FALSE(command.empty()) << c.name << ": the advice names the command that removes the store";
+        EXPECT_NE(command.find(std::filesystem::canonical(spoilt.path()).string()), std::string::npos)
+            << c.name;
+        EXPECT_EQ(std::system(command.c_str()), 0) << c.name << ": " << command;
+        EXPECT_FALSE(std::filesystem::exists(spoilt.path())) << c.name << ": " << command;
+        DevServer afresh(options);
+        EXPECT_TRUE(afresh.start()) << c.name << ": a server starts afresh once the advice is followed";
     }
 }
 

@@ -4,6 +4,7 @@
 #include "devserver/DevServerFeatureFiles.h"
 #include "devserver/DevServerRecycle.h"
 #include "devserver/DevServerSoulWp.h"
+#include "devserver/StateStore.h"
 #include "devserver/ZeroMessage.h"
 
 #include "app/public/BagPacket.h"
@@ -21,12 +22,14 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogEscape.h"
 #include "engine/platform/Utf8.h"
 
 #include <httplib.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 
@@ -219,8 +222,10 @@ std::optional<std::string> insidePackage(const std::string& root, const std::str
 }  // namespace
 
 // The HTTP library reads a request with a time-out per read only, so that a client sending a byte now and
-// then held a worker for ever: this closes every HTTP connection older than the deadline. The connections
-// are the sockets of this process whose local port is the HTTP port and that do not listen.
+// then held a worker for ever: this closes every HTTP connection that moved no answer for the deadline, so a
+// request that does not arrive whole in time and a client that stops taking its answer are cut, and an
+// answer that moves is not. The connections are the sockets of this process whose local port is the HTTP
+// port and that do not listen.
 class HttpDeadline {
   public:
     HttpDeadline(std::uint16_t port, std::chrono::milliseconds deadline)
@@ -237,6 +242,12 @@ class HttpDeadline {
     HttpDeadline& operator=(const HttpDeadline&) = delete;
 
   private:
+    struct Seen {
+        ino_t inode = 0;
+        std::chrono::steady_clock::time_point since;
+        std::uint64_t taken = 0;
+    };
+
     // The socket's inode when it is a connected socket on the HTTP port, else 0.
     ino_t ours(int fd) const {
         struct stat status {};
@@ -258,9 +269,26 @@ class HttpDeadline {
         return status.st_ino;
     }
 
+    // The bytes of answers the client acknowledged, as the kernel counts them; 0 where it does not (before
+    // Linux 4.1), and then the deadline runs from the connection's start.
+    static std::uint64_t taken(int fd) {
+        // The kernel's record goes on past the C library's: two pacing rates, then the bytes acknowledged.
+        struct {
+            tcp_info known;
+            std::uint64_t pacingRate;
+            std::uint64_t maxPacingRate;
+            std::uint64_t bytesAcked;
+        } info{};
+        socklen_t size = sizeof info;
+        if (::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 || size < sizeof info) {
+            return 0;
+        }
+        return info.bytesAcked;
+    }
+
     void sweep() {
         const auto now = std::chrono::steady_clock::now();
-        std::map<int, std::pair<ino_t, std::chrono::steady_clock::time_point>> seen;
+        std::map<int, Seen> seen;
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
             int fd = -1;
@@ -273,22 +301,23 @@ class HttpDeadline {
             if (inode == 0) {
                 continue;
             }
-            const auto known = first_.find(fd);
-            const auto since =
-                known != first_.end() && known->second.first == inode ? known->second.second : now;
+            const std::uint64_t bytes = taken(fd);
+            const auto known = seen_.find(fd);
+            const bool same = known != seen_.end() && known->second.inode == inode;
+            const auto since = same && known->second.taken == bytes ? known->second.since : now;
             if (now - since > deadline_ && ours(fd) == inode) {
                 ::shutdown(fd, SHUT_RDWR);
                 ++closed_;
                 if (closed_ == 1 || closed_ % 100 == 0) {
                     engine::log::info(
-                        "devserver: an HTTP request unfinished after {} ms is closed ({} so far)",
+                        "devserver: an HTTP connection that moved no answer for {} ms is closed ({} so far)",
                         deadline_.count(), closed_);
                 }
                 continue;
             }
-            seen[fd] = {inode, since};
+            seen[fd] = {inode, since, bytes};
         }
-        first_ = std::move(seen);
+        seen_ = std::move(seen);
     }
 
     void run() {
@@ -305,8 +334,8 @@ class HttpDeadline {
 
     std::uint16_t port_;
     std::chrono::milliseconds deadline_;
-    // Since when each HTTP connection (by descriptor and inode) is open, as far as the sweeps saw.
-    std::map<int, std::pair<ino_t, std::chrono::steady_clock::time_point>> first_;
+    // Each HTTP connection (by descriptor and inode) as the last sweep saw it: since when it moved no answer.
+    std::map<int, Seen> seen_;
     std::size_t closed_ = 0;
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -485,8 +514,10 @@ bool DevServer::startHttp() {
     // Workers enough that a few slow clients leave the rest free; each request has a deadline.
     const int workers = std::max(2, options_.httpWorkers);
     server.new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<std::size_t>(workers)); };
-    server.set_read_timeout(
-        std::chrono::duration_cast<std::chrono::seconds>(options_.httpDeadline).count() + 1, 0);
+    // The library's own time-outs are past the deadline, which alone decides.
+    const auto past = std::chrono::duration_cast<std::chrono::seconds>(options_.httpDeadline).count() + 1;
+    server.set_read_timeout(past, 0);
+    server.set_write_timeout(past, 0);
     if (options_.httpPort == 0) {
         http.port = server.bind_to_any_port(kHost);
     } else {
@@ -863,10 +894,8 @@ bool DevServer::openStore() {
         }
     }
     if ((counters != rows.end() || !stored["accounts"].empty()) && !accounts_.restore(stored)) {
-        engine::log::error(
-            "devserver: store {} is left as it is; move it aside, or run scripts/run --fresh, which deletes "
-            "it",
-            options_.statePath);
+        engine::log::error("devserver: store {} is left as it is; {}", options_.statePath,
+                           storeAdvice(options_.statePath));
         store_.close();
         return false;
     }
@@ -1367,7 +1396,8 @@ void DevServer::handleLoginText(Session& session, const Frame& frame) {
     }
     if (event != "login" && event != "createUser") {
         connectionLog(session.side, session.connection, engine::log::Level::Info, "login event",
-                      fmt::format("devserver: login event \"{}\" is not served; left unanswered", event));
+                      fmt::format("devserver: login event \"{}\" is not served; left unanswered",
+                                  engine::log::escaped(event)));
         return;
     }
 
@@ -1394,7 +1424,8 @@ void DevServer::handleLoginText(Session& session, const Frame& frame) {
             reply.userid = account.userId;
             reply.username = account.username;
             reply.userpwd = digest;
-            engine::log::info("devserver: registered {} ({})", account.username, account.userId);
+            engine::log::info("devserver: registered {} ({})", engine::log::escaped(account.username),
+                              account.userId);
             pkt::SC_RegResult unsaved;
             unsaved.errcode = kRegisterUnsaved;
             unsaved.errmsg = kUnsavedTip;
@@ -1414,9 +1445,9 @@ void DevServer::handleLoginText(Session& session, const Frame& frame) {
         account = nullptr;
     }
     if (account == nullptr) {
-        connectionLog(
-            session.side, session.connection, engine::log::Level::Info, "login refused",
-            fmt::format("devserver: login of \"{}\" refused: no such account or a wrong credential", name));
+        connectionLog(session.side, session.connection, engine::log::Level::Info, "login refused",
+                      fmt::format("devserver: login of \"{}\" refused: no such account or a wrong credential",
+                                  engine::log::escaped(name)));
         pkt::SC_LoginResultPacket refused;
         refused.errcode = 1;
         refused.errmsg = "用户名或密码错误";
@@ -1521,7 +1552,8 @@ void DevServer::handleCreateRole(Session& session, const Frame& frame) {
         reply.PlayerNameID = role.guid;
         reply.PlayerName = role.name;
         reply.PlayerCreateTime = static_cast<std::int32_t>(role.createTime);
-        engine::log::info("devserver: {} created {} on server {}", account->username, role.name, role.gsid);
+        engine::log::info("devserver: {} created {} on server {}", engine::log::escaped(account->username),
+                          engine::log::escaped(role.name), role.gsid);
     }
     send(session, packetId(EScriptPacketType::EPacket_SC_CreateRole), reply);
     if (reply.Result == static_cast<std::uint32_t>(ENewCharResult::ECreateRole_Ret_Succ)) {

@@ -24,8 +24,19 @@ constexpr const char* kSchema =
 constexpr const char* kJournal = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
 // The store's layout; a newer one is refused rather than read wrong.
 constexpr int kLayout = 1;
-// What a refusal advises: the devserver takes no option that forgets a store, the run command does.
-constexpr const char* kAside = "move it aside, or run scripts/run --fresh, which deletes it";
+// One server owns a store: what every refusal of a second owner ends with.
+constexpr const char* kOneOwner = "one server owns a store, so this one does not start";
+// Links followed before a store is taken for a loop.
+constexpr int kMostLinks = 40;
+
+// The text as one word of a POSIX shell.
+std::string shellWord(std::string_view text) {
+    std::string word = "'";
+    for (const char c : text) {
+        word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return word + "'";
+}
 
 // Accounts hold password digests: the file is the owner's only.
 void prepareOwnerOnlyFile(const std::string& path) {
@@ -41,6 +52,27 @@ void prepareOwnerOnlyFile(const std::string& path) {
 }
 
 }  // namespace
+
+std::string resolvedStorePath(const std::string& path) {
+    std::filesystem::path file = std::filesystem::absolute(path);
+    std::error_code error;
+    // A link to a store not yet made resolves too, to the file it would make.
+    for (int hops = 0; hops < kMostLinks && std::filesystem::is_symlink(file, error); ++hops) {
+        const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+        if (error) {
+            break;
+        }
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, error);
+    return (error ? file : resolved).lexically_normal().string();
+}
+
+std::string storeAdvice(const std::string& path) {
+    const std::string file = resolvedStorePath(path);
+    return "move it aside, or remove it and its side files, which forgets every account on it: rm -f -- " +
+           shellWord(file) + " " + shellWord(file + "-wal") + " " + shellWord(file + "-shm");
+}
 
 StateStore::~StateStore() {
     close();
@@ -75,7 +107,7 @@ bool StateStore::open(const std::string& path) {
         engine::log::error(
             "devserver: store {} is empty (0 bytes), which no store this server wrote is; it is "
             "left as it is: {}",
-            path, kAside);
+            path, storeAdvice(path));
         return false;
     }
     prepareOwnerOnlyFile(path);
@@ -97,7 +129,7 @@ bool StateStore::open(const std::string& path) {
     sqlite3_finalize(statement);
     if (!ok) {
         engine::log::error("devserver: store {} is not a store this server can read: {}; {}", path,
-                           sqlite3_errmsg(db_), kAside);
+                           sqlite3_errmsg(db_), storeAdvice(path));
         close();
         return false;
     }
@@ -110,7 +142,8 @@ bool StateStore::open(const std::string& path) {
     }
     layout_ = layout;
     if (!readRows()) {
-        engine::log::error("devserver: store {} cannot be used; it is left as it is ({})", path, kAside);
+        engine::log::error("devserver: store {} cannot be used; it is left as it is: {}", path,
+                           storeAdvice(path));
         close();
         return false;
     }
@@ -247,11 +280,23 @@ void StoreLock::release() {
 
 bool StoreLock::take(const std::string& storePath) {
     release();
-    const std::string path = storePath + ".lock";
+    // By the file the name resolves to, so that a link to the store meets the same lock.
+    const std::string store = resolvedStorePath(storePath);
+    const std::string path = store + ".lock";
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     std::error_code ignored;
     if (!parent.empty()) {
         std::filesystem::create_directories(parent, ignored);
+    }
+    // A second name of the file (a hard link) has a lock and side files of its own: a server on it would
+    // see neither this one nor the commits in this one's write-ahead log.
+    struct stat found {};
+    if (::stat(store.c_str(), &found) == 0 && S_ISREG(found.st_mode) && found.st_nlink > 1) {
+        engine::log::error(
+            "devserver: store {} has {} names (hard links), and a server on another name would not meet "
+            "this one's lock (lock {}); {}",
+            storePath, found.st_nlink, path, kOneOwner);
+        return false;
     }
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
@@ -267,10 +312,8 @@ bool StoreLock::take(const std::string& storePath) {
         std::string holder = read > 0 ? std::string(text, static_cast<std::size_t>(read)) : std::string();
         holder = holder.substr(0, holder.find_first_not_of("0123456789"));
         if (failure == EWOULDBLOCK) {
-            engine::log::error(
-                "devserver: store {} is in use by another server (process {}, lock {}); one "
-                "server owns a store, so this one does not start",
-                storePath, holder.empty() ? "unknown" : holder, path);
+            engine::log::error("devserver: store {} is in use by another server (process {}, lock {}); {}",
+                               storePath, holder.empty() ? "unknown" : holder, path, kOneOwner);
         } else {
             engine::log::error("devserver: store {}: its lock {} cannot be taken: {}", storePath, path,
                                std::strerror(failure));

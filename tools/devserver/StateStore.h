@@ -51,8 +51,15 @@ class StateStore {
     std::string lastError_;
 };
 
-// One server owns a store: a lock (flock) on "<store>.lock" beside it, which holds the owner's process id.
-// The lock goes with the process, killed or not, so a store is never left locked.
+// The store's file, symbolic links followed (also a last one that points at no file yet), made absolute.
+std::string resolvedStorePath(const std::string& path);
+// What a refusal of a store advises: moving it aside, or the command that removes it (the resolved file and
+// SQLite's side files).
+std::string storeAdvice(const std::string& path);
+
+// One server owns a store: a lock (flock) on "<store>.lock" beside the resolved file, which holds the
+// owner's process id. The lock goes with the process, killed or not, so a store is never left locked. A
+// store with a second name (a hard link) is refused: the lock and the side files go by name.
 class StoreLock {
   public:
     StoreLock() = default;

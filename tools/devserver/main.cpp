@@ -2,7 +2,8 @@
 //
 //   devserver [--http PORT] [--login PORT] [--game PORT] [--state STORE] [--fixtures DIR] [--root DIR]
 //
-// STORE is the SQLite file that keeps accounts and every role's progress across runs (none: memory only).
+// STORE is the SQLite file that keeps accounts and every role's progress across runs; without --state they
+// are kept in memory only, and every name given is a file (made when missing).
 //
 // The HTTP port defaults to the one the client's configuration points at (18080); the login and game
 // servers take free ports unless given, since the server list tells the client where they are.
@@ -62,9 +63,12 @@ int main(int argc, char** argv) {
         }
     }
     if (!valid) {
-        std::fprintf(stderr,
-                     "usage: devserver [--http PORT] [--login PORT] [--game PORT] [--state FILE] "
-                     "[--fixtures DIR] [--root DIR]\n");
+        std::fprintf(
+            stderr,
+            "usage: devserver [--http PORT] [--login PORT] [--game PORT] [--state FILE] "
+            "[--fixtures DIR] [--root DIR]\n"
+            "  --state FILE  the store of accounts and roles (made when missing); without it they are "
+            "kept in memory only\n");
         return 2;
     }
     std::signal(SIGINT, onSignal);
