@@ -32,17 +32,19 @@ namespace {
 
 const std::filesystem::path kRoot = std::filesystem::path(HG_SOURCE_ROOT);
 
-// A mutable static object, in a function or a class (`inline static` and `thread_local` too): not const,
-// constexpr or a function; brace, value or lambda-argument initialised, default constructed or an array. Its
-// type may hold a function type inside template arguments (`std::function<void(int)>`); a parameter list is
-// no type.
-const std::regex kMutableStatic(
-    R"(^\s+(?:inline\s+)?(?:static\s+(?:inline\s+)?(?:thread_local\s+)?|thread_local\s+(?:static\s+)?)(?!const\b|constexpr\b|inline\b|void\b|thread_local\b|static\b)(?:[\w:<>, *&]|\([\w:<>, *&]*\)(?=[\w:<>, *&()]*>))+?\s*\b(\w+)\s*(;|\{|=|\[|\(\s*\[))");
+// The words that open a mutable static: `static`, `thread_local` or both, `inline` around them, and no
+// const, constexpr or void after them.
+const std::string kStaticWordsPattern =
+    R"(^\s+(?:inline\s+)?(?:static\s+(?:inline\s+)?(?:thread_local\s+)?|thread_local\s+(?:static\s+)?)(?!const\b|constexpr\b|inline\b|void\b|thread_local\b|static\b))";
+const std::regex kStaticWords(kStaticWordsPattern);
 
-// The same words before an object initialised in parentheses (`static std::string last("x");`), which in a
-// class would declare a function: what follows them is read by hand.
-const std::regex kStaticWords(
-    R"(^\s+(?:inline\s+)?(?:static\s+(?:inline\s+)?(?:thread_local\s+)?|thread_local\s+(?:static\s+)?)(?!const\b|constexpr\b|inline\b|void\b|thread_local\b|static\b))");
+// A mutable static object, in a function or a class: brace, value or lambda-argument initialised, default
+// constructed or an array. Its type may hold a function type inside template arguments
+// (`std::function<void(int)>`); a parameter list is no type. An object initialised in parentheses
+// (`static std::string last("x");`) would declare a function in a class: it is read by hand after the words.
+const std::regex kMutableStatic(
+    kStaticWordsPattern +
+    R"((?:[\w:<>, *&]|\([\w:<>, *&]*\)(?=[\w:<>, *&()]*>))+?\s*\b(\w+)\s*(;|\{|=|\[|\(\s*\[))");
 
 // The marker that keeps a static out of the reset, with why, on the static's line or in the comment just
 // above it (above the first of statics declared on consecutive lines): `// kept across resets: <why>`.
