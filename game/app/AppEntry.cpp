@@ -25,6 +25,7 @@ struct State {
 };
 
 State& state() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static State instance;
     return instance;
 }

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 
 Game& Game::get() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static Game instance;
     return instance;
 }

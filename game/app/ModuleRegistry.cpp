@@ -24,6 +24,7 @@ struct Registry {
 // Function-local so that a registrar in any translation unit finds it constructed, whatever the order of
 // static initialisation.
 Registry& registry() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static Registry instance;
     return instance;
 }

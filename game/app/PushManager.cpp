@@ -38,6 +38,7 @@ namespace {
 constexpr std::int64_t kDay = 86400;
 
 std::vector<Notify>& table() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static std::vector<Notify> rows;
     return rows;
 }
@@ -143,6 +144,7 @@ void scheduleNotifications() {
 namespace {
 
 std::vector<DesktopNotice>& desktopQueue() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static std::vector<DesktopNotice> notices;
     return notices;
 }

@@ -205,6 +205,7 @@ Config Config::fromJson(const nlohmann::json& values, TargetPlatform target, std
 }
 
 Config& Config::get() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static Config instance = [] {
         Config defaults;
         defaults.applyPlatform(TargetPlatform::Linux, 0);

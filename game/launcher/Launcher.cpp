@@ -30,6 +30,7 @@ struct Module {
 };
 
 Module& module() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static Module instance;
     return instance;
 }

@@ -61,6 +61,7 @@ std::string stripUpd(const std::string& name) {
 
 // A function-local static: the app registers before main, in any order with this file's statics.
 std::function<void()>& appEntry() {
+    // kept across resets: registrations made when the program or a module loads
     static std::function<void()> entry;
     return entry;
 }

@@ -7,6 +7,7 @@ namespace {
 
 // Built on first use, so that it exists before the first registration of any unit runs.
 std::vector<EvtId>& table() {
+    // kept across resets: registrations made when the program or a module loads
     static std::vector<EvtId> ids;
     return ids;
 }

@@ -30,6 +30,7 @@ struct Bus {
 };
 
 Bus& bus() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static Bus instance;
     return instance;
 }
@@ -259,6 +260,7 @@ void onModuleLoad() {
 
 std::string eventName(int number) {
     // Built once the start's registrations are over; rebuilt if a later one came.
+    // kept across resets: registrations made when the program or a module loads
     static std::unordered_map<int, std::string_view> names;
     static std::size_t seen = 0;
     const std::span<const EvtId> ids = EventIds::gathered();

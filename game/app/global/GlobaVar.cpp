@@ -5,6 +5,7 @@
 namespace GlobaVar {
 namespace {
 
+// kept across resets: config read once and kept, or checked against the loader's generation
 int g_maxVipLevel = 0;
 int g_maxDjLevel = 0;
 

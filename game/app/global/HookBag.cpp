@@ -31,6 +31,7 @@ std::vector<std::string> PortSet::neutral() const {
 }
 
 PortSet*& PortSet::building() {
+    // kept across resets: the port sets' machinery: each set is made once and reset by its registration
     static PortSet* set = nullptr;
     return set;
 }

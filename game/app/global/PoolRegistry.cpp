@@ -6,6 +6,7 @@ namespace PoolRegistry {
 namespace {
 
 std::map<std::string, Reset, std::less<>>& pools() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static std::map<std::string, Reset, std::less<>> registry;
     return registry;
 }

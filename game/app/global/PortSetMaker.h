@@ -15,6 +15,7 @@ void quiet(Hooks&... hooks) {
 // The one instance of a set, labelled and at its defaults.
 template <class Set>
 Set& madeOnce(const Label& label) {
+    // kept across resets: the port sets' machinery: each set is made once and reset by its registration
     static Set& set = [&label]() -> Set& {
         static Set made;
         PortSet::building() = nullptr;

@@ -21,6 +21,7 @@ struct State {
 };
 
 State& state() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static State instance;
     return instance;
 }
@@ -142,6 +143,7 @@ void onLost() {
 }  // namespace
 
 std::set<int>& NETPACKETSKIP() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static std::set<int> ids;
     return ids;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // Hidden weapons: the record and the list push, which the bag and the item records name too. The hidden
 // weapon windows' own messages are in HiddenWeaponPacket.h.
 namespace pkt {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // Ranked arena and peak tournament: the records several windows nest and the battle entry the result
 // window reads. The first module of the load list; the peak tournament records are also nested by
 // cross-server layouts. Each window's own messages are in RankedArenaPacket.h and PeakArenaBetPacket.h.

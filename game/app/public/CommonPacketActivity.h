@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // Common module: the activity and festival records and notices several pages share, sign-in, month cards, the
 // guide step and the combat-power list. Each page's own messages are in headers of its own.
 namespace pkt {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // Common module: the first pages of the beast treasure, the spend ranking, the new first-recharge gift, the
 // academy pass and the seven-day targets, which the login asks for too; the beast treasure's daily task,
 // which the activity page's shared event carries; and opening the chat, whose answer the chat's shared

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // Common module: the first pages of the lucky carnival, the horse race and the glaze-ball lottery and the
 // avatar answers, which the login reads too; the sweep flag, which the dungeon's shared event carries; and
 // the first-recharge reward.

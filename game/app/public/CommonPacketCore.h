@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // Core stretch of the common module: the shared battle, reward, lineup and recharge records, the heartbeat,
 // rankings and lineup viewing, which many features name. A message of one feature alone lives in that
 // feature's header (the chat's, the login's and the bag's among them), which this precompiled header does

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // Common module: the first pages of the line-draw tower, the all-server recharge welfare, the GM shop and
 // unlimited resources, which the login asks for too; the night fair's mix, which the bag sends too; the
 // heart method's main answer, which that feature's shared event carries; and the sensitive-word check.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // Common module: the sex change's answer, which the hero windows' shared header names, and the group
 // recharge's main page, which the login reads too.
 namespace pkt {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // Common module: the recharge goods and the store restore, the voucher list, the text-id notice, the
 // combat-power change and avatar frames, which several features name.
 namespace pkt {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // Common module: the ancient ruins' records, which that feature's shared header and the battle result
 // name; and the first pages of the mysterious mine, the one-diamond share lottery and the cumulative spend,
 // which the login asks for too.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // Sweeping records shared by several features, and the privileges' records the chapter windows read. The
 // privilege and chapter windows' own messages are in PrivilegePacket.h and CleanUpPacket.h.
 namespace pkt {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // Story and challenge dungeons: the records and answers the chapter windows, the result windows and the sea
 // trials share. Their own messages are in ChapterPacket.h and SeaTrialsPacket.h.
 namespace pkt {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // The guild's records that the legion windows and the shops share. The legion's own messages are in
 // LegionPacket.h and the guild shop's in FactionShopPacket.h.
 namespace pkt {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // The lineup: the records and answers the lineup, the outfits and the constellation share. The lineup's and
 // the outfits' own messages are in LineupPacket.h and OutfitPacket.h.
 namespace pkt {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // Friends: the suggestion and friend records other features list. The friend windows' own messages are in
 // FriendListPacket.h.
 namespace pkt {

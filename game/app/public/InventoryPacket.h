@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // The client inventory: item records and the development
 // steps of heroes, equipment, treasures and soul tools that several windows share. A message of one
 // feature alone lives in that feature's header (BagPacket.h, WingPacket.h, TreasurePacket.h,

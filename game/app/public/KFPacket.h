@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // Cross-server: the fighter and ranking records nested by the team battle and the mystery-realm top list, the
 // battle answer and the player look-up. Its server-to-server layouts are not declared: the client never uses
 // them. The contest windows' own messages are in CrossServerPacket.h.

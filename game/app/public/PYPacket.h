@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // Hero growth: the star-up and soul-grid answers the hero windows share. Loaded with the core, before every
 // other schema module. The growth windows' own messages are in HeroTalentPacket.h.
 namespace pkt {

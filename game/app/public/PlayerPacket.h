@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // Pushes that keep the player state and that several features read: money changes, recovering counters
 // and common-data slots. The login's own pushes are in LoginPlayerPacket.h.
 namespace pkt {

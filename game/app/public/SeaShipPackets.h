@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // The sea ship event: its chest record and the open switch the login reads too. The chest window's own
 // messages are in SeaShipChestPacket.h.
 namespace pkt {

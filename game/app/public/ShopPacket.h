@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // Shop module: the private shop, which the shared transition opens; the recruitment results and the
 // recharge goods list, which the hero store's shared header names; the currency shops' first page, which
 // several features open; and the rename answer, which the login reads too.

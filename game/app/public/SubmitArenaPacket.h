@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // The peak road bounty contest: the records and answers its windows and the battle result share. Its windows'
 // own messages are in BountyArenaPacket.h.
 namespace pkt {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // The five-player cross-server team battle: the records and the battle answer the battle result reads. Its
 // relay layouts to the team service are not declared. Its windows' own messages are in TeamBattlePacket.h.
 namespace pkt {

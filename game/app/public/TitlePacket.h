@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // Titles and badges: the records and badge messages the bag and the title windows share. The title windows'
 // own messages are in DesignationPacket.h.
 namespace pkt {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // Game modes: the forbidden-land tower's messages that several windows share and the training lands'
 // records. A message of one feature alone lives in that feature's header (WorldBossPacket.h, JinDiPacket.h,
 // LayerTowerPacket.h, RedPacketPacket.h, GrouponPacket.h, LevelPackagePacket.h, MidasPacket.h,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+// owner: shared
 // The guild boss: the ranking record and the fight answer the battle result reads. The legion windows' own
 // messages are in LegionBossFightPacket.h.
 namespace pkt {

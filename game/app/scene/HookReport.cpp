@@ -15,6 +15,7 @@ struct Bag {
 };
 
 std::vector<Bag>& bagsAbove() {
+    // kept across resets: registrations made when the program or a module loads
     static std::vector<Bag> bags;
     return bags;
 }

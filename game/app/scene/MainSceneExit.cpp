@@ -44,6 +44,7 @@ Registry builtIn() {
 }
 
 Registry& registry() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static Registry instance = builtIn();
     return instance;
 }

@@ -99,21 +99,25 @@ std::string orderKey() {
 }
 
 std::vector<PayOrder>& desktopPaid() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static std::vector<PayOrder> orders;
     return orders;
 }
 
 std::vector<SdkMgr::DesktopShare>& desktopShared() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static std::vector<SdkMgr::DesktopShare> shares;
     return shares;
 }
 
 int& storeVisits() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static int visits = 0;
     return visits;
 }
 
 SdkMgr::ShareCallback& pendingShare() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static SdkMgr::ShareCallback callback;
     return callback;
 }
@@ -129,6 +133,7 @@ std::string productPriceOf(const std::string& productId) {
 }
 
 EventHandler& enterMainHandler() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static EventHandler handler([](const EventArgs&) { enterMain(); });
     return handler;
 }
@@ -136,6 +141,7 @@ EventHandler& enterMainHandler() {
 }  // namespace
 
 State& state() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static State instance;
     return instance;
 }
@@ -615,6 +621,7 @@ const std::vector<DesktopShare>& desktopShares() {
 }
 
 int& desktopShareResult() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static int result = 0;
     return result;
 }

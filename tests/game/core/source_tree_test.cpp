@@ -1611,6 +1611,60 @@ const std::map<std::string, std::string>& featureMessageHeaders() {
     return owners;
 }
 
+// The message headers (headers of app/public/ that declare a message or a schema) that name no owner: one
+// feature's (`// owner: game/<folder>/`) or several features' (`// owner: shared`). A header that names none
+// would be held to neither rule, the one feature's reach or what a shared header may hold.
+std::vector<std::string> messageHeadersWithoutOwner(const std::map<std::string, std::string>& texts) {
+    std::vector<std::string> found;
+    for (const auto& [path, text] : texts) {
+        if (!path.starts_with("app/public/") || !path.ends_with(".h")) {
+            continue;
+        }
+        bool declares = false;
+        bool owned = false;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            declares = declares || line.starts_with("HG_MESSAGE(") || line.starts_with("HG_SCHEMA(");
+            owned = owned || line == "// owner: shared" ||
+                    (line.starts_with("// owner: game/") && line.ends_with('/'));
+        }
+        if (declares && !owned) {
+            found.push_back(
+                "game/" + path +
+                " names no owner: a line `// owner: game/<folder>/` for the one feature that uses "
+                "it, or `// owner: shared`");
+        }
+    }
+    return found;
+}
+
+TEST(SourceTree, EveryMessageHeaderNamesItsOwner) {
+    for (const std::string& breach : messageHeadersWithoutOwner(sourceTexts())) {
+        ADD_FAILURE() << breach;
+    }
+    const std::map<std::string, std::string> texts = {
+        {"app/public/FooPacket.h", "// owner: game/app/ui/foo/\nHG_MESSAGE(CS_Foo, ClientToServer, 1);\n"},
+        {"app/public/CommonPacketCore.h", "// owner: shared\nHG_SCHEMA(Shared, (std::uint8_t, a));\n"},
+        {"app/public/NewPacket.h",
+         "#include \"app/public/Message.h\"\nHG_MESSAGE(CS_New, ClientToServer, 2);\n"},
+        {"app/public/RecordPacket.h", "HG_SCHEMA(Record, (std::uint8_t, a));\n"},
+        // An owner outside game/ names no folder the rules can read.
+        {"app/public/BarPacket.h", "// owner: app/ui/bar/\nHG_MESSAGE(CS_Bar, ClientToServer, 3);\n"},
+        {"app/public/Message.h", "#define HG_MESSAGE(Name, Direction, Id, ...)\n"},
+        {"app/ui/baz/Baz.h", "HG_SCHEMA(Local, (std::uint8_t, a));\n"},
+    };
+    EXPECT_EQ(
+        messageHeadersWithoutOwner(texts),
+        (std::vector<std::string>{
+            "game/app/public/BarPacket.h names no owner: a line `// owner: game/<folder>/` for the one "
+            "feature that uses it, or `// owner: shared`",
+            "game/app/public/NewPacket.h names no owner: a line `// owner: game/<folder>/` for the one "
+            "feature that uses it, or `// owner: shared`",
+            "game/app/public/RecordPacket.h names no owner: a line `// owner: game/<folder>/` for the one "
+            "feature that uses it, or `// owner: shared`",
+        }));
+}
+
 // The files of `texts` that each file of it includes in quotes.
 std::map<std::string, std::vector<std::string>> includesWithin(
     const std::map<std::string, std::string>& texts) {
@@ -1894,6 +1948,79 @@ TEST(SourceTree, EveryTestSourceIsNamedInOneForm) {
             << " holds tests: name it <subject>_test.cpp";
     }
     EXPECT_GT(seen, 500u) << "the test sources were not found";
+}
+
+// The records of ConfigTypes.h (a reward's `RewardRecord`, `RewardEntry`) that a config row of `texts`
+// restates as its first columns, one line each: a record that adds columns to one extends it
+// (HG_CONFIG_ROW_EXTENDING), so that the reward's reading and its readers stay one.
+std::vector<std::string> restatedRecords(const std::map<std::string, std::string>& texts) {
+    constexpr std::string_view kRow = "HG_CONFIG_ROW(";
+    // Each row's type and columns, by file and line.
+    struct Row {
+        std::string file;
+        std::size_t line = 0;
+        std::string type;
+        std::vector<std::string> columns;
+    };
+    std::vector<Row> rows;
+    for (const auto& [path, text] : texts) {
+        const std::string code = codeOf(text);
+        for (std::size_t at = code.find(kRow); at != std::string::npos; at = code.find(kRow, at + 1)) {
+            const std::size_t close = code.find(')', at);
+            if ((at > 0 && isWordChar(code[at - 1])) || close == std::string::npos) {
+                continue;
+            }
+            Row row{path, lineAt(code, at), {}, {}};
+            std::istringstream names(code.substr(at + kRow.size(), close - at - kRow.size()));
+            for (std::string name; std::getline(names, name, ',');) {
+                const std::size_t start = name.find_first_not_of(" \t\n");
+                const std::size_t end = name.find_last_not_of(" \t\n");
+                (row.type.empty() ? row.type : row.columns.emplace_back()) =
+                    start == std::string::npos ? std::string() : name.substr(start, end - start + 1);
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+    std::vector<std::string> found;
+    for (const Row& record : rows) {
+        if (record.file != "app/public/config/ConfigTypes.h") {
+            continue;
+        }
+        for (const Row& row : rows) {
+            if (&row != &record && row.columns.size() >= record.columns.size() &&
+                std::equal(record.columns.begin(), record.columns.end(), row.columns.begin())) {
+                found.push_back("game/" + row.file + ":" + std::to_string(row.line) + ": " + row.type +
+                                " restates the columns of " + record.type + "; say HG_CONFIG_ROW_EXTENDING(" +
+                                row.type + ", " + record.type + ", ...) or use " + record.type);
+            }
+        }
+    }
+    return found;
+}
+
+TEST(SourceTree, ARowThatAddsToARewardRecordExtendsIt) {
+    for (const std::string& breach : restatedRecords(sourceTexts())) {
+        ADD_FAILURE() << breach;
+    }
+    const std::map<std::string, std::string> texts = {
+        {"app/public/config/ConfigTypes.h",
+         "HG_CONFIG_ROW(RewardRecord, enctype, id, num);\nHG_CONFIG_ROW(RewardEntry, RewardType, DefineID, "
+         "Count);\n"},
+        {"app/public/config/A.h",
+         "HG_CONFIG_ROW(Weighted, enctype, id, num, rata);\n"
+         "HG_CONFIG_ROW(Copied,\n              RewardType, DefineID, Count);\n"
+         "HG_CONFIG_ROW_EXTENDING(Powered, RewardRecord, power);\n"
+         "HG_CONFIG_ROW(Keyed, defineid, enctype, id, num);\n"
+         "HG_CONFIG_ROW(Ranged, enctype, id, nummin, nummax);\n"
+         "// HG_CONFIG_ROW(Old, enctype, id, num, odds);\n"},
+    };
+    EXPECT_EQ(restatedRecords(texts),
+              (std::vector<std::string>{
+                  "game/app/public/config/A.h:1: Weighted restates the columns of RewardRecord; say "
+                  "HG_CONFIG_ROW_EXTENDING(Weighted, RewardRecord, ...) or use RewardRecord",
+                  "game/app/public/config/A.h:2: Copied restates the columns of RewardEntry; say "
+                  "HG_CONFIG_ROW_EXTENDING(Copied, RewardEntry, ...) or use RewardEntry",
+              }));
 }
 
 }  // namespace

@@ -32,137 +32,23 @@ namespace {
 
 const std::filesystem::path kRoot = std::filesystem::path(HG_SOURCE_ROOT);
 
-// A mutable static object, in a function or a class (`inline static` too): not const, constexpr or a
-// function; brace, value or lambda-argument initialised or default constructed. Its type may hold a function
-// type inside template arguments (`std::function<void(int)>`); a parameter list is no type.
-const std::regex kMutableStatic(
-    R"(^\s+(?:inline\s+)?static\s+(?:inline\s+)?(?!const\b|constexpr\b|inline\b|void\b|thread_local\b)(?:[\w:<>, *&]|\([\w:<>, *&]*\)(?=[\w:<>, *&()]*>))+?\s*\b(\w+)\s*(;|\{|=|\(\s*\[))");
+// The words that open a mutable static: `static`, `thread_local` or both, `inline` around them, and no
+// const, constexpr or void after them.
+const std::string kStaticWordsPattern =
+    R"(^\s+(?:inline\s+)?(?:static\s+(?:inline\s+)?(?:thread_local\s+)?|thread_local\s+(?:static\s+)?)(?!const\b|constexpr\b|inline\b|void\b|thread_local\b|static\b))";
+const std::regex kStaticWords(kStaticWordsPattern);
 
-// Statics not reset through the registry, each by file and name, with why; a new static in one of these
-// files is held to the rule like any other.
-const std::map<std::string, std::string>& exempt() {
-    static const std::map<std::string, std::string> objects = [] {
-        std::map<std::string, std::string> list;
-        const char* const inOrder = "reset in its place by TestClient::resetAll";
-        const char* const registrations = "registrations made when the program or a module loads";
-        const char* const config = "config read once and kept, or checked against the loader's generation";
-        const char* const distinct = "counters and random engines whose values only have to differ";
-        const char* const machinery =
-            "the port sets' machinery: each set is made once and reset by its registration";
-        for (const char* object : {
-                 "game/app/AppEntry.cpp:state",
-                 "game/app/Game.cpp:get",
-                 "game/app/ModuleRegistry.cpp:registry",
-                 "game/app/PushManager.cpp:desktopQueue",
-                 "game/app/PushManager.cpp:table",
-                 "game/app/ResLoadMgr.cpp:state",
-                 "game/app/global/AsynMsgCall.cpp:state",
-                 "game/app/global/EventManager.cpp:bus",
-                 "game/app/global/PoolRegistry.cpp:pools",
-                 "game/app/global/TimerMgr.cpp:state",
-                 "game/app/global/helper/Sounds.cpp:soundList",
-                 "game/app/network/LoginMgr.cpp:get",
-                 "game/app/network/NetInit.cpp:NETPACKETSKIP",
-                 "game/app/network/NetInit.cpp:state",
-                 "game/app/public/config/GameDataLoader.cpp:bufferPool",
-                 "game/app/public/config/GameDataLoader.cpp:documentPool",
-                 "game/app/public/config/GameDataLoader.cpp:fileParser",
-                 "game/app/public/config/GameDataLoader.cpp:get",
-                 "game/app/scene/MainSceneExit.cpp:registry",
-                 "game/app/sdkMgr/SdkMgr.cpp:desktopPaid",
-                 "game/app/sdkMgr/SdkMgr.cpp:desktopShareResult",
-                 "game/app/sdkMgr/SdkMgr.cpp:desktopShared",
-                 "game/app/sdkMgr/SdkMgr.cpp:enterMainHandler",
-                 "game/app/sdkMgr/SdkMgr.cpp:pendingShare",
-                 "game/app/sdkMgr/SdkMgr.cpp:state",
-                 "game/app/sdkMgr/SdkMgr.cpp:storeVisits",
-                 "game/app/ui/GameUI/GameUI.cpp:get",
-                 "game/app/ui/GameUI/UiTable.cpp:addedRows",
-                 "game/app/ui/MainModule/RedPoint.cpp:registry",
-                 "game/app/ui/extends/NodeExtras.cpp:entries",
-                 "game/app/ui/helper/GlobalFunLayout.cpp:GOTO_CLOSEUILIST",
-                 "game/app/ui/helper/GlobalFunLayout.cpp:printDeltaTime",
-                 "game/config/Config.cpp:get",
-                 "game/launcher/Boot.cpp:state",
-                 "game/launcher/Launcher.cpp:module",
-             }) {
-            list[object] = inOrder;
-        }
-        for (const char* object : {
-                 "game/app/global/EventIds.cpp:table",
-                 "game/app/global/EventManager.cpp:eventName",
-                 "game/app/public/bagsystem/ItemKinds.cpp:containers",
-                 "game/app/public/bagsystem/ItemKinds.cpp:newUuid",
-                 "game/app/public/bagsystem/ItemKinds.cpp:registry",
-                 "game/app/public/config/AttrMap.cpp:registry",
-                 "game/app/scene/HookReport.cpp:bagsAbove",
-                 "game/app/ui/Debug/DebugUI.cpp:commandPrefix",
-                 "game/app/ui/GameUI/UIFactory.cpp:classes",
-                 "game/app/ui/GameUI/UIFactory.cpp:samples",
-                 "game/app/ui/LoginModule/EnterMainCall.cpp:table",
-                 "game/app/ui/activity/ActivityKuangshiMsg.cpp:kuangshiRegistration",
-                 "game/app/ui/bag/EquipDevUI.cpp:pageRegistry",
-                 "game/app/ui/battle/actor/Hero.cpp:bossMaker",
-                 "game/app/ui/battle/actor/Hero.cpp:petMaker",
-                 "game/app/ui/common/SystemSettings.cpp:table",
-                 "game/app/ui/common/transition/TransitionManager.cpp:registered",
-                 "game/app/ui/fightend/FightEndServices.cpp:rows",
-                 "game/app/ui/guide/GuideTargets.cpp:registry",
-                 "game/app/ui/mystery/MysteryGame.cpp:mysteryGameSlots",
-                 "game/launcher/LauncherScene.cpp:appEntry",
-             }) {
-            list[object] = registrations;
-        }
-        for (const char* object : {
-                 "game/app/global/GlobaVar.cpp:g_maxDjLevel",
-                 "game/app/global/GlobaVar.cpp:g_maxVipLevel",
-                 "game/app/global/helper/TimeFormats.cpp:numerals",
-                 "game/app/public/config/FieldParsers.cpp:meritBounds",
-                 "game/app/public/config/GameDataLoader.h:section",
-                 "game/app/public/config/GameDataLoader.h:table",
-                 "game/app/ui/battle/actor/ActorDriver.cpp:actorTimings",
-                 "game/app/ui/battle/actor/ActorDriver.cpp:installed",
-                 "game/app/ui/battle/actor/ActorDriver.cpp:quietDriver",
-                 "game/app/ui/battle/skill/BattleHelper.cpp:files",
-                 "game/app/ui/battle/skill/SkillCfg.cpp:cache",
-                 "game/app/ui/chat/ChatMarkup.cpp:countedFaces",
-                 "game/app/ui/energyTower/energyTowerMainUI.cpp:towerBoxDescription",
-                 "game/app/ui/shenjinzhidi/SJZDMainUI.cpp:loadedFloorCount",
-             }) {
-            list[object] = config;
-        }
-        for (const char* object : {
-                 "game/app/ui/bag/HeroStoreParts.cpp:start",
-                 "game/app/ui/battle/skill/ArtEffect.cpp:boneCounter",
-                 "game/app/ui/battle/skill/ArtEffect.cpp:liveBullets",
-                 "game/app/ui/battle/skill/ArtEffect.cpp:liveEffects",
-                 "game/app/ui/battle/skill/SkillSequencer.cpp:splitAmount",
-                 "game/app/ui/jindixiulian/JinDiXunLuoStateUI.cpp:stateRandom",
-                 "game/app/ui/redPackets/RedPacketsMainUI.cpp:fallingPacketX",
-                 "game/app/ui/shenjiang_shop/ResultWindows.cpp:resultRandom",
-                 "game/app/ui/shenjiang_shop/ResultWindows.cpp:resultSkipIntroMark",
-                 "game/app/ui/shenjiang_shop/chargeMsg.cpp:newNonce",
-             }) {
-            list[object] = distinct;
-        }
-        for (const char* object : {
-                 "game/app/global/HookBag.cpp:building",
-                 "game/app/global/PortSetMaker.h:madeOnce",
-             }) {
-            list[object] = machinery;
-        }
-        list["game/app/ui/dragonlegend/DragonFightUI.cpp:leftHpOf"] = "a sink zeroed at each use";
-        list["game/app/ui/battle/data/BattleDataPool.cpp:getAllHeros"] = "a sink zeroed at each use";
-        list["game/app/ui/midas/MidasDataPool.cpp:MidasMain_checkShowRedPoint"] =
-            "once per run, not per login: the activity list replays queued tips at every entry";
-        list["game/app/ui/battle/BattleManager.cpp:bridge"] = "no state: forwards the battle driver's calls";
-        list["game/app/ui/LoginModule/LoginNewWorldMgr.cpp:getInstance"] = "no state: routes two messages";
-        list["game/app/ui/wujiangchengzhang/WJHunGeService.cpp:getInstance"] =
-            "no state: answers from config";
-        return list;
-    }();
-    return objects;
-}
+// A mutable static object, in a function or a class: brace, value or lambda-argument initialised, default
+// constructed or an array. Its type may hold a function type inside template arguments
+// (`std::function<void(int)>`); a parameter list is no type. An object initialised in parentheses
+// (`static std::string last("x");`) would declare a function in a class: it is read by hand after the words.
+const std::regex kMutableStatic(
+    kStaticWordsPattern +
+    R"((?:[\w:<>, *&]|\([\w:<>, *&]*\)(?=[\w:<>, *&()]*>))+?\s*\b(\w+)\s*(;|\{|=|\[|\(\s*\[))");
+
+// The marker that keeps a static out of the reset, with why, on the static's line or in the comment just
+// above it (above the first of statics declared on consecutive lines): `// kept across resets: <why>`.
+constexpr std::string_view kKeptMarker = "// kept across resets:";
 
 // A static object that holds state: a mutable static in a function, or a mutable object at namespace scope.
 struct StaticObject {
@@ -170,6 +56,10 @@ struct StaticObject {
     std::string text;
     // The function that holds a local static, or the object's own name at namespace scope.
     std::string name;
+    // Why it is kept across resets, as its marker says; empty when it is not marked.
+    std::string kept;
+    // The line of its marker, or 0.
+    std::size_t marker = 0;
 };
 
 // Where a file keeps state and which of it its registrations reset. A registration resets what its body
@@ -178,6 +68,10 @@ struct StaticObject {
 class StateScan {
   public:
     explicit StateScan(std::string_view text) : code_(sourcetree::codeOf(text)) {
+        std::istringstream lines{std::string(text)};
+        for (std::string line; std::getline(lines, line);) {
+            lines_.push_back(std::move(line));
+        }
         findFunctions();
         findRegistrations();
         reachFromRegistrations();
@@ -199,7 +93,29 @@ class StateScan {
             }
         }
         std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.line < b.line; });
+        // A marker above statics declared on consecutive lines stands at each of them.
+        for (std::size_t k = 1; k < found.size(); ++k) {
+            if (found[k].marker == 0 && found[k].line == found[k - 1].line + 1) {
+                found[k].marker = found[k - 1].marker;
+                found[k].kept = found[k - 1].kept;
+            }
+        }
         return found;
+    }
+
+    // The lines of markers that stand at no static the registrations leave alone.
+    std::vector<std::size_t> strayMarkers() const {
+        std::set<std::size_t> used;
+        for (const StaticObject& object : unreset()) {
+            used.insert(object.marker);
+        }
+        std::vector<std::size_t> stray;
+        for (std::size_t line = 1; line <= lines_.size(); ++line) {
+            if (lines_[line - 1].find(kKeptMarker) != std::string::npos && !used.contains(line)) {
+                stray.push_back(line);
+            }
+        }
+        return stray;
     }
 
   private:
@@ -210,6 +126,44 @@ class StateScan {
     };
 
     static bool word(char c) { return sourcetree::isWordChar(c); }
+
+    static bool onlyComment(std::string_view line) {
+        const std::size_t start = line.find_first_not_of(" \t");
+        return start != std::string_view::npos && line.substr(start).starts_with("//");
+    }
+
+    // The line of the marker that stands at the declaration on `line`: on that line, or in the comment lines
+    // right above it.
+    std::optional<std::size_t> markerOf(std::size_t line) const {
+        if (line == 0 || line > lines_.size()) {
+            return std::nullopt;
+        }
+        if (lines_[line - 1].find(kKeptMarker) != std::string::npos) {
+            return line;
+        }
+        for (std::size_t above = line - 1; above >= 1 && onlyComment(lines_[above - 1]); --above) {
+            if (lines_[above - 1].find(kKeptMarker) != std::string::npos) {
+                return above;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The reason a marker gives, with the comment lines that carry it on; empty for a marker without one.
+    std::string keptReason(std::size_t line) const {
+        const std::optional<std::size_t> marker = markerOf(line);
+        if (!marker) {
+            return {};
+        }
+        const std::string& first = lines_[*marker - 1];
+        std::string reason = first.substr(first.find(kKeptMarker) + kKeptMarker.size());
+        for (std::size_t next = *marker + 1; next < line && onlyComment(lines_[next - 1]); ++next) {
+            const std::string& more = lines_[next - 1];
+            reason += " " + more.substr(more.find("//") + 2);
+        }
+        const std::size_t start = reason.find_first_not_of(" \t");
+        return start == std::string::npos ? std::string() : reason.substr(start);
+    }
 
     std::size_t matching(std::size_t open, char up, char down) const {
         int depth = 0;
@@ -222,16 +176,53 @@ class StateScan {
         return code_.size();
     }
 
-    // The identifier that ends just before `end`, skipping spaces.
-    std::string wordBefore(std::size_t end) const {
-        while (end > 0 && std::isspace(static_cast<unsigned char>(code_[end - 1])) != 0) {
+    // The identifier of `text` that ends just before `end`, skipping spaces.
+    static std::string wordBefore(std::string_view text, std::size_t end) {
+        while (end > 0 && std::isspace(static_cast<unsigned char>(text[end - 1])) != 0) {
             --end;
         }
         std::size_t start = end;
-        while (start > 0 && (word(code_[start - 1]) || code_[start - 1] == '~')) {
+        while (start > 0 && (word(text[start - 1]) || text[start - 1] == '~')) {
             --start;
         }
-        return code_.substr(start, end - start);
+        return std::string(text.substr(start, end - start));
+    }
+
+    std::string wordBefore(std::size_t end) const { return wordBefore(code_, end); }
+
+    // The first parenthesis outside template arguments, or npos.
+    static std::size_t parenthesisOutsideTemplates(std::string_view text) {
+        int depth = 0;
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            depth += text[k] == '<' ? 1 : text[k] == '>' ? -1 : 0;
+            if (text[k] == '(' && depth <= 0) {
+                return k;
+            }
+        }
+        return std::string_view::npos;
+    }
+
+    // `type name` before a parenthesis: the name, or nothing when no type comes before it.
+    static std::string declaredName(std::string_view head) {
+        const std::string name = wordBefore(head, head.size());
+        const std::string_view type =
+            trimmedEnd(trimmedEnd(head).substr(0, trimmedEnd(head).size() - name.size()));
+        return name.empty() || head.find_first_of("={") != std::string_view::npos ||
+                       std::none_of(type.begin(), type.end(), word)
+                   ? std::string()
+                   : name;
+    }
+
+    // Whether the parenthesis at `open` holds a value (a literal or a brace), not a parameter list.
+    static bool holdsAValue(std::string_view text, std::size_t open) {
+        const std::size_t first = text.find_first_not_of(" \t", open + 1);
+        if (first == std::string_view::npos) {
+            return false;
+        }
+        const std::string_view inside = text.substr(first);
+        return std::string_view("\"'-{").find(inside.front()) != std::string_view::npos ||
+               std::isdigit(static_cast<unsigned char>(inside.front())) != 0 || inside.starts_with("true") ||
+               inside.starts_with("false") || inside.starts_with("nullptr");
     }
 
     // The end of the parameter list that the body opening at `open` follows (past `const`, `noexcept`,
@@ -415,8 +406,24 @@ class StateScan {
             end = end == std::string::npos ? code_.size() : end;
             const std::string line = code_.substr(start, end - start);
             std::smatch match;
-            if (line.find("static") != std::string::npos && std::regex_search(line, match, kMutableStatic)) {
-                found.emplace_back(start, holderOf(start + line.find("static")), match[1]);
+            if (line.find("static") == std::string::npos && line.find("thread_local") == std::string::npos) {
+                start = end + 1;
+                continue;
+            }
+            const std::optional<std::string> holder = holderOf(start + line.find_first_not_of(" \t"));
+            if (std::regex_search(line, match, kMutableStatic)) {
+                found.emplace_back(start, holder, match[1]);
+            } else if (holder && std::regex_search(line, match, kStaticWords)) {
+                // In a function a name before a parenthesis is an object (`static T name(...)` declares no
+                // function there); the parenthesis that counts is outside template arguments.
+                const std::string rest = match.suffix();
+                const std::size_t open = parenthesisOutsideTemplates(rest);
+                const std::string name = open == std::string::npos
+                                             ? std::string()
+                                             : declaredName(std::string_view(rest).substr(0, open));
+                if (!name.empty()) {
+                    found.emplace_back(start, holder, name);
+                }
             }
             start = end + 1;
         }
@@ -426,18 +433,7 @@ class StateScan {
     // Objects declared at namespace scope and not const: `int g = 0;`, `Foo held;`, `Foo held{...};`.
     std::vector<std::pair<std::size_t, std::string>> namespaceObjects() const {
         static const std::regex kDeclaration(
-            R"(^(?:[\w:<>, *&]|\([\w:<>, *&]*\))+?[\s*&]+(\w+)\s*(=|\{|;|$))");
-        // A parenthesis outside template arguments makes a function (or a call), not an object's type.
-        const auto parenthesisOutsideTemplates = [](std::string_view head) {
-            int depth = 0;
-            for (const char c : head) {
-                depth += c == '<' ? 1 : c == '>' ? -1 : 0;
-                if (c == '(' && depth <= 0) {
-                    return true;
-                }
-            }
-            return false;
-        };
+            R"(^(?:[\w:<>, *&]|\([\w:<>, *&]*\))+?[\s*&]+(\w+)\s*(=|\{|;|\[|$))");
         std::vector<std::pair<std::size_t, std::string>> found;
         std::vector<bool> namespaces;
         std::size_t statement = 0;
@@ -477,9 +473,15 @@ class StateScan {
                     stripped = true;
                 }
             }
-            const std::string head = std::string(rest.substr(0, rest.find_first_of("={;"))) + ";";
+            std::string head = std::string(rest.substr(0, rest.find_first_of("={;"))) + ";";
+            // A parenthesis outside template arguments makes a function (or a call), not an object's type,
+            // unless it holds a value: `std::string last("x");`.
+            const std::size_t open = parenthesisOutsideTemplates(head);
+            if (open != std::string::npos && holdsAValue(rest, open)) {
+                head = head.substr(0, open) + ";";
+            }
             std::smatch match;
-            if (rest.empty() || notAnObject(rest) || parenthesisOutsideTemplates(head) ||
+            if (rest.empty() || notAnObject(rest) || parenthesisOutsideTemplates(head) != std::string::npos ||
                 !std::regex_search(head, match, kDeclaration)) {
                 return;
             }
@@ -523,11 +525,13 @@ class StateScan {
         const std::size_t start =
             code_.rfind('\n', offset) == std::string::npos ? 0 : code_.rfind('\n', offset) + 1;
         const std::size_t end = code_.find('\n', offset);
-        return StaticObject{sourcetree::lineAt(code_, offset), code_.substr(start, end - start),
-                            std::move(name)};
+        const std::size_t line = sourcetree::lineAt(code_, offset);
+        return StaticObject{line, code_.substr(start, end - start), std::move(name), keptReason(line),
+                            markerOf(line).value_or(0)};
     }
 
     std::string code_;
+    std::vector<std::string> lines_;
     std::vector<Function> functions_;
     std::vector<std::pair<std::size_t, std::size_t>> pending_;
     std::set<std::string> called_;
@@ -536,9 +540,10 @@ class StateScan {
 };
 
 struct Scan {
-    // Each static object that no registration resets, by "file" and by "file:name" (the keys an exemption
-    // may name), with the object.
+    // Each static object that no registration resets, by file.
     std::multimap<std::string, StaticObject> unregistered;
+    // Each marker that stands at no such object, by file and line.
+    std::vector<std::pair<std::string, std::size_t>> strayMarkers;
     // Files that register through HG_REGISTER_STATE.
     std::set<std::string> registering;
 };
@@ -569,9 +574,12 @@ const Scan& scanGame() {
             if (registersFromItsText(source)) {
                 made.registering.insert(file);
             }
-            for (StaticObject& object : StateScan(source).unreset()) {
-                made.unregistered.emplace(file + ":" + object.name, object);
+            const StateScan state(source);
+            for (StaticObject& object : state.unreset()) {
                 made.unregistered.emplace(file, std::move(object));
+            }
+            for (const std::size_t line : state.strayMarkers()) {
+                made.strayMarkers.emplace_back(file, line);
             }
         }
         return made;
@@ -581,20 +589,18 @@ const Scan& scanGame() {
 
 TEST(StateReset, EveryStaticThatHoldsStateRegistersItsReset) {
     const Scan& scan = scanGame();
-    for (const auto& [key, object] : scan.unregistered) {
-        const std::string file = key.substr(0, key.find(':'));
-        if (key.find(':') == std::string::npos && !exempt().contains(key) &&
-            !exempt().contains(file + ":" + object.name)) {
+    for (const auto& [file, object] : scan.unregistered) {
+        if (object.kept.empty()) {
             ADD_FAILURE() << file << ":" << object.line
-                          << " keeps state in a static that no registration resets "
-                          << "(HG_REGISTER_STATE, HG_REGISTER_POOL):\n"
+                          << " keeps state in a static that no registration resets (HG_REGISTER_STATE, "
+                          << "HG_REGISTER_POOL); register it, or say why it stays with `" << kKeptMarker
+                          << " <why>` on its line or just above:\n"
                           << object.text;
         }
     }
-    for (const auto& [key, reason] : exempt()) {
-        EXPECT_NE(key.find(".cpp:"), key.find(".h:")) << key << ": an exemption names one object, not a file";
-        EXPECT_TRUE(scan.unregistered.contains(key))
-            << key << " (" << reason << ") has no unregistered static any more: take it off the list";
+    for (const auto& [file, line] : scan.strayMarkers) {
+        ADD_FAILURE() << file << ":" << line
+                      << " keeps across resets no static that the registrations leave: take the marker off";
     }
 }
 
@@ -644,6 +650,65 @@ TEST(StateReset, TheScanSeesStaticsInClassesAndOfFunctionTypes) {
         lines.push_back(object.line);
     }
     EXPECT_EQ(lines, (std::vector<std::size_t>{2, 8, 13, 14}));
+}
+
+TEST(StateReset, TheScanSeesEachFormOfStaticAndReadsItsMarker) {
+    struct Case {
+        const char* text;
+        // The holders (a function's, or the object's own name) of the statics reported as unreset and
+        // unmarked.
+        std::vector<std::string> reported;
+        // The lines of markers that stand at nothing unreset.
+        std::vector<std::size_t> stray;
+    };
+    const Case cases[] = {
+        {"void f() {\n    static int counts[4];\n}\n", {"f"}, {}},
+        {"void f() {\n    static std::string last(\"x\");\n}\n", {"f"}, {}},
+        {"void f() {\n    static std::function<void(int)> done(nullptr);\n}\n", {"f"}, {}},
+        {"void f() {\n    static thread_local int calls = 0;\n}\n", {"f"}, {}},
+        {"void f() {\n    thread_local static Pool held;\n}\n", {"f"}, {}},
+        {"void f() {\n    thread_local AttrMap scratch;\n}\n", {"f"}, {}},
+        {"int counts[4];\n", {"counts"}, {}},
+        {"std::string last(\"x\");\nbool check(std::string a);\n", {"last"}, {}},
+        // In a class a name before a parenthesis declares a function.
+        {"struct S {\n    static int counts[4];\n    static Pool make(int a);\n};\n", {"counts"}, {}},
+        // Marked on its line, or in the comment just above it, the reason running on.
+        {"void f() {\n    static int counts[4];  // kept across resets: a sink zeroed at each use\n}\n",
+         {},
+         {}},
+        {"void f() {\n    // Scratch.\n    // kept across resets: a sink zeroed\n    // at each use\n"
+         "    static int counts[4];\n}\n",
+         {},
+         {}},
+        {"// kept across resets: registrations made as the program loads\nint counts[4];\n", {}, {}},
+        // A marker without its reason, or parted from the static by code, keeps nothing.
+        {"void f() {\n    // kept across resets:\n    static int counts[4];\n}\n", {"f"}, {}},
+        {"void f() {\n    // kept across resets: a sink\n    int local = 0;\n    static int counts[4];\n}\n",
+         {"f"},
+         {2}},
+        // One marker for statics on consecutive lines; a line between ends the run.
+        {"void f() {\n    // kept across resets: a cache\n    static int seen = 0;\n    static Row* last = "
+         "nullptr;\n\n"
+         "    static int more = 0;\n}\n",
+         {"f"},
+         {}},
+        // A static that a registration resets needs no marker.
+        {"void f() {\n    // kept across resets: a sink\n    static int counts[4];\n}\n"
+         "HG_REGISTER_STATE(\"f\", [] { f(); });\n",
+         {},
+         {2}},
+    };
+    for (const Case& c : cases) {
+        const StateScan scan(c.text);
+        std::vector<std::string> reported;
+        for (const StaticObject& object : scan.unreset()) {
+            if (object.kept.empty()) {
+                reported.push_back(object.name);
+            }
+        }
+        EXPECT_EQ(reported, c.reported) << c.text;
+        EXPECT_EQ(scan.strayMarkers(), c.stray) << c.text;
+    }
 }
 
 TEST(StateReset, EveryRegisteringFileIsInTheRegistry) {

@@ -20,6 +20,7 @@ struct SoundList {
 };
 
 SoundList& soundList() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static SoundList list;
     return list;
 }

@@ -96,6 +96,7 @@ struct NumeralLists {
 };
 
 NumeralLists& numerals() {
+    // kept across resets: config read once and kept, or checked against the loader's generation
     static NumeralLists lists;
     return lists;
 }

@@ -216,13 +216,10 @@ struct VipTimesRow {
 HG_CONFIG_ROW(VipTimesRow, defineid);
 inline constexpr std::string_view kVipTable = "vip";
 
-struct ComposeProduct {
-    std::int64_t enctype = 0;
-    std::int64_t id = 0;
-    std::int64_t num = 0;
+struct ComposeProduct : gamedata::RewardRecord {
     std::int64_t power = 0;
 };
-HG_CONFIG_ROW(ComposeProduct, enctype, id, num, power);
+HG_CONFIG_ROW_EXTENDING(ComposeProduct, gamedata::RewardRecord, power);
 
 struct CommodityComposeRow {
     static constexpr std::string_view kTable = "commoditycompose";

@@ -16,16 +16,19 @@ namespace {
 using gamedata::loader;
 
 std::map<std::string, ItemOps, std::less<>>& registry() {
+    // kept across resets: registrations made when the program or a module loads
     static std::map<std::string, ItemOps, std::less<>> kinds;
     return kinds;
 }
 
 std::map<std::string, ContainerInfo, std::less<>>& containers() {
+    // kept across resets: registrations made when the program or a module loads
     static std::map<std::string, ContainerInfo, std::less<>> base;
     return base;
 }
 
 std::string newUuid() {
+    // kept across resets: registrations made when the program or a module loads
     static std::atomic<std::uint64_t> next{1};
     return "item-" + std::to_string(engine::Clock::nowSeconds()) + "-" + std::to_string(next++);
 }

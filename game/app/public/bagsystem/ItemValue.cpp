@@ -261,6 +261,7 @@ void addItemValueAndFactor(AttrMap& attributes, std::vector<std::int64_t>& passi
     if (record != nullptr && kind != ValueKind::wing) {
         if (record->jewel) {
             // Summed apart and then added, as a map of its own would be; the scratch keeps its storage.
+            // kept across resets: a sink zeroed at each use
             thread_local AttrMap jewel;
             GetEquipJewelAttr(jewel, *columns->pos, columns->color, *record->jewel);
             addAttributes(attributes, jewel);

@@ -37,6 +37,7 @@ struct Registry {
 };
 
 Registry& registry() {
+    // kept across resets: registrations made when the program or a module loads
     static Registry instance;
     return instance;
 }

@@ -404,6 +404,7 @@ const ConfigTable::Rows& rowsOf(std::string_view name) {
 
 // One bound per band of the six `MonsterReward` bands.
 std::vector<std::int64_t>& meritBounds() {
+    // kept across resets: config read once and kept, or checked against the loader's generation
     static std::vector<std::int64_t> bounds = {1, 40, 60, 80, 100, 120};
     return bounds;
 }

@@ -84,6 +84,7 @@ class BufferPool {
 
 // Never destroyed: tables still loaded at exit hand their buffers back after every other static is gone.
 BufferPool& bufferPool() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static auto* pool = new BufferPool;
     return *pool;
 }
@@ -154,6 +155,7 @@ class DocumentPool {
 
 // Never destroyed, as the buffer pool.
 DocumentPool& documentPool() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static auto* pool = new DocumentPool;
     return *pool;
 }
@@ -172,6 +174,7 @@ struct DocumentFile final : ParsedFile {
 
 // One parser for every file: its buffers grow to the largest file once instead of per load.
 simdjson::dom::parser& fileParser() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static simdjson::dom::parser parser;
     return parser;
 }
@@ -311,6 +314,7 @@ void reportSuppressedErrors(std::string_view table, int budget) {
 }
 
 GameDataLoader& GameDataLoader::get() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static GameDataLoader instance;
     return instance;
 }

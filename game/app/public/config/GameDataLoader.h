@@ -305,6 +305,7 @@ class GameDataLoader {
     // remembered until a table is dropped: readers ask for the same one again and again.
     template <class Row>
     TableView<Row>& table(std::string_view name) {
+        // kept across resets: config read once and kept, or checked against the loader's generation
         static std::uint64_t seen = 0;
         static std::string lastName;
         static TableView<Row>* last = nullptr;
@@ -328,6 +329,7 @@ class GameDataLoader {
     template <class Row>
     requires requires { Row::kTable; }
     TableView<Row>& table() {
+        // kept across resets: config read once and kept, or checked against the loader's generation
         static std::uint64_t seen = 0;
         static TableView<Row>* view = nullptr;
         if (view == nullptr || seen != generation_) {
@@ -379,6 +381,7 @@ class GameDataLoader {
     template <class T>
     requires requires { T::kTable; }
     T* section(std::string_view sectionName) {
+        // kept across resets: config read once and kept, or checked against the loader's generation
         static std::uint64_t seen = 0;
         static Entry* cached = nullptr;
         if (cached == nullptr || seen != generation_) {

@@ -23,13 +23,10 @@ struct VoidBattleCheckPointRow {
 };
 HG_CONFIG_ROW(VoidBattleCheckPointRow, defineid, InitialPiont, UnlockPiont);
 
-struct WeightedRewardRecord {
-    std::int64_t enctype = 0;
-    std::int64_t id = 0;
-    std::int64_t num = 0;
+struct WeightedRewardRecord : RewardRecord {
     double rata = 0;
 };
-HG_CONFIG_ROW(WeightedRewardRecord, enctype, id, num, rata);
+HG_CONFIG_ROW_EXTENDING(WeightedRewardRecord, RewardRecord, rata);
 
 struct VoidBattleFieldScoreRow {
     static constexpr std::string_view kTable = "VoidBattleFieldScore";

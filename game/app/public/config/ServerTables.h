@@ -256,13 +256,10 @@ struct HunshouJiangchiRow {
 };
 HG_CONFIG_ROW(HunshouJiangchiRow, defineid, utype, weights, proportion, quantity, times);
 
-struct WeightedRewardEntry {
-    std::int64_t RewardType = 0;
-    std::int64_t DefineID = 0;
-    std::int64_t Count = 0;
+struct WeightedRewardEntry : RewardEntry {
     double Weight = 0;
 };
-HG_CONFIG_ROW(WeightedRewardEntry, RewardType, DefineID, Count, Weight);
+HG_CONFIG_ROW_EXTENDING(WeightedRewardEntry, RewardEntry, Weight);
 
 struct LigatureDrawLibRow {
     static constexpr std::string_view kTable = "ligaturedrawlib";
@@ -326,13 +323,10 @@ HG_CONFIG_ROW_EXTENDING(GlazeMineRow, MysteriousMineRow, monsterreward1, monster
 inline constexpr std::string_view kMineTable = "mysteriousmine";
 inline constexpr std::string_view kGlazeMineTable = "mysteriousmine_liuli";
 
-struct PoweredReward {
-    std::int64_t enctype = 0;
-    std::int64_t id = 0;
-    std::int64_t num = 0;
+struct PoweredReward : RewardRecord {
     double power = 0;
 };
-HG_CONFIG_ROW(PoweredReward, enctype, id, num, power);
+HG_CONFIG_ROW_EXTENDING(PoweredReward, RewardRecord, power);
 
 struct EternalRewardRow {
     static constexpr std::string_view kTable = "eternalreward";

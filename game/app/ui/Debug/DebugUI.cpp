@@ -21,6 +21,7 @@ constexpr float kNameWidth = 580;
 }  // namespace
 
 std::string& DebugUI::commandPrefix() {
+    // kept across resets: registrations made when the program or a module loads
     static std::string prefix = "gm:";
     return prefix;
 }

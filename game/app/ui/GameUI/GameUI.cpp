@@ -25,6 +25,7 @@ UICallback callbackArg(const UIArgs& args, std::size_t index) {
 }
 
 PendingWindowCall& PendingWindowCall::get() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static PendingWindowCall instance;
     return instance;
 }

@@ -9,11 +9,13 @@ namespace {
 
 // A function-local table: registrars of other translation units run before main in any order.
 std::map<std::string, Creator, std::less<>>& classes() {
+    // kept across resets: registrations made when the program or a module loads
     static std::map<std::string, Creator, std::less<>> table;
     return table;
 }
 
 std::map<std::string, Sample, std::less<>>& samples() {
+    // kept across resets: registrations made when the program or a module loads
     static std::map<std::string, Sample, std::less<>> table;
     return table;
 }

@@ -9,6 +9,7 @@ namespace UiTable {
 namespace {
 
 std::map<std::int64_t, std::unique_ptr<UiRow>>& addedRows() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static std::map<std::int64_t, std::unique_ptr<UiRow>> rows;
     return rows;
 }

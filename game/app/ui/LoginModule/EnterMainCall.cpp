@@ -119,6 +119,7 @@ std::vector<Step> defaults() {
 }
 
 std::vector<Step>& table() {
+    // kept across resets: registrations made when the program or a module loads
     static std::vector<Step> list = defaults();
     return list;
 }

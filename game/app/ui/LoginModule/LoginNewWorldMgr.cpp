@@ -7,6 +7,7 @@
 #include "app/ui/LoginModule/LoginPack.h"
 
 LoginNewWorldMgr& LoginNewWorldMgr::getInstance() {
+    // kept across resets: no state: routes two messages
     static LoginNewWorldMgr instance;
     return instance;
 }

@@ -30,6 +30,7 @@ struct Registry {
 };
 
 Registry& registry() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static Registry instance;
     return instance;
 }

@@ -28,6 +28,7 @@ constexpr std::int64_t kTextNoGoods = 154039;
 using Op = InvestOperationType;
 
 std::function<void()>& kuangshiRegistration() {
+    // kept across resets: registrations made when the program or a module loads
     static std::function<void()> registerPage;
     return registerPage;
 }

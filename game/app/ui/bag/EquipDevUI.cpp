@@ -43,6 +43,7 @@ namespace equipdev {
 namespace {
 
 std::map<int, PageFactory>& pageRegistry() {
+    // kept across resets: registrations made when the program or a module loads
     static std::map<int, PageFactory> pages;
     return pages;
 }

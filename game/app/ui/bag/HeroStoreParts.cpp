@@ -80,6 +80,7 @@ std::string qualityBackground(std::int64_t quality) {
 void EntryAnimation::start(engine::Node& host) {
     stop(host);
     running_ = true;
+    // kept across resets: counters and random engines whose values only have to differ
     static int nextTag = kEntryTagBase;
     tag_ = ++nextTag;
     auto done = engine::CallFunc::create([this] { running_ = false; });

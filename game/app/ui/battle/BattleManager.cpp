@@ -123,6 +123,7 @@ class DriverBridge final : public ActorDriver {
 };
 
 DriverBridge& bridge() {
+    // kept across resets: no state: forwards the battle driver's calls
     static DriverBridge instance;
     return instance;
 }

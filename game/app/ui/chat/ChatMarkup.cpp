@@ -12,6 +12,7 @@ namespace {
 constexpr int kMostFaces = 999;
 
 std::optional<int>& countedFaces() {
+    // kept across resets: config read once and kept, or checked against the loader's generation
     static std::optional<int> count;
     return count;
 }

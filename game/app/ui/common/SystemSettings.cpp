@@ -16,6 +16,7 @@ namespace SystemSettings {
 namespace {
 
 std::vector<Row>& table() {
+    // kept across resets: registrations made when the program or a module loads
     static std::vector<Row> settings;
     return settings;
 }

@@ -261,6 +261,7 @@ const pkt::TeamMemberInfo* DragonFightUI::fighterOf(int side) const {
 }
 
 std::int64_t& DragonFightUI::leftHpOf(int side, int pos) {
+    // kept across resets: a sink zeroed at each use
     static std::int64_t none = 0;
     std::optional<DragonDataPool::BattleInfo>& battle = dragonfight::pool().battleInfo();
     if (!battle || pos < 1) {

@@ -38,6 +38,7 @@ constexpr float kGlowScale = 0.7f;
 
 // The box window keeps a pointer to its description row; one row per box for the run.
 gamedata::MissionCdRow& towerBoxDescription(int box) {
+    // kept across resets: config read once and kept, or checked against the loader's generation
     static std::array<gamedata::MissionCdRow, energyTowerMainUI::kBoxes> rows{};
     return rows[static_cast<std::size_t>(box - 1)];
 }

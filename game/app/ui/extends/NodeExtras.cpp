@@ -12,6 +12,7 @@ struct Entry {
 };
 
 std::unordered_map<const engine::Node*, Entry>& entries() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static std::unordered_map<const engine::Node*, Entry> table;
     return table;
 }

@@ -16,6 +16,7 @@ namespace {
 
 // By fight type; filled by the static registrars of the dispatch and of the features above it.
 std::map<std::int64_t, Row>& rows() {
+    // kept across resets: registrations made when the program or a module loads
     static std::map<std::int64_t, Row> table;
     return table;
 }

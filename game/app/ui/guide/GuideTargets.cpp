@@ -47,6 +47,7 @@ namespace {
 using Registry = std::map<eUI, std::map<std::string, Getter, std::less<>>>;
 
 Registry& registry() {
+    // kept across resets: registrations made when the program or a module loads
     static Registry getters;
     return getters;
 }

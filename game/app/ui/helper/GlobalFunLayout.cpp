@@ -221,6 +221,7 @@ bool isUiVisible(eUI id) {
 }
 
 std::vector<eUI>& GOTO_CLOSEUILIST() {
+    // kept across resets: reset in its place by TestClient::resetAll
     static std::vector<eUI> ids;
     return ids;
 }
@@ -356,6 +357,7 @@ void printTable(const nlohmann::json& table, bool recursive, std::optional<std::
 }
 
 void printDeltaTime(std::string_view label) {
+    // kept across resets: reset in its place by TestClient::resetAll
     static double previous = 0;
     const double now = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
     engine::log::info("{} {}{}", std::string(39, '#'), label, now - previous);

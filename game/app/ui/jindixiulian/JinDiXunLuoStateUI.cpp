@@ -40,6 +40,7 @@ const engine::Color4B kTimeYellow{255, 222, 0, 255};
 constexpr std::int64_t kGold = 7;
 
 std::mt19937& stateRandom() {
+    // kept across resets: counters and random engines whose values only have to differ
     static std::mt19937 engine{std::random_device{}()};
     return engine;
 }

@@ -178,7 +178,7 @@ bool MidasDataPool::checkRedPoint() const {
 }
 
 void MidasMain_checkShowRedPoint() {
-    // Once per run, not per login: the activity list replays queued tips at every entry.
+    // kept across resets: once per run, not per login: the activity list replays queued tips at every entry
     static bool relayed = false;
     const bool on = MidasDataPool::get().checkRedPoint();
     const auto page = toInt(ActivityType::MidasMain);

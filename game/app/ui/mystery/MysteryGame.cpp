@@ -6,6 +6,7 @@
 namespace {
 
 std::array<MysteryGame*, Mystery::kEntries>& mysteryGameSlots() {
+    // kept across resets: registrations made when the program or a module loads
     static std::array<MysteryGame*, Mystery::kEntries> slots{};
     return slots;
 }

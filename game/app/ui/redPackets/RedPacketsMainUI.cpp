@@ -15,6 +15,7 @@ HG_REGISTER_WINDOW(RedPacketsMainUI);
 namespace {
 
 float fallingPacketX(float width, float screen) {
+    // kept across resets: counters and random engines whose values only have to differ
     static std::mt19937 generator{std::random_device{}()};
     const int low = static_cast<int>(width / 2);
     const int high = std::max(low, static_cast<int>(screen - width / 2));

@@ -73,10 +73,12 @@ void resultPlayHeroSound(const ResultHero& hero) {
 }
 
 std::mt19937& resultRandom() {
+    // kept across resets: counters and random engines whose values only have to differ
     static std::mt19937 engine{std::random_device{}()};
     return engine;
 }
 
+// kept across resets: counters and random engines whose values only have to differ
 bool resultSkipIntroMark = false;
 
 // Hidden, then shown and faded in over 0.5 s after the delay.

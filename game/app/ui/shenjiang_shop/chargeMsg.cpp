@@ -73,6 +73,7 @@ nlohmann::json channelValue(const std::string& code) {
 }
 
 std::string newNonce() {
+    // kept across resets: counters and random engines whose values only have to differ
     static std::mt19937_64 engine{std::random_device{}()};
     static std::uint64_t counter = 0;
     return std::to_string(++counter) + "-" + std::to_string(engine() % 1'000'000'000ULL);

@@ -87,6 +87,7 @@ SJZDMainUI::SlotState SJZDMainUI::slotState(int slot, std::uint32_t currlevel) {
 namespace {
 
 std::optional<std::uint32_t>& loadedFloorCount() {
+    // kept across resets: config read once and kept, or checked against the loader's generation
     static std::optional<std::uint32_t> rows;
     return rows;
 }

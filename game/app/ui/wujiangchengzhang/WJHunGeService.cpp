@@ -161,6 +161,7 @@ void onSc_RandomHunge(const pkt::SC_PY_RandomHunge& reply) {
 }  // namespace
 
 WJHunGet_Service& WJHunGet_Service::getInstance() {
+    // kept across resets: no state: answers from config
     static WJHunGet_Service instance;
     return instance;
 }

@@ -19,12 +19,14 @@ class QuietDriver final : public ActorDriver {
     void removeHero(int) override {}
 };
 
+// kept across resets: config read once and kept, or checked against the loader's generation
 QuietDriver quietDriver;
 ActorDriver* installed = nullptr;
 
 }  // namespace
 
 ActorTimings& actorTimings() {
+    // kept across resets: config read once and kept, or checked against the loader's generation
     static ActorTimings timings;
     return timings;
 }

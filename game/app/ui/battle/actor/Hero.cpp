@@ -13,11 +13,13 @@ namespace {
 constexpr double kDeadHp = 0.00001;
 
 SpecialActorMaker& bossMaker() {
+    // kept across resets: registrations made when the program or a module loads
     static SpecialActorMaker maker;
     return maker;
 }
 
 SpecialActorMaker& petMaker() {
+    // kept across resets: registrations made when the program or a module loads
     static SpecialActorMaker maker;
     return maker;
 }

@@ -450,6 +450,7 @@ FighterGroupList& BattleDataPool::getAllHeros(int side) {
         return *live;
     }
     engine::log::error("getAllHeros: no side {}", side);
+    // kept across resets: a sink zeroed at each use
     static FighterGroupList none;
     none.clear();
     return none;

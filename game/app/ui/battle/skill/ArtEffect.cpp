@@ -21,17 +21,20 @@ namespace battleskill {
 namespace {
 
 std::set<std::shared_ptr<ArtEffect>>& liveEffects() {
+    // kept across resets: counters and random engines whose values only have to differ
     static std::set<std::shared_ptr<ArtEffect>> live;
     return live;
 }
 
 std::set<std::shared_ptr<Bullet>>& liveBullets() {
+    // kept across resets: counters and random engines whose values only have to differ
     static std::set<std::shared_ptr<Bullet>> live;
     return live;
 }
 
 // Shared by every body-hosted effect: bone names stay unique on one animation.
 int& boneCounter() {
+    // kept across resets: counters and random engines whose values only have to differ
     static int counter = 0;
     return counter;
 }

@@ -11,6 +11,7 @@ namespace BattleHelper {
 namespace {
 
 std::set<std::string>& files() {
+    // kept across resets: config read once and kept, or checked against the loader's generation
     static std::set<std::string> loaded;
     return loaded;
 }

@@ -118,6 +118,7 @@ SkillCfg parseSkillCfg(const gamedata::Json& raw) {
 
 namespace {
 std::map<std::int64_t, std::shared_ptr<SkillCfg>>& cache() {
+    // kept across resets: config read once and kept, or checked against the loader's generation
     static std::map<std::int64_t, std::shared_ptr<SkillCfg>> rows;
     return rows;
 }

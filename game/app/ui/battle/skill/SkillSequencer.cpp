@@ -115,6 +115,7 @@ std::vector<double> splitAmount(double total, int parts) {
         return std::vector<double>(n, total / parts);
     }
     // Uneven parts look like separate blows; seeded by the clock as each battle shows it once.
+    // kept across resets: counters and random engines whose values only have to differ
     static std::mt19937 generator;
     generator.seed(static_cast<std::mt19937::result_type>(std::time(nullptr)));
     const double mean = total / parts;

@@ -39,6 +39,7 @@ struct Registered {
 
 // Filled before main, one row per feature folder that adds jumps.
 std::vector<Registered>& registered() {
+    // kept across resets: registrations made when the program or a module loads
     static std::vector<Registered> features;
     return features;
 }
