@@ -30,6 +30,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Sprite.h"
 
+#include <algorithm>
 #include <any>
 #include <array>
 #include <cmath>
@@ -341,6 +342,14 @@ bool BattleUI::addHero(const engine::Node::Ptr& node, int pos) {
     }
     widgets_->battleLayer->addChild(node);
     return true;
+}
+
+bool BattleUI::isEntering() const {
+    if (!widgets_) {
+        return true;
+    }
+    const auto& fighters = widgets_->battleLayer->getChildren();
+    return std::none_of(fighters.begin(), fighters.end(), [](const auto& node) { return node->isVisible(); });
 }
 
 engine::Node* BattleUI::layerOf(int hostType) const {
