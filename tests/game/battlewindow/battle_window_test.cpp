@@ -262,8 +262,7 @@ TEST_F(BattleIndicatorTest, FightersOutsideTheFourteenPositionsAreRefused) {
 
 TEST_F(BattleIndicatorTest, ThePictureOfTheFieldWaitsForAFighterOnIt) {
     auto window = openBattle({});
-    engine::Node* layer = node("battleLayer");
-    layer->removeAllChildren();
+    ASSERT_FALSE(node("battleLayer")->getChildren().empty()) << "the layout's own layers lie on the field";
     EXPECT_TRUE(window->isEntering()) << "an empty field";
     auto hidden = engine::Node::create();
     hidden->setVisible(false);

@@ -34,6 +34,7 @@
 #include <any>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 HG_REGISTER_WINDOW(BattleUI);
@@ -348,8 +349,13 @@ bool BattleUI::isEntering() const {
     if (!widgets_) {
         return true;
     }
-    const auto& fighters = widgets_->battleLayer->getChildren();
-    return std::none_of(fighters.begin(), fighters.end(), [](const auto& node) { return node->isVisible(); });
+    // The layout's own layers under the field are no fighters.
+    const engine::Node* layers[] = {widgets_->bottomLayer.get(), widgets_->topLayer.get()};
+    const auto& nodes = widgets_->battleLayer->getChildren();
+    return std::none_of(nodes.begin(), nodes.end(), [&](const auto& node) {
+        return node->isVisible() &&
+               std::find(std::begin(layers), std::end(layers), node.get()) == std::end(layers);
+    });
 }
 
 engine::Node* BattleUI::layerOf(int hostType) const {
