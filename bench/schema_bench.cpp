@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,14 +70,33 @@ struct FreshDecoding {
     bool ok = true;
 };
 
+// The copy's two buffers lie at the same places in every benchmark and every run: each on a cache line, the
+// copy half a page after a page from the source. Between two vectors of their own, wherever the allocator put
+// them, the same 44 903 bytes copied in 262-274 ns in one benchmark and in 445-484 ns in another, and the
+// ratio measured where the heap put them.
+constexpr std::size_t kPage = 4096;
+constexpr std::size_t kMostCopied = 256 * 1024;
+constexpr std::size_t kCopyOffset = kMostCopied + kPage / 2;
+
+struct alignas(kPage) CopyArea {
+    std::uint8_t bytes[kCopyOffset + kMostCopied];
+};
+
 struct Copying {
-    explicit Copying(std::vector<std::uint8_t> from) : bytes(std::move(from)), copy(bytes.size()) {}
+    explicit Copying(const std::vector<std::uint8_t>& from) : size(from.size()) {
+        if (size > kMostCopied) {
+            size = 0;
+            return;
+        }
+        std::memcpy(area->bytes, from.data(), size);
+    }
     void operator()() {
-        std::memcpy(copy.data(), bytes.data(), bytes.size());
+        std::memcpy(area->bytes + kCopyOffset, area->bytes, size);
         benchmark::ClobberMemory();
     }
-    std::vector<std::uint8_t> bytes;
-    std::vector<std::uint8_t> copy;
+    bool copied() const { return size > 0 && std::memcmp(area->bytes + kCopyOffset, area->bytes, size) == 0; }
+    std::unique_ptr<CopyArea> area = std::make_unique<CopyArea>();
+    std::size_t size;
 };
 
 // What each side of a run did, once its loop is done: a message that did not encode or decode took no time.
@@ -90,7 +110,8 @@ bool worked(benchmark::State& state, const Decode& decode) {
     return benchcheck::measured(state, !decode.bytes.empty() && decode.ok, "the message did not decode");
 }
 bool worked(benchmark::State& state, const Copying& copy) {
-    return benchcheck::measured(state, !copy.bytes.empty() && copy.copy == copy.bytes, "nothing was copied");
+    return benchcheck::measured(state, copy.copied(),
+                                "nothing was copied (or more than the copy area holds)");
 }
 
 void countBytes(benchmark::State& state, std::size_t size) {
@@ -135,7 +156,7 @@ void BM_Memcpy(benchmark::State& state, Make make) {
         copy();
     }
     worked(state, copy);
-    countBytes(state, copy.bytes.size());
+    countBytes(state, copy.size);
 }
 
 template <class Make>
@@ -144,7 +165,7 @@ void BM_EncodeInTurnWithMemcpy(benchmark::State& state, Make make) {
     Copying copy(encodeOnce(encode.msg));
     benchratio::timeInTurn(state, encode, copy);
     worked(state, encode) && worked(state, copy);
-    state.counters["bytes"] = static_cast<double>(copy.bytes.size());
+    state.counters["bytes"] = static_cast<double>(copy.size);
 }
 
 template <class Make>
@@ -153,7 +174,7 @@ void BM_DecodeInTurnWithMemcpy(benchmark::State& state, Make make) {
     Copying copy(decode.bytes);
     benchratio::timeInTurn(state, decode, copy);
     worked(state, decode) && worked(state, copy);
-    state.counters["bytes"] = static_cast<double>(copy.bytes.size());
+    state.counters["bytes"] = static_cast<double>(copy.size);
 }
 
 template <class Make>
@@ -162,7 +183,7 @@ void BM_DecodeFreshInTurnWithMemcpy(benchmark::State& state, Make make) {
     Copying copy(decode.bytes);
     benchratio::timeInTurn(state, decode, copy);
     worked(state, decode) && worked(state, copy);
-    state.counters["bytes"] = static_cast<double>(copy.bytes.size());
+    state.counters["bytes"] = static_cast<double>(copy.size);
 }
 
 const auto partners = [] { return benchmsg::makePartners(300); };

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace engine::render {
@@ -102,6 +103,22 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options) {
     }
     if (video) {
         window->subsystems_ = SDL_INIT_VIDEO;
+        const char* current = SDL_GetCurrentVideoDriver();
+        const std::string_view driver = current != nullptr ? current : "";
+        // Without a display SDL falls back on its own to a driver that shows nothing: the window would be
+        // neither seen nor closed. Asked for by name (SDL_VIDEODRIVER) it is the caller's choice.
+        const bool showsNothing = driver == "offscreen" || driver == "dummy";
+        if (!options.offscreen && showsNothing && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+            log::error(
+                "render: no display to open a window on: SDL found only its \"{}\" video driver, which "
+                "shows nothing (a desktop session sets DISPLAY or WAYLAND_DISPLAY; --screenshots DIR "
+                "draws offscreen)",
+                driver);
+            return nullptr;
+        }
+        if (!options.offscreen) {
+            log::info("render: the window opens on SDL's \"{}\" video driver", driver);
+        }
     } else if (options.offscreen) {
         // No video driver at all: the frames are still drawn and saved, and events still queue.
         log::info("render: no SDL video driver ({}); drawing without a window", SDL_GetError());

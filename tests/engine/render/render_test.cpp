@@ -21,8 +21,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -562,6 +564,66 @@ TEST_F(RenderTest, AMissingPictureOnATitledButtonLeavesItsTitleToRead) {
     window->drawFrame();
     EXPECT_EQ(window->renderer().lastStats().placeholders, 2)
         << "the two buttons' pictures alone: no placeholder with a file name over the title";
+}
+
+}  // namespace
+
+namespace {
+
+// The environment a test sets for itself, given back as it was.
+class EnvironmentFor {
+  public:
+    void set(const char* name, const char* value) {
+        if (saved_.count(name) == 0) {
+            const char* old = std::getenv(name);
+            saved_[name] = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
+        }
+        if (value != nullptr) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~EnvironmentFor() {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+
+  private:
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+TEST_F(RenderTest, AWindowWithNoDisplaySaysSoInsteadOfOpeningOnADriverThatShowsNothing) {
+    EnvironmentFor environment;
+    environment.set("DISPLAY", nullptr);
+    environment.set("WAYLAND_DISPLAY", nullptr);
+    environment.set("SDL_VIDEODRIVER", nullptr);
+    // No driver named, as for a player's run (an offscreen window before named one for the process).
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
+    engine::render::WindowOptions options;
+    window = GameWindow::open(options);
+    if (window != nullptr) {
+        const std::string driver = SDL_GetCurrentVideoDriver();
+        EXPECT_NE(driver, "offscreen");
+        EXPECT_NE(driver, "dummy");
+        GTEST_SKIP() << "SDL opened a window on \"" << driver << "\" without a desktop session";
+    }
+    EXPECT_TRUE(logs.containsError("render: no display to open a window on"));
+
+    // Named by the caller, the same driver is a choice: the window opens on it.
+    environment.set("SDL_VIDEODRIVER", "offscreen");
+    logs.clear();
+    window = GameWindow::open(options);
+    if (window == nullptr && logs.contains("EGL")) {
+        GTEST_SKIP() << "SDL's offscreen driver needs EGL, which this machine lacks";
+    }
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(logs.contains("render: the window opens on SDL's \"offscreen\" video driver"));
 }
 
 }  // namespace

@@ -260,6 +260,18 @@ TEST_F(BattleIndicatorTest, FightersOutsideTheFourteenPositionsAreRefused) {
     }
 }
 
+TEST_F(BattleIndicatorTest, ThePictureOfTheFieldWaitsForAFighterOnIt) {
+    auto window = openBattle({});
+    ASSERT_FALSE(node("battleLayer")->getChildren().empty()) << "the layout's own layers lie on the field";
+    EXPECT_TRUE(window->isEntering()) << "an empty field";
+    auto hidden = engine::Node::create();
+    hidden->setVisible(false);
+    EventManager::sendEvent(EVT::ADD_HERO_TO_BATTLE, hidden, 1);
+    EXPECT_TRUE(window->isEntering()) << "a fighter not yet shown";
+    EventManager::sendEvent(EVT::ADD_HERO_TO_BATTLE, engine::Node::create(), 8);
+    EXPECT_FALSE(window->isEntering());
+}
+
 TEST_F(BattleIndicatorTest, DelayedCallsDieWithTheWindow) {
     openBattle({});
     int calls = 0;

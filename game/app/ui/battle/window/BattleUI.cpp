@@ -30,9 +30,11 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Sprite.h"
 
+#include <algorithm>
 #include <any>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 HG_REGISTER_WINDOW(BattleUI);
@@ -341,6 +343,19 @@ bool BattleUI::addHero(const engine::Node::Ptr& node, int pos) {
     }
     widgets_->battleLayer->addChild(node);
     return true;
+}
+
+bool BattleUI::isEntering() const {
+    if (!widgets_) {
+        return true;
+    }
+    // The layout's own layers under the field are no fighters.
+    const engine::Node* layers[] = {widgets_->bottomLayer.get(), widgets_->topLayer.get()};
+    const auto& nodes = widgets_->battleLayer->getChildren();
+    return std::none_of(nodes.begin(), nodes.end(), [&](const auto& node) {
+        return node->isVisible() &&
+               std::find(std::begin(layers), std::end(layers), node.get()) == std::end(layers);
+    });
 }
 
 engine::Node* BattleUI::layerOf(int hostType) const {

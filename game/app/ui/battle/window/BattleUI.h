@@ -48,6 +48,8 @@ class BattleUI : public GameUI {
     void build() override;
     void teardown() override;
     void heartbeat(double seconds) override;
+    // Until a fighter of the first wave stands on the field: a picture before shows an empty field.
+    bool isEntering() const override;
 
     void initBattleUI();
     void showBattleBg();
