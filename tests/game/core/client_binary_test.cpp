@@ -37,8 +37,8 @@ struct ClientRun {
 };
 
 // Runs the client with the arguments and one more environment variable, its output into a file.
-ClientRun runClient(const std::vector<std::string>& args, const std::string& variable, const fs::path& outputPath,
-              std::chrono::seconds within) {
+ClientRun runClient(const std::vector<std::string>& args, const std::string& variable,
+                    const fs::path& outputPath, std::chrono::seconds within) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -95,13 +95,13 @@ TEST(ClientProgram, AnUpdateThatMovesIsNotCutByTheBootWatchdog) {
                                                            {"size", slow.size()}}})}};
             response.set_content(list.dump(), "application/json");
         } else if (name == "res/slow.txt") {
-            response.set_content_provider(
-                slow.size(), "application/octet-stream",
-                [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                    sink.write(slow.data() + offset, std::min<std::size_t>(1024, slow.size() - offset));
-                    return true;
-                });
+            response.set_content_provider(slow.size(), "application/octet-stream",
+                                          [&](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                                              sink.write(slow.data() + offset,
+                                                         std::min<std::size_t>(1024, slow.size() - offset));
+                                              return true;
+                                          });
         } else {
             response.status = 404;
         }
@@ -118,9 +118,9 @@ TEST(ClientProgram, AnUpdateThatMovesIsNotCutByTheBootWatchdog) {
     std::ofstream(folder / "config.json") << config.dump();
 
     const auto started = std::chrono::steady_clock::now();
-    const ClientRun run = runClient({"--config", (folder / "config.json").string(), "--data-dir",
-                               (folder / "data").string(), "--update"},
-                              "HG_BOOT_STANDSTILL_SECONDS=3", folder / "client.log", std::chrono::seconds(90));
+    const ClientRun run = runClient(
+        {"--config", (folder / "config.json").string(), "--data-dir", (folder / "data").string(), "--update"},
+        "HG_BOOT_STANDSTILL_SECONDS=3", folder / "client.log", std::chrono::seconds(90));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     server.stop();
     serving.join();
