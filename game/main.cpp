@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/SourceRoot.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/Native.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TouchInput.h"
@@ -24,18 +25,38 @@
 #include "shell/ClientShell.h"
 #endif
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <thread>
 
 namespace {
 
 // The screenshot road, from the boot to the bag.
 [[maybe_unused]] constexpr int kScreenshotSeconds = 150;
+
+// The boot is given up once it stands still this long before the login scene: no transfer in flight (each
+// has bounds of its own, up to half an hour for one that trickles) and the launcher in the same phase. An
+// update that moves is never cut, however long it takes. HG_BOOT_STANDSTILL_SECONDS shortens it for tests.
+int bootStandstillSeconds() {
+    const char* text = std::getenv("HG_BOOT_STANDSTILL_SECONDS");
+    int seconds = 0;
+    if (text != nullptr) {
+        const std::string_view value(text);
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+        if (error == std::errc() && end == value.data() + value.size() && seconds > 0) {
+            return seconds;
+        }
+    }
+    return 120;
+}
 
 struct Arguments {
     std::string configPath;
@@ -153,6 +174,9 @@ int main(int argc, char** argv) {
     auto& director = engine::Director::get();
     const double frame = 1.0 / 30;
     const auto started = std::chrono::steady_clock::now();
+    const int standstillSeconds = bootStandstillSeconds();
+    auto lastMove = started;
+    std::optional<LauncherScene::Phase> lastPhase;
     bool reported = false;
     while (!director.isEnded() && !engine::Native::get().exitRequested()) {
         const auto frameStart = std::chrono::steady_clock::now();
@@ -191,9 +215,17 @@ int main(int argc, char** argv) {
             return 1;
         }
 #endif
-        if (!reported && std::chrono::steady_clock::now() - started > std::chrono::seconds(120)) {
-            std::printf("client: the boot did not reach the login scene in 120 s\n");
-            return 1;
+        if (!reported) {
+            const auto now = std::chrono::steady_clock::now();
+            const auto phase = launcher ? std::optional(launcher->phase()) : std::nullopt;
+            if (engine::HttpClient::get().pendingCount() > 0 || phase != lastPhase) {
+                lastMove = now;
+                lastPhase = phase;
+            } else if (now - lastMove > std::chrono::seconds(standstillSeconds)) {
+                std::printf("client: the boot stood still for %d s before the login scene\n",
+                            standstillSeconds);
+                return 1;
+            }
         }
         std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(frame));
     }

@@ -22,6 +22,11 @@ int debugLevel();
 
 void write(Level level, std::string_view text);
 
+// Text from outside (a server, a file list, a stored file) as a log line may hold it: control bytes and the
+// backslash become C escapes (\n, \x1b, \\), so that no newline in a server's name forges a line of its
+// own. Other bytes, UTF-8 included, are kept.
+std::string printable(std::string_view text);
+
 void attachCapture(LogCapture* capture);
 void detachCapture(LogCapture* capture);
 

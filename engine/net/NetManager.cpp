@@ -38,7 +38,7 @@ void NetManager::connect(const std::string& host, int port) {
         failConnection(fmt::format("cannot connect to \"{}\" port {}: bad address", host, port));
         return;
     }
-    log::info("net: connecting to {}:{}", host, port);
+    log::info("net: connecting to {}:{}", log::printable(host), port);
     transport_->connect(host, static_cast<std::uint16_t>(port), connectTimeout_);
 }
 

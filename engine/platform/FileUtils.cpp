@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -318,7 +319,8 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
     return !directoryFor(path).empty();
 }
 
-std::optional<std::string> FileUtils::getStringFromFile(const std::string& name, std::size_t spare) const {
+std::optional<std::string> FileUtils::getStringFromFile(const std::string& name, std::size_t spare,
+                                                        std::size_t maxBytes) const {
     const std::string full = fullPathForFilename(name);
     if (full.empty()) {
         log::debug("file not found: '{}'", name);
@@ -329,8 +331,15 @@ std::optional<std::string> FileUtils::getStringFromFile(const std::string& name,
         log::error("cannot open file '{}': {}", full, errnoText());
         return std::nullopt;
     }
+    const auto tooLarge = [&] {
+        log::error("file '{}' holds more than the {} bytes it may", full, maxBytes);
+        return std::nullopt;
+    };
     // One read of the size the file has; a file that grows meanwhile is read on to its end.
     const std::streamoff size = in.tellg();
+    if (size > 0 && static_cast<std::uintmax_t>(size) > maxBytes) {
+        return tooLarge();
+    }
     std::string content;
     content.reserve(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)) + spare);
     if (size > 0) {
@@ -346,7 +355,13 @@ std::optional<std::string> FileUtils::getStringFromFile(const std::string& name,
             in.seekg(0);
             in.clear();
         }
-        content.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        char block[65536];
+        while (in.read(block, sizeof block) || in.gcount() > 0) {
+            if (static_cast<std::size_t>(in.gcount()) > maxBytes - content.size()) {
+                return tooLarge();
+            }
+            content.append(block, static_cast<std::size_t>(in.gcount()));
+        }
     }
     if (in.bad()) {
         log::error("cannot read file '{}'", full);

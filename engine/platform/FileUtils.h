@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,7 +76,11 @@ class FileUtils {
     bool isDirectoryExist(const std::string& path) const;
 
     // The file's bytes. `spare` bytes of capacity past them are kept for parsers that read ahead in blocks.
-    std::optional<std::string> getStringFromFile(const std::string& name, std::size_t spare = 0) const;
+    // A file of more than `maxBytes` (also one that grows past them as it is read) is not read: a logged
+    // error and nothing.
+    std::optional<std::string> getStringFromFile(
+        const std::string& name, std::size_t spare = 0,
+        std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) const;
     bool writeStringToFile(std::string_view text, const std::string& fullPath) const;
 
     // Creates the folder and its missing parents; true when it exists afterwards.

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <limits>
 
@@ -31,6 +32,8 @@ constexpr const char* kJournal = "PRAGMA journal_mode = WAL; PRAGMA synchronous 
 // holds a frame; at close the kept writes get a last second.
 constexpr int kBusyMilliseconds = 10;
 constexpr int kClosingBusyMilliseconds = 1000;
+// The kept-aside marker holds the name of a file (PATH_MAX).
+constexpr std::size_t kMaxMarkerBytes = 4096;
 
 // Only these prove the file is no store; a full disk, a lock or an I/O error pass.
 bool provesCorrupt(int code) {
@@ -161,7 +164,8 @@ void UserDefault::readKeptAsideMarker() {
     if (!std::filesystem::is_regular_file(marker, ec)) {
         return;
     }
-    std::optional<std::string> named = FileUtils::get().getStringFromFile(marker);
+    // A bigger one is no marker of ours: read whole, it went into the log whole.
+    std::optional<std::string> named = FileUtils::get().getStringFromFile(marker, 0, kMaxMarkerBytes);
     if (!named || named->empty()) {
         // Still a damaged store the player was not told of; its copy is not known by name.
         log::error("local store: the marker '{}' names no kept copy", marker);

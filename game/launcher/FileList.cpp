@@ -3,6 +3,7 @@
 #include "config/Config.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "launcher/Launcher.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,10 +14,33 @@
 #include <limits>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
 using Json = nlohmann::json;
+
+// The update root's own files: the installed list "flist" and the new one, "flist.upd"; each download's
+// "<name>.upd"; the temporary files of a write, which every start removes. A name that is one, or lies under
+// one, would be written over by the update or would make the folder where it writes its own: a folder
+// "flist" took the place of the installed list, and every later update failed to commit.
+bool isUpdatesOwnName(std::string_view name) {
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const auto slash = name.find('/', start);
+        const auto part =
+            name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if ((start == 0 && part == Launcher::fListName) || part.ends_with(Launcher::updateFilePostfix) ||
+            engine::AtomicFileWriter::isTempFileName(part)) {
+            return true;
+        }
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        start = slash + 1;
+    }
+    return false;
+}
 
 bool readName(const Json& record, std::string_view source, std::string& out) {
     const auto it = record.find("name");
@@ -26,17 +50,47 @@ bool readName(const Json& record, std::string_view source, std::string& out) {
     }
     out = it->get<std::string>();
     if (!isSafeListName(out)) {
-        engine::log::error("file list {}: refused the name \"{}\" (outside the update root)", source, out);
+        engine::log::error("file list {}: refused the name \"{}\" (outside the update root)", source,
+                           engine::log::printable(out));
         return false;
     }
-    // The update's own files: an entry "flist" would be downloaded over the new list and committed as the
-    // installed one, naming files never fetched; a name ending in ".upd" would stand for another's download.
-    if (out == "flist" || out.ends_with(".upd")) {
+    if (isUpdatesOwnName(out)) {
         engine::log::error("file list {}: refused the name \"{}\" (a file of the update itself)", source,
-                           out);
+                           engine::log::printable(out));
         return false;
     }
     return true;
+}
+
+// A file where the same list wants a folder (a name under it, or a folder of its name) could never be
+// committed: its rename would meet the folder, or the folder's files would meet it.
+bool namesFitTogether(const FileList& list, std::string_view source) {
+    std::unordered_set<std::string_view> files;
+    files.reserve(list.fileInfoList.size());
+    for (const FileInfo& file : list.fileInfoList) {
+        files.insert(file.name);
+    }
+    const auto fits = [&](std::string_view name, bool folder) {
+        if (folder && files.contains(name)) {
+            engine::log::error("file list {}: \"{}\" is listed as a folder and as a file", source,
+                               engine::log::printable(name));
+            return false;
+        }
+        for (auto slash = name.find('/'); slash != std::string_view::npos;
+             slash = name.find('/', slash + 1)) {
+            if (files.contains(name.substr(0, slash))) {
+                engine::log::error("file list {}: \"{}\" lies under the file \"{}\"", source,
+                                   engine::log::printable(name),
+                                   engine::log::printable(name.substr(0, slash)));
+                return false;
+            }
+        }
+        return true;
+    };
+    return std::all_of(list.dirPaths.begin(), list.dirPaths.end(),
+                       [&](const std::string& dir) { return fits(dir, true); }) &&
+           std::all_of(list.fileInfoList.begin(), list.fileInfoList.end(),
+                       [&](const FileInfo& file) { return fits(file.name, false); });
 }
 
 // A whole number of bytes from 0 to `limit`; why not otherwise. JSON keeps big or fractional numbers as
@@ -99,14 +153,14 @@ bool readFiles(const Json& list, std::string_view source, std::vector<FileInfo>&
         const auto code = entry.find("code");
         const auto size = entry.find("size");
         if (code == entry.end() || !code->is_string()) {
-            engine::log::error("file list {}: {} has no digest", source, info.name);
+            engine::log::error("file list {}: {} has no digest", source, engine::log::printable(info.name));
             return false;
         }
         info.code = code->get<std::string>();
         if (size != entry.end()) {
             if (const auto bad = readSize(*size, limit, info.size)) {
-                engine::log::error("file list {}: the size of {} ({}) {}", source, info.name, size->dump(),
-                                   *bad);
+                engine::log::error("file list {}: the size of {} ({}) {}", source,
+                                   engine::log::printable(info.name), size->dump(), *bad);
                 return false;
             }
             info.hasSize = true;
@@ -171,7 +225,8 @@ bool isSafeListName(std::string_view name) {
 
 std::optional<std::string> pathInsideRoot(const std::string& root, std::string_view name) {
     if (!isSafeListName(name)) {
-        engine::log::error("update: refused the name \"{}\" (outside the update root)", name);
+        engine::log::error("update: refused the name \"{}\" (outside the update root)",
+                           engine::log::printable(name));
         return std::nullopt;
     }
     namespace fs = std::filesystem;
@@ -183,12 +238,14 @@ std::optional<std::string> pathInsideRoot(const std::string& root, std::string_v
     }
     const fs::path full = fs::weakly_canonical(base / fs::path(std::string(name)), error);
     if (error) {
-        engine::log::error("update: \"{}\" cannot be resolved: {}", name, error.message());
+        engine::log::error("update: \"{}\" cannot be resolved: {}", engine::log::printable(name),
+                           error.message());
         return std::nullopt;
     }
     const auto [rootEnd, fullIt] = std::mismatch(base.begin(), base.end(), full.begin(), full.end());
     if (rootEnd != base.end() || fullIt == full.end()) {
-        engine::log::error("update: refused \"{}\": it resolves outside the update root", name);
+        engine::log::error("update: refused \"{}\": it resolves outside the update root",
+                           engine::log::printable(name));
         return std::nullopt;
     }
     std::string text = root;
@@ -253,6 +310,9 @@ std::optional<FileList> FileList::parse(std::string_view text, std::string_view 
         if (!readFiles(*files, source, list.fileInfoList)) {
             return std::nullopt;
         }
+    }
+    if (!namesFitTogether(list, source)) {
+        return std::nullopt;
     }
     if (const auto isTest = json.find("isTest"); isTest != json.end() && isTest->is_boolean()) {
         list.isTest = isTest->get<bool>();

@@ -14,9 +14,11 @@
 //     "fileInfoList": [{"name": "res/ui/login.json", "code": "<md5 hex>", "size": 1234}] }
 //
 // Every folder and file name must be a relative path inside the update root: no absolute path, no "..",
-// "." or empty part, no backslash. A list holding any other name is refused whole, with a logged error, so
-// that nothing is written, renamed or deleted outside the update root. So is a list with a size that is not
-// a whole number of bytes from 0 to the configuration's UPDATE_MAX_FILE_BYTES, and one of more than
+// "." or empty part, no backslash; none that is, or lies under, a file of the update itself (the lists
+// "flist" and "flist.upd", a download's ".upd", a write's temporary file); no file where the same list puts a
+// folder. A list holding any other name is refused whole, with a logged error, so that nothing is written,
+// renamed or deleted outside the update root or over the update's own files. So is a list with a size that is
+// not a whole number of bytes from 0 to the configuration's UPDATE_MAX_FILE_BYTES, and one of more than
 // kMaxFiles files or whose sizes add up past kMaxTotalBytes: no game ships that much, and planning and
 // downloading cost memory and time per entry.
 struct FileInfo {

@@ -22,6 +22,9 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -57,6 +60,41 @@ std::string stripUpd(const std::string& name) {
     return name.size() > postfix.size() && name.ends_with(postfix)
                ? name.substr(0, name.size() - postfix.size())
                : name;
+}
+
+// The update's own lists are files: anything else at their place (the folder an earlier list made there) is
+// cleared, or no commit could ever put a list there.
+void clearIfNoFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (!fs::exists(status) || fs::is_regular_file(status)) {
+        return;
+    }
+    fs::remove_all(path, error);
+    if (error) {
+        engine::log::error("update: '{}' is no file and cannot be cleared: {}", path, error.message());
+    } else {
+        engine::log::error("update: '{}' was no file; it is cleared", path);
+    }
+}
+
+// Why the name cannot be written under the root when what is there stands in its way: a file where the name
+// needs a folder, or a folder where it is a file. The list names what this install cannot hold; the disk
+// itself is fine.
+std::optional<std::string> nameClash(const std::string& root, const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (auto slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1)) {
+        const fs::file_status status = fs::status(root + name.substr(0, slash), error);
+        if (fs::exists(status) && !fs::is_directory(status)) {
+            return "\"" + engine::log::printable(name.substr(0, slash)) + "\" is a file here, not a folder";
+        }
+    }
+    if (fs::is_directory(root + name, error)) {
+        return "\"" + engine::log::printable(name) + "\" is a folder here, not a file";
+    }
+    return std::nullopt;
 }
 
 // A function-local static: the app registers before main, in any order with this file's statics.
@@ -344,6 +382,8 @@ void LauncherScene::startUpdateCheck() {
     Launcher::mkDir(updateRoot_);
     currentList_.reset();
     const std::string currentPath = updateRoot_ + Launcher::fListName;
+    clearIfNoFile(currentPath);
+    clearIfNoFile(currentPath + Launcher::updateFilePostfix);
     if (Launcher::fileExists(currentPath)) {
         currentList_ = FileList::readFile(currentPath);
         if (currentList_ && !appVersionPasses(currentList_->appVersion)) {
@@ -450,11 +490,14 @@ void LauncherScene::onAnswer(std::uint64_t generation, const engine::HttpRespons
         return;
     }
     if (response.status != 0 && response.status != 200) {
-        engine::log::info("http ret code:{} file:{}", response.status, requestName_);
+        engine::log::info("http ret code:{} file:{}", response.status, engine::log::printable(requestName_));
     }
     if (response.fileNotWritten) {
-        engine::log::error("update: {}", response.error);
-        endUpdate(UpdateRetType::DISK_ERROR);
+        const auto clash = requestType_ == Launcher::RequestType::RES
+                               ? nameClash(updateRoot_, requestName_ + Launcher::updateFilePostfix)
+                               : std::nullopt;
+        engine::log::error("update: {}", clash.value_or(response.error));
+        endUpdate(clash ? UpdateRetType::LIST_ERROR : UpdateRetType::DISK_ERROR);
         return;
     }
     // A server that answered is no connection failure: a name it does not have, or a file that is not what
@@ -467,7 +510,7 @@ void LauncherScene::onAnswer(std::uint64_t generation, const engine::HttpRespons
     }
     if (cause != Cause::NoAnswer) {
         engine::log::error(
-            "update: {} from {} is refused: {}", requestName_, lastAddress_,
+            "update: {} from {} is refused: {}", engine::log::printable(requestName_), lastAddress_,
             response.error.empty() ? "HTTP status " + std::to_string(response.status) : response.error);
     }
     if (cause == Cause::Unverified) {
@@ -528,7 +571,7 @@ void LauncherScene::onNewList(const std::string& body) {
         const std::string build = Launcher::getAppBuildVersion();
         for (const std::string& skip : newList_->skipVersion) {
             if (skip == build) {
-                engine::log::info("skip tishen ver:{}", skip);
+                engine::log::info("skip tishen ver:{}", engine::log::printable(skip));
                 (ios ? config.IOSTISHEN : config.ANDTISHEN) = true;
                 endUpdate(UpdateRetType::SUCCESSED);
                 return;
@@ -703,7 +746,12 @@ void LauncherScene::commit() {
         const auto from = pathInsideRoot(updateRoot_, ready);
         const auto to = pathInsideRoot(updateRoot_, stripUpd(ready));
         if (!from || !to || !files.renameFile(*from, *to)) {
-            endUpdate(UpdateRetType::DISK_ERROR);
+            const auto clash = nameClash(updateRoot_, stripUpd(ready));
+            if (clash) {
+                engine::log::error("update: {} cannot be committed: {}",
+                                   engine::log::printable(stripUpd(ready)), *clash);
+            }
+            endUpdate(clash ? UpdateRetType::LIST_ERROR : UpdateRetType::DISK_ERROR);
             return;
         }
         if (!step(Step::FileCommitted, stripUpd(ready))) {
@@ -738,7 +786,8 @@ bool LauncherScene::step(Step reached, const std::string& name) {
     }
     ++generation_;
     phase_ = Phase::Interrupted;
-    engine::log::info("update cut short after step {} ({})", static_cast<int>(reached), name);
+    engine::log::info("update cut short after step {} ({})", static_cast<int>(reached),
+                      engine::log::printable(name));
     return false;
 }
 

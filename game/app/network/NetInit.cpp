@@ -171,7 +171,7 @@ void ConnectToServer(ConnectCallback onOpen, ConnectCallback onFail, bool forceC
     }
     const std::string rule(62, '=');
     engine::log::info("{}", rule);
-    engine::log::info("Connect IP And Port: \t{}\t{}", host, port);
+    engine::log::info("Connect IP And Port: \t{}\t{}", engine::log::printable(host), port);
     engine::log::info("{}", rule);
 }
 

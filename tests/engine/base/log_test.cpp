@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -88,6 +89,22 @@ TEST_F(LogTest, AThreadWithoutFramesAndStoppedFramesWriteEveryLine) {
     engine::log::error("after the frames {}", 1);
     engine::log::error("after the frames {}", 2);
     EXPECT_EQ(texts(capture), (std::vector<std::string>{"after the frames 1", "after the frames 2"}));
+}
+
+// Outside text is one line however it is made: no control byte is written as it is, and the escapes cannot be
+// confused with text that spells them.
+TEST(LogPrintable, ControlBytesAndTheBackslashAreEscapedAndOtherTextIsKept) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"1区", "1区"},
+        {"a\n[12:00:00.000] [error] forged", "a\\n[12:00:00.000] [error] forged"},
+        {"cr\rtab\t", "cr\\rtab\\t"},
+        {std::string("nul\0esc\x1b del\x7f", 13), "nul\\x00esc\\x1b del\\x7f"},
+        {"spelled \\n", "spelled \\\\n"},
+        {"\xe7\x99\xbb\xff", "\xe7\x99\xbb\xff"},
+    };
+    for (const auto& [text, logged] : cases) {
+        EXPECT_EQ(engine::log::printable(text), logged) << logged;
+    }
 }
 
 }  // namespace

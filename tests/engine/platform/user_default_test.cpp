@@ -217,6 +217,22 @@ TEST_F(UserDefaultTest, AKeptAsideCopyIsToldOfAtEveryStartUntilForgotten) {
               (std::set<std::string>{"first unreadable store", "second unreadable store"}));
 }
 
+// The marker names a file; one far longer than any path is no marker of ours and is not read: it went whole
+// into the log (a 200 MB marker made a 210 MB log).
+TEST_F(UserDefaultTest, AMarkerLongerThanAPathIsNotRead) {
+    const std::string marker = path + UserDefault::kKeptAsideSuffix;
+    writeFile(marker, std::string(1 << 20, 'M'));
+    engine::LogCapture log;
+    ASSERT_TRUE(store.keptAside()) << "still a damaged store the player is told of";
+    EXPECT_EQ(*store.keptAside(), marker) << "known by its marker, not by what the marker holds";
+    EXPECT_TRUE(log.containsError("names no kept copy"));
+    std::size_t logged = 0;
+    for (const auto& line : log.lines()) {
+        logged += line.text.size();
+    }
+    EXPECT_LT(logged, 4096u);
+}
+
 // Two corrupt stores within one second: the second copy gets a name of its own.
 TEST_F(UserDefaultTest, EachCorruptStoreIsKeptAsideUnderItsOwnName) {
     for (const char* content : {"first unreadable store", "second unreadable store"}) {

@@ -11,12 +11,15 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -654,6 +657,136 @@ TEST_F(HotUpdateTest, AListNamingTheUpdatesOwnFilesIsRefused) {
         EXPECT_TRUE(log.containsError("a file of the update itself"));
         EXPECT_EQ(installedVersion(), "1.0.1");
         EXPECT_TRUE(versionIsWhole());
+    }
+}
+
+// A name that is, or lies under, a file the update writes itself is refused, on a first update and over an
+// installed list alike; the next start with a sound list updates. A folder "flist" took the installed list's
+// place: its rename failed at every later start until the data folder was wiped.
+TEST_F(HotUpdateTest, ANameUnderTheUpdatesOwnFilesIsRefusedAndLaterUpdatesGoOn) {
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"a file under the list's name", "flist/x", nullptr},
+        {"a folder under the list's name", nullptr, "flist/sub"},
+        {"a folder of the list's name", nullptr, "flist"},
+        {"a file under a download's name", "res/a.txt.upd/x", nullptr},
+        {"a folder of the new list's name", nullptr, "flist.upd"},
+        {"a write's temporary file, which every start removes", "res/.c.txt.tmp-12-7", nullptr},
+    };
+    for (const bool installed : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (installed ? ", over an installed list" : ", a first update"));
+            fs::remove_all(updRoot());
+            if (installed) {
+                installVersion("1.0.1", installed_);
+            }
+            engine::LogCapture log;
+            Json list = fileList("1.0.2", offered_);
+            if (c.file != nullptr) {
+                list["fileInfoList"].push_back({{"name", c.file}, {"code", md5("x")}, {"size", 1}});
+                server_.put(c.file, "x");
+            }
+            if (c.folder != nullptr) {
+                list["dirPaths"].push_back({{"name", c.folder}});
+            }
+            server_.put("flist", list.dump());
+            const auto refused = runLauncher();
+            EXPECT_EQ(refused->lastResult(), Launcher::UpdateRetType::LIST_ERROR);
+            EXPECT_EQ(refused->messageBox().text, LauncherScene::kListRefusedText);
+            EXPECT_TRUE(log.containsError("a file of the update itself"));
+            EXPECT_FALSE(fs::exists(updRoot() / "flist") && !fs::is_regular_file(updRoot() / "flist"));
+
+            offer(server_, "1.0.2", offered_);
+            const auto next = runLauncher();
+            EXPECT_TRUE(entered_) << "the next start updates";
+            EXPECT_EQ(installedVersion(), "1.0.2");
+            EXPECT_TRUE(versionIsWhole());
+        }
+    }
+}
+
+// The install of a client that met such a list before: the list's place holds a folder. It is cleared, said
+// so, and the update goes on from the packaged version.
+TEST_F(HotUpdateTest, AnInstalledListThatIsNoFileIsClearedAndTheUpdateGoesOn) {
+    for (const char* own : {"flist", "flist.upd"}) {
+        SCOPED_TRACE(own);
+        fs::remove_all(updRoot());
+        installVersion("1.0.1", installed_);
+        fs::remove(updRoot() / own);
+        writeFile(updRoot() / own / "x", "x");
+        engine::LogCapture log;
+        const auto scene = runLauncher();
+        EXPECT_TRUE(entered_);
+        EXPECT_TRUE(log.containsError("was no file; it is cleared"));
+        EXPECT_EQ(installedVersion(), "1.0.2");
+        EXPECT_TRUE(versionIsWhole());
+        EXPECT_FALSE(fs::exists(updRoot() / "flist.upd"));
+    }
+}
+
+// A list whose names this install cannot hold says the list is bad, not the disk: a file where the list (or
+// what is on the disk) puts a folder, or a folder where it puts a file.
+TEST_F(HotUpdateTest, AListThatCannotBeHeldHereSaysTheListIsBadNotTheDisk) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> files;
+        std::vector<std::string> folders;
+        std::function<void()> onDisk;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a file under another listed file", {"res/a.txt/x"}, {}, [] {}, "lies under the file \"res/a.txt\""},
+        {"a folder listed as a file too", {}, {"res/c.txt"}, [] {}, "is listed as a folder and as a file"},
+        {"a file under a file of this install",
+         {"res/old/x"},
+         {},
+         [this] { writeFile(updRoot() / "res/old", "left over"); },
+         "\"res/old\" is a file here, not a folder"},
+        {"a file where this install has a folder",
+         {},
+         {},
+         [this] { writeFile(updRoot() / "res/c.txt/inside", "left over"); },
+         "\"res/c.txt\" is a folder here, not a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(updRoot());
+        installVersion("1.0.1", installed_);
+        c.onDisk();
+        Json list = fileList("1.0.2", offered_);
+        for (const std::string& file : c.files) {
+            list["fileInfoList"].push_back({{"name", file}, {"code", md5("x")}, {"size", 1}});
+            server_.put(file, "x");
+        }
+        for (const std::string& folder : c.folders) {
+            list["dirPaths"].push_back({{"name", folder}});
+        }
+        server_.put("flist", list.dump());
+        engine::LogCapture log;
+        const auto scene = runLauncher();
+        EXPECT_EQ(scene->lastResult(), Launcher::UpdateRetType::LIST_ERROR);
+        EXPECT_EQ(scene->messageBox().text, LauncherScene::kListRefusedText);
+        EXPECT_TRUE(log.containsError(c.logged));
+        EXPECT_EQ(installedVersion(), "1.0.1");
+    }
+}
+
+// A name with a line break goes into the log as one line: a list could forge lines of its own.
+TEST_F(HotUpdateTest, AListsNamesCannotForgeLogLines) {
+    const std::string forged = "res/x\n[info] update errorCode = 0";
+    Json list = fileList("1.0.2", offered_);
+    list["fileInfoList"].push_back({{"name", forged}, {"code", md5("x")}, {"size", -1}});
+    server_.put("flist", list.dump());
+    engine::LogCapture log;
+    const auto scene = runLauncher();
+    EXPECT_EQ(scene->lastResult(), Launcher::UpdateRetType::LIST_ERROR);
+    EXPECT_TRUE(log.containsError("the size of res/x\\n[info] update errorCode = 0 (-1)"));
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
     }
 }
 

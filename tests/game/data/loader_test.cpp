@@ -176,19 +176,26 @@ std::size_t residentMegabytes() {
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
-// A damaged table of 60 MB (an update cut short) is served without rows, and what its failed parse took is
-// given back: it held some 600 MB for the rest of the run.
+// Rows of a well-formed table, to at least `bytes`.
+std::string manyRows(std::size_t bytes) {
+    std::string text = "[";
+    for (int row = 1; text.size() < bytes; ++row) {
+        text += R"({"defineid": )" + std::to_string(row) + R"(, "label": "abcdefghijklmnopqrstuvwxyz"},)";
+    }
+    text.back() = ']';
+    return text;
+}
+
+// A damaged table as large as a table may be (an update cut short) is served without rows, and what its
+// failed parse took is given back: at 60 MB it held some 600 MB for the rest of the run.
 TEST_F(LoaderTest, ALargeDamagedTableKeepsNoMemoryAfterItsParse) {
 #ifdef HG_LOADER_SANITIZED
     GTEST_SKIP() << "the sanitizer's allocator keeps freed memory on purpose";
 #endif
     {
-        std::string text = "[";
-        for (int row = 1; text.size() < (std::size_t{60} << 20); ++row) {
-            text += R"({"defineid": )" + std::to_string(row) + R"(, "label": "abcdefghijklmnopqrstuvwxyz"},)";
-        }
-        text += R"({"defineid": )";
-        table("damaged", text);
+        std::string text = manyRows(GameDataLoader::kMaxTableBytes - 100);
+        text.back() = ',';
+        table("damaged", text + R"({"defineid": )");
     }
     const std::size_t before = residentMegabytes();
     const ConfigTable* served = loader().getTable("damaged");
@@ -197,6 +204,29 @@ TEST_F(LoaderTest, ALargeDamagedTableKeepsNoMemoryAfterItsParse) {
     EXPECT_TRUE(log_.containsError("config table 'damaged'"));
     EXPECT_TRUE(log_.containsError("is not valid JSON"));
     EXPECT_LT(residentMegabytes(), before + 64) << "held from " << before << " MB";
+}
+
+// A well-formed table past the size a table may take is not read: parsed, a 60 MB one held 640 MB for the
+// whole run. One just within the size is read whole.
+TEST_F(LoaderTest, ATablePastItsSizeIsServedWithoutRowsAndTakesNoMemory) {
+#ifdef HG_LOADER_SANITIZED
+    GTEST_SKIP() << "the sanitizer's allocator keeps freed memory on purpose";
+#endif
+    std::size_t within = 0;
+    {
+        const std::string text = manyRows(GameDataLoader::kMaxTableBytes - 100);
+        within = static_cast<std::size_t>(std::count(text.begin(), text.end(), '{'));
+        table("within", padded(text, GameDataLoader::kMaxTableBytes - text.size()));
+        table("past", padded(text, GameDataLoader::kMaxTableBytes - text.size() + 1));
+    }
+    const std::size_t before = residentMegabytes();
+    const ConfigTable* past = loader().getTable("past");
+    ASSERT_NE(past, nullptr);
+    EXPECT_EQ(past->size(), 0u);
+    EXPECT_TRUE(log_.containsError("config table 'past'"));
+    EXPECT_TRUE(log_.containsError("more than the 8388608 a table may take"));
+    EXPECT_LT(residentMegabytes(), before + 8) << "held from " << before << " MB";
+    EXPECT_EQ(loader().getTable("within")->size(), within);
 }
 
 // A row missing for every element of a long server list is one line and one count, not a line each.
@@ -436,15 +466,16 @@ TEST_F(LoaderTest, AReloadReadsTheFileAsItNowStands) {
     };
     // Large files after small ones and the other way round: a large table dropped leaves its document to a
     // later large file, which must read as itself.
-    const std::tuple<int, std::string, std::size_t> versions[] = {{3000, "long label text ", 0},
-                                                                  {5, "b", 0},
-                                                                  {2000, "c", 0},
-                                                                  {2000, "d", 0},
-                                                                  {3000, "large ", kLargePadding},
-                                                                  {5, "e", kLargePadding},
-                                                                  {2000, "f", 0},
-                                                                  {2000, "g", 2 * kLargePadding},
-                                                                  {40, "h", kLargePadding}};
+    const std::tuple<int, std::string, std::size_t> versions[] = {
+        {3000, "long label text ", 0},
+        {5, "b", 0},
+        {2000, "c", 0},
+        {2000, "d", 0},
+        {3000, "large ", kLargePadding},
+        {5, "e", kLargePadding},
+        {2000, "f", 0},
+        {2000, "g", kLargePadding + kLargePadding / 2},
+        {40, "h", kLargePadding}};
     for (const auto& [count, label, padding] : versions) {
         table("sample", padded(rowsOf(count, label), padding));
         loader().reloadConfig("sample");

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -77,6 +79,27 @@ TEST_F(ServerListTest, UnreachableAddressesShowTheMessageBoxAfterEveryPass) {
     EXPECT_EQ(loginWindow()->netAddrIndex, 1);
     client.runFor(1);
     EXPECT_TRUE(waitFor([&] { return loginWindow()->netAddrIndex == 2; })) << "then the next pass";
+}
+
+// The server's name and address go into the log as one line each: a line break in them forged lines.
+TEST_F(ServerListTest, AServersNameAndAddressCannotForgeLogLines) {
+    const std::string forged = "\n[12:00:00.000] [info] login road: account x registered";
+    server.setServerListBody(nlohmann::json::array({{{"serverid", 7},
+                                                     {"name", "7区" + forged},
+                                                     {"ip", "127.0.0.1" + forged},
+                                                     {"port", 1},
+                                                     {"status", GameStatus_Normal},
+                                                     {"visible", 1}}})
+                                 .dump());
+    engine::LogCapture log;
+    client.enterLoginScene();
+    ASSERT_TRUE(waitFor([&] { return log.contains("Connect IP And Port"); }));
+    EXPECT_TRUE(log.contains(
+        "login road: server 7 \"7区\\n[12:00:00.000] [info] login road: account x registered\""));
+    EXPECT_TRUE(log.contains("127.0.0.1\\n[12:00:00.000]"));
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
+    }
 }
 
 // A refused list chooses nothing and says so at once, before any tap.

@@ -6,12 +6,16 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
+#include <fmt/format.h>
 #include <simdjson.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace gamedata {
 namespace {
@@ -400,8 +404,16 @@ GameDataLoader::Entry& GameDataLoader::entry(std::string_view name) {
 
 std::shared_ptr<ConfigTable> GameDataLoader::loadFile(std::string_view name) {
     const std::string path = tablePath(name);
+    auto& files = engine::FileUtils::get();
+    std::error_code error;
+    if (const std::uintmax_t bytes = std::filesystem::file_size(files.fullPathForFilename(path), error);
+        !error && bytes > kMaxTableBytes) {
+        return brokenTable(
+            name, fmt::format("the data file '{}' is {} bytes, more than the {} a table may take", path,
+                              bytes, kMaxTableBytes));
+    }
     const std::optional<std::string> text =
-        engine::FileUtils::get().getStringFromFile(path, simdjson::SIMDJSON_PADDING);
+        files.getStringFromFile(path, simdjson::SIMDJSON_PADDING, kMaxTableBytes);
     if (!text) {
         fail(name, "no readable data file '" + path + "'");
     }

@@ -148,7 +148,8 @@ void onEnterReply(const pkt::SC_LoginReply& msg) {
     state.writeAreaFile();
     LoginMgr::get().gameserverip = msg.gameserverip;
     LoginMgr::get().gameserverport = msg.port;
-    engine::log::info("login road: entering through game server {}:{}", msg.gameserverip, msg.port);
+    engine::log::info("login road: entering through game server {}:{}",
+                      engine::log::printable(msg.gameserverip), msg.port);
     ConnectGameServer([] {
         if (const auto& tickets = LoginState::get().serverListPacket.tickets) {
             CSLoginGame(*tickets);
@@ -178,7 +179,7 @@ void onRegResult(const pkt::SC_RegResult& msg) {
         return;
     }
     LoginWindows::showTip("注册成功");
-    engine::log::info("login road: account {} registered", msg.username);
+    engine::log::info("login road: account {} registered", engine::log::printable(msg.username));
     LoginState& state = LoginState::get();
     if (state.username() != msg.username) {
         state.accountChanged();

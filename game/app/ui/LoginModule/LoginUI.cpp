@@ -458,7 +458,8 @@ void LoginUI::fetchFinished(long httpStatus, bool ok, const std::string& body) {
     if (!chosen) {
         return;
     }
-    engine::log::info("login road: server {} \"{}\" chosen", chosen->serverid, chosen->name);
+    engine::log::info("login road: server {} \"{}\" chosen", chosen->serverid,
+                      engine::log::printable(chosen->name));
     LoginState::useLoginAddress(*chosen);
     std::weak_ptr<bool> alive = alive_;
     ConnectLoginServer(
@@ -511,7 +512,7 @@ void LoginUI::registerNewAccount() {
 // stored.
 void LoginUI::askAfterBrokenStore(const std::string& keptCopy) {
     engine::log::error("login road: the stored account could not be read (kept as '{}'); the player is asked",
-                       keptCopy);
+                       engine::log::printable(keptCopy));
     std::weak_ptr<bool> alive = alive_;
     openWindow(eUI::UI_CommonYesOrNo,
                CommonYesOrNoUI::Args{
