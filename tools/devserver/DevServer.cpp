@@ -22,7 +22,6 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
-#include "engine/base/LogEscape.h"
 #include "engine/platform/Utf8.h"
 
 #include <httplib.h>
@@ -1397,7 +1396,7 @@ void DevServer::handleLoginText(Session& session, const Frame& frame) {
     if (event != "login" && event != "createUser") {
         connectionLog(session.side, session.connection, engine::log::Level::Info, "login event",
                       fmt::format("devserver: login event \"{}\" is not served; left unanswered",
-                                  engine::log::escaped(event)));
+                                  engine::log::printable(event)));
         return;
     }
 
@@ -1424,7 +1423,7 @@ void DevServer::handleLoginText(Session& session, const Frame& frame) {
             reply.userid = account.userId;
             reply.username = account.username;
             reply.userpwd = digest;
-            engine::log::info("devserver: registered {} ({})", engine::log::escaped(account.username),
+            engine::log::info("devserver: registered {} ({})", engine::log::printable(account.username),
                               account.userId);
             pkt::SC_RegResult unsaved;
             unsaved.errcode = kRegisterUnsaved;
@@ -1447,7 +1446,7 @@ void DevServer::handleLoginText(Session& session, const Frame& frame) {
     if (account == nullptr) {
         connectionLog(session.side, session.connection, engine::log::Level::Info, "login refused",
                       fmt::format("devserver: login of \"{}\" refused: no such account or a wrong credential",
-                                  engine::log::escaped(name)));
+                                  engine::log::printable(name)));
         pkt::SC_LoginResultPacket refused;
         refused.errcode = 1;
         refused.errmsg = "用户名或密码错误";
@@ -1552,8 +1551,8 @@ void DevServer::handleCreateRole(Session& session, const Frame& frame) {
         reply.PlayerNameID = role.guid;
         reply.PlayerName = role.name;
         reply.PlayerCreateTime = static_cast<std::int32_t>(role.createTime);
-        engine::log::info("devserver: {} created {} on server {}", engine::log::escaped(account->username),
-                          engine::log::escaped(role.name), role.gsid);
+        engine::log::info("devserver: {} created {} on server {}", engine::log::printable(account->username),
+                          engine::log::printable(role.name), role.gsid);
     }
     send(session, packetId(EScriptPacketType::EPacket_SC_CreateRole), reply);
     if (reply.Result == static_cast<std::uint32_t>(ENewCharResult::ECreateRole_Ret_Succ)) {

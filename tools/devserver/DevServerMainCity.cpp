@@ -25,7 +25,6 @@
 
 #include "devserver/DevServerShared.h"
 #include "engine/base/Log.h"
-#include "engine/base/LogEscape.h"
 #include "engine/platform/Utf8.h"
 
 #include <algorithm>
@@ -208,8 +207,8 @@ void MainCityFeature::rename(Session& s, const pkt::C2S_ChangeName& request) {
         ++state.renames;
         send(s, packetId(PktType::SC_PlayerComData),
              pkt::SC_PlayerComData{"update", {{kRenamesSlot, "", state.renames}}});
-        engine::log::info("devserver: {} is renamed {}", engine::log::escaped(role->name),
-                          engine::log::escaped(request.Name));
+        engine::log::info("devserver: {} is renamed {}", engine::log::printable(role->name),
+                          engine::log::printable(request.Name));
         role->name = request.Name;
         reply.Sucess = true;
     }

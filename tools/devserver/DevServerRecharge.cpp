@@ -29,7 +29,6 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/base/LogEscape.h"
 
 #include <algorithm>
 #include <map>
@@ -296,7 +295,8 @@ void RechargeFeature::handleShouChongGetEnc(Session& s, const pkt::CS_ShouChongG
             }
         }
     } else {
-        engine::log::info("devserver: first-recharge claim of {} refused", engine::log::escaped(r.goodsname));
+        engine::log::info("devserver: first-recharge claim of {} refused",
+                          engine::log::printable(r.goodsname));
     }
     // Refused or not, the record follows: the client has no other answer.
     send(s, packetId(PktType::SC_ShouChongData), role->first);
