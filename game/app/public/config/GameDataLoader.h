@@ -283,8 +283,9 @@ enum class DevicePlatform { Desktop, Android, IOS };
 class GameDataLoader {
   public:
     // A data file past this size is served without rows, unread: a table is held parsed for the whole run,
-    // at some ten times its bytes, and the largest we ship is under 200 KB.
-    static constexpr std::uintmax_t kMaxTableBytes = std::uintmax_t{8} << 20;
+    // at some ten times its bytes. The largest we ship is under 200 KB; the loader's benchmark reads tables
+    // of 100 000 rows, some 20 MB.
+    static constexpr std::uintmax_t kMaxTableBytes = std::uintmax_t{32} << 20;
 
     static GameDataLoader& get();
 
