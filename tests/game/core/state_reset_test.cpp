@@ -155,6 +155,7 @@ const std::map<std::string, std::string>& exempt() {
         list["game/app/ui/battle/data/BattleDataPool.cpp:getAllHeros"] = "a sink zeroed at each use";
         list["game/app/ui/midas/MidasDataPool.cpp:MidasMain_checkShowRedPoint"] =
             "once per run, not per login: the activity list replays queued tips at every entry";
+        list["game/main.cpp:stopSignal"] = "the client binary's own, set by a signal once; no test links it";
         list["game/app/ui/battle/BattleManager.cpp:bridge"] = "no state: forwards the battle driver's calls";
         list["game/app/ui/LoginModule/LoginNewWorldMgr.cpp:getInstance"] = "no state: routes two messages";
         list["game/app/ui/wujiangchengzhang/WJHunGeService.cpp:getInstance"] =
