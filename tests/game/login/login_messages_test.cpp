@@ -5,6 +5,7 @@
 #include "app/global/EVT.h"
 #include "app/network/LoginMgr.h"
 #include "app/public/LoginPacket.h"
+#include "app/public/LoginPlayerPacket.h"
 #include "app/public/PacketCatalogue.h"
 #include "app/public/PacketRoutes.h"
 #include "app/ui/LoginModule/LoginEvents.h"
@@ -12,6 +13,7 @@
 #include "app/ui/LoginModule/LoginServerEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
+#include "engine/base/Director.h"
 #include "engine/net/Codec.h"
 #include "engine/net/NetManager.h"
 #include "engine/platform/Crypto.h"
