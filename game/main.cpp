@@ -15,6 +15,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Native.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TouchInput.h"
 #include "launcher/Boot.h"
@@ -25,8 +26,11 @@
 #include "shell/ClientShell.h"
 #endif
 
+#include <signal.h>
+
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -38,6 +42,32 @@
 #include <thread>
 
 namespace {
+
+// A signal only raises this flag; the frame loop reads it and the ordinary way out runs.
+// kept across resets: the client binary's own, set by a signal once; no test links it
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void onStopSignal(int signal) {
+    stopSignal = signal;
+}
+
+void catchStopSignals() {
+    struct sigaction action = {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+// The store is a singleton never destroyed, and the writes a lock refused live in it until it is closed:
+// every return from main closes it, so they are kept for the next start.
+struct StoreClosing {
+    StoreClosing() = default;
+    StoreClosing(const StoreClosing&) = delete;
+    StoreClosing& operator=(const StoreClosing&) = delete;
+    ~StoreClosing() { engine::UserDefault::get().close(); }
+};
 
 // The screenshot road, from the boot to the bag.
 [[maybe_unused]] constexpr int kScreenshotSeconds = 150;
@@ -124,6 +154,8 @@ int main(int argc, char** argv) {
             "              [--window | --screenshots DIR]\n");
         return 2;
     }
+    catchStopSignals();
+    const StoreClosing storeClosing;
     const bool screenshots = !args.screenshotDir.empty();
     const bool drawn = args.window || screenshots;
 #ifdef HG_RENDER
@@ -178,7 +210,7 @@ int main(int argc, char** argv) {
     auto lastMove = started;
     std::optional<LauncherScene::Phase> lastPhase;
     bool reported = false;
-    while (!director.isEnded() && !engine::Native::get().exitRequested()) {
+    while (!director.isEnded() && !engine::Native::get().exitRequested() && stopSignal == 0) {
         const auto frameStart = std::chrono::steady_clock::now();
         director.mainLoop(frame);
         if (launcher && launcher->messageBox().visible) {
@@ -228,6 +260,10 @@ int main(int argc, char** argv) {
             }
         }
         std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(frame));
+    }
+    if (stopSignal != 0) {
+        std::printf("client: signal %d; the client ends\n", static_cast<int>(stopSignal));
+        return 0;
     }
     std::printf("client: the frame loop ended\n");
     return 0;

@@ -135,6 +135,7 @@ void UserDefault::setFilePath(const std::string& path) {
     keptAside_.reset();
     markerRead_ = false;
     unreadable_ = false;
+    damagedInPlace_ = false;
 }
 
 const std::optional<std::string>& UserDefault::keptAside() {
@@ -253,16 +254,22 @@ bool UserDefault::ensureOpen() {
     }
     readKeptAsideMarker();
     const std::string path = filePath();
-    const OpenResult result = openFile(path);
+    // A damaged store that stays in place is not opened again: a write into it could spoil what may still
+    // be recovered from it.
+    const OpenResult result = damagedInPlace_ ? OpenResult::Corrupt : openFile(path);
     if (result == OpenResult::Open) {
         loadUnwritten();
         return true;
     }
     // One that fails for a reason that passes (a full disk, a lock, an I/O error) stays where it is, for the
     // next start to read.
-    if (result == OpenResult::Corrupt && moveCorruptAside(path) && openFile(path) == OpenResult::Open) {
-        loadUnwritten();
-        return true;
+    if (result == OpenResult::Corrupt && !damagedInPlace_) {
+        if (!moveCorruptAside(path)) {
+            damagedInPlace_ = true;
+        } else if (openFile(path) == OpenResult::Open) {
+            loadUnwritten();
+            return true;
+        }
     }
     log::error("local store '{}' unusable; values of this run are kept in memory only", path);
     const int memoryFlags =
@@ -270,7 +277,8 @@ bool UserDefault::ensureOpen() {
     if (sqlite3_open_v2(":memory:", &db_, memoryFlags, nullptr) == SQLITE_OK &&
         sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK && prepareStatements()) {
         inMemory_ = true;
-        if (result == OpenResult::Unavailable && !copyIntoMemory(path) && holdsData(path)) {
+        if (result == OpenResult::Unavailable && !copyIntoMemory(path) && holdsData(path) &&
+            !damagedInPlace_) {
             unreadable_ = true;
         }
         return true;
@@ -420,13 +428,24 @@ bool UserDefault::copyIntoMemory(const std::string& path) {
     }
     // Reading leaves the files as they are: no checkpoint into a file on a full disk.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Why the last copy failed, taken before the statements after it clear it.
+    int failedCode = SQLITE_OK;
+    std::string failure;
     const auto copy = [&](const std::string& source) {
+        const auto failed = [&] {
+            failedCode = sqlite3_extended_errcode(db_);
+            failure = sqlite3_errmsg(db_);
+            return false;
+        };
         sqlite3_stmt* attach = nullptr;
         if (sqlite3_prepare_v2(db_, "ATTACH ?1 AS disk", -1, &attach, nullptr) != SQLITE_OK) {
-            return false;
+            return failed();
         }
         sqlite3_bind_text(attach, 1, source.c_str(), -1, SQLITE_TRANSIENT);
         const bool attached = sqlite3_step(attach) == SQLITE_DONE;
+        if (!attached) {
+            failed();
+        }
         sqlite3_finalize(attach);
         if (!attached) {
             return false;
@@ -434,6 +453,9 @@ bool UserDefault::copyIntoMemory(const std::string& path) {
         const bool copied =
             sqlite3_exec(db_, "INSERT OR REPLACE INTO main.data SELECT key, value FROM disk.data", nullptr,
                          nullptr, nullptr) == SQLITE_OK;
+        if (!copied) {
+            failed();
+        }
         sqlite3_exec(db_, "DETACH disk", nullptr, nullptr, nullptr);
         return copied;
     };
@@ -444,9 +466,14 @@ bool UserDefault::copyIntoMemory(const std::string& path) {
         log::info("local store '{}': its values are read into memory for this run", path);
         return true;
     }
-    const std::string withoutLogError = sqlite3_errmsg(db_);
+    const std::string withoutLogError = failure;
     if (!copy(uri + "?mode=ro&immutable=1")) {
-        log::error("local store '{}' cannot be read either: {}", path, sqlite3_errmsg(db_));
+        log::error("local store '{}' cannot be read either: {}", path, failure);
+        // Read as it stands and proven no store: a damaged one that could not be opened to be moved aside.
+        damagedInPlace_ = provesCorrupt(failedCode);
+        if (damagedInPlace_) {
+            log::error("local store '{}' is no store and cannot be moved aside; it stays as it is", path);
+        }
         return false;
     }
     if (holdsData(path + "-wal")) {
@@ -505,9 +532,8 @@ std::optional<std::string> UserDefault::lookup(std::string_view key) {
         // A file torn inside opens well and fails at its first read of the torn page.
         if (corrupt && !inMemory_) {
             closeConnection();
-            if (moveCorruptAside(filePath())) {
-                return ensureOpen() ? lookup(key) : std::nullopt;
-            }
+            damagedInPlace_ = !moveCorruptAside(filePath());
+            return ensureOpen() ? lookup(key) : std::nullopt;
         }
         unreadable_ = true;
         return std::nullopt;

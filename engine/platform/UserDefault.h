@@ -22,7 +22,8 @@ namespace engine {
 // SQLite proves it corrupt; this run then keeps its values in memory only, starting from what the file (with
 // its -wal) holds where it can still be read. A corrupt one, found at the opening or at a read, is moved
 // aside under a new name, and a marker beside the store names that copy until the player has been told of it,
-// so that a run ended before the telling asks again at the next start. Writes the lock still refused at the
+// so that a run ended before the telling asks again at the next start; one that cannot be moved stays as it
+// is, and this run keeps its values in memory only. Writes the lock still refused at the
 // close are kept in a file beside the store and written at the next start. Typed values are stored as their
 // text ("5", "true", "0.5"), so a value written as a number reads back as the same text. Used from the frame
 // thread only.
@@ -71,6 +72,10 @@ class UserDefault {
     // The file holds values this run could not read (locked, a full disk, an I/O error): a missing value may
     // be one that is there.
     bool unreadable() const { return unreadable_; }
+    // The file is proven corrupt and could not be moved aside (its folder takes no new name): it stays where
+    // it is, unread and untouched, and this run keeps its values in memory only. Every start finds it so
+    // again.
+    bool damagedInPlace() const { return damagedInPlace_; }
     // Writes the lock refused, still to be written.
     std::size_t pendingWrites() const { return pending_.size(); }
 
@@ -108,6 +113,7 @@ class UserDefault {
     std::optional<std::string> keptAside_;
     bool markerRead_ = false;
     bool unreadable_ = false;
+    bool damagedInPlace_ = false;
     std::map<std::string, std::optional<std::string>, std::less<>> pending_;
     int pendingPoller_ = 0;
 };

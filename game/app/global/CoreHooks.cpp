@@ -11,9 +11,9 @@ namespace CoreHooks {
 // answer it silently.
 void Hooks::defaults() {
     hookbag::quiet(hasRunningScene, isLoginScene, isMainScene, sceneBackHandling, isWaitingLayerVisible,
-                   isGuideLoaded, isLoginWindowShown, playerInfo, getAutoIncValueTime, getAllLandLeftTime,
-                   privilegeReadyAt, seniorBadgeReadyAt, heartMethodReadyAt, listedServer, latestChapterId,
-                   latestCheckpointId, isPassChapter);
+                   isGuideLoaded, isLoginWindowShown, awaitsGameLogin, playerInfo, getAutoIncValueTime,
+                   getAllLandLeftTime, privilegeReadyAt, seniorBadgeReadyAt, heartMethodReadyAt, listedServer,
+                   latestChapterId, latestCheckpointId, isPassChapter);
     showTips = [](const std::string& text) { engine::log::info("tip: {}", text); };
     showMsgBox = [](int textId) { engine::log::info("message box: text {}", textId); };
     showReconnectBox = [] { engine::log::info("reconnect box"); };

@@ -64,6 +64,8 @@ struct GuidePort {
 struct LoginRoadPort {
     // Login road.
     HG_PORT(isLoginWindowShown, bool());
+    // A game login, or the making of its role, awaits its answer: the game's own messages may not act yet.
+    HG_PORT(awaitsGameLogin, bool());
     HG_PORT(closeOpeningVideoIfVisible, void());
     HG_PORT(showLoginWindow, void());
     HG_PORT(CSSendLogin, void(const std::string& user, const std::string& token, int login));

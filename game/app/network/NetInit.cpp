@@ -69,7 +69,9 @@ std::optional<Sender> loginIdSender(std::uint16_t id) {
 // heartbeat, the game server its part of the login road and the game's messages. A game message on the login
 // connection would put the client in the main scene talking to the login server; the game server's part of
 // the road there would let a login server open role creation; a login server's reply on the game connection
-// would let the game server answer for the account server.
+// would let the game server answer for the account server. Until the game login is answered (or the role it
+// asked for is made), the account may have no role: a game message then would open windows, a battle or the
+// main scene over the login scene and the role window.
 bool acceptFrame(std::uint16_t id) {
     if (id == packetId(PktType::S2C_Ping) || id == packetId(PktType::C2S_Ping)) {
         return true;
@@ -87,6 +89,10 @@ bool acceptFrame(std::uint16_t id) {
     if (peer == Peer::GameServer && sender && sender != Sender::GameServer && sender != Sender::Either) {
         engine::log::error("net: {} arrived on the game connection, where it does not belong; dropped",
                            packetLabel(id));
+        return false;
+    }
+    if (peer == Peer::GameServer && !sender && CoreHooks::get().awaitsGameLogin()) {
+        engine::log::error("net: {} came before the game login was answered; dropped", packetLabel(id));
         return false;
     }
     return true;

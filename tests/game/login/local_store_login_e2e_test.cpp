@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 // The login road over a local store it cannot read as it was: the player is told, and no account is
@@ -100,6 +104,80 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"TornDataPage",
                [](LocalStoreLoginTest& test) { return static_cast<BrokenStoreTest&>(test).tornStore(); }}),
     [](const ::testing::TestParamInfo<Damage>& param) { return std::string(param.param.what); });
+
+// A folder that takes no new name, not even from root, for whom a folder's mode stops nothing: a small tmpfs
+// mounted read-only once the store is in it; for another user, the folder's mode.
+class SealedFolder {
+  public:
+    explicit SealedFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
+        std::filesystem::create_directories(folder_);
+        if (::geteuid() == 0) {
+            mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=1m") == 0;
+        }
+    }
+    ~SealedFolder() {
+        if (mounted_) {
+            ::umount2(folder_.c_str(), MNT_DETACH);
+        } else {
+            ::chmod(folder_.c_str(), 0700);
+        }
+    }
+    SealedFolder(const SealedFolder&) = delete;
+    SealedFolder& operator=(const SealedFolder&) = delete;
+
+    // Whether a folder can be sealed here (root without the right to mount cannot).
+    bool usable() const { return mounted_ || ::geteuid() != 0; }
+    bool seal() const {
+        if (mounted_) {
+            return ::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        }
+        return ::chmod(folder_.c_str(), 0500) == 0;
+    }
+    const std::filesystem::path& path() const { return folder_; }
+
+  private:
+    std::filesystem::path folder_;
+    bool mounted_ = false;
+};
+
+// The damaged store lies in a folder the client cannot rename in: it stays where it is, and every start
+// asks, as for one moved aside. A new account could be kept nowhere, so starting anew registers nothing
+// either; the file is left as it was.
+TEST_P(BrokenStoreTest, OneThatCannotBeMovedAsideIsAskedAboutAtEveryStartAndRegistersNothing) {
+    const std::string bytes = GetParam().content(*this);
+    SealedFolder folder(client.tempDir() / "sealed");
+    if (!folder.usable()) {
+        GTEST_SKIP() << "root here may not mount a tmpfs, and a folder's mode does not stop root";
+    }
+    const std::string path = (folder.path() / engine::UserDefault::kFileName).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    ASSERT_TRUE(folder.seal());
+    engine::UserDefault& store = engine::UserDefault::get();
+
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        store.setFilePath(path);
+        engine::LogCapture log;
+        openLogin();
+        ASSERT_TRUE(waitFor([&] { return client.isShown(eUI::UI_CommonYesOrNo); }))
+            << "a box tells the player";
+        EXPECT_TRUE(log.containsError("the player is asked"));
+        EXPECT_NE(client.text("//Text_desc").find(path), std::string::npos) << "the box names the store";
+        EXPECT_EQ(client.text("//Button_2"), LoginUI::kStartAnewText);
+        engine::Director::get().runFor(1);
+        EXPECT_FALSE(registered());
+        ASSERT_TRUE(client.tap("//Button_2"));
+        ASSERT_TRUE(waitFor([&] { return client.isShown(eUI::UI_CommonUIMsgBox); }));
+        EXPECT_EQ(client.text("//Label_content"), LoginUI::kStoreStuckText);
+        EXPECT_TRUE(log.containsError("no account is registered"));
+        engine::Director::get().runFor(1);
+        EXPECT_FALSE(registered()) << "a new account would live this run only";
+        ASSERT_TRUE(client.tap("//Button_ok"));
+        EXPECT_TRUE(waitFor([&] { return client.isShown(eUI::UI_Login_Box); }))
+            << "the player may log in by hand";
+        EXPECT_EQ(storeBytes(path), bytes) << "the damaged store is left as it was";
+    }
+}
 
 // The game closed at the question (or the phone ended it): the next start asks again and registers nothing,
 // until the player answers.

@@ -1,23 +1,32 @@
 #include "game/login/LoginFixture.h"
+#include "support/EdgePayloads.h"
 
 #include "app/ResLoadMgr.h"
 #include "app/global/EVT.h"
 #include "app/network/LoginMgr.h"
 #include "app/public/LoginPacket.h"
+#include "app/public/LoginPlayerPacket.h"
+#include "app/public/PacketCatalogue.h"
+#include "app/public/PacketRoutes.h"
 #include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/LoginMsg.h"
 #include "app/ui/LoginModule/LoginServerEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
+#include "engine/base/Director.h"
+#include "engine/net/Codec.h"
+#include "engine/net/NetManager.h"
 #include "engine/platform/Crypto.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -236,7 +245,8 @@ TEST_F(LoginMessagesTest, AnEntryBeforeTheGameLoginIsAnsweredEntersNothing) {
     client.log().clear();
     client.push(PktType::S2C_EnterMain, pkt::S2C_EnterMain{});
     client.step();
-    EXPECT_TRUE(client.log().containsError("S2C_EnterMain came before the game login was answered"));
+    EXPECT_TRUE(client.log().containsError(packetLabel(packetId(PktType::S2C_EnterMain)) +
+                                           " came before the game login was answered"));
     EXPECT_EQ(GameScene::current(), login) << "no main scene without a role";
     EXPECT_FALSE(Game::get().enterMain);
     answer(EScriptPacketType::EPacket_CS_recvHaveRole, pkt::SC_EmptPacket{});
@@ -256,6 +266,71 @@ TEST_F(LoginMessagesTest, AnEntryBeforeTheGameLoginIsAnsweredEntersNothing) {
     client.step();
     GameScene* city = GameScene::current();
     EXPECT_TRUE(city != nullptr && city->isMainScene) << "the accepted login enters";
+}
+
+// Every message of the logged-in game in one burst, while the game login awaits its answer and again while
+// its role is being made: none acts (no window, battle or scene over the login scene and the role window),
+// each is dropped with a line, and the road goes on to the role window and into the city. The heartbeat
+// stays out: it is taken on every connection, and a zero ping sends the client back to the login on purpose.
+TEST_F(LoginMessagesTest, TheGamesMessagesBeforeTheLoginIsAnsweredAreDroppedAndTheRoadGoesOn) {
+    const auto& registry = engine::net::NetManager::GetShareNetManager().registry();
+    const auto burst = [&](const char* stage) {
+        SCOPED_TRACE(stage);
+        const std::vector<eUI> windows = client.order();
+        GameScene* scene = GameScene::current();
+        client.log().clear();
+        std::vector<std::uint16_t> sent;
+        for (const PacketRoute& route : packetRoutes()) {
+            if (route.direction != PacketDirection::ServerToClient ||
+                route.id == packetId(PktType::S2C_Ping) || route.id == packetId(PktType::C2S_Ping)) {
+                continue;
+            }
+            const engine::net::SchemaInfo* schema = registry.schemaOf(route.id);
+            schema = schema != nullptr ? schema : findSchema(route.schema);
+            ASSERT_NE(schema, nullptr) << route.schema;
+            const auto frame = engine::net::encodeRawFrame(route.id, edges::PayloadWriter({}).write(*schema));
+            client.peer().pushBytes(std::vector<std::uint8_t>(frame.begin(), frame.end()));
+            sent.push_back(route.id);
+        }
+        ASSERT_GT(sent.size(), 400u) << "the route table's server messages";
+        engine::Director::get().runFor(3);
+        EXPECT_EQ(GameScene::current(), scene) << "no scene and no battle is entered";
+        EXPECT_EQ(client.order(), windows) << "no window opens";
+        EXPECT_FALSE(Game::get().enterMain);
+        // Each is dropped with its line; lines of one kind in a frame past the first few are counted.
+        std::size_t dropped = 0;
+        const std::regex counted(R"(\((\d+) more like it\))");
+        for (const engine::LogCapture::Line& line : client.log().lines()) {
+            if (line.level != engine::log::Level::Error ||
+                line.text.find(" came before the game login was answered") == std::string::npos) {
+                continue;
+            }
+            std::smatch more;
+            dropped += std::regex_search(line.text, more, counted) ? std::stoul(more[1].str()) : 1;
+        }
+        EXPECT_EQ(dropped, sent.size());
+        EXPECT_TRUE(client.log().containsError(packetLabel(sent.front()) + " came before the game login"));
+    };
+    GameScene* login = GameScene::current();
+    logInToGameServer();
+    burst("the game login awaits its answer");
+    answer(EScriptPacketType::EPacket_CS_recvHaveRole, pkt::SC_EmptPacket{});
+    client.step();
+    ASSERT_TRUE(client.isShown(eUI::UI_Login_CreateRole)) << "the road goes on to the role window";
+    burst("the role is being made");
+    EXPECT_TRUE(client.isShown(eUI::UI_Login_CreateRole));
+
+    CSCreateRole("星河", 1);
+    pkt::SC_LoginCreateRole created;
+    created.Result = 1;
+    answer(EScriptPacketType::EPacket_SC_CreateRole, created);
+    client.log().clear();
+    client.push(PktType::S2C_PlayerMoney, pkt::SC_PlayerMoney{});
+    client.push(PktType::S2C_EnterMain, pkt::S2C_EnterMain{});
+    client.step();
+    EXPECT_FALSE(client.log().containsError("came before the game login was answered")) << "the role is in";
+    GameScene* city = GameScene::current();
+    EXPECT_TRUE(city != login && city != nullptr && city->isMainScene);
 }
 
 TEST_F(LoginMessagesTest, ARegistrationWithTheDefaultPasswordKeepsItInMemoryOnly) {

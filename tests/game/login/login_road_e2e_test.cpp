@@ -12,8 +12,11 @@
 #include "app/ui/LoginModule/LoginChoseServer.h"
 #include "app/ui/LoginModule/LoginCreateRole.h"
 #include "app/ui/LoginModule/LoginEvents.h"
+#include "app/ui/LoginModule/LoginPack.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace {
 
@@ -245,6 +248,10 @@ TEST_F(LoginRoadFixture, LosingTheConnectionDuringLoginShowsTheMessageBox) {
 TEST_F(LoginRoadFixture, AGameServerClosingMidBurstEndsInTheMessageBoxNotAHang) {
     server.on(packetId(EScriptPacketType::EPacket_CS_LoginGame),
               [this](devserver::Session& session, const auto&) {
+                  // The login is accepted, and the burst after it breaks off.
+                  pkt::SC_LoginGame accepted;
+                  accepted.Result = static_cast<std::uint32_t>(Login_Error::EUserVerifyResult_OK);
+                  server.send(session, packetId(EScriptPacketType::EPacket_SC_LoginGame), accepted);
                   pkt::S2C_InitData init;
                   init.guid = "role-half";
                   server.send(session, packetId(PktType::S2C_InitData), init);

@@ -93,6 +93,10 @@ void installHooks() {
         SendGamePacket(packetId(EScriptPacketType::EPacket_CS_Login), pkt::CS_LoginPacket{text});
     };
     core.isLoginWindowShown = [] { return LoginWindows::isVisible(eUI::UI_LOGIN); };
+    core.awaitsGameLogin = [] {
+        const LoginState::GameRoad road = LoginState::get().gameRoad;
+        return road == LoginState::GameRoad::LoggingIn || road == LoginState::GameRoad::CreatingRole;
+    };
     core.showLoginWindow = [] { openWindow(eUI::UI_LOGIN); };
     core.closeOpeningVideoIfVisible = [] {
         if (LoginWindows::isVisible(eUI::UI_OpeningVideo)) {

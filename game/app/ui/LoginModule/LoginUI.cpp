@@ -489,8 +489,10 @@ void LoginUI::firstLoginStep() {
             // stranger account over the player's.
             engine::log::error("login road: the local store could not be read; no account is registered");
             LoginWindows::showMessage(kStoreUnreadableText, [] { openWindow(eUI::UI_Login_Box); });
+        } else if (store.damagedInPlace()) {
+            askAfterBrokenStore(store.filePath(), true);
         } else if (store.keptAside()) {
-            askAfterBrokenStore(*store.keptAside());
+            askAfterBrokenStore(*store.keptAside(), false);
         } else {
             engine::log::info("login road: no stored account; registering one");
             registerNewAccount();
@@ -508,9 +510,9 @@ void LoginUI::registerNewAccount() {
 }
 
 // The player decides: the old account by hand (its name and password), or a new one. Until then nothing is
-// registered; the store's marker outlives the run, so the box asks again at every start while no account is
-// stored.
-void LoginUI::askAfterBrokenStore(const std::string& keptCopy) {
+// registered; the store's marker outlives the run (a store that stays in place is found damaged again), so
+// the box asks again at every start while no account is stored.
+void LoginUI::askAfterBrokenStore(const std::string& keptCopy, bool stuck) {
     engine::log::error("login road: the stored account could not be read (kept as '{}'); the player is asked",
                        engine::log::printable(keptCopy));
     std::weak_ptr<bool> alive = alive_;
@@ -519,7 +521,15 @@ void LoginUI::askAfterBrokenStore(const std::string& keptCopy) {
                    .text = fmt::format(fmt::runtime(kBrokenStoreText), keptCopy),
                    .first = {kByHandText, [] { openWindow(eUI::UI_Login_Box); }},
                    .second = {kStartAnewText,
-                              [this, alive] {
+                              [this, alive, stuck] {
+                                  if (stuck) {
+                                      engine::log::error(
+                                          "login road: the damaged store cannot be moved aside; no account "
+                                          "is registered");
+                                      LoginWindows::showMessage(kStoreStuckText,
+                                                                [] { openWindow(eUI::UI_Login_Box); });
+                                      return;
+                                  }
                                   engine::UserDefault::get().forgetKeptAside();
                                   if (auto window = alive.lock(); window && *window) {
                                       engine::log::info("login road: the player starts anew; registering");

@@ -50,8 +50,9 @@ class LoginUI : public GameUI {
     // No list came that offers a server: refused, or with no usable entry.
     static constexpr const char* kNoServerText = "当前没有可选择的服务器";
 
-    // The first step finds no account in a store moved aside as corrupt ({} the kept copy), or in one that
-    // could not be read: the player is told before anything is registered.
+    // The first step finds no account in a store moved aside as corrupt ({} the kept copy, or the store
+    // itself where it could not be moved), or in one that could not be read: the player is told before
+    // anything is registered.
     static constexpr const char* kBrokenStoreText =
         "本地存档已损坏，保存的账号无法读取。\n原存档已保留在：{}\n可手动登录原账号，或注册新账号重新开始。";
     static constexpr const char* kByHandText = "手动登录";
@@ -59,6 +60,11 @@ class LoginUI : public GameUI {
     static constexpr const char* kStoreUnreadableText =
         "本地存档暂时无法读取（存储空间不足或被其他程序占用），为免覆盖原账号，不会自动注册新账号。\n"
         "请手动登录，或处理后重新启动游戏。";
+    // "Start anew" over a damaged store that could not be moved aside: a new account would live this run
+    // only.
+    static constexpr const char* kStoreStuckText =
+        "本地存档已损坏，且所在文件夹无法写入，新账号无法保存，因此不会注册新账号。\n"
+        "请手动登录，或处理该文件夹后重新启动游戏。";
 
   private:
     // Device time when the current pass over the addresses began.
@@ -83,7 +89,8 @@ class LoginUI : public GameUI {
     void queryOrSdkLogin();
     void firstLoginStep();
     void registerNewAccount();
-    void askAfterBrokenStore(const std::string& keptCopy);
+    // `stuck`: the damaged store stays at `keptCopy` itself, where nothing of this run can be kept.
+    void askAfterBrokenStore(const std::string& keptCopy, bool stuck);
     void fetchFinished(long httpStatus, bool ok, const std::string& body);
     void reportChoice();
     void onLoginSdk(const EventArgs& args);

@@ -100,13 +100,6 @@ void onEnterMain(const pkt::S2C_EnterMain& msg) {
         engine::log::error("login road: S2C_EnterMain came with no game login waiting for it; dropped");
         return;
     }
-    // Before the login is accepted or a role is made, the account may have no role: the road waits on for
-    // the answer it awaits (or the no-role notice), and a main scene without a role is never built.
-    if (road.gameRoad != LoginState::GameRoad::LoggedIn &&
-        road.gameRoad != LoginState::GameRoad::RoleCreated) {
-        engine::log::error("login road: S2C_EnterMain came before the game login was answered; dropped");
-        return;
-    }
     road.gameRoad = LoginState::GameRoad::None;
     // A create request kept for a new connection is moot once the role is in (the first one went through).
     road.pendingRole.reset();
