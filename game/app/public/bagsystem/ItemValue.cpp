@@ -2,6 +2,7 @@
 
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/bagsystem/ItemLoader.h"
+#include "app/public/bagsystem/RolePower.h"
 #include "app/public/config/GrowthTables.h"
 #include "app/public/config/SoulToolTables.h"
 #include "launcher/Launcher.h"
@@ -94,7 +95,7 @@ void addRefineSkills(AttrMap& attributes, std::vector<std::int64_t>& passiveSkil
                      const std::map<std::int64_t, gamedata::RefineSkillRef>& skills, std::int64_t refine) {
     std::map<std::int64_t, std::pair<std::int64_t, std::int64_t>> bestByGroup;  // group -> (level, pskill)
     for (const auto& [level, ref] : skills) {
-        if (level > refine) {
+        if (!heropower::unlocks(level, refine)) {
             continue;
         }
         const auto* skill = skillRow(ref.id);
@@ -121,7 +122,7 @@ void addForgingSkills(AttrMap& attributes, std::vector<std::int64_t>& passiveSki
     std::int64_t bestLevel = -1;
     std::int64_t bestSkill = 0;
     for (const auto* row : loader().table<gamedata::EquipDuanjinRow>().sequence()) {
-        if (row->defineid > forging) {
+        if (!heropower::unlocks(row->defineid, forging)) {
             continue;
         }
         const auto slot = row->skills.find(pos);
@@ -243,18 +244,20 @@ void addItemValueAndFactor(AttrMap& attributes, std::vector<std::int64_t>& passi
     if (!columns) {
         return;
     }
+    // The level factors the local server's power applies to the same columns.
+    const heropower::PieceLevels levels = heropower::pieceLevels(strengthen, refine, forging);
     addScaled(attributes, columns->basevalue, 1.0);
-    if (strengthen > 1) {
-        addScaled(attributes, columns->qhlevelvalue, static_cast<double>(strengthen - 1));
+    if (levels.strengthen > 0) {
+        addScaled(attributes, columns->qhlevelvalue, levels.strengthen);
     }
-    if (refine > 0) {
-        addScaled(attributes, columns->jllevelvalue, static_cast<double>(refine));
+    if (levels.refine > 0) {
+        addScaled(attributes, columns->jllevelvalue, levels.refine);
         if (columns->jlskills2 != nullptr) {
             addRefineSkills(attributes, passiveSkills, *columns->jlskills2, refine);
         }
     }
-    if (forging > 0) {
-        addScaled(attributes, columns->djlevelvalue, static_cast<double>(forging));
+    if (levels.forging > 0) {
+        addScaled(attributes, columns->djlevelvalue, levels.forging);
         addForgingSkills(attributes, passiveSkills, *columns->pos, forging);
     }
     addSpiritBinding(attributes, *columns, spiritBinding);
