@@ -126,8 +126,9 @@ namespace {
 
 // The tables a role's power is reckoned from, read from the server's own copies: hero kind -> its `atrtype`
 // (`partnerbase`), growth row id -> the row (`partnerchengzhang`), equipment id -> its valued columns
-// (`equipmentbase`, with the skills of `equip_jinglianskill`), equipment set id -> its tiers (`taozhuang`),
-// master category -> its steps (`qianghuadashi`), slot -> its forging skills (`equip_duanjin`).
+// (`equipmentbase`, with the skills of `equip_jinglianskill`) and its star-up rows (`equip_upstar`),
+// equipment set id -> its tiers (`taozhuang`), master category -> its steps (`qianghuadashi`), slot -> its
+// forging skills (`equip_duanjin`), slot and colour -> the jewel row (`equip_jewel`).
 class ArenaPowerTables final : public heropower::PowerTables {
   public:
     std::map<std::uint32_t, std::uint32_t> attributeKinds;
@@ -136,6 +137,9 @@ class ArenaPowerTables final : public heropower::PowerTables {
     std::map<std::uint32_t, heropower::SetRow> sets;
     std::map<std::string, heropower::MasterSteps, std::less<>> masters;
     std::map<std::string, heropower::LevelSkills, std::less<>> forging;
+    std::map<std::uint32_t, heropower::StarSteps> stars;
+    // By "pos_colour", as the table keys them.
+    std::map<std::string, heropower::JewelRow, std::less<>> jewels;
 
     const heropower::GrowthRow* growth(std::int64_t kind, std::int64_t tplevel) const override {
         const auto found = attributeKinds.find(static_cast<std::uint32_t>(kind));
@@ -148,6 +152,13 @@ class ArenaPowerTables final : public heropower::PowerTables {
     const heropower::LevelSkills* forgingSkills(std::string_view pos) const override {
         const auto found = forging.find(pos);
         return found != forging.end() ? &found->second : nullptr;
+    }
+    const heropower::StarSteps* starSteps(std::int64_t defineid) const override {
+        return rowOf(stars, defineid);
+    }
+    const heropower::JewelRow* jewel(std::string_view pos, std::int64_t color) const override {
+        const auto found = jewels.find(std::string(pos) + "_" + std::to_string(color));
+        return found != jewels.end() ? &found->second : nullptr;
     }
     const heropower::MasterSteps* master(std::string_view category) const override {
         const auto found = masters.find(category);
@@ -215,15 +226,17 @@ bool ArenaFeature::start() {
     const auto masters = readJsonFile(dataFolder() + "/qianghuadashi.json");
     const auto skills = readJsonFile(dataFolder() + "/equip_jinglianskill.json");
     const auto forging = readJsonFile(dataFolder() + "/equip_duanjin.json");
+    const auto stars = readJsonFile(dataFolder() + "/equip_upstar.json");
+    const auto jewels = readJsonFile(dataFolder() + "/equip_jewel.json");
     const auto isTable = [](const std::optional<nlohmann::json>& table) {
         return table && (table->is_object() || table->is_array());
     };
     if (!isTable(heroes) || !isTable(rows) || !isTable(equipment) || !isTable(sets) || !isTable(masters) ||
-        !isTable(skills) || !isTable(forging)) {
+        !isTable(skills) || !isTable(forging) || !isTable(stars) || !isTable(jewels)) {
         engine::log::error(
             "devserver: the arena's power needs partnerbase.json, partnerchengzhang.json, "
-            "equipmentbase.json, taozhuang.json, qianghuadashi.json, equip_jinglianskill.json "
-            "and equip_duanjin.json of {}",
+            "equipmentbase.json, taozhuang.json, qianghuadashi.json, equip_jinglianskill.json, "
+            "equip_duanjin.json, equip_upstar.json and equip_jewel.json of {}",
             dataFolder());
         return false;
     }
@@ -244,13 +257,14 @@ bool ArenaFeature::start() {
         return found != skills->end() ? valuesOf(*found, "addvalue") : heropower::Values{};
     };
     for (const auto& [key, row] : equipment->items()) {
-        heropower::PieceRow piece{valuesOf(row, "basevalue"),
-                                  valuesOf(row, "qhlevelvalue"),
-                                  valuesOf(row, "jllevelvalue"),
-                                  valuesOf(row, "djlevelvalue"),
-                                  {},
-                                  textAt(row, "pos"),
-                                  number(row, "taozhuangid")};
+        heropower::PieceRow piece;
+        piece.base = valuesOf(row, "basevalue");
+        piece.strengthen = valuesOf(row, "qhlevelvalue");
+        piece.refine = valuesOf(row, "jllevelvalue");
+        piece.forging = valuesOf(row, "djlevelvalue");
+        piece.pos = textAt(row, "pos");
+        piece.color = number(row, "color");
+        piece.set = number(row, "taozhuangid");
         const auto unlocked = row.find("jlskills2");
         if (unlocked != row.end() && unlocked->is_object()) {
             for (const auto& [level, skill] : unlocked->items()) {
@@ -279,6 +293,36 @@ bool ArenaFeature::start() {
         }
         tables.sets[number(row, "defineid")] = std::move(set);
     }
+    std::map<std::uint32_t, std::map<std::uint32_t, heropower::StarStep>> starRows;
+    for (const auto& [key, row] : stars->items()) {
+        const std::uint32_t piece = number(row, "equip_id");
+        starRows[piece][number(row, "equip_star")] = {real(row, "equip_maxatk"), real(row, "equip_extatk"),
+                                                      real(row, "equip_maxexp")};
+        if (tables.stars[piece].type.empty()) {
+            tables.stars[piece].type = textAt(row, "equip_maxtype");
+        }
+    }
+    for (const auto& [piece, rowsByStar] : starRows) {
+        for (const auto& [star, step] : rowsByStar) {
+            tables.stars[piece].steps.push_back(step);
+        }
+    }
+    for (const auto& [key, row] : jewels->items()) {
+        heropower::JewelRow jewel;
+        jewel.HoleCount = number(row, "HoleCount");
+        const auto upgrades = row.find("Upgrade");
+        for (const nlohmann::json& upgrade :
+             upgrades != row.end() && upgrades->is_array() ? *upgrades : nlohmann::json::array()) {
+            heropower::JewelUpgrade step{valuesOf(upgrade, "Attr"), valuesOf(upgrade, "ExtraAttr"), {}};
+            const auto quenching = upgrade.find("Quenching");
+            for (const nlohmann::json& quench :
+                 quenching != upgrade.end() && quenching->is_array() ? *quenching : nlohmann::json::array()) {
+                step.Quenching.push_back({valuesOf(quench, "Attr")});
+            }
+            jewel.Upgrade.push_back(std::move(step));
+        }
+        tables.jewels[key] = std::move(jewel);
+    }
     for (const auto& [key, row] : masters->items()) {
         if (row.is_object()) {
             tables.masters[textAt(row, "pos")][number(row, "level")] = {number(row, "needlevel"),
@@ -306,13 +350,20 @@ double lineupPower(DevServer& server, const Character& role) {
         }
         heropower::BattleHero placed{hero->defineid, hero->level, hero->tplevel, {}};
         for (int slot = FormationPosType::weapon; slot <= FormationPosType::gridle; ++slot) {
-            const std::string& worn = slots[static_cast<std::size_t>(slot)];
+            const std::string& there = slots[static_cast<std::size_t>(slot)];
             const auto piece = std::find_if(
                 equipment.begin(), equipment.end(),
-                [&worn](const pkt::InventoryEquipment& e) { return !worn.empty() && e.uuid == worn; });
+                [&there](const pkt::InventoryEquipment& e) { return !there.empty() && e.uuid == there; });
             if (piece != equipment.end()) {
-                placed.equipment.push_back({piece->defineid, piece->level, piece->jllevel, piece->djlevel,
-                                            piece->jewel.upgradelevel});
+                heropower::WornPiece worn{piece->defineid, piece->level, piece->jllevel, piece->djlevel};
+                worn.jewel = piece->jewel.upgradelevel;
+                worn.quenchlevel = piece->jewel.quenchlevel;
+                worn.quenchcount = piece->jewel.quenchcount;
+                if (!piece->exdata.empty()) {
+                    worn.star = piece->exdata.front().upstarlevel;
+                    worn.starExp = piece->exdata.front().upstarexp;
+                }
+                placed.equipment.push_back(worn);
             }
         }
         battle.push_back(std::move(placed));

@@ -156,7 +156,8 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithAWornWeaponAlsoAfterAN
 }
 
 // The whole set worn and developed: strengthen past a master's need, refine past a refine skill, one
-// forging level; the set's tiers, the masters and the skills count on both sides alike.
+// forging level, a quenched jewel and a star on the way to the second; the set's tiers, the masters, the
+// skills, the jewels and the stars count on both sides alike.
 TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithADevelopedSetWorn) {
     devserver::Account* account = server.accounts().byName("hero001");
     ASSERT_TRUE(account != nullptr && account->roleOn(1) != nullptr);
@@ -183,6 +184,10 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithADevelopedSetWorn) {
         held.level = 12;
         held.jllevel = 2;
         held.djlevel = 1;
+        held.jewel.upgradelevel = 1;
+        held.jewel.quenchlevel = 2;
+        held.jewel.quenchcount = 1;
+        held.exdata = {{1, 50, 0, 0}};
     }
     login();
     for (const Piece& piece : set) {

@@ -282,21 +282,9 @@ void addItemValueAndFactor(AttrMap& attributes, std::vector<std::int64_t>& passi
 AttrMap calSxAttrValue(std::int64_t defineid, std::int64_t star, double exp) {
     AttrMap result;
     const auto rows = starRowsOf(defineid);
-    if (rows.empty() || static_cast<std::int64_t>(rows.size()) < star) {
-        return result;
+    if (const auto sum = heropower::starValue(rows, star, exp)) {
+        result[rows.front()->equip_maxtype] = *sum;
     }
-    double sum = 0;
-    for (std::int64_t i = 0; i < star; ++i) {
-        sum +=
-            rows[static_cast<std::size_t>(i)]->equip_maxatk + rows[static_cast<std::size_t>(i)]->equip_extatk;
-    }
-    if (star < static_cast<std::int64_t>(rows.size())) {
-        const auto* next = rows[static_cast<std::size_t>(star)];
-        if (next->equip_maxexp > 0) {
-            sum += exp / next->equip_maxexp * next->equip_maxatk;
-        }
-    }
-    result[rows.front()->equip_maxtype] = sum;
     return result;
 }
 
@@ -309,29 +297,10 @@ AttrMap GetEquipJewelAttr(std::string_view pos, std::int64_t color, const pkt::E
 void GetEquipJewelAttr(AttrMap& result, std::string_view pos, std::int64_t color,
                        const pkt::EquipJewelData& jewel) {
     result.clear();
-    const bag::EquipJewelRow* row = GetEquipJewelCfg(pos, color);
-    if (row == nullptr || row->Upgrade.empty()) {
-        return;
-    }
-    const auto highest = static_cast<std::int64_t>(row->Upgrade.size()) - 1;
-    const std::int64_t level = std::min<std::int64_t>(jewel.upgradelevel, highest);
-    for (std::int64_t i = 0; i <= level; ++i) {
-        addAttributes(result, row->Upgrade[static_cast<std::size_t>(i)].ExtraAttr);
-    }
-    const bag::JewelUpgrade& current = row->Upgrade[static_cast<std::size_t>(level)];
-    addAttributes(result, current.Attr);
-    if (level != static_cast<std::int64_t>(jewel.upgradelevel)) {
-        return;
-    }
-    const auto steps = static_cast<std::int64_t>(current.Quenching.size());
-    const std::int64_t quenched = std::min<std::int64_t>(jewel.quenchlevel, steps);
-    for (std::int64_t i = 0; i < quenched; ++i) {
-        addAttributes(result, current.Quenching[static_cast<std::size_t>(i)].Attr,
-                      static_cast<double>(row->HoleCount));
-    }
-    if (jewel.quenchcount != 0 && quenched < steps) {
-        addAttributes(result, current.Quenching[static_cast<std::size_t>(quenched)].Attr,
-                      static_cast<double>(jewel.quenchcount));
+    if (const bag::EquipJewelRow* row = GetEquipJewelCfg(pos, color)) {
+        heropower::addJewel(
+            *row, jewel.upgradelevel, jewel.quenchlevel, jewel.quenchcount,
+            [&result](const AttrMap& values, double factor) { addAttributes(result, values, factor); });
     }
 }
 

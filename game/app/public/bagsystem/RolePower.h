@@ -1,13 +1,13 @@
 #pragma once
 
 // The power of a role's battle heroes from what the role holds: each hero's growth at its level and
-// breakthrough, the equipment it wears at its strengthen, refine and forging levels with the refine and
-// forging skills they unlock, the equipment sets those
-// pieces complete and the strengthen masters they reach, scaled by the summed percents and weighed as
-// HeroPower.h weighs. The level factors, the set tiers and the master steps are the ones the formation
-// runtime applies to the same rows (ItemValue.cpp, FormationItems.cpp, ItemLoader.cpp). The tables come in
-// through `PowerTables`, so that the local server, which reads its own copies of them, reckons a role's
-// lineup as the client's top bar does.
+// breakthrough; the equipment it wears at its strengthen, refine and forging levels, with the skills those
+// unlock, its jewel and its stars; the equipment sets the pieces complete and the strengthen masters they
+// reach; scaled by the summed percents and weighed as HeroPower.h weighs. The level factors, skill unlocks,
+// jewel and star values, set tiers and master steps are the ones the formation runtime applies to the same
+// rows (ItemValue.cpp, FormationItems.cpp, ItemLoader.cpp). The tables come in through `PowerTables`, so
+// that the local server, which reads its own copies of them, reckons a role's lineup as the client's top
+// bar does.
 
 #include "app/public/bagsystem/HeroPower.h"
 
@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -67,6 +68,68 @@ inline bool unlocks(std::int64_t at, std::int64_t level) {
     return at <= level;
 }
 
+// A row of a list, held by value or by pointer.
+template <class T>
+const T& rowAt(const T& row) {
+    return row;
+}
+template <class T>
+const T& rowAt(const T* row) {
+    return *row;
+}
+
+// The star-up value of a piece: each reached step's full and extra value, and of the step under way its
+// full value by the progress made. `steps` are a piece's `equip_upstar` rows in star order (each with
+// `equip_maxatk`, `equip_extatk` and `equip_maxexp`); nothing when there are none or fewer than its stars.
+template <class Steps>
+std::optional<double> starValue(const Steps& steps, std::int64_t star, double exp) {
+    if (steps.empty() || static_cast<std::int64_t>(steps.size()) < star) {
+        return std::nullopt;
+    }
+    double sum = 0;
+    for (std::int64_t i = 0; i < star; ++i) {
+        const auto& step = rowAt(steps[static_cast<std::size_t>(i)]);
+        sum += step.equip_maxatk + step.equip_extatk;
+    }
+    if (star < static_cast<std::int64_t>(steps.size())) {
+        const auto& next = rowAt(steps[static_cast<std::size_t>(star)]);
+        if (next.equip_maxexp > 0) {
+            sum += exp / next.equip_maxexp * next.equip_maxatk;
+        }
+    }
+    return sum;
+}
+
+// The jewel of a piece: the extra values of every upgrade up to its level, that level's values, its finished
+// quenching steps once per hole and the step under way once per quench done. `row` is an `equip_jewel` row
+// (`HoleCount`, `Upgrade` with `Attr`, `ExtraAttr` and `Quenching` with `Attr`); `add(values, factor)` adds
+// one map scaled.
+template <class Row, class Add>
+void addJewel(const Row& row, std::int64_t upgradelevel, std::int64_t quenchlevel, std::int64_t quenchcount,
+              Add&& add) {
+    if (row.Upgrade.empty()) {
+        return;
+    }
+    const auto highest = static_cast<std::int64_t>(row.Upgrade.size()) - 1;
+    const std::int64_t level = std::min(upgradelevel, highest);
+    for (std::int64_t i = 0; i <= level; ++i) {
+        add(row.Upgrade[static_cast<std::size_t>(i)].ExtraAttr, 1.0);
+    }
+    const auto& current = row.Upgrade[static_cast<std::size_t>(level)];
+    add(current.Attr, 1.0);
+    if (level != upgradelevel) {
+        return;
+    }
+    const auto steps = static_cast<std::int64_t>(current.Quenching.size());
+    const std::int64_t quenched = std::min(quenchlevel, steps);
+    for (std::int64_t i = 0; i < quenched; ++i) {
+        add(current.Quenching[static_cast<std::size_t>(i)].Attr, static_cast<double>(row.HoleCount));
+    }
+    if (quenchcount != 0 && quenched < steps) {
+        add(current.Quenching[static_cast<std::size_t>(quenched)].Attr, static_cast<double>(quenchcount));
+    }
+}
+
 // Attribute values by the tables' names.
 using Values = std::map<std::string, double, std::less<>>;
 // The values of a piece's skills by the level that unlocks each.
@@ -77,8 +140,9 @@ inline constexpr std::array<std::string_view, 4> kPercentNames{"atkpercent", "ma
                                                                "mdefpercent"};
 // The columns of a growth row a hero starts from (the four base ones grow by level).
 inline constexpr std::array<std::string_view, 15> kGrowthColumns{
-    "atk",    "maxhp",   "def",    "mdef",       "anger",        "hit",        "dodge",      "crichance",
-    "anticrichance", "damadd", "damsub", "atkpercent", "maxhppercent", "defpercent", "mdefpercent"};
+    "atk",    "maxhp",      "def",          "mdef",          "anger",
+    "hit",    "dodge",      "crichance",    "anticrichance", "damadd",
+    "damsub", "atkpercent", "maxhppercent", "defpercent",    "mdefpercent"};
 
 struct GrowthRow {
     Values start;  // the growth columns at level 1
@@ -86,12 +150,35 @@ struct GrowthRow {
 };
 struct PieceRow {
     Values base;
-    Values strengthen;  // `qhlevelvalue`
-    Values refine;      // `jllevelvalue`
-    Values forging;     // `djlevelvalue`
+    Values strengthen;         // `qhlevelvalue`
+    Values refine;             // `jllevelvalue`
+    Values forging;            // `djlevelvalue`
     LevelSkills refineSkills;  // `jlskills2`
     std::string pos;
+    std::int64_t color = 0;
     std::int64_t set = 0;
+};
+struct StarStep {
+    double equip_maxatk = 0;
+    double equip_extatk = 0;
+    double equip_maxexp = 0;
+};
+// A piece's star-up rows in star order and the attribute they raise.
+struct StarSteps {
+    std::string type;
+    std::vector<StarStep> steps;
+};
+struct JewelQuench {
+    Values Attr;
+};
+struct JewelUpgrade {
+    Values Attr;
+    Values ExtraAttr;
+    std::vector<JewelQuench> Quenching;
+};
+struct JewelRow {
+    std::int64_t HoleCount = 0;
+    std::vector<JewelUpgrade> Upgrade;
 };
 // A master's rows by step.
 struct MasterStep {
@@ -113,6 +200,10 @@ class PowerTables {
     virtual const SetRow* equipmentSet(std::int64_t setId) const = 0;
     // The forging skills of the pieces of a slot (`pos`), or null.
     virtual const LevelSkills* forgingSkills(std::string_view pos) const = 0;
+    // A piece's star-up rows, or null.
+    virtual const StarSteps* starSteps(std::int64_t defineid) const = 0;
+    // The jewel row of a slot and colour, or null.
+    virtual const JewelRow* jewel(std::string_view pos, std::int64_t color) const = 0;
     // The steps of a master category, or null.
     virtual const MasterSteps* master(std::string_view category) const = 0;
 };
@@ -123,6 +214,10 @@ struct WornPiece {
     std::int64_t refine = 0;
     std::int64_t forging = 0;
     std::int64_t jewel = 0;  // the jewel's upgrade level
+    std::int64_t quenchlevel = 0;
+    std::int64_t quenchcount = 0;
+    std::int64_t star = 0;
+    double starExp = 0;
 };
 struct BattleHero {
     std::int64_t kind = 0;
@@ -192,14 +287,24 @@ inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables)
         if (levels.forging > 0) {
             addUnlocked(sum, tables.forgingSkills(row->pos), piece.forging);
         }
+        if (const JewelRow* jewel = tables.jewel(row->pos, row->color)) {
+            addJewel(*jewel, piece.jewel, piece.quenchlevel, piece.quenchcount,
+                     [&sum](const Values& values, double factor) { addValues(sum, values, factor); });
+        }
+        const StarSteps* stars = tables.starSteps(piece.defineid);
+        if (stars != nullptr && static_cast<double>(piece.star) + piece.starExp > 0) {
+            if (const auto value = starValue(stars->steps, piece.star, piece.starExp)) {
+                sum[stars->type] += *value;
+            }
+        }
         if (row->set > 0) {
             ++setPieces[row->set];
         }
     }
     for (const auto& [setId, pieces] : setPieces) {
         const SetRow* set = tables.equipmentSet(setId);
-        for (std::int64_t tier = 0; set != nullptr && tier < setTiers(pieces) &&
-                                    tier < static_cast<std::int64_t>(set->tiers.size());
+        for (std::int64_t tier = 0;
+             set != nullptr && tier < setTiers(pieces) && tier < static_cast<std::int64_t>(set->tiers.size());
              ++tier) {
             addValues(sum, set->tiers[static_cast<std::size_t>(tier)]);
         }
