@@ -189,9 +189,10 @@ void AccountStore::index() const {
     for (std::size_t i = 0; i < accounts_.size(); ++i) {
         byName_.try_emplace(accounts_[i].username, i);
         byId_.try_emplace(accounts_[i].userId, i);
-        for (const Character& role : accounts_[i].roles) {
+        for (std::size_t r = 0; r < accounts_[i].roles.size(); ++r) {
+            const Character& role = accounts_[i].roles[r];
             roleNames_.emplace(role.gsid, role.name);
-            roleGuids_.insert(role.guid);
+            roleGuids_.try_emplace(role.guid, i, r);
         }
     }
     indexed_ = true;
@@ -227,9 +228,9 @@ Account& AccountStore::append(Account account) {
     if (indexed_) {
         byName_.try_emplace(added.username, accounts_.size() - 1);
         byId_.try_emplace(added.userId, accounts_.size() - 1);
-        for (const Character& role : added.roles) {
-            roleNames_.emplace(role.gsid, role.name);
-            roleGuids_.insert(role.guid);
+        for (std::size_t r = 0; r < added.roles.size(); ++r) {
+            roleNames_.emplace(added.roles[r].gsid, added.roles[r].name);
+            roleGuids_.try_emplace(added.roles[r].guid, accounts_.size() - 1, r);
         }
     }
     return accounts_.back();
@@ -277,9 +278,13 @@ Character& AccountStore::createRole(Account& account, std::uint32_t gsid, std::s
     role.level = 1;
     role.createTime = now;
     role.loginTime = now;
-    if (indexed_) {
+    const bool listed = &account >= accounts_.data() && &account < accounts_.data() + accounts_.size();
+    if (indexed_ && listed) {
         roleNames_.emplace(role.gsid, role.name);
-        roleGuids_.insert(role.guid);
+        roleGuids_.try_emplace(role.guid, static_cast<std::size_t>(&account - accounts_.data()),
+                               account.roles.size());
+    } else {
+        indexed_ = false;
     }
     account.roles.push_back(std::move(role));
     return account.roles.back();
@@ -297,6 +302,14 @@ bool AccountStore::hasRole(std::string_view guid) const {
         index();
     }
     return roleGuids_.contains(guid);
+}
+
+const Character* AccountStore::roleByGuid(std::string_view guid) const {
+    if (!indexed_) {
+        index();
+    }
+    const auto found = roleGuids_.find(guid);
+    return found != roleGuids_.end() ? &accounts_[found->second.first].roles[found->second.second] : nullptr;
 }
 
 std::string AccountStore::issueCode() {

@@ -103,6 +103,8 @@ class AccountStore {
     bool nameTaken(std::uint32_t gsid, std::string_view name) const;
     // Whether a role of that guid exists on any account.
     bool hasRole(std::string_view guid) const;
+    // The role of that guid on any account, by index; null when none.
+    const Character* roleByGuid(std::string_view guid) const;
 
     // A fresh verification code: 128 bits of the system's cryptographic source, in hexadecimal, so that no
     // code seen tells anything of the next.
@@ -139,7 +141,8 @@ class AccountStore {
     mutable std::unordered_map<std::string, std::size_t> byName_;
     mutable std::unordered_map<std::uint32_t, std::size_t> byId_;
     mutable std::set<std::pair<std::uint32_t, std::string>> roleNames_;
-    mutable std::set<std::string, std::less<>> roleGuids_;
+    // Role guid -> the positions of its account and of the role in it.
+    mutable std::map<std::string, std::pair<std::size_t, std::size_t>, std::less<>> roleGuids_;
     std::vector<Ticket> tickets_;
     std::map<std::uint32_t, std::string> verifyCodes_;
     std::uint32_t nextUserId_ = 10001;

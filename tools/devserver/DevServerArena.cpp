@@ -13,6 +13,7 @@
 
 #include "devserver/DevServerArena.h"
 
+#include "devserver/Accounts.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevServerDayEvents.h"
 #include "devserver/DevServerFeature.h"
@@ -22,7 +23,8 @@
 #include "app/public/LoginPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/RankedArenaPacket.h"
-#include "app/public/bagsystem/HeroPower.h"
+#include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/bagsystem/RolePower.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/enum/SortType.h"
 
@@ -33,10 +35,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace devserver {
 namespace {
@@ -118,20 +124,53 @@ ArenaState& arenaState(DevServer& server) {
 
 namespace {
 
-// A hero kind's attributes at level 1 and their rise per level (a `partnerchengzhang` row).
-struct ArenaGrowth {
-    std::array<double, 4> base{};  // atk, maxhp, def, mdef
-    std::array<double, 4> per{};
-    std::array<double, 4> percent{};
-    // hit + dodge + crichance + anticrichance + damadd: what the client's power weighs the base by.
-    double rates = 0;
-};
-
-// The tables a role's power is reckoned from: hero kind -> its `atrtype` (`partnerbase`), growth row id ->
-// the row.
-struct ArenaPowerTables {
+// The tables a role's power is reckoned from, read from the server's own copies: hero kind -> its `atrtype`
+// (`partnerbase`), growth row id -> the row (`partnerchengzhang`), equipment id -> its valued columns
+// (`equipmentbase`, with the skills of `equip_jinglianskill`) and its star-up rows (`equip_upstar`),
+// equipment set id -> its tiers (`taozhuang`), master category -> its steps (`qianghuadashi`), slot -> its
+// forging skills (`equip_duanjin`), slot and colour -> the jewel row (`equip_jewel`).
+class ArenaPowerTables final : public heropower::PowerTables {
+  public:
     std::map<std::uint32_t, std::uint32_t> attributeKinds;
-    std::map<std::uint32_t, ArenaGrowth> growth;
+    std::map<std::uint32_t, heropower::GrowthRow> growthRows;
+    std::map<std::uint32_t, heropower::PieceRow> pieces;
+    std::map<std::uint32_t, heropower::SetRow> sets;
+    std::map<std::string, heropower::MasterSteps, std::less<>> masters;
+    std::map<std::string, heropower::LevelSkills, std::less<>> forging;
+    std::map<std::uint32_t, heropower::StarSteps> stars;
+    // By "pos_colour", as the table keys them.
+    std::map<std::string, heropower::JewelRow, std::less<>> jewels;
+
+    const heropower::GrowthRow* growth(std::int64_t kind, std::int64_t tplevel) const override {
+        const auto found = attributeKinds.find(static_cast<std::uint32_t>(kind));
+        return found != attributeKinds.end()
+                   ? rowOf(growthRows, static_cast<std::int64_t>(found->second) * 10 + tplevel + 1)
+                   : nullptr;
+    }
+    const heropower::PieceRow* piece(std::int64_t defineid) const override { return rowOf(pieces, defineid); }
+    const heropower::SetRow* equipmentSet(std::int64_t setId) const override { return rowOf(sets, setId); }
+    const heropower::LevelSkills* forgingSkills(std::string_view pos) const override {
+        const auto found = forging.find(pos);
+        return found != forging.end() ? &found->second : nullptr;
+    }
+    const heropower::StarSteps* starSteps(std::int64_t defineid) const override {
+        return rowOf(stars, defineid);
+    }
+    const heropower::JewelRow* jewel(std::string_view pos, std::int64_t color) const override {
+        const auto found = jewels.find(std::string(pos) + "_" + std::to_string(color));
+        return found != jewels.end() ? &found->second : nullptr;
+    }
+    const heropower::MasterSteps* master(std::string_view category) const override {
+        const auto found = masters.find(category);
+        return found != masters.end() ? &found->second : nullptr;
+    }
+
+  private:
+    template <class Row>
+    static const Row* rowOf(const std::map<std::uint32_t, Row>& rows, std::int64_t id) {
+        const auto found = id >= 0 ? rows.find(static_cast<std::uint32_t>(id)) : rows.end();
+        return found != rows.end() ? &found->second : nullptr;
+    }
 };
 HG_DEVSERVER_CACHE(ArenaPowerTables);
 
@@ -159,33 +198,136 @@ class ArenaFeature final : public Feature {
     void handleLookDownServiceSort(Session& s, const pkt::CS_LookDownServiceSort&);
 };
 
+// The numbers of an attribute map of a table (anything else: none).
+heropower::Values valuesIn(const nlohmann::json& map) {
+    heropower::Values values;
+    if (!map.is_object()) {
+        return values;
+    }
+    for (const auto& [name, value] : map.items()) {
+        if (value.is_number()) {
+            values[name] = value.get<double>();
+        }
+    }
+    return values;
+}
+
+heropower::Values valuesOf(const nlohmann::json& row, const char* column) {
+    const auto found = row.find(column);
+    return found != row.end() ? valuesIn(*found) : heropower::Values{};
+}
+
 bool ArenaFeature::start() {
     ArenaPowerTables& tables = featureState<ArenaPowerTables>();
     const auto heroes = readJsonFile(dataFolder() + "/partnerbase.json");
     const auto rows = readJsonFile(dataFolder() + "/partnerchengzhang.json");
-    if (!heroes || !heroes->is_object() || !rows || !rows->is_object()) {
+    const auto equipment = readJsonFile(dataFolder() + "/equipmentbase.json");
+    const auto sets = readJsonFile(dataFolder() + "/taozhuang.json");
+    const auto masters = readJsonFile(dataFolder() + "/qianghuadashi.json");
+    const auto skills = readJsonFile(dataFolder() + "/equip_jinglianskill.json");
+    const auto forging = readJsonFile(dataFolder() + "/equip_duanjin.json");
+    const auto stars = readJsonFile(dataFolder() + "/equip_upstar.json");
+    const auto jewels = readJsonFile(dataFolder() + "/equip_jewel.json");
+    const auto isTable = [](const std::optional<nlohmann::json>& table) {
+        return table && (table->is_object() || table->is_array());
+    };
+    if (!isTable(heroes) || !isTable(rows) || !isTable(equipment) || !isTable(sets) || !isTable(masters) ||
+        !isTable(skills) || !isTable(forging) || !isTable(stars) || !isTable(jewels)) {
         engine::log::error(
-            "devserver: the arena's power needs partnerbase.json and partnerchengzhang.json of {}",
+            "devserver: the arena's power needs partnerbase.json, partnerchengzhang.json, "
+            "equipmentbase.json, taozhuang.json, qianghuadashi.json, equip_jinglianskill.json, "
+            "equip_duanjin.json, equip_upstar.json and equip_jewel.json of {}",
             dataFolder());
         return false;
     }
     for (const auto& [key, row] : heroes->items()) {
         tables.attributeKinds[number(row, "defineid")] = number(row, "atrtype");
     }
-    constexpr std::array<const char*, 4> kBase{"atk", "maxhp", "def", "mdef"};
-    constexpr std::array<const char*, 4> kPercent{"atkpercent", "maxhppercent", "defpercent", "mdefpercent"};
     for (const auto& [key, row] : rows->items()) {
-        ArenaGrowth growth;
-        const nlohmann::json per = row.value("per", nlohmann::json::object());
-        for (std::size_t i = 0; i < kBase.size(); ++i) {
-            growth.base[i] = real(row, kBase[i]);
-            growth.per[i] = real(per, kBase[i]);
-            growth.percent[i] = real(row, kPercent[i]);
+        heropower::GrowthRow growth;
+        for (const std::string_view column : heropower::kGrowthColumns) {
+            growth.start[std::string(column)] = real(row, std::string(column).c_str());
         }
-        for (const char* rate : {"hit", "dodge", "crichance", "anticrichance", "damadd"}) {
-            growth.rates += real(row, rate);
+        growth.per = valuesOf(row, "per");
+        tables.growthRows[number(row, "defineid")] = std::move(growth);
+    }
+    const auto skillValues = [&skills](const nlohmann::json& id) {
+        const auto found =
+            id.is_number_unsigned() ? skills->find(std::to_string(id.get<std::uint64_t>())) : skills->end();
+        return found != skills->end() ? valuesOf(*found, "addvalue") : heropower::Values{};
+    };
+    for (const auto& [key, row] : equipment->items()) {
+        heropower::PieceRow piece;
+        piece.base = valuesOf(row, "basevalue");
+        piece.strengthen = valuesOf(row, "qhlevelvalue");
+        piece.refine = valuesOf(row, "jllevelvalue");
+        piece.forging = valuesOf(row, "djlevelvalue");
+        piece.pos = textAt(row, "pos");
+        piece.color = number(row, "color");
+        piece.set = number(row, "taozhuangid");
+        const auto unlocked = row.find("jlskills2");
+        if (unlocked != row.end() && unlocked->is_object()) {
+            for (const auto& [level, skill] : unlocked->items()) {
+                piece.refineSkills[std::strtoll(level.c_str(), nullptr, 10)] =
+                    skill.is_object() ? skillValues(skill.value("id", nlohmann::json()))
+                                      : heropower::Values{};
+            }
         }
-        tables.growth[number(row, "defineid")] = growth;
+        tables.pieces[number(row, "defineid")] = std::move(piece);
+    }
+    for (const auto& [key, row] : forging->items()) {
+        const auto slots = row.find("skills");
+        if (slots != row.end() && slots->is_object()) {
+            for (const auto& [pos, skill] : slots->items()) {
+                tables.forging[pos][number(row, "defineid")] = skillValues(skill);
+            }
+        }
+    }
+    for (const auto& [key, row] : sets->items()) {
+        heropower::SetRow set;
+        const auto tiers = row.find("taozhuangvalue");
+        if (textAt(row, "typeid") == "taozhuang" && tiers != row.end() && tiers->is_array()) {
+            for (const nlohmann::json& tier : *tiers) {
+                set.tiers.push_back(valuesIn(tier));
+            }
+        }
+        tables.sets[number(row, "defineid")] = std::move(set);
+    }
+    std::map<std::uint32_t, std::map<std::uint32_t, heropower::StarStep>> starRows;
+    for (const auto& [key, row] : stars->items()) {
+        const std::uint32_t piece = number(row, "equip_id");
+        starRows[piece][number(row, "equip_star")] = {real(row, "equip_maxatk"), real(row, "equip_extatk"),
+                                                      real(row, "equip_maxexp")};
+        if (tables.stars[piece].type.empty()) {
+            tables.stars[piece].type = textAt(row, "equip_maxtype");
+        }
+    }
+    for (const auto& [piece, rowsByStar] : starRows) {
+        for (const auto& [star, step] : rowsByStar) {
+            tables.stars[piece].steps.push_back(step);
+        }
+    }
+    for (const auto& [key, row] : jewels->items()) {
+        heropower::JewelRow jewel;
+        jewel.HoleCount = number(row, "HoleCount");
+        const auto upgrades = row.find("Upgrade");
+        for (const nlohmann::json& upgrade :
+             upgrades != row.end() && upgrades->is_array() ? *upgrades : nlohmann::json::array()) {
+            heropower::JewelUpgrade step{valuesOf(upgrade, "Attr"), valuesOf(upgrade, "ExtraAttr"), {}};
+            const auto quenching = upgrade.find("Quenching");
+            for (const nlohmann::json& quench :
+                 quenching != upgrade.end() && quenching->is_array() ? *quenching : nlohmann::json::array()) {
+                step.Quenching.push_back({valuesOf(quench, "Attr")});
+            }
+            jewel.Upgrade.push_back(std::move(step));
+        }
+        tables.jewels[key] = std::move(jewel);
+    }
+    for (const auto& [key, row] : masters->items()) {
+        if (row.is_object()) {
+            tables.masters[textAt(row, "pos")][number(row, "level")] = {number(row, "needlevel"),
+                                                                        valuesOf(row, "qianghuadashivalue")};
+        }
     }
     return true;
 }
@@ -193,37 +335,40 @@ bool ArenaFeature::start() {
 }  // namespace
 
 double lineupPower(DevServer& server, const Character& role) {
-    const ArenaPowerTables& tables = server.featureState<ArenaPowerTables>();
     const LineupState& lineup = server.lineupOf(role);
     const std::vector<pkt::InventoryPartner> heroes = server.heroesOf(role);
-    double power = 0;
+    const std::vector<pkt::InventoryEquipment> equipment = server.equipmentOf(role);
+    std::vector<heropower::BattleHero> battle;
     for (int position = 1; position <= kLineupBattlePositions; ++position) {
-        const std::string& uuid = lineup.slots[static_cast<std::size_t>(position)][kHeroSlotKind];
+        const auto& slots = lineup.slots[static_cast<std::size_t>(position)];
+        const std::string& uuid = slots[kHeroSlotKind];
         const auto hero = std::find_if(heroes.begin(), heroes.end(), [&uuid](const pkt::InventoryPartner& h) {
             return !uuid.empty() && h.uuid == uuid;
         });
-        const auto kind =
-            hero != heroes.end() ? tables.attributeKinds.find(hero->defineid) : tables.attributeKinds.end();
-        const auto growth = kind != tables.attributeKinds.end()
-                                ? tables.growth.find(kind->second * 10 + hero->tplevel + 1U)
-                                : tables.growth.end();
-        if (growth == tables.growth.end()) {
+        if (hero == heroes.end()) {
             continue;
         }
-        std::array<double, 4> a{};
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            a[i] = heropower::grown(growth->second.base[i], growth->second.per[i], hero->level) *
-                   (1 + growth->second.percent[i]);
+        heropower::BattleHero placed{hero->defineid, hero->level, hero->tplevel, {}};
+        for (int slot = FormationPosType::weapon; slot <= FormationPosType::gridle; ++slot) {
+            const std::string& there = slots[static_cast<std::size_t>(slot)];
+            const auto piece = std::find_if(
+                equipment.begin(), equipment.end(),
+                [&there](const pkt::InventoryEquipment& e) { return !there.empty() && e.uuid == there; });
+            if (piece != equipment.end()) {
+                heropower::WornPiece worn{piece->defineid, piece->level, piece->jllevel, piece->djlevel};
+                worn.jewel = piece->jewel.upgradelevel;
+                worn.quenchlevel = piece->jewel.quenchlevel;
+                worn.quenchcount = piece->jewel.quenchcount;
+                if (!piece->exdata.empty()) {
+                    worn.star = piece->exdata.front().upstarlevel;
+                    worn.starExp = piece->exdata.front().upstarexp;
+                }
+                placed.equipment.push_back(worn);
+            }
         }
-        heropower::Weighed weighed;
-        weighed.atk = a[0];
-        weighed.maxhp = a[1];
-        weighed.def = a[2];
-        weighed.mdef = a[3];
-        weighed.rates = growth->second.rates;
-        power += heropower::heroPower(weighed);
+        battle.push_back(std::move(placed));
     }
-    return static_cast<double>(heropower::lineupPower(power));
+    return static_cast<double>(heropower::rolePower(battle, server.featureState<ArenaPowerTables>()));
 }
 
 std::pair<const Character*, ArenaRole*> ArenaFeature::roleOn(Session& session) {
@@ -251,20 +396,16 @@ pkt::ArenaPlayerInfo ArenaFeature::entryAt(std::uint32_t rank) {
         if (held.rank != rank) {
             continue;
         }
-        for (const Account& account : accounts().all()) {
-            for (const Character& role : account.roles) {
-                if (role.guid == guid) {
-                    entry.PlayerID = guid;
-                    entry.Name = role.name;
-                    entry.Level = role.level;
-                    entry.Job = std::to_string(role.job);
-                    entry.Power = lineupPower(*this, role);
-                    entry.Icon = 21001;
-                    entry.Color = 5;
-                    entry.Model = 22001;
-                    return entry;
-                }
-            }
+        if (const Character* role = accounts().roleByGuid(guid)) {
+            entry.PlayerID = guid;
+            entry.Name = role->name;
+            entry.Level = role->level;
+            entry.Job = std::to_string(role->job);
+            entry.Power = lineupPower(*this, *role);
+            entry.Icon = 21001;
+            entry.Color = 5;
+            entry.Model = 22001;
+            return entry;
         }
     }
     const nlohmann::json names = state.fixture.value("robotNames", nlohmann::json::array());
@@ -476,13 +617,9 @@ void ArenaFeature::handleLookDownServiceSort(Session& s, const pkt::CS_LookDownS
         if (held.bossHurt <= 0) {
             continue;
         }
-        for (const Account& account : accounts().all()) {
-            for (const Character& role : account.roles) {
-                if (role.guid == guid) {
-                    reply.sortlist.push_back(
-                        {role.name, guid, 21001, 5, lineupPower(*this, role), held.bossHurt, 0});
-                }
-            }
+        if (const Character* role = accounts().roleByGuid(guid)) {
+            reply.sortlist.push_back(
+                {role->name, guid, 21001, 5, lineupPower(*this, *role), held.bossHurt, 0});
         }
     }
     std::stable_sort(reply.sortlist.begin(), reply.sortlist.end(),

@@ -55,8 +55,9 @@ HG_DEVSERVER_STATE(ArenaState, "ArenaState", roles, bossOpen, bossHp, bossSurplu
 ArenaState& arenaState(DevServer& server);
 
 // The power of the role's battle heroes as the server reckons it: each hero's own attributes at its level
-// and breakthrough (`partnerbase`, `partnerchengzhang`), weighed by the client's own rule
-// (app/public/bagsystem/HeroPower.h). What the pieces the heroes wear add is left out.
+// and breakthrough (`partnerbase`, `partnerchengzhang`), the equipment it wears at its levels
+// (`equipmentbase`) and the sets it completes (`taozhuang`), by the client's own rule
+// (app/public/bagsystem/RolePower.h).
 double lineupPower(DevServer& server, const Character& role);
 
 }  // namespace devserver

@@ -61,16 +61,45 @@ std::uint32_t soulWpStage(const nlohmann::json* row, std::uint32_t advance) {
     return std::min<std::uint32_t>(stage, 4);
 }
 
+SoulWpScore scoreOf(const pkt::InventorySoulWp& weapon) {
+    return {weapon.jjlevel, weapon.washs.size(), weapon.qhlevel, weapon.upstarlevel};
+}
+
 // A role's strongest soul weapon: the highest advance, then the most wash lines, strengthen and stars.
 const pkt::InventorySoulWp* strongestOf(const std::map<std::string, pkt::InventorySoulWp>& weapons) {
-    const auto rank = [](const pkt::InventorySoulWp& w) {
-        return std::tuple(w.jjlevel, w.washs.size(), w.qhlevel, w.upstarlevel);
-    };
     const pkt::InventorySoulWp* best = nullptr;
     for (const auto& [uuid, weapon] : weapons) {
-        best = best == nullptr || rank(weapon) > rank(*best) ? &weapon : best;
+        best = best == nullptr || scoreOf(weapon) > scoreOf(*best) ? &weapon : best;
     }
     return best;
+}
+
+// The role's place in a made ranking after a change of its soul weapons.
+void rerank(SoulWpServerState& state, const std::string& guid) {
+    SoulWpRanking& ranking = state.ranking;
+    if (!ranking.made) {
+        return;
+    }
+    if (const auto held = ranking.scores.find(guid); held != ranking.scores.end()) {
+        ranking.order.erase({held->second, guid});
+        ranking.scores.erase(held);
+    }
+    const auto weapons = std::as_const(state.roles).find(guid);
+    if (const pkt::InventorySoulWp* best =
+            weapons != state.roles.end() ? strongestOf(weapons->second) : nullptr) {
+        ranking.order.emplace(scoreOf(*best), guid);
+        ranking.scores.emplace(guid, scoreOf(*best));
+    }
+}
+
+const SoulWpRanking& rankingOf(SoulWpServerState& state) {
+    if (!state.ranking.made) {
+        state.ranking.made = true;
+        for (const auto& [guid, weapons] : std::as_const(state.roles)) {
+            rerank(state, guid);
+        }
+    }
+    return state.ranking;
 }
 
 }  // namespace
@@ -92,6 +121,7 @@ bool giveSoulWeapon(DevServer& server, pkt::InventorySoulWp weapon) {
         weapon.uuid = role->guid + "-soulwp-" + std::to_string(++weapons.made);
     }
     weapons.roles[role->guid][weapon.uuid] = weapon;
+    rerank(weapons, role->guid);
     return server.send(*session, packetId(PktType::SC_InventorySoulWpList),
                        pkt::SC_InventorySoulWpList{"updateone", {weapon}});
 }
@@ -149,6 +179,8 @@ pkt::InventorySoulWp* SoulWpFeature::owned(Session& s, const std::string& uuid) 
 }
 
 void SoulWpFeature::pushWeapon(Session& s, const char* operate, const pkt::InventorySoulWp& weapon) {
+    // Every change of a role's soul weapons ends in this push.
+    rerank(soulwp::state(*this), roleOf(s)->guid);
     send(s, packetId(PktType::SC_InventorySoulWpList), pkt::SC_InventorySoulWpList{operate, {weapon}});
 }
 
@@ -369,35 +401,33 @@ void SoulWpFeature::handleSoulWpCastSoul(Session& s, const pkt::CS_SoulWpCastSou
     pushWeapon(s, "castsoul", *weapon);
 }
 
-// One entry per role that holds a soul weapon, its strongest one, by the role's lineup power (the server
-// reckons no power of a soul weapon itself).
+// One entry per role that holds a soul weapon, its strongest one, the strongest first; the power shown is the
+// role's lineup power (the server reckons no power of a soul weapon itself).
 void SoulWpFeature::handleSoulWpRequestRank(Session& s, const pkt::CS_SoulWpRequestRank&) {
-    const auto& held = std::as_const(soulwp::state(*this).roles);
+    SoulWpServerState& state = soulwp::state(*this);
+    const SoulWpRanking& ranking = rankingOf(state);
     const nlohmann::json servers = server().serverList();
     pkt::SC_SoulWpRankList reply;
-    for (const Account& account : accounts().list()) {
-        for (const Character& role : account.roles) {
-            const auto weapons = held.find(role.guid);
-            const pkt::InventorySoulWp* weapon =
-                weapons != held.end() ? strongestOf(weapons->second) : nullptr;
-            if (weapon == nullptr) {
-                continue;
-            }
-            std::string serverName;
-            for (const nlohmann::json& entry : servers.is_array() ? servers : nlohmann::json::array()) {
-                if (entry.is_object() && entry.value("serverid", 0u) == role.gsid) {
-                    serverName = entry.value("name", std::string());
-                }
-            }
-            reply.list.push_back({role.name, serverName, weapon->defineid, weapon->jjlevel,
-                                  lineupPower(*this, role),
-                                  static_cast<std::uint16_t>(weapon->washs.size())});
+    for (const auto& [score, guid] : ranking.order) {
+        if (reply.list.size() == kSoulWpRankSize) {
+            break;
         }
+        const Character* role = accounts().roleByGuid(guid);
+        const auto weapons = std::as_const(state.roles).find(guid);
+        const pkt::InventorySoulWp* weapon =
+            weapons != state.roles.end() ? strongestOf(weapons->second) : nullptr;
+        if (role == nullptr || weapon == nullptr) {
+            continue;
+        }
+        std::string serverName;
+        for (const nlohmann::json& entry : servers.is_array() ? servers : nlohmann::json::array()) {
+            if (entry.is_object() && entry.value("serverid", 0u) == role->gsid) {
+                serverName = entry.value("name", std::string());
+            }
+        }
+        reply.list.push_back({role->name, serverName, weapon->defineid, weapon->jjlevel,
+                              lineupPower(*this, *role), static_cast<std::uint16_t>(weapon->washs.size())});
     }
-    std::stable_sort(reply.list.begin(), reply.list.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.zdl, a.jjlevel) > std::tie(b.zdl, b.jjlevel);
-    });
-    reply.list.resize(std::min(reply.list.size(), kSoulWpRankSize));
     send(s, packetId(PktType::SC_SoulWpRankList), reply);
 }
 

@@ -1,20 +1,31 @@
 // The arena's messages against the devserver: the ladder around the player, a won challenge that swaps
 // ranks and pushes the best-rank cue, a stale challenge refused, the ranking, and the server boss's record,
-// fights and sort lists.
+// fights and sort lists; and the ladder's own power, which is the top bar's also with a weapon worn.
 
 #include "game/login/LoginRoadFixture.h"
 
 #include "devserver/DevServerArena.h"
 
 #include "app/global/EVT.h"
+#include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/RankedArenaPacket.h"
+#include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaMsg.h"
+#include "app/ui/knight/FormationTable.h"
+#include "app/ui/knight/KnightMsg.h"
 
+#include "support/FixtureIds.h"
 #include "support/ProbeWindow.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +59,19 @@ class ArenaServerTest : public LoginRoadFixture {
                        before &&
                    !client.isShown(eUI::UI_WAITINGLAYER);
         });
+    }
+    // The role's own entry of the ladder, fetched anew.
+    std::optional<double> ownPower() {
+        if (!fetchList()) {
+            return std::nullopt;
+        }
+        const std::string guid = server.roleOf(*server.latestSession(devserver::Side::Game))->guid;
+        for (const ArenaObject& entry : pool().getObjectList()) {
+            if (entry.guid == guid) {
+                return entry.fight;
+            }
+        }
+        return std::nullopt;
     }
     const ArenaObject* entryRanked(std::uint32_t rank) {
         for (const ArenaObject& entry : pool().getObjectList()) {
@@ -112,6 +136,68 @@ TEST_F(ArenaServerTest, TheRankingAndTheOwnRank) {
     EXPECT_FALSE(pool().getRankingList()[0].rewards.empty());
     ArenaMsg::sendGetArenaRankEvent();
     ASSERT_TRUE(waitFor([this] { return pool().getDataInfo().myCount == 120; }));
+}
+
+TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithAWornWeaponAlsoAfterANewLogin) {
+    login();
+    ASSERT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << "bare";
+    const std::int64_t bare = FormationRuntimeMgr::get().getZDL();
+    KnightMsg::SendC2S_FormationOperatePacket("up", 1, FormationPosType::weapon, kFixtureWeapon);
+    ASSERT_TRUE(
+        waitFor([] { return FormationTable::get().uuidAt(1, FormationPosType::weapon) == kFixtureWeapon; }));
+    ASSERT_TRUE(idle());
+    const std::int64_t worn = FormationRuntimeMgr::get().getZDL();
+    ASSERT_GT(worn, bare) << "the weapon counts on the top bar";
+    EXPECT_EQ(ownPower(), static_cast<double>(worn)) << "with the weapon";
+
+    ASSERT_NE(logInToMainCity(), nullptr);
+    ASSERT_EQ(FormationRuntimeMgr::get().getZDL(), worn) << "the weapon stays worn";
+    EXPECT_EQ(ownPower(), static_cast<double>(worn)) << "after a new login";
+}
+
+// The whole set worn and developed: strengthen past a master's need, refine past a refine skill, one
+// forging level, a quenched jewel and a star on the way to the second; the set's tiers, the masters, the
+// skills, the jewels and the stars count on both sides alike.
+TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithADevelopedSetWorn) {
+    devserver::Account* account = server.accounts().byName("hero001");
+    ASSERT_TRUE(account != nullptr && account->roleOn(1) != nullptr);
+    const devserver::Character& role = *account->roleOn(1);
+    struct Piece {
+        std::uint32_t defineid;
+        const char* uuid;
+        int slot;
+    };
+    const std::vector<Piece> set{{10001, "weapon-1", FormationPosType::weapon},
+                                 {10002, "body-1", FormationPosType::body},
+                                 {10003, "head-1", FormationPosType::head},
+                                 {10004, "gridle-1", FormationPosType::gridle}};
+    for (const Piece& piece : set) {
+        if (piece.defineid != 10001) {
+            pkt::InventoryEquipment held{};
+            held.defineid = piece.defineid;
+            held.uuid = piece.uuid;
+            held.level = 1;
+            server.characterTemplate().equipment.push_back(held);
+        }
+    }
+    for (auto& [uuid, held] : server.developedEquipmentOf(role)) {
+        held.level = 12;
+        held.jllevel = 2;
+        held.djlevel = 1;
+        held.jewel.upgradelevel = 1;
+        held.jewel.quenchlevel = 2;
+        held.jewel.quenchcount = 1;
+        held.exdata = {{1, 50, 0, 0}};
+    }
+    login();
+    for (const Piece& piece : set) {
+        const std::string uuid = role.guid + "-" + piece.uuid;
+        KnightMsg::SendC2S_FormationOperatePacket("up", 1, piece.slot, uuid);
+        ASSERT_TRUE(waitFor([&] { return FormationTable::get().uuidAt(1, piece.slot) == uuid; })) << uuid;
+    }
+    ASSERT_TRUE(idle());
+    ASSERT_NE(FormationRuntimeMgr::get().getPartnerHadTaoZhuang(1, 1), nullptr) << "the set is active";
+    EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL()));
 }
 
 TEST_F(ArenaServerTest, TheBossLosesALifeAndRests) {

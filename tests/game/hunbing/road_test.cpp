@@ -125,7 +125,7 @@ TEST_F(HunBingRoadTest, TheOneKeyWashLoopsUntilTheServerStopsItAndTheResultIsAcc
 }
 
 // Another role's soul weapons stand beside the player's; a role without any is left out, and each role shows
-// only its strongest. The rank button asks once; the pages follow the server's order, by lineup power.
+// only its strongest. The rank button asks once; the pages follow the server's order, the strongest first.
 TEST_F(HunBingRoadTest, TheRankButtonListsEachRolesStrongestSoulWeapon) {
     devserver::Account& rivalAccount = server.accounts().create("rival-account", "");
     const std::string rival = server.accounts().createRole(rivalAccount, 2, "青云剑客", 1, 0).guid;

@@ -8,6 +8,7 @@
 #include "app/public/bagsystem/HeroPower.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/bagsystem/ItemValue.h"
+#include "app/public/bagsystem/RolePower.h"
 #include "app/public/config/EquipmentTables.h"
 #include "app/public/config/HiddenWeaponTables.h"
 
@@ -220,14 +221,14 @@ void FormationRuntimeMgr::calcEquipTZ(AttrSum& result, const SetCounts& sets, in
         return isSet;
     };
     for (const auto& [setId, counted] : sets) {
-        if (counted.count < 2 || !equipmentSet(setId)) {
+        const std::int64_t tiers = heropower::setTiers(counted.count);
+        if (tiers == 0 || !equipmentSet(setId)) {
             continue;
         }
         const auto* row = loader().requireRow<gamedata::TaozhuangRow>(setId, "equipment sets");
         if (row == nullptr) {
             continue;
         }
-        const std::int64_t tiers = counted.count - 1;
         ActiveSet& entry = active[setId];
         entry.count = tiers;
         entry.table.assign(counted.slots.begin(), counted.slots.begin() + counted.count);

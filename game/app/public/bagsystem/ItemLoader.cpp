@@ -1,4 +1,5 @@
 #include "app/public/bagsystem/ItemLoader.h"
+#include "app/public/bagsystem/RolePower.h"
 
 #include "app/global/PoolRegistry.h"
 #include "engine/base/Log.h"
@@ -82,15 +83,12 @@ const bag::QianghuadashiRow* GetQHDSConf(std::string_view category, std::int64_t
         }
         return nullptr;
     }
-    const bag::QianghuadashiRow* applies = nullptr;
-    for (std::int64_t step = 1;; ++step) {
-        const auto row = found->second.find(step);
-        if (row == found->second.end() || row->second->needlevel > level) {
-            break;
-        }
-        applies = row->second;
-    }
-    return applies;
+    const auto& steps = found->second;
+    const std::int64_t step = heropower::reachedStep(level, [&steps](std::int64_t at) {
+        const auto row = steps.find(at);
+        return row != steps.end() ? &row->second->needlevel : nullptr;
+    });
+    return step > 0 ? steps.at(step) : nullptr;
 }
 
 const bag::SanguozhiRow* GetSGZConf(std::int64_t level) {

@@ -5,6 +5,7 @@
 // them. The strengthen-master and constellation indexes are built on first use and kept for the run.
 
 #include "app/public/bagsystem/BagTables.h"
+#include "app/public/bagsystem/RolePower.h"
 #include "app/public/config/GrowthTables.h"
 #include "app/public/config/HeroTables.h"
 
@@ -16,9 +17,9 @@
 namespace itemloader {
 
 // The strengthen-master categories the client asks for.
-inline constexpr std::string_view kMasterEquipStrengthen = "equipQH";
-inline constexpr std::string_view kMasterEquipRefine = "equipJL";
-inline constexpr std::string_view kMasterEquipTemper = "equipCL";
+inline constexpr std::string_view kMasterEquipStrengthen = heropower::kMasterEquipStrengthen;
+inline constexpr std::string_view kMasterEquipRefine = heropower::kMasterEquipRefine;
+inline constexpr std::string_view kMasterEquipTemper = heropower::kMasterEquipTemper;
 inline constexpr std::string_view kMasterTreasureStrengthen = "fabaoQH";
 inline constexpr std::string_view kMasterTreasureRefine = "fabaoJL";
 

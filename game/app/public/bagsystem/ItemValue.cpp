@@ -2,6 +2,7 @@
 
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/bagsystem/ItemLoader.h"
+#include "app/public/bagsystem/RolePower.h"
 #include "app/public/config/GrowthTables.h"
 #include "app/public/config/SoulToolTables.h"
 #include "launcher/Launcher.h"
@@ -94,7 +95,7 @@ void addRefineSkills(AttrMap& attributes, std::vector<std::int64_t>& passiveSkil
                      const std::map<std::int64_t, gamedata::RefineSkillRef>& skills, std::int64_t refine) {
     std::map<std::int64_t, std::pair<std::int64_t, std::int64_t>> bestByGroup;  // group -> (level, pskill)
     for (const auto& [level, ref] : skills) {
-        if (level > refine) {
+        if (!heropower::unlocks(level, refine)) {
             continue;
         }
         const auto* skill = skillRow(ref.id);
@@ -121,7 +122,7 @@ void addForgingSkills(AttrMap& attributes, std::vector<std::int64_t>& passiveSki
     std::int64_t bestLevel = -1;
     std::int64_t bestSkill = 0;
     for (const auto* row : loader().table<gamedata::EquipDuanjinRow>().sequence()) {
-        if (row->defineid > forging) {
+        if (!heropower::unlocks(row->defineid, forging)) {
             continue;
         }
         const auto slot = row->skills.find(pos);
@@ -243,18 +244,20 @@ void addItemValueAndFactor(AttrMap& attributes, std::vector<std::int64_t>& passi
     if (!columns) {
         return;
     }
+    // The level factors the local server's power applies to the same columns.
+    const heropower::PieceLevels levels = heropower::pieceLevels(strengthen, refine, forging);
     addScaled(attributes, columns->basevalue, 1.0);
-    if (strengthen > 1) {
-        addScaled(attributes, columns->qhlevelvalue, static_cast<double>(strengthen - 1));
+    if (levels.strengthen > 0) {
+        addScaled(attributes, columns->qhlevelvalue, levels.strengthen);
     }
-    if (refine > 0) {
-        addScaled(attributes, columns->jllevelvalue, static_cast<double>(refine));
+    if (levels.refine > 0) {
+        addScaled(attributes, columns->jllevelvalue, levels.refine);
         if (columns->jlskills2 != nullptr) {
             addRefineSkills(attributes, passiveSkills, *columns->jlskills2, refine);
         }
     }
-    if (forging > 0) {
-        addScaled(attributes, columns->djlevelvalue, static_cast<double>(forging));
+    if (levels.forging > 0) {
+        addScaled(attributes, columns->djlevelvalue, levels.forging);
         addForgingSkills(attributes, passiveSkills, *columns->pos, forging);
     }
     addSpiritBinding(attributes, *columns, spiritBinding);
@@ -280,21 +283,9 @@ void addItemValueAndFactor(AttrMap& attributes, std::vector<std::int64_t>& passi
 AttrMap calSxAttrValue(std::int64_t defineid, std::int64_t star, double exp) {
     AttrMap result;
     const auto rows = starRowsOf(defineid);
-    if (rows.empty() || static_cast<std::int64_t>(rows.size()) < star) {
-        return result;
+    if (const auto sum = heropower::starValue(rows, star, exp)) {
+        result[rows.front()->equip_maxtype] = *sum;
     }
-    double sum = 0;
-    for (std::int64_t i = 0; i < star; ++i) {
-        sum +=
-            rows[static_cast<std::size_t>(i)]->equip_maxatk + rows[static_cast<std::size_t>(i)]->equip_extatk;
-    }
-    if (star < static_cast<std::int64_t>(rows.size())) {
-        const auto* next = rows[static_cast<std::size_t>(star)];
-        if (next->equip_maxexp > 0) {
-            sum += exp / next->equip_maxexp * next->equip_maxatk;
-        }
-    }
-    result[rows.front()->equip_maxtype] = sum;
     return result;
 }
 
@@ -307,29 +298,10 @@ AttrMap GetEquipJewelAttr(std::string_view pos, std::int64_t color, const pkt::E
 void GetEquipJewelAttr(AttrMap& result, std::string_view pos, std::int64_t color,
                        const pkt::EquipJewelData& jewel) {
     result.clear();
-    const bag::EquipJewelRow* row = GetEquipJewelCfg(pos, color);
-    if (row == nullptr || row->Upgrade.empty()) {
-        return;
-    }
-    const auto highest = static_cast<std::int64_t>(row->Upgrade.size()) - 1;
-    const std::int64_t level = std::min<std::int64_t>(jewel.upgradelevel, highest);
-    for (std::int64_t i = 0; i <= level; ++i) {
-        addAttributes(result, row->Upgrade[static_cast<std::size_t>(i)].ExtraAttr);
-    }
-    const bag::JewelUpgrade& current = row->Upgrade[static_cast<std::size_t>(level)];
-    addAttributes(result, current.Attr);
-    if (level != static_cast<std::int64_t>(jewel.upgradelevel)) {
-        return;
-    }
-    const auto steps = static_cast<std::int64_t>(current.Quenching.size());
-    const std::int64_t quenched = std::min<std::int64_t>(jewel.quenchlevel, steps);
-    for (std::int64_t i = 0; i < quenched; ++i) {
-        addAttributes(result, current.Quenching[static_cast<std::size_t>(i)].Attr,
-                      static_cast<double>(row->HoleCount));
-    }
-    if (jewel.quenchcount != 0 && quenched < steps) {
-        addAttributes(result, current.Quenching[static_cast<std::size_t>(quenched)].Attr,
-                      static_cast<double>(jewel.quenchcount));
+    if (const bag::EquipJewelRow* row = GetEquipJewelCfg(pos, color)) {
+        heropower::addJewel(
+            *row, jewel.upgradelevel, jewel.quenchlevel, jewel.quenchcount,
+            [&result](const AttrMap& values, double factor) { addAttributes(result, values, factor); });
     }
 }
 
