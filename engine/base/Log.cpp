@@ -1,12 +1,18 @@
 #include "engine/base/Log.h"
+#include "engine/base/LogBudget.h"
 
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace engine::log {
 namespace {
@@ -66,6 +72,119 @@ std::map<std::string, Repeat, std::less<>>& repeats() {
 
 // Whether this thread runs frames (it has ended one since the frames last stopped).
 thread_local bool t_framed = false;
+
+// A log file of at most maxBytes, which then becomes "<path>.1" (the older one goes) and is begun anew.
+class RotatedFile final : public spdlog::sinks::base_sink<std::mutex> {
+  public:
+    RotatedFile(std::string path, std::size_t maxBytes) : path_(std::move(path)), maxBytes_(maxBytes) {
+        if (!moveAside()) {
+            throw spdlog::spdlog_ex("cannot open " + path_);
+        }
+    }
+    ~RotatedFile() override {
+        if (file_ != nullptr) {
+            std::fclose(file_);
+        }
+    }
+    RotatedFile(const RotatedFile&) = delete;
+    RotatedFile& operator=(const RotatedFile&) = delete;
+
+  protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        spdlog::memory_buf_t line;
+        formatter_->format(msg, line);
+        if (written_ > 0 && written_ + line.size() > maxBytes_) {
+            moveAside();
+        }
+        // A full disk loses lines, not the server.
+        if (file_ != nullptr && std::fwrite(line.data(), 1, line.size(), file_) == line.size()) {
+            written_ += line.size();
+        }
+    }
+    void flush_() override {
+        if (file_ != nullptr) {
+            std::fflush(file_);
+        }
+    }
+
+  private:
+    bool moveAside() {
+        if (file_ != nullptr) {
+            std::fclose(file_);
+        }
+        std::error_code ignored;
+        if (std::filesystem::file_size(path_, ignored) > 0 && !ignored) {
+            std::filesystem::rename(path_, path_ + ".1", ignored);
+        }
+        file_ = std::fopen(path_.c_str(), "w");
+        written_ = 0;
+        return file_ != nullptr;
+    }
+
+    std::string path_;
+    std::size_t maxBytes_;
+    std::FILE* file_ = nullptr;
+    std::size_t written_ = 0;
+};
+
+struct LineBudget {
+    std::mutex mutex;
+    std::size_t perSecond = 0;
+    std::chrono::steady_clock::time_point since;
+    std::size_t written = 0;
+    std::size_t leftOut = 0;
+};
+LineBudget& lineBudget() {
+    static LineBudget budget;
+    return budget;
+}
+
+void toLogger(Level level, std::string_view text) {
+    switch (level) {
+        case Level::Debug:
+            logger().debug("{}", text);
+            break;
+        case Level::Info:
+            logger().info("{}", text);
+            break;
+        case Level::Error:
+            logger().error("{}", text);
+            break;
+    }
+}
+
+// The count of a second that is over, when lines were left out of it; a new second then begins.
+std::optional<std::string> closeSecond(LineBudget& budget, std::chrono::steady_clock::time_point now) {
+    if (now - budget.since < std::chrono::seconds(1)) {
+        return std::nullopt;
+    }
+    std::optional<std::string> count;
+    if (budget.leftOut > 0) {
+        count = fmt::format("log: {} lines left out in {:.1f} s (at most {} a second are written)",
+                            budget.leftOut, std::chrono::duration<double>(now - budget.since).count(),
+                            budget.perSecond);
+    }
+    budget.since = now;
+    budget.written = 0;
+    budget.leftOut = 0;
+    return count;
+}
+
+// Whether a line may be written now; the count of the second before, when one is due.
+bool withinBudget(std::optional<std::string>& count) {
+    LineBudget& budget = lineBudget();
+    std::lock_guard lock(budget.mutex);
+    if (budget.perSecond == 0) {
+        return true;
+    }
+    count = closeSecond(budget, std::chrono::steady_clock::now());
+    if (budget.written < budget.perSecond) {
+        ++budget.written;
+        return true;
+    }
+    ++budget.leftOut;
+    return false;
+}
 
 }  // namespace
 
@@ -165,6 +284,43 @@ std::string printable(std::string_view text) {
         }
     }
     return out;
+void setLineBudget(std::size_t perSecond) {
+    LineBudget& budget = lineBudget();
+    std::lock_guard lock(budget.mutex);
+    budget.perSecond = perSecond;
+    budget.since = std::chrono::steady_clock::now();
+    budget.written = 0;
+    budget.leftOut = 0;
+}
+
+void flushLineBudget() {
+    std::optional<std::string> count;
+    {
+        LineBudget& budget = lineBudget();
+        std::lock_guard lock(budget.mutex);
+        if (budget.perSecond == 0) {
+            return;
+        }
+        count = closeSecond(budget, std::chrono::steady_clock::now());
+    }
+    if (count) {
+        toLogger(Level::Error, *count);
+    }
+}
+
+bool logToFile(const std::string& path, std::size_t maxBytes) {
+    try {
+        auto sink = std::make_shared<RotatedFile>(path, std::max<std::size_t>(maxBytes, 1));
+        spdlog::logger& into = logger();
+        into.sinks().assign(1, sink);
+        into.set_pattern("[%H:%M:%S.%e] [%l] %v");
+        // Each line is in the file as it is written, for whoever follows the log.
+        into.flush_on(spdlog::level::trace);
+        return true;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "log: cannot write %s: %s\n", path.c_str(), error.what());
+        return false;
+    }
 }
 
 void write(Level level, std::string_view text) {
@@ -177,17 +333,14 @@ void write(Level level, std::string_view text) {
     if (!enabled(level)) {
         return;
     }
-    switch (level) {
-        case Level::Debug:
-            logger().debug("{}", text);
-            break;
-        case Level::Info:
-            logger().info("{}", text);
-            break;
-        case Level::Error:
-            logger().error("{}", text);
-            break;
+    std::optional<std::string> count;
+    if (!withinBudget(count)) {
+        return;
     }
+    if (count) {
+        toLogger(Level::Error, *count);
+    }
+    toLogger(level, text);
 }
 
 void attachCapture(LogCapture* capture) {

@@ -30,6 +30,20 @@ using SteadyClock = std::chrono::steady_clock;
 // starving the others. Its socket is not read again until its frames are handled, so it cannot queue more.
 constexpr int kFramesPerConnectionPerPoll = 32;
 constexpr std::size_t kMalformedLogged = 4;
+// What a queued answer holds beside its bytes (its buffer's allocations and its place in the queue), counted
+// with them: a flood of small answers holds far more than its bytes.
+constexpr std::size_t kQueuedFrameCost = 128;
+
+// What the servers on one I/O hold together: their connections' answers waiting and frames not finished,
+// counted as they change, and the connections open, over which the bound is shared.
+struct SharedIo {
+    asio::io_context io;
+    std::size_t held = 0;
+    std::size_t open = 0;
+    // Since the total last reached its bound, and the most it held since.
+    bool full = false;
+    std::size_t peak = 0;
+};
 }  // namespace
 
 struct TcpServer::Impl {
@@ -39,7 +53,13 @@ struct TcpServer::Impl {
         std::vector<std::uint8_t> readBuffer = std::vector<std::uint8_t>(kFirstReadBytes);
         FrameParser parser;
         std::deque<std::shared_ptr<FrameBuffer>> writeQueue;
+        // Answers waiting, each counted with what its buffer holds beside its bytes.
         std::size_t queuedBytes = 0;
+        // What of it the shared total counts; whether its answers wait past their bound, and the most it
+        // held since they began to.
+        std::size_t counted = 0;
+        bool backlog = false;
+        std::size_t mostHeld = 0;
         std::string peer;
         // The last byte read or written; since when the bytes read end in a frame not finished.
         SteadyClock::time_point lastActivity = SteadyClock::now();
@@ -56,12 +76,15 @@ struct TcpServer::Impl {
         // Frames too short for a type id: the first few are logged, the rest counted as the connection ends.
         std::size_t malformed = 0;
 
+        std::size_t held() const { return queuedBytes + parser.buffered(); }
+
         void shutNow() {
             asio::error_code ignored;
             socket.shutdown(tcp::socket::shutdown_both, ignored);
             socket.close(ignored);
             writeQueue.clear();
             queuedBytes = 0;
+            parser = FrameParser();
         }
     };
 
@@ -72,9 +95,9 @@ struct TcpServer::Impl {
         std::string reason;
     };
 
-    explicit Impl(std::shared_ptr<asio::io_context> context) : ioHolder(std::move(context)), io(*ioHolder) {}
+    explicit Impl(std::shared_ptr<SharedIo> sharing) : shared(std::move(sharing)), io(shared->io) {}
 
-    std::shared_ptr<asio::io_context> ioHolder;
+    std::shared_ptr<SharedIo> shared;
     asio::io_context& io;
     tcp::acceptor acceptor{io};
     Limits limits = TcpServer::defaultLimits();
@@ -85,6 +108,9 @@ struct TcpServer::Impl {
     std::size_t refusedConnections = 0;
     SteadyClock::time_point lastSweep = SteadyClock::now();
     std::map<ConnectionId, std::shared_ptr<Connection>> connections;
+    // Closed by the server while answers were still going out: held until they are out or the client has
+    // taken nothing for the idle time.
+    std::vector<std::pair<ConnectionId, std::shared_ptr<Connection>>> closing;
     ConnectionId nextId = 1;
     std::vector<Event> events;
     ConnectHandler connectHandler;
@@ -165,11 +191,67 @@ struct TcpServer::Impl {
         connection->socket.set_option(tcp::no_delay(true), ignored);
         const ConnectionId id = nextId++;
         connections[id] = connection;
+        ++shared->open;
         events.push_back({Event::Kind::Connected, id, {}});
-        startRead(connection);
+        startRead(id, connection);
     }
 
-    bool paused(const Connection& connection) const { return connection.queuedBytes > limits.maxQueuedBytes; }
+    std::size_t fairShare() const { return limits.maxTotalBytes / std::max<std::size_t>(1, shared->open); }
+    bool overShare(const Connection& connection) const {
+        return shared->held >= limits.maxTotalBytes && connection.held() > fairShare();
+    }
+    bool paused(const Connection& connection) const {
+        return connection.queuedBytes > limits.maxQueuedBytes || overShare(connection);
+    }
+
+    void markClosed(Connection& connection) {
+        if (connection.open) {
+            connection.open = false;
+            --shared->open;
+        }
+    }
+    void shut(ConnectionId id, Connection& connection) {
+        connection.shutNow();
+        recount(id, connection);
+    }
+
+    // Called wherever what a connection holds changes: keeps the total, and says when a connection's answers
+    // begin and end to wait and when the total reaches its bound and falls well below it.
+    void recount(ConnectionId id, Connection& connection) {
+        SharedIo& all = *shared;
+        const std::size_t held = connection.held();
+        all.held = all.held + held - connection.counted;
+        connection.counted = held;
+        if (!connection.backlog && connection.queuedBytes > limits.maxQueuedBytes) {
+            connection.backlog = true;
+            connection.mostHeld = held;
+            log::info(
+                "net server: connection {} waits: {} bytes of answers are not taken (at most {}); it is "
+                "read again once its client takes them",
+                id, connection.queuedBytes, limits.maxQueuedBytes);
+        } else if (connection.backlog) {
+            connection.mostHeld = std::max(connection.mostHeld, held);
+            if (connection.queuedBytes == 0) {
+                connection.backlog = false;
+                log::info("net server: connection {} took its answers; it held at most {} bytes", id,
+                          connection.mostHeld);
+            }
+        }
+        all.peak = std::max(all.peak, all.held);
+        if (!all.full && all.held >= limits.maxTotalBytes) {
+            all.full = true;
+            all.peak = all.held;
+            log::error(
+                "net server: connections hold {} bytes of answers and unfinished frames, the bound; "
+                "one past its share ({} bytes) is not read, and closed if an unfinished frame is past it",
+                all.held, fairShare());
+        } else if (all.full && all.held < limits.maxTotalBytes / 2) {
+            all.full = false;
+            log::info(
+                "net server: connections hold {} bytes, below half the bound again; at most {} were held",
+                all.held, all.peak);
+        }
+    }
 
     // Closes the connections past their deadlines.
     void sweep() {
@@ -189,6 +271,13 @@ struct TcpServer::Impl {
             if (now - connection->lastActivity > limits.idleTimeout) {
                 late.emplace_back(id, fmt::format("nothing sent or taken for {:.1f} s",
                                                   seconds(now - connection->lastActivity)));
+            } else if (connection->partialSince && overShare(*connection) &&
+                       connection->parser.buffered() > fairShare()) {
+                // It cannot be finished without more than its share, and it holds what it has meanwhile.
+                late.emplace_back(
+                    id, fmt::format("a frame not finished holds {} bytes, past its share ({}) of "
+                                    "the {} every connection may hold",
+                                    connection->parser.buffered(), fairShare(), limits.maxTotalBytes));
             } else if (!paused(*connection) && connection->partialSince &&
                        now - *connection->partialSince > limits.frameTimeout) {
                 late.emplace_back(id, fmt::format("a frame begun {:.1f} s ago is not finished",
@@ -199,28 +288,36 @@ struct TcpServer::Impl {
             log::info("net server: connection {} closed: {}", id, reason);
             lose(id, *connections[id], std::move(reason));
         }
+        std::erase_if(closing, [&](auto& entry) {
+            Connection& connection = *entry.second;
+            if (connection.writing && now - connection.lastActivity > limits.idleTimeout) {
+                shut(entry.first, connection);
+            }
+            return !connection.socket.is_open();
+        });
     }
 
     void lose(ConnectionId id, Connection& connection, std::string reason) {
         if (!connection.open) {
             return;
         }
-        connection.open = false;
-        connection.shutNow();
+        markClosed(connection);
+        shut(id, connection);
         events.push_back({Event::Kind::Disconnected, id, std::move(reason)});
     }
 
-    void startRead(const std::shared_ptr<Connection>& connection) {
+    void startRead(ConnectionId id, const std::shared_ptr<Connection>& connection) {
         connection->reading = true;
         connection->socket.async_read_some(
             asio::buffer(connection->readBuffer),
-            [connection](const asio::error_code& error, std::size_t size) {
+            [this, id, connection](const asio::error_code& error, std::size_t size) {
                 connection->reading = false;
                 if (!connection->open) {
                     return;
                 }
                 if (size > 0) {
                     connection->parser.append(std::span(connection->readBuffer.data(), size));
+                    recount(id, *connection);
                     connection->lastActivity = SteadyClock::now();
                     if (size == connection->readBuffer.size() && size < kReadChunkBytes) {
                         connection->readBuffer.resize(std::min(size * 2, kReadChunkBytes));
@@ -256,6 +353,7 @@ struct TcpServer::Impl {
                 Frame frame;
                 std::string error;
                 const FrameParser::Result result = connection->parser.next(frame, error);
+                recount(id, *connection);
                 if (result == FrameParser::Result::NeedMore) {
                     drained = true;
                     if (connection->parser.buffered() == 0) {
@@ -285,7 +383,7 @@ struct TcpServer::Impl {
             if (connection->endReason) {
                 lose(id, *connection, *connection->endReason);
             } else if (!connection->reading) {
-                startRead(connection);
+                startRead(id, connection);
             }
         }
     }
@@ -313,19 +411,20 @@ struct TcpServer::Impl {
                                   if (connection->open) {
                                       lose(id, *connection, fmt::format("write failed: {}", error.message()));
                                   } else {
-                                      connection->shutNow();
+                                      shut(id, *connection);
                                   }
                                   return;
                               }
                               if (!connection->writeQueue.empty()) {
                                   connection->queuedBytes -=
-                                      std::min(connection->queuedBytes, buffer->size());
+                                      std::min(connection->queuedBytes, buffer->size() + kQueuedFrameCost);
                                   connection->writeQueue.pop_front();
+                                  recount(id, *connection);
                               }
                               if (!connection->writeQueue.empty()) {
                                   startWrite(id, connection);
                               } else if (connection->closing) {
-                                  connection->shutNow();
+                                  shut(id, *connection);
                               }
                           });
     }
@@ -382,6 +481,7 @@ TcpServer::Limits TcpServer::defaultLimits() {
     limits.maxConnections = std::clamp<std::size_t>(open > 64 ? (open - 64) / 3 : 8, 8, 1024);
     limits.maxPerPeer = std::max<std::size_t>(1, limits.maxConnections * 3 / 4);
     limits.maxQueuedBytes = std::size_t{8} << 20;
+    limits.maxTotalBytes = std::size_t{64} << 20;
     limits.idleTimeout = std::chrono::seconds(180);
     limits.frameTimeout = std::chrono::seconds(60);
     return limits;
@@ -395,9 +495,9 @@ const TcpServer::Limits& TcpServer::limits() const {
     return impl_->limits;
 }
 
-TcpServer::TcpServer() : impl_(std::make_unique<Impl>(std::make_shared<asio::io_context>())) {}
+TcpServer::TcpServer() : impl_(std::make_unique<Impl>(std::make_shared<SharedIo>())) {}
 
-TcpServer::TcpServer(TcpServer& sharesIoWith) : impl_(std::make_unique<Impl>(sharesIoWith.impl_->ioHolder)) {}
+TcpServer::TcpServer(TcpServer& sharesIoWith) : impl_(std::make_unique<Impl>(sharesIoWith.impl_->shared)) {}
 
 TcpServer::~TcpServer() {
     stop();
@@ -450,10 +550,14 @@ void TcpServer::stop() {
     impl_->acceptFailures = 0;
     impl_->refusedConnections = 0;
     for (auto& [id, connection] : impl_->connections) {
-        connection->open = false;
-        connection->shutNow();
+        impl_->markClosed(*connection);
+        impl_->shut(id, *connection);
+    }
+    for (auto& [id, connection] : impl_->closing) {
+        impl_->shut(id, *connection);
     }
     impl_->connections.clear();
+    impl_->closing.clear();
     impl_->events.clear();
     // Lets the aborted operations finish now, so that none refers to a closed socket later.
     impl_->io.restart();
@@ -498,15 +602,25 @@ bool TcpServer::send(ConnectionId connection, FrameBuffer frame) {
         return false;
     }
     const std::shared_ptr<Impl::Connection>& target = found->second;
-    // A client that takes none of its answers (its frames wait meanwhile) is not kept for ever.
-    if (target->queuedBytes + frame.size() > 4 * impl_->limits.maxQueuedBytes) {
-        const std::string reason = fmt::format("{} bytes of answers wait for it", target->queuedBytes);
-        log::error("net server: connection {} dropped: {}", connection, reason);
-        impl_->lose(connection, *target, reason);
+    // A client that takes none of its answers (its frames wait meanwhile) is not kept for ever, nor one past
+    // its share when answers would take every connection's total well past the bound.
+    const Limits& limits = impl_->limits;
+    std::optional<std::string> reason;
+    const std::size_t cost = frame.size() + kQueuedFrameCost;
+    if (target->queuedBytes + cost > 4 * limits.maxQueuedBytes) {
+        reason = fmt::format("{} bytes of answers wait for it", target->queuedBytes);
+    } else if (impl_->shared->held + cost > 2 * limits.maxTotalBytes && target->held() > impl_->fairShare()) {
+        reason = fmt::format("it holds {} bytes, past its share ({}) of the {} every connection may hold",
+                             target->held(), impl_->fairShare(), limits.maxTotalBytes);
+    }
+    if (reason) {
+        log::error("net server: connection {} dropped: {}", connection, *reason);
+        impl_->lose(connection, *target, *reason);
         return false;
     }
-    target->queuedBytes += frame.size();
+    target->queuedBytes += cost;
     target->writeQueue.push_back(std::make_shared<FrameBuffer>(std::move(frame)));
+    impl_->recount(connection, *target);
     if (!target->writing) {
         impl_->startWrite(connection, target);
     }
@@ -519,14 +633,21 @@ void TcpServer::closeConnection(ConnectionId connection) {
         return;
     }
     Impl::Connection& target = *found->second;
-    target.open = false;
+    impl_->markClosed(target);
     // What was sent before the close still goes out; the write completion shuts the socket.
     if (target.writing) {
         target.closing = true;
+        target.parser = FrameParser();
+        impl_->recount(connection, target);
+        impl_->closing.emplace_back(connection, found->second);
     } else {
-        target.shutNow();
+        impl_->shut(connection, target);
     }
     impl_->connections.erase(found);
+}
+
+std::size_t TcpServer::heldBytes() const {
+    return impl_->shared->held;
 }
 
 std::vector<TcpServer::ConnectionId> TcpServer::connections() const {

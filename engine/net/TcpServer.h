@@ -33,13 +33,19 @@ class TcpServer {
         // Bytes of answers one connection may have waiting to be sent: past it the connection's frames wait
         // and its socket is not read until the client takes them; past four times it, it is closed.
         std::size_t maxQueuedBytes = 0;
+        // Bytes every connection together may hold, answers waiting and frames not finished, for the servers
+        // that share one I/O. Each connection's share is this over the open connections: while the total is
+        // at the bound, one past its share is not read, one whose unfinished frame alone is past it is
+        // closed, and one past it is closed when its answers would take the total past twice the bound.
+        // Those within their shares still take them, so the total stays within about twice the bound.
+        std::size_t maxTotalBytes = 0;
         // A connection that sent and took nothing for this long is closed, and so is one whose frame was
         // begun and not finished within frameTimeout. Both are longer than a client's heartbeat.
         std::chrono::milliseconds idleTimeout{0};
         std::chrono::milliseconds frameTimeout{0};
     };
-    // Below the process's open-file limit (three servers share it), 8 MiB of answers, 180 s idle, 60 s for
-    // a frame.
+    // Below the process's open-file limit (three servers share it), 8 MiB of answers, 64 MiB in all,
+    // 180 s idle, 60 s for a frame.
     static Limits defaultLimits();
 
     TcpServer();
@@ -79,6 +85,8 @@ class TcpServer {
     }
     void closeConnection(ConnectionId connection);
     std::vector<ConnectionId> connections() const;
+    // Answers waiting and frames not finished, of every connection of the servers that share this one's I/O.
+    std::size_t heldBytes() const;
 
   private:
     struct Impl;

@@ -30,9 +30,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -95,6 +97,24 @@ class Raw {
         }
         return true;
     }
+    // Sends what the socket takes within `wait`, without waiting on a server that stops reading; the bytes
+    // sent.
+    std::size_t sendFor(const std::uint8_t* data, std::size_t size, std::chrono::milliseconds wait) {
+        std::size_t sent = 0;
+        const auto until = Clock::now() + wait;
+        while (sent < size && Clock::now() < until) {
+            pollfd ready{fd_, POLLOUT, 0};
+            if (::poll(&ready, 1, 10) <= 0) {
+                continue;
+            }
+            const ssize_t n = ::send(fd_, data + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n <= 0) {
+                break;
+            }
+            sent += static_cast<std::size_t>(n);
+        }
+        return sent;
+    }
     bool sendFrame(const engine::net::FrameBuffer& frame) { return sendBytes(frame.data(), frame.size()); }
     template <engine::net::Schema S>
     bool send(PacketId id, const S& msg) {
@@ -145,6 +165,13 @@ class Raw {
         }
         return n;
     }
+    std::size_t largest(std::uint16_t typeId) const {
+        std::size_t most = 0;
+        for (const auto& frame : frames_) {
+            most = frame.typeId == typeId ? std::max(most, frame.payload.size()) : most;
+        }
+        return most;
+    }
     template <engine::net::Schema S>
     std::optional<S> last(std::uint16_t typeId) const {
         for (auto it = frames_.rbegin(); it != frames_.rend(); ++it) {
@@ -165,6 +192,93 @@ class Raw {
     engine::net::FrameParser parser_;
     std::vector<engine::net::Frame> frames_;
 };
+
+// Waits until the child's log holds the fragment (the server's own word that it got there).
+bool logShows(const std::string& path, const std::string& fragment,
+              std::chrono::milliseconds wait = std::chrono::milliseconds(10000)) {
+    const auto until = Clock::now() + wait;
+    while (Clock::now() < until) {
+        if (fileText(path).find(fragment) != std::string::npos) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+// The largest number that follows the fragment in the log's lines, as the server reported it; -1 for none.
+long long largestAfter(const std::string& log, const std::string& fragment) {
+    long long most = -1;
+    for (std::size_t at = log.find(fragment); at != std::string::npos; at = log.find(fragment, at + 1)) {
+        most = std::max(most, std::atoll(log.c_str() + at + fragment.size()));
+    }
+    return most;
+}
+
+// A game connection that entered the account's role; null (with a failure) when it could not.
+std::unique_ptr<Raw> enterGame(const Child& child, const std::string& name, const std::string& digest) {
+    WireClient login;
+    if (!login.connect(child.login)) {
+        ADD_FAILURE() << "no login connection";
+        return nullptr;
+    }
+    login.send(packetId(EScriptPacketType::EPacket_CS_Login),
+               loginText({{"username", name}, {"password", digest}}));
+    const auto reply = packetId(EScriptPacketType::EPacket_CS_LoginReply);
+    if (!login.waitFor(reply)) {
+        ADD_FAILURE() << "no ticket for " << name;
+        return nullptr;
+    }
+    const pkt::SC_LoginReply ticket = *login.last<pkt::SC_LoginReply>(reply);
+    auto game = std::make_unique<Raw>(child.game);
+    pkt::CS_LoginGame enter;
+    enter.appid = ticket.appid;
+    enter.userid = ticket.userid;
+    enter.verifycode = ticket.verifycode;
+    enter.gsid = 1;
+    enter.mainversion = kLoginGameVersion;
+    enter.partnerversion = kLoginGameVersion;
+    game->send(packetId(EScriptPacketType::EPacket_CS_LoginGame), enter);
+    const auto until = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < until && game->count(packetId(PktType::S2C_EnterMain)) == 0) {
+        if (!game->readFor(std::chrono::milliseconds(50))) {
+            break;
+        }
+    }
+    if (game->count(packetId(PktType::S2C_EnterMain)) != 1) {
+        ADD_FAILURE() << name << " did not enter its role";
+        return nullptr;
+    }
+    return game;
+}
+
+// Reads until the answer of a ping sent now comes: what was sent before it is handled by then.
+bool pingedThrough(Raw& game, std::uint32_t mark) {
+    const int before = game.count(packetId(PktType::C2S_Ping));
+    game.send(PktType::S2C_Ping, pkt::C2S_Ping{mark});
+    const auto until = Clock::now() + std::chrono::seconds(20);
+    while (Clock::now() < until && game.count(packetId(PktType::C2S_Ping)) == before) {
+        if (!game.readFor(std::chrono::milliseconds(50))) {
+            return false;
+        }
+    }
+    return game.count(packetId(PktType::C2S_Ping)) > before;
+}
+
+// Two thousand players of the world with long names: each suggestion answer is about half a megabyte (a
+// tenth of it with two hundred).
+std::function<void(devserver::DevServer&)> worldOf(int players) {
+    return [players](devserver::DevServer& server) {
+        for (int n = 0; n < players; ++n) {
+            pkt::SuggistOne card{};
+            card.playerid = fmt::format("world-{}", n);
+            card.name = std::string(200, 'x') + std::to_string(n);
+            devserver::friends::addPlayer(server, card);
+        }
+    };
+}
+
+const std::string kHeroDigest = engine::Crypto::md5Hex("246810");
 
 // ---- the prediction attack ----
 
@@ -424,11 +538,12 @@ TEST(HostileProcess, ConnectionsPastTheLimitAreRefusedAndTheRefusalsLoggedOnce) 
     }
     held.pop_back();
     held.pop_back();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Once the server has seen both go, whatever the machine's load.
+    ASSERT_TRUE(logShows(logPath, "game connection 7 closed") &&
+                logShows(logPath, "game connection 8 closed"))
+        << "the server saw the last two connections close";
     Raw again(child.game);
-    again.send(PktType::S2C_Ping, pkt::C2S_Ping{7});
-    again.readFor(std::chrono::milliseconds(500));
-    EXPECT_EQ(again.count(packetId(PktType::C2S_Ping)), 1) << "a connection is taken again below the limit";
+    EXPECT_TRUE(pingedThrough(again, 7)) << "a connection is taken again below the limit";
     EXPECT_TRUE(killChild(child));
     const std::string log = fileText(logPath);
     std::filesystem::remove(logPath);
@@ -450,7 +565,7 @@ TEST(HostileProcess, OutOfFilesTheAcceptPausesLogsOnceAndTakesLoginsAgainOnceFil
     for (int n = 0; n < 150; ++n) {
         flood.push_back(std::make_unique<Raw>(child.login));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_TRUE(logShows(logPath, "accept failed")) << "the server ran out of files";
     flood.clear();
     WireClient login;
     ASSERT_TRUE(login.connect(child.login));
@@ -570,54 +685,219 @@ TEST(HostileProcess, AnHttpAnswerThatMovesOutlivesTheDeadlineAndOneNotTakenIsCut
 TEST(HostileProcess, AClientThatReadsNoAnswerMakesItsConnectionWaitNotTheServersMemoryGrow) {
     devserver::Options options;
     options.limits.maxQueuedBytes = std::size_t{1} << 20;
-    // Two thousand players of the world with long names: each suggestion answer is about half a megabyte.
-    Child child = startChild(options, {}, [](devserver::DevServer& server) {
-        for (int n = 0; n < 2000; ++n) {
-            pkt::SuggistOne card{};
-            card.playerid = fmt::format("world-{}", n);
-            card.name = std::string(200, 'x') + std::to_string(n);
-            devserver::friends::addPlayer(server, card);
+    const std::string logPath = logPathFor("unread");
+    Child child = startChild(options, logPath, worldOf(2000));
+    ASSERT_NE(child.game, 0);
+    std::unique_ptr<Raw> game = enterGame(child, "hero001", kHeroDigest);
+    ASSERT_NE(game, nullptr);
+    // Two hundred requests of 6 bytes, about 90 MB of answers, none read until the server says it waits.
+    for (int n = 0; n < 200; ++n) {
+        game->send(PktType::CS_SuggistRequest, pkt::CS_SuggistRequest{});
+    }
+    EXPECT_TRUE(logShows(logPath, "bytes of answers are not taken")) << "the connection waits";
+    // Once the client reads, the answers come and the server goes on.
+    ASSERT_TRUE(pingedThrough(*game, 42)) << "the connection was closed or not answered";
+    EXPECT_EQ(game->count(packetId(PktType::SC_SuggistRequest)), 200) << "every answer, once read";
+    ASSERT_TRUE(logShows(logPath, "took its answers"));
+    EXPECT_TRUE(killChild(child));
+    const std::string log = fileText(logPath);
+    std::filesystem::remove(logPath);
+    // What it held by the server's own count: its bound, the one answer that passed it, a read of requests.
+    const long long held = largestAfter(log, "took its answers; it held at most ");
+    const std::size_t answer = game->largest(packetId(PktType::SC_SuggistRequest));
+    EXPECT_GT(held, 0);
+    EXPECT_LE(held, static_cast<long long>(options.limits.maxQueuedBytes + answer + 64 * 1024))
+        << "one answer is " << answer << " bytes";
+}
+
+TEST(HostileProcess, ClientsThatReadNoAnswerShareOneBoundForTheWholeServerAndEachIsAnsweredOnceItReads) {
+    devserver::Options options;
+    options.limits.maxQueuedBytes = std::size_t{1} << 20;
+    options.limits.maxTotalBytes = std::size_t{2} << 20;
+    const std::string logPath = logPathFor("shared");
+    constexpr int kClients = 8;
+    const std::string digest = engine::Crypto::md5Hex("unread");
+    Child child = startChild(options, logPath, [&](devserver::DevServer& server) {
+        worldOf(200)(server);
+        for (int n = 0; n < kClients; ++n) {
+            devserver::Account& account = server.accounts().create(fmt::format("unread{}", n), digest);
+            server.accounts().createRole(account, 1, fmt::format("不读者{}", n), 1, 0);
         }
     });
     ASSERT_NE(child.game, 0);
+    std::vector<std::unique_ptr<Raw>> clients;
+    for (int n = 0; n < kClients; ++n) {
+        clients.push_back(enterGame(child, fmt::format("unread{}", n), digest));
+        ASSERT_NE(clients.back(), nullptr);
+    }
+    // Each asks for about 2 MB of answers, past its own bound of 1 MiB; together eight times the server's.
+    constexpr int kAsked = 40;
+    for (auto& client : clients) {
+        for (int n = 0; n < kAsked; ++n) {
+            client->send(PktType::CS_SuggistRequest, pkt::CS_SuggistRequest{});
+        }
+    }
+    EXPECT_TRUE(logShows(logPath, "the bound;")) << "the server's bound is reached";
+    for (int n = 0; n < kClients; ++n) {
+        ASSERT_TRUE(pingedThrough(*clients[n], 7)) << "client " << n << " was closed or not answered";
+        EXPECT_EQ(clients[n]->count(packetId(PktType::SC_SuggistRequest)), kAsked) << "client " << n;
+    }
+    ASSERT_TRUE(logShows(logPath, "below half the bound again"));
+    EXPECT_TRUE(killChild(child));
+    const std::string log = fileText(logPath);
+    std::filesystem::remove(logPath);
+    // By the server's own count: the bound, the shares of those that were within theirs as it was reached,
+    // and an answer and a read past them on each connection.
+    const long long held = largestAfter(log, "below half the bound again; at most ");
+    const std::size_t answer = clients.front()->largest(packetId(PktType::SC_SuggistRequest));
+    EXPECT_LE(held,
+              static_cast<long long>(2 * options.limits.maxTotalBytes + kClients * (answer + 64 * 1024)))
+        << "one answer is " << answer << " bytes";
+    EXPECT_EQ(linesWith(log, "dropped"), 0) << "no one who waited within the bound is cut";
+}
+
+TEST(HostileProcess, UnfinishedFramesOfManyConnectionsShareOneBoundAndThosePastTheirShareAreClosed) {
+    devserver::Options options;
+    options.limits.maxTotalBytes = std::size_t{4} << 20;
+    const std::string logPath = logPathFor("frames");
+    Child child = startChild(options, logPath);
+    ASSERT_NE(child.game, 0);
+    // Twelve connections each send the first mebibyte of a frame of 4 MiB, and never the rest.
+    constexpr int kSenders = 12;
+    const engine::net::FrameBuffer big = engine::net::encodeRawFrame(
+        packetId(PktType::S2C_Ping), std::vector<std::uint8_t>(4 * 1024 * 1024 - 16));
+    std::vector<std::unique_ptr<Raw>> senders;
+    for (int n = 0; n < kSenders; ++n) {
+        senders.push_back(std::make_unique<Raw>(child.game));
+        ASSERT_TRUE(senders.back()->connected());
+    }
+    constexpr std::size_t kPart = 1024 * 1024;
+    std::vector<std::size_t> sent(kSenders, 0);
+    std::vector<bool> ended(kSenders, false);
+    const auto until = Clock::now() + std::chrono::seconds(10);
+    int endedCount = 0;
+    while (Clock::now() < until && endedCount < kSenders / 2) {
+        for (int n = 0; n < kSenders; ++n) {
+            if (ended[n]) {
+                continue;
+            }
+            if (sent[n] < kPart) {
+                sent[n] += senders[n]->sendFor(big.data() + sent[n],
+                                               std::min<std::size_t>(64 * 1024, kPart - sent[n]),
+                                               std::chrono::milliseconds(5));
+            }
+            if (!senders[n]->readFor(std::chrono::milliseconds(1))) {
+                ended[n] = true;
+                ++endedCount;
+            }
+        }
+    }
+    EXPECT_GE(endedCount, kSenders / 2)
+        << "the connections past their share are closed, long before the frame "
+           "deadline";
+    Raw fresh(child.game);
+    EXPECT_TRUE(pingedThrough(fresh, 9)) << "a new connection is answered";
+    senders.clear();
+    ASSERT_TRUE(logShows(logPath, "below half the bound again"));
+    EXPECT_TRUE(killChild(child));
+    const std::string log = fileText(logPath);
+    std::filesystem::remove(logPath);
+    EXPECT_GE(linesWith(log, "a frame not finished holds"), 1);
+    const long long held = largestAfter(log, "below half the bound again; at most ");
+    EXPECT_LE(held, static_cast<long long>(options.limits.maxTotalBytes + kSenders * 64 * 1024))
+        << "the bound, and at most one read past it on each connection";
+}
+
+TEST(HostileProcess, AGameLoginSentAgainOnAConnectionThatEnteredIsRefusedWithoutTheEntry) {
+    const std::string logPath = logPathFor("again");
+    Child child = startChild(devserver::Options{}, logPath);
+    ASSERT_NE(child.game, 0);
+    std::unique_ptr<Raw> game = enterGame(child, "hero001", kHeroDigest);
+    ASSERT_NE(game, nullptr);
+    const auto result = packetId(EScriptPacketType::EPacket_SC_LoginGame);
+    // The same ticket again, then another one of the same account.
     WireClient login;
     ASSERT_TRUE(login.connect(child.login));
     login.send(packetId(EScriptPacketType::EPacket_CS_Login),
-               loginText({{"username", "hero001"}, {"password", engine::Crypto::md5Hex("246810")}}));
+               loginText({{"username", "hero001"}, {"password", kHeroDigest}}));
     const auto reply = packetId(EScriptPacketType::EPacket_CS_LoginReply);
     ASSERT_TRUE(login.waitFor(reply));
     const pkt::SC_LoginReply ticket = *login.last<pkt::SC_LoginReply>(reply);
-    Raw game(child.game);
-    pkt::CS_LoginGame enter;
-    enter.appid = ticket.appid;
-    enter.userid = ticket.userid;
-    enter.verifycode = ticket.verifycode;
-    enter.gsid = 1;
-    enter.mainversion = kLoginGameVersion;
-    enter.partnerversion = kLoginGameVersion;
-    game.send(packetId(EScriptPacketType::EPacket_CS_LoginGame), enter);
-    for (int n = 0; n < 50 && game.count(packetId(PktType::S2C_EnterMain)) == 0; ++n) {
-        game.readFor(std::chrono::milliseconds(50));
+    for (int n = 0; n < 3; ++n) {
+        pkt::CS_LoginGame enter;
+        enter.appid = ticket.appid;
+        enter.userid = ticket.userid;
+        enter.verifycode = ticket.verifycode;
+        enter.gsid = 1;
+        enter.mainversion = kLoginGameVersion;
+        enter.partnerversion = kLoginGameVersion;
+        game->send(packetId(EScriptPacketType::EPacket_CS_LoginGame), enter);
     }
-    ASSERT_EQ(game.count(packetId(PktType::S2C_EnterMain)), 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const long before = residentKiB(child.pid);
-    // Two hundred requests of 6 bytes, about 90 MB of answers, none read.
-    for (int n = 0; n < 200; ++n) {
-        game.send(PktType::CS_SuggistRequest, pkt::CS_SuggistRequest{});
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    const long grown = residentKiB(child.pid) - before;
-    EXPECT_LT(grown, 30 * 1024) << "the server's memory grew by " << grown << " KiB";
-    // Once the client reads, the answers come and the server goes on.
-    game.send(PktType::S2C_Ping, pkt::C2S_Ping{42});
-    const auto until = Clock::now() + std::chrono::seconds(20);
-    while (Clock::now() < until && game.count(packetId(PktType::C2S_Ping)) == 0) {
-        ASSERT_TRUE(game.readFor(std::chrono::milliseconds(50))) << "the connection was closed";
-    }
-    EXPECT_EQ(game.count(packetId(PktType::C2S_Ping)), 1);
-    EXPECT_EQ(game.count(packetId(PktType::SC_SuggistRequest)), 200) << "every answer, once read";
+    ASSERT_TRUE(pingedThrough(*game, 3)) << "the connection stays";
+    EXPECT_EQ(game->count(packetId(PktType::S2C_EnterMain)), 1) << "the entry is sent once";
+    EXPECT_EQ(game->count(packetId(PktType::S2C_InitData)), 1);
+    EXPECT_EQ(game->count(result), 4) << "each login answered";
+    EXPECT_EQ(game->last<pkt::SC_LoginGame>(result)->Result,
+              static_cast<std::uint32_t>(Login_Error::EUserVerifyResult_OtherRoleIn));
     EXPECT_TRUE(killChild(child));
+    std::filesystem::remove(logPath);
+}
+
+// ---- the log ----
+
+// Ticket guessing for `span`: connection after connection presents unknown tickets, each of its refusals,
+// its opening and its closing a line.
+void guessTickets(const Child& child, std::chrono::milliseconds span) {
+    std::mt19937 random(7);
+    for (const auto until = Clock::now() + span; Clock::now() < until;) {
+        Raw guess(child.game);
+        for (int n = 0; n < 5; ++n) {
+            pkt::CS_LoginGame enter;
+            enter.appid = 1;
+            enter.userid = 10001;
+            enter.verifycode = fmt::format("{:08x}{:08x}", random(), random());
+            enter.gsid = 1;
+            guess.send(packetId(EScriptPacketType::EPacket_CS_LoginGame), enter);
+        }
+        guess.readFor(std::chrono::milliseconds(1));
+    }
+}
+
+TEST(HostileProcess, UnderATicketGuessingFloodTheLogKeepsToItsLinesASecondAndItsTwoFiles) {
+    struct Case {
+        const char* name;
+        std::size_t fileBytes;
+    };
+    // A file that takes the whole flood, to count its lines; a small one, to see it kept to its size.
+    for (const Case c : {Case{"budget", std::size_t{8} << 20}, Case{"rotated", 4096}}) {
+        SCOPED_TRACE(c.name);
+        devserver::Options options;
+        options.logLinesPerSecond = 50;
+        options.logFile = logPathFor(c.name);
+        options.logFileBytes = c.fileBytes;
+        const std::string older = options.logFile + ".1";
+        std::filesystem::remove(older);
+        const auto start = Clock::now();
+        Child child = startChild(options);
+        ASSERT_NE(child.game, 0);
+        guessTickets(child, std::chrono::milliseconds(2500));
+        EXPECT_TRUE(logShows(options.logFile, "lines left out")) << "what was left out is counted";
+        EXPECT_TRUE(killChild(child));
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const std::string log = fileText(options.logFile);
+        const auto lines = std::count(log.begin(), log.end(), '\n');
+        if (c.fileBytes > 4096) {
+            // At most the budget in each second begun, and one count line after each.
+            EXPECT_LE(lines, static_cast<long>(51 * (seconds + 1))) << "in " << seconds << " s";
+            EXPECT_FALSE(std::filesystem::exists(older));
+        } else {
+            EXPECT_LE(std::filesystem::file_size(options.logFile), c.fileBytes);
+            ASSERT_TRUE(std::filesystem::exists(older)) << "the full file is kept as the older one";
+            EXPECT_LE(std::filesystem::file_size(older), c.fileBytes);
+        }
+        std::filesystem::remove(options.logFile);
+        std::filesystem::remove(older);
+    }
 }
 
 TEST(HostileProcess, IdleConnectionsAndUnfinishedFramesAreClosedAtTheirDeadlinesAndPingsKeepOneOpen) {

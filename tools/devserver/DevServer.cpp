@@ -22,6 +22,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
+#include "engine/base/LogBudget.h"
 #include "engine/platform/Utf8.h"
 
 #include <httplib.h>
@@ -398,6 +399,12 @@ bool DevServer::start() {
     if (running_) {
         return true;
     }
+    if (!options_.logFile.empty() && !engine::log::logToFile(options_.logFile, options_.logFileBytes)) {
+        return false;
+    }
+    if (options_.logLinesPerSecond > 0) {
+        engine::log::setLineBudget(options_.logLinesPerSecond);
+    }
     const std::string& fixtures = options_.fixtures;
     if (!accounts_.loadFixture(fixtures + "/accounts.json") || !openStore() ||
         !template_.load(fixtures + "/character.json")) {
@@ -546,6 +553,7 @@ void DevServer::poll() {
     if (!repeats_.empty()) {
         flushRepeats();
     }
+    engine::log::flushLineBudget();
 }
 
 void DevServer::pollFor(std::chrono::milliseconds wait) {
@@ -555,6 +563,7 @@ void DevServer::pollFor(std::chrono::milliseconds wait) {
     if (!repeats_.empty()) {
         flushRepeats();
     }
+    engine::log::flushLineBudget();
 }
 
 void DevServer::attachToDirector() {
@@ -1484,6 +1493,18 @@ void DevServer::handleGameLogin(Session& session, const Frame& frame) {
         return;
     }
     const auto resultId = packetId(EScriptPacketType::EPacket_SC_LoginGame);
+    // A connection logs in once: a login sent again would have the whole entry sent again for a few bytes.
+    if (session.userId) {
+        connectionLog(
+            session, "second game login",
+            fmt::format("devserver: game connection {} is logged in already; another login on it is "
+                        "refused",
+                        session.connection));
+        pkt::SC_LoginGame refused;
+        refused.Result = static_cast<std::uint32_t>(Login_Error::EUserVerifyResult_OtherRoleIn);
+        send(session, resultId, refused);
+        return;
+    }
     Account* account = accounts_.admits(login.appid, login.userid, login.verifycode, login.gsid)
                            ? accounts_.byId(login.userid)
                            : nullptr;

@@ -95,6 +95,12 @@ struct Options {
     // The longest an HTTP request may take to arrive whole, and the HTTP workers.
     std::chrono::milliseconds httpDeadline{10000};
     int httpWorkers = 32;
+    // The process's log, which every client's messages reach: lines a second across all connections (0
+    // leaves the log unbounded), and a file of at most logFileBytes, kept with one older file beside it,
+    // instead of standard error ("": standard error).
+    std::size_t logLinesPerSecond = 0;
+    std::string logFile;
+    std::size_t logFileBytes = std::size_t{32} << 20;
 };
 
 // What a role owns and has done, as far as the server keeps it: made from the character template when the

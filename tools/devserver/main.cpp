@@ -1,9 +1,12 @@
 // The local login, game and HTTP server for running the client on this machine.
 //
 //   devserver [--http PORT] [--login PORT] [--game PORT] [--state STORE] [--fixtures DIR] [--root DIR]
+//             [--log FILE]
 //
 // STORE is the SQLite file that keeps accounts and every role's progress across runs; without --state they
-// are kept in memory only, and every name given is a file (made when missing).
+// are kept in memory only, and every name given is a file (made when missing). FILE takes the log instead of
+// standard error, at most 32 MiB with the one before it as FILE.1; either way at most 200 lines a second are
+// written, whatever the clients send.
 //
 // The HTTP port defaults to the one the client's configuration points at (18080); the login and game
 // servers take free ports unless given, since the server list tells the client where they are.
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     devserver::Options options;
     options.httpPort = 18080;
+    options.logLinesPerSecond = 200;
     bool valid = true;
     for (int i = 1; i < argc && valid; ++i) {
         const std::string arg = argv[i];
@@ -58,6 +62,8 @@ int main(int argc, char** argv) {
             options.fixtures = argv[++i];
         } else if (arg == "--root" && hasValue) {
             options.packageRoot = argv[++i];
+        } else if (arg == "--log" && hasValue) {
+            options.logFile = argv[++i];
         } else {
             valid = false;
         }
@@ -66,7 +72,7 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: devserver [--http PORT] [--login PORT] [--game PORT] [--state FILE] "
-            "[--fixtures DIR] [--root DIR]\n"
+            "[--fixtures DIR] [--root DIR] [--log FILE]\n"
             "  --state FILE  the store of accounts and roles (made when missing); without it they are "
             "kept in memory only\n");
         return 2;
@@ -81,6 +87,10 @@ int main(int argc, char** argv) {
     }
     std::printf("devserver: ready on http %u, login %u, game %u\n", server.httpPort(), server.loginPort(),
                 server.gamePort());
+    if (!options.logFile.empty()) {
+        engine::log::info("devserver: ready on http {}, login {}, game {}", server.httpPort(),
+                          server.loginPort(), server.gamePort());
+    }
     while (!stopRequested) {
         server.pollFor(std::chrono::milliseconds(20));
     }
