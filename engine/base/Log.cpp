@@ -284,6 +284,8 @@ std::string printable(std::string_view text) {
         }
     }
     return out;
+}
+
 void setLineBudget(std::size_t perSecond) {
     LineBudget& budget = lineBudget();
     std::lock_guard lock(budget.mutex);
