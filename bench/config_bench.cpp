@@ -11,6 +11,7 @@
 #include <simdjson.h>
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr int kRows = 100000;
+// The generated rows, some 20 MB, are past what a shipped table may take.
+constexpr std::uintmax_t kGeneratedBytes = std::uintmax_t{256} << 20;
 constexpr const char* kTable = "bench_rows";
 
 struct BenchRow {
@@ -103,6 +106,7 @@ void BM_LoaderRawTable(benchmark::State& state) {
     for (auto _ : state) {
         loader.reset();
         loader.setDataFolder(generated().folder());
+        loader.setMaxTableBytes(kGeneratedBytes);
         const auto* table = loader.getTable(kTable);
         rows = table ? table->size() : 0;
         benchmark::DoNotOptimize(rows);
@@ -119,6 +123,7 @@ void BM_LoaderTypedTable(benchmark::State& state) {
     for (auto _ : state) {
         loader.reset();
         loader.setDataFolder(generated().folder());
+        loader.setMaxTableBytes(kGeneratedBytes);
         rows = loader.table<BenchRow>(kTable).size();
         benchmark::DoNotOptimize(rows);
     }
@@ -186,6 +191,7 @@ void BM_LoaderRowLookup(benchmark::State& state) {
     auto& loader = gamedata::GameDataLoader::get();
     loader.reset();
     loader.setDataFolder(generated().folder());
+    loader.setMaxTableBytes(kGeneratedBytes);
     auto& rows = loader.table<BenchRow>(kTable);
     std::int64_t id = 100001;
     std::size_t found = 0;

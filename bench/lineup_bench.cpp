@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -129,6 +130,8 @@ std::filesystem::path setUp(bool spareKinds, int bagSize = kBag) {
     gamedata::loader().reset();
     gamedata::loader().setDataFolder(std::string(HG_SOURCE_ROOT) + "/data/");
     gamedata::loader().setUpdateDataFolder(overrides.string() + "/");
+    // A partner table of 50 000 kinds.
+    gamedata::loader().setMaxTableBytes(std::uintmax_t{512} << 20);
     itemloader::reset();
     BagServices::reset();
     InventoryData::get().initData();

@@ -224,7 +224,8 @@ TEST_F(LoaderTest, ATablePastItsSizeIsServedWithoutRowsAndTakesNoMemory) {
     ASSERT_NE(past, nullptr);
     EXPECT_EQ(past->size(), 0u);
     EXPECT_TRUE(log_.containsError("config table 'past'"));
-    EXPECT_TRUE(log_.containsError("more than the 8388608 a table may take"));
+    EXPECT_TRUE(log_.containsError("more than the " + std::to_string(GameDataLoader::kMaxTableBytes) +
+                                   " a table may take"));
     EXPECT_LT(residentMegabytes(), before + 8) << "held from " << before << " MB";
     EXPECT_EQ(loader().getTable("within")->size(), within);
 }

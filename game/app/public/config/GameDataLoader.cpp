@@ -384,6 +384,7 @@ void GameDataLoader::reset() {
     updateDataFolder_.clear();
     reviewMode_ = false;
     platform_ = DevicePlatform::Desktop;
+    maxTableBytes_ = kMaxTableBytes;
 }
 
 GameDataLoader::Entry& GameDataLoader::entry(std::string_view name) {
@@ -407,13 +408,13 @@ std::shared_ptr<ConfigTable> GameDataLoader::loadFile(std::string_view name) {
     auto& files = engine::FileUtils::get();
     std::error_code error;
     if (const std::uintmax_t bytes = std::filesystem::file_size(files.fullPathForFilename(path), error);
-        !error && bytes > kMaxTableBytes) {
+        !error && bytes > maxTableBytes_) {
         return brokenTable(
             name, fmt::format("the data file '{}' is {} bytes, more than the {} a table may take", path,
-                              bytes, kMaxTableBytes));
+                              bytes, maxTableBytes_));
     }
     const std::optional<std::string> text =
-        files.getStringFromFile(path, simdjson::SIMDJSON_PADDING, kMaxTableBytes);
+        files.getStringFromFile(path, simdjson::SIMDJSON_PADDING, maxTableBytes_);
     if (!text) {
         fail(name, "no readable data file '" + path + "'");
     }

@@ -283,9 +283,8 @@ enum class DevicePlatform { Desktop, Android, IOS };
 class GameDataLoader {
   public:
     // A data file past this size is served without rows, unread: a table is held parsed for the whole run,
-    // at some ten times its bytes. The largest we ship is under 200 KB; the loader's benchmark reads tables
-    // of 100 000 rows, some 20 MB.
-    static constexpr std::uintmax_t kMaxTableBytes = std::uintmax_t{32} << 20;
+    // at some ten times its bytes, and the largest we ship is under 200 KB.
+    static constexpr std::uintmax_t kMaxTableBytes = std::uintmax_t{8} << 20;
 
     static GameDataLoader& get();
 
@@ -408,6 +407,8 @@ class GameDataLoader {
     // Review mode and platform as they stand when `level_limit` first loads decide its VIP override.
     void setReviewMode(bool on) { reviewMode_ = on; }
     void setPlatform(DevicePlatform platform) { platform_ = platform; }
+    // The benchmarks' generated tables (100 000 rows, a bag of 50 000 kinds) are far past what we ship.
+    void setMaxTableBytes(std::uintmax_t bytes) { maxTableBytes_ = bytes; }
 
     // Drops every cached table and view and restores the default settings (tests).
     void reset();
@@ -474,6 +475,7 @@ class GameDataLoader {
     std::string updateDataFolder_;
     bool reviewMode_ = false;
     DevicePlatform platform_ = DevicePlatform::Desktop;
+    std::uintmax_t maxTableBytes_ = kMaxTableBytes;
     // Counts the drops of cached tables; a remembered view is good while it stands.
     std::uint64_t generation_ = 1;
 };
