@@ -19,8 +19,8 @@
 //              (std::vector<EmailOneItem>, maillist));
 //
 // declares the schema `SC_SendEmailList` (as HG_SCHEMA does) and `PktType::SC_SendEmailList` = 593, the id
-// it is handled under (a new message takes `kNextFreePacketId`, PacketEnum.h). A schema that travels under an
-// id of another name, or under two ids, is declared with HG_SCHEMA and its ids follow it:
+// it is handled under (a new message takes `nextFreePacketId()`, PacketEnum.h). A schema that travels under
+// an id of another name, or under two ids, is declared with HG_SCHEMA and its ids follow it:
 //
 //   HG_ROUTES(SC_InventoryList, (ServerToClient, S2C_InventoryList, 1067));
 //   HG_ROUTES(C2S_Ping, (ClientToServer, S2C_Ping, 1), (ServerToClient, C2S_Ping, 2));
