@@ -13,7 +13,9 @@
 // sender or a handler finds the id from the schema's own declaration at compile time (`sendIdOf`,
 // `receiveIdOf`), and the table unit (PacketCatalogue.cpp) lists every message from the modules' schema
 // lists. A header only its feature includes can hold the feature's messages: a new one rebuilds that
-// feature and the table, not every unit that sends or handles some message.
+// feature, the table and the id unit that keeps the next free number (PacketEnum.cpp), not every unit that
+// sends or handles some message (a push message in MailPacket.h: 13 compile steps, 3 of the client's
+// objects).
 //
 //   HG_MESSAGE(SC_SendEmailList, ServerToClient, 593, (std::uint32_t, unread),
 //              (std::vector<EmailOneItem>, maillist));

@@ -9,8 +9,10 @@
 #include "app/global/EVT.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/RankedArenaPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaMsg.h"
+#include "app/ui/arena/ArenaWindowIds.h"
 
 #include "support/ProbeWindow.h"
 

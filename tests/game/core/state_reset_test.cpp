@@ -99,6 +99,8 @@ const std::map<std::string, std::string>& exempt() {
                  "game/app/ui/Debug/DebugUI.cpp:commandPrefix",
                  "game/app/ui/GameUI/UIFactory.cpp:classes",
                  "game/app/ui/GameUI/UIFactory.cpp:samples",
+                 "game/app/ui/GameUI/WindowId.cpp:lookups",
+                 "game/app/ui/GameUI/WindowId.cpp:table",
                  "game/app/ui/LoginModule/EnterMainCall.cpp:table",
                  "game/app/ui/activity/ActivityKuangshiMsg.cpp:kuangshiRegistration",
                  "game/app/ui/bag/EquipDevUI.cpp:pageRegistry",

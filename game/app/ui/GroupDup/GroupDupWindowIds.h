@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/ui/GameUI/WindowId.h"
+
+// The ids of the windows only GroupDup names (a number once given stays; app/ui/GameUI/WindowId.h).
+HG_WINDOW_ID(UI_GROUPDUP_AUTOMATCHUI, 20119);
+HG_WINDOW_ID(UI_GROUPDUP_INVITATIONUI, 20121);
+HG_WINDOW_ID(UI_GROUPDUP_PREVIEWUI, 20123);
+HG_WINDOW_ID(UI_GROUPDUP_ROOMUI, 20126);
+HG_WINDOW_ID(UI_GROUPDUP_SELECTFORMATIONUI, 20127);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/ui/GameUI/WindowId.h"
+
+// The ids of the windows only dress names (a number once given stays; app/ui/GameUI/WindowId.h).
+HG_WINDOW_ID(UI_Atlas, 108);
+HG_WINDOW_ID(UI_Dress, 20057);
+HG_WINDOW_ID(UI_DressHuanYuan, 20058);
+HG_WINDOW_ID(UI_DressInfo, 20059);
+HG_WINDOW_ID(UI_DressQHPreview, 20061);
+HG_WINDOW_ID(UI_DressTuPoOk, 20062);

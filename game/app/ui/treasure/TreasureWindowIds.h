@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/ui/GameUI/WindowId.h"
+
+// The ids of the windows only treasure names (a number once given stays; app/ui/GameUI/WindowId.h).
+HG_WINDOW_ID(UI_AutoUseJLDTips, 2020);
+HG_WINDOW_ID(UI_TREASUREMIANZHANUI, 20425);
+HG_WINDOW_ID(UI_TREASUREROB, 20426);
+HG_WINDOW_ID(UI_TREASURE_CHOOSEHG, 20429);
+HG_WINDOW_ID(UI_TreasureAchieve, 20441);
+HG_WINDOW_ID(UI_TreasureFuLingPreview, 20442);
+HG_WINDOW_ID(UI_TreasureLianHunOK, 20443);
+HG_WINDOW_ID(UI_TreasureShenJingOK, 20444);
+HG_WINDOW_ID(UI_TreasureShengHunOK, 20445);

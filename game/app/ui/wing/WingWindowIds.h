@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/ui/GameUI/WindowId.h"
+
+// The ids of the windows only wing names (a number once given stays; app/ui/GameUI/WindowId.h).
+HG_WINDOW_ID(UI_WingAdvanceOK, 20488);
+HG_WINDOW_ID(UI_WingAutoRefineUI, 20489);
+HG_WINDOW_ID(UI_WingGemDetailLayer, 20494);
+HG_WINDOW_ID(UI_WingGemResonanceLayer, 20495);
+HG_WINDOW_ID(UI_WingGemSelLayer, 20496);
+HG_WINDOW_ID(UI_WingjueXingUI, 20500);
