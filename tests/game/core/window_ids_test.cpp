@@ -51,11 +51,17 @@ TEST(WindowIds, EveryNumberIsGivenOnceAndTheDataAndTheFixedOnesKeepTheirs) {
     }
 
     // The numbers the guide, the data and the local server name, wherever the id is declared.
-    const std::pair<std::string_view, int> fixed[] = {
-        {"UI_STARTBAR", 4},        {"UI_SHOPSCORE", 10},           {"UI_Knight", 40},
-        {"UI_CHECKPOINT", 51},     {"UI_CHECKPOINT_INFO", 53},     {"UI_StoryTalk", 141},
-        {"UI_LevelupUI", 1200},    {"UI_SJZDNEW_GODADDRESSUI", 4210}, {"UI_ArenaRankUI", 131},
-        {"BaseInfoAnqiMainUI", 1115022}, {"UI_PromotionIntegral", 20720}};
+    const std::pair<std::string_view, int> fixed[] = {{"UI_STARTBAR", 4},
+                                                      {"UI_SHOPSCORE", 10},
+                                                      {"UI_Knight", 40},
+                                                      {"UI_CHECKPOINT", 51},
+                                                      {"UI_CHECKPOINT_INFO", 53},
+                                                      {"UI_StoryTalk", 141},
+                                                      {"UI_LevelupUI", 1200},
+                                                      {"UI_SJZDNEW_GODADDRESSUI", 4210},
+                                                      {"UI_ArenaRankUI", 131},
+                                                      {"BaseInfoAnqiMainUI", 1115022},
+                                                      {"UI_PromotionIntegral", 20720}};
     for (const auto& [name, number] : fixed) {
         ASSERT_EQ(eUIFromName(name), static_cast<WindowId>(number)) << name;
         EXPECT_EQ(eUIToString(number), name);

@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only FubenModule names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of FubenModule's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_BOX, 52);
 HG_WINDOW_ID(UI_CHECKPOINT_INFO, 53);
 HG_WINDOW_ID(UI_CleanupSet1UI, 20012);

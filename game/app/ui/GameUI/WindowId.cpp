@@ -2,8 +2,8 @@
 
 #include "app/ModuleRegistry.h"
 
-#include "engine/base/Log.h"
 #include "engine/base/Crash.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <string>

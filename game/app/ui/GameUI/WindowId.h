@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
-// A window id. The numbers key the window registry (the `ui` table) and every data table and text that names a
-// window by number (guide steps, jumps, item descriptions), and the local server knows some of them, so a
+// A window id. The numbers key the window registry (the `ui` table) and every data table and text that names
+// a window by number (guide steps, jumps, item descriptions), and the local server knows some of them, so a
 // number once given stays. Each id is a constant of namespace eUI, declared once with HG_WINDOW_ID in the
 // folder whose window it is (`<Feature>WindowIds.h`), or in app/ui/GameUI/eUI.h when more than one folder
 // names it; every header reopens the namespace, so a use reads `eUI::NAME` wherever the id lives. A new
@@ -37,13 +37,13 @@ bool checkWindowIds(std::span<const WindowName> ids);
 }  // namespace WindowIds
 
 // Declares `eUI::NAME` with the given number and adds it to the gathered table.
-#define HG_WINDOW_ID(NAME, NUMBER)                                            \
-    namespace eUI {                                                           \
-    inline constexpr ::WindowId NAME{NUMBER};                                 \
-    }                                                                         \
-    namespace WindowIds::registered {                                         \
-    inline const ::WindowIds::Registration NAME{::eUI::NAME, #NAME};          \
-    }                                                                         \
+#define HG_WINDOW_ID(NAME, NUMBER)                                   \
+    namespace eUI {                                                  \
+    inline constexpr ::WindowId NAME{NUMBER};                        \
+    }                                                                \
+    namespace WindowIds::registered {                                \
+    inline const ::WindowIds::Registration NAME{::eUI::NAME, #NAME}; \
+    }                                                                \
     static_assert(true, "")
 
 // Window status (`status` of a window).

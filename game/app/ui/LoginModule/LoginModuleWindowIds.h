@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only LoginModule names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of LoginModule's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_LOGINNEWWORLDCOMINGBACKUI, 20200);
 HG_WINDOW_ID(UI_LOGINNEWWORLDSUMMONINGUI, 20201);
 HG_WINDOW_ID(UI_Login_Box, 20242);

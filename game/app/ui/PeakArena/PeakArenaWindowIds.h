@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only PeakArena names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of PeakArena's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_PEAKARENA_AWARD_PREVIEWUI, 20300);
 HG_WINDOW_ID(UI_PEAKARENA_CONFIRM_SIGNUPUI, 20540);
 HG_WINDOW_ID(UI_PEAKARENA_BATTLE_RECORDUI, 20301);

@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only Shen_JZDnew names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of Shen_JZDnew's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_SJZDNEW_JIANGLIYULAN, 20371);
 HG_WINDOW_ID(UI_SJZDNEW_JIESUANUI, 20372);
 HG_WINDOW_ID(UI_SJZDNEW_JSBOX, 20373);

@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only activity names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of activity's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_ActivityTequanJihuo, 2202);
 HG_WINDOW_ID(UI_HSJBGetKeyUI, 20151);
 HG_WINDOW_ID(UI_HSJBShowJournal, 20152);

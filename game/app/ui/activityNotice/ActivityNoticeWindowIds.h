@@ -2,5 +2,6 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only activityNotice names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of activityNotice's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_ActivityNoticeUI, 2601);

@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only arena names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of arena's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_ArenaConFightUI, 145);
 HG_WINDOW_ID(UI_ArenaLookDownServiceRankUI, 2403);
 HG_WINDOW_ID(UI_ArenaLookDownServiceUI, 2402);

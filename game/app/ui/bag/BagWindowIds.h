@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only bag names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of bag's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_BAGSELL, 16);
 HG_WINDOW_ID(UI_EQUIPMENT_SX_SUC_SHOW, 20074);
 HG_WINDOW_ID(UI_EquimentJewel, 20080);

@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only common names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of common's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_Barrage, 2030);
 HG_WINDOW_ID(UI_BaseInfoEqupiMain, 151);
 HG_WINDOW_ID(UI_BaseInfoItemPreviewUI, 1550);

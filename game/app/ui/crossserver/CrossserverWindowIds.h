@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only crossserver names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of crossserver's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_CROSS_SERVER_ARENA, 1907);
 HG_WINDOW_ID(UI_CROSS_SERVER_ARENA_RANK_REWARD, 1908);
 HG_WINDOW_ID(UI_CROSS_SERVER_ARENA_WIN_REWARD, 1909);

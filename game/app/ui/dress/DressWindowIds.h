@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only dress names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of dress's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_Atlas, 108);
 HG_WINDOW_ID(UI_Dress, 20057);
 HG_WINDOW_ID(UI_DressHuanYuan, 20058);

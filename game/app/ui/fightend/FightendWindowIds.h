@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only fightend names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of fightend's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_ArenaLookDownServiceFightEnd, 2404);
 HG_WINDOW_ID(UI_Arena_Lose, 409);
 HG_WINDOW_ID(UI_Arena_Win, 408);

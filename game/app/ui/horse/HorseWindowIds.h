@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only horse names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of horse's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_HORSE_EVENT_UI, 20141);
 HG_WINDOW_ID(UI_HORSE_POURGOLD_UI, 20143);
 HG_WINDOW_ID(UI_HORSE_POURINTO_UI, 20144);

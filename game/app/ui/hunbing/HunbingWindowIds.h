@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only hunbing names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of hunbing's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_HunBingJinejieOkUI, 20160);
 HG_WINDOW_ID(UI_HunBingQiangHuaSelectUI, 20162);
 HG_WINDOW_ID(UI_HunBingStrongestUI, 20721);

@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only hunqi names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of hunqi's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_HQBaseInfo, 20146);
 HG_WINDOW_ID(UI_HQDevelopUI, 20148);

@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only jindixiulian names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of jindixiulian's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_AddFirendTips, 121);
 HG_WINDOW_ID(UI_AssistRewardUI, 119);
 HG_WINDOW_ID(UI_FriendJinDlistUI, 20114);

@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only knight names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of knight's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 // "Infomation" (sic), as data names it.
 HG_WINDOW_ID(UI_KnightDetailInfomation, 20191);
 HG_WINDOW_ID(UI_KnightLingYu, 20193);

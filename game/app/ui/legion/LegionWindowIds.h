@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only legion names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of legion's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_ChangeManifesto, 305);
 HG_WINDOW_ID(UI_CheckApply, 20006);
 HG_WINDOW_ID(UI_ChooseAim, 20009);

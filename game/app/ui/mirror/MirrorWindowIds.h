@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only mirror names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of mirror's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_MIRROR_CONFIRM, 20251);
 HG_WINDOW_ID(UI_MIRROR_CONFIRM_WING, 20252);
 HG_WINDOW_ID(UI_MIRROR_FROM_SELECT, 20254);

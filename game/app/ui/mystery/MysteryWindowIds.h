@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only mystery names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of mystery's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_ExploreBox, 20088);
 HG_WINDOW_ID(UI_ExploreRandom, 20089);
 HG_WINDOW_ID(UI_ExploreReward, 20090);

@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only recuperation names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of recuperation's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_AQReborn, 2039);
 HG_WINDOW_ID(UI_AQRecover, 2040);
 HG_WINDOW_ID(UI_BWReborn, 102);

@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only shenHe names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of shenHe's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_SHENHE_ACHIEVEMENT_UI, 20343);
 HG_WINDOW_ID(UI_SHENHE_ALTARREVIEW_UI, 20344);
 HG_WINDOW_ID(UI_SHENHE_ALTARSHOW_UI, 20345);

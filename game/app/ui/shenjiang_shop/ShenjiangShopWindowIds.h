@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only shenjiang_shop names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of shenjiang_shop's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_ShenYouAll, 20403);
 HG_WINDOW_ID(UI_ShenYouUpgradeUI, 20405);
 HG_WINDOW_ID(UI_ShenYuResult, 20407);

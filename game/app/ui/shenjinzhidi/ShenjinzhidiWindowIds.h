@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only shenjinzhidi names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of shenjinzhidi's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_SJZDBuyCount, 20364);
 HG_WINDOW_ID(UI_SJZDDisPlayENC, 20366);
 HG_WINDOW_ID(UI_SJZDGetENC, 20367);

@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only shopscore names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of shopscore's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_OfficialChargeCard, 20297);
 HG_WINDOW_ID(UI_OfficialChargeCardType, 20298);

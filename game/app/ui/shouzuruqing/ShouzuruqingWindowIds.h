@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only shouzuruqing names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of shouzuruqing's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_FightEndWorldBoss, 20110);
 HG_WINDOW_ID(UI_MOSHENDETAIL, 20261);
 HG_WINDOW_ID(UI_MOSHENGONGXUN, 20262);

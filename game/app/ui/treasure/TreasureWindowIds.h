@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only treasure names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of treasure's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_AutoUseJLDTips, 2020);
 HG_WINDOW_ID(UI_TREASUREMIANZHANUI, 20425);
 HG_WINDOW_ID(UI_TREASUREROB, 20426);

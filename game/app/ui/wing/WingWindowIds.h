@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only wing names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of wing's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_WingAdvanceOK, 20488);
 HG_WINDOW_ID(UI_WingAutoRefineUI, 20489);
 HG_WINDOW_ID(UI_WingGemDetailLayer, 20494);

@@ -2,7 +2,8 @@
 
 #include "app/ui/GameUI/WindowId.h"
 
-// The ids of the windows only wujiangchengzhang names (a number once given stays; app/ui/GameUI/WindowId.h).
+// The ids of wujiangchengzhang's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
 HG_WINDOW_ID(UI_AwakePreview, 1104);
 HG_WINDOW_ID(UI_PeiYangSelect, 20314);
 HG_WINDOW_ID(UI_WJFengShen, 20464);
