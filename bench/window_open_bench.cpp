@@ -17,7 +17,7 @@
 #include "app/scene/MainScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/MsgBoxMgr/WindowLayer.h"
 #include "launcher/Boot.h"
 
@@ -102,14 +102,14 @@ class WindowClient {
 
 struct Window {
     std::string className;
-    eUI id;
+    WindowId id;
 };
 
 std::vector<Window> registeredWindows() {
-    std::map<std::string, std::vector<eUI>> rows;
+    std::map<std::string, std::vector<WindowId>> rows;
     {
         const WindowClient client;
-        for (const eUIName& entry : kEUINames) {
+        for (const WindowName& entry : WindowIds::gathered()) {
             if (const UiRow* row = UiTable::row(entry.id)) {
                 rows[row->ClassName].push_back(entry.id);
             }
@@ -122,7 +122,7 @@ std::vector<Window> registeredWindows() {
         }
         const auto found = rows.find(className);
         if (found != rows.end()) {
-            for (const eUI id : found->second) {
+            for (const WindowId id : found->second) {
                 windows.push_back({className, id});
             }
         }

@@ -56,5 +56,4 @@
 #include "app/ui/GameUI/EventBook.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
-#include "app/ui/GameUI/eUI.h"
 #include "app/ui/Heartbeat.h"

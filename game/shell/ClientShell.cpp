@@ -5,6 +5,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/guide/Guide.h"
 
@@ -34,12 +35,13 @@ constexpr long long kPressFrames = 15;
 
 std::string classOf(int id) {
     if (GameScene* scene = GameScene::current()) {
-        if (const std::shared_ptr<GameUI> window = scene->getUI(static_cast<eUI>(id));
+        if (const std::shared_ptr<GameUI> window = scene->getUI(static_cast<WindowId>(id));
             window && !window->className().empty()) {
             return window->className();
         }
     }
-    if (const UiRow* row = UiTable::row(static_cast<eUI>(id)); row != nullptr && !row->ClassName.empty()) {
+    if (const UiRow* row = UiTable::row(static_cast<WindowId>(id));
+        row != nullptr && !row->ClassName.empty()) {
         return row->ClassName;
     }
     return "Window" + std::to_string(id);
@@ -103,7 +105,7 @@ ClientShell::~ClientShell() {
 }
 
 void ClientShell::onWindowShown(int id) {
-    const auto window = static_cast<eUI>(id);
+    const auto window = static_cast<WindowId>(id);
     shownAt_[window] = ++shows_;
     if (transparent(window)) {
         return;
@@ -114,7 +116,7 @@ void ClientShell::onWindowShown(int id) {
     }
 }
 
-bool ClientShell::transparent(eUI id) {
+bool ClientShell::transparent(WindowId id) {
     return id == eUI::UI_GuideFilter || id == eUI::UI_WAITINGLAYER;
 }
 
@@ -122,7 +124,7 @@ namespace {
 
 // Drawn over other windows without hiding what they show: a floating tip, the start bar, the chat buttons,
 // the falling red packets.
-bool overlay(eUI id) {
+bool overlay(WindowId id) {
     return ClientShell::transparent(id) || id == eUI::UI_STARTBAR || id == eUI::UI_ChatSlotUI ||
            id == eUI::UI_CommonUIShowTips || id == eUI::UI_RedPackets_MainUI;
 }
@@ -134,7 +136,7 @@ bool shownEntry(const UIDataPtr& entry) {
 
 }  // namespace
 
-bool ClientShell::onTop(eUI id) const {
+bool ClientShell::onTop(WindowId id) const {
     GameScene* scene = GameScene::current();
     const auto at = shownAt_.find(id);
     if (scene == nullptr || at == shownAt_.end()) {
@@ -146,7 +148,7 @@ bool ClientShell::onTop(eUI id) const {
         if (!shownEntry(entry)) {
             continue;
         }
-        const eUI shown = entry->ui->id();
+        const WindowId shown = entry->ui->id();
         if (shown == id) {
             return true;
         }
@@ -166,7 +168,7 @@ void ClientShell::frame() {
         return;
     }
     GameScene* scene = GameScene::current();
-    std::vector<eUI> due;
+    std::vector<WindowId> due;
     bool entering = false;
     for (auto it = pending_.begin(); it != pending_.end();) {
         const GameScene::Lookup found = scene != nullptr ? scene->getUiData(it->window) : GameScene::Lookup{};
@@ -200,14 +202,14 @@ void ClientShell::frame() {
     }
 }
 
-eUI ClientShell::highest(const std::vector<eUI>& due) const {
+WindowId ClientShell::highest(const std::vector<WindowId>& due) const {
     GameScene* scene = GameScene::current();
     if (scene == nullptr) {
         return due.front();
     }
-    std::optional<eUI> firstDue;
+    std::optional<WindowId> firstDue;
     for (const UIDataPtr& entry : scene->getOrderlyUiDatas()) {
-        const eUI id = entry->ui->id();
+        const WindowId id = entry->ui->id();
         if (!shownEntry(entry) || std::find(due.begin(), due.end(), id) == due.end()) {
             continue;
         }
@@ -221,11 +223,11 @@ eUI ClientShell::highest(const std::vector<eUI>& due) const {
     return firstDue.value_or(due.front());
 }
 
-void ClientShell::save(eUI window, const std::vector<eUI>& pictured) {
+void ClientShell::save(WindowId window, const std::vector<WindowId>& pictured) {
     // The road goes on from each window the picture shows, whether or not it names the picture or the picture
     // is new (the bag of an empty inventory lies under its notice).
     GameScene* scene = GameScene::current();
-    for (const eUI shown : pictured) {
+    for (const WindowId shown : pictured) {
         const std::string shownClass = classOf(toInt(shown));
         if (shownClass == kMainCityClass && scene != nullptr && scene->isMainScene) {
             mainCitySaved_ = true;
@@ -257,8 +259,8 @@ void ClientShell::followRoad() {
     if (scene == nullptr || !scene->isMainScene || frames_ - lastPressAt_ < kPressFrames) {
         return;
     }
-    const auto shown = [scene](eUI id) { return scene->getUiData(id).status == eUIStatus::UIS_Loaded; };
-    const auto press = [&](eUI id, const char* name, const char* what) {
+    const auto shown = [scene](WindowId id) { return scene->getUiData(id).status == eUIStatus::UIS_Loaded; };
+    const auto press = [&](WindowId id, const char* name, const char* what) {
         const std::shared_ptr<GameUI> window = scene->getUI(id);
         engine::Node* node =
             window && window->frameNode ? engine::ui::findByName(window->frameNode.get(), name) : nullptr;
@@ -309,7 +311,7 @@ void ClientShell::followRoad() {
         return;
     }
     const int tab = mainCitySaved_ ? kBagTab : kMainCityTab;
-    const eUI wanted = mainCitySaved_ ? eUI::UI_INVENTORY : eUI::UI_Main;
+    const WindowId wanted = mainCitySaved_ ? eUI::UI_INVENTORY : eUI::UI_Main;
     if (scene->getUiData(wanted).status == eUIStatus::UIS_Loaded) {
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "engine/render/GameWindow.h"
 
 #include <cstdint>
@@ -33,7 +33,7 @@ class ClientShell {
     static constexpr int kSettleFrames = 8;
 
     // Windows that show nothing of their own (the guide's touch filter, the waiting layer): never pictured.
-    static bool transparent(eUI id);
+    static bool transparent(WindowId id);
 
     // Null (logged) when the window or the screenshot folder cannot be had.
     static std::unique_ptr<ClientShell> start(const ShellOptions& options);
@@ -51,15 +51,15 @@ class ClientShell {
     void frame();
     void onWindowShown(int id);
     // Nothing shown after it lies above it but overlays (start bar, floating tips, chat buttons).
-    bool onTop(eUI id) const;
+    bool onTop(WindowId id) const;
     // Of windows due in one frame, the one the picture is named for.
-    eUI highest(const std::vector<eUI>& due) const;
+    WindowId highest(const std::vector<WindowId>& due) const;
     // Saves the screen named for `window`, one of the windows `pictured` (all due in this frame).
-    void save(eUI window, const std::vector<eUI>& pictured);
+    void save(WindowId window, const std::vector<WindowId>& pictured);
     void followRoad();
 
     struct Pending {
-        eUI window{};
+        WindowId window{};
         int framesOnTop = 0;
     };
     std::unique_ptr<engine::render::GameWindow> window_;
@@ -68,7 +68,7 @@ class ClientShell {
     long long frames_ = 0;
     std::vector<Pending> pending_;
     // The order in which windows last showed.
-    std::map<eUI, long long> shownAt_;
+    std::map<WindowId, long long> shownAt_;
     long long shows_ = 0;
     std::vector<std::string> written_;
     // Digests of the pictures saved so far.

@@ -15,12 +15,11 @@ SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "feature-readmes"
 # with it, the login rows added in code, a devserver file and three test folders.
 TREE = {
     "game/app/ui/GameUI/eUI.h": """
-        enum class eUI : int {
-            UI_Foo = 20001,
-            UI_FooTwo = 20002,
-            UI_Login = 1,
-        };
+        HG_WINDOW_ID(UI_Foo, 20001);
+        // HG_WINDOW_ID(UI_Commented, 20003);
+        HG_WINDOW_ID(UI_Login, 1);
         """,
+    "game/app/ui/foo/FooWindowIds.h": "HG_WINDOW_ID(UI_FooTwo, 20002);\n",
     "game/app/ui/GameUI/UIFactory.h": """
         #define HG_REGISTER_WINDOW(Class) static_assert(true)
         """,
@@ -105,7 +104,7 @@ TREE = {
         }
         // openWindow(eUI::UI_Commented);
         """,
-    "game/app/ui/foo/deep/DeepMsg.cpp": "void onDeep(int id) { openWindow(static_cast<eUI>(id)); }\n",
+    "game/app/ui/foo/deep/DeepMsg.cpp": "void onDeep(int id) { openWindow(static_cast<WindowId>(id)); }\n",
     "game/app/ui/foo/ShowData.h": "class ShowData : public GameUI {};\n",
     "game/app/ui/foo/ShowData.cpp": "void ShowData::more() { openWindow(eUI::UI_FooOwn); }\n",
     "game/app/ui/foo/FooJumps.cpp": "void jump() { openWindow(eUI::UI_FooJump); }\n",
@@ -162,7 +161,7 @@ class FeatureReadmes(unittest.TestCase):
             "- `tests/game/foosuite/`: `foo_window_test.cpp`",
             "- `tests/game/road/`\n",
             "by the function that opens them:\n\n- `Ledger.cpp`: `Ledger::onReply`: `UI_Foo`, `UI_FooTwo`\n"
-            "- `deep/DeepMsg.cpp`: `onDeep`: `static_cast<eUI>(id)`\n\n",
+            "- `deep/DeepMsg.cpp`: `onDeep`: `static_cast<WindowId>(id)`\n\n",
         ]
         for line in expected:
             self.assertIn(line, body, f"missing from the generated lists:\n{line}\n\n{body}")

@@ -4,11 +4,14 @@
 #include "game/login/LoginRoadFixture.h"
 #include "support/ShownNodes.h"
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginGonggaoUI.h"
+#include "app/ui/LoginModule/LoginModuleWindowIds.h"
 #include "app/ui/MainModule/StartBarUI.h"
 #include "app/ui/guide/GuideFilterUI.h"
 #include "app/ui/guide/GuideManager.h"
 #include "app/ui/knight/LevelupUI.h"
+#include "app/ui/redPackets/RedPacketsWindowIds.h"
 #include "shell/ClientShell.h"
 #include "support/TempStore.h"
 
@@ -76,7 +79,7 @@ class WindowSession : public LoginRoadFixture {
     }
     void clickNode(const engine::Node& node) { click(engine::ui::worldCenter(node)); }
     // A click on the named node of a shown window; false when it is not there.
-    bool clickOn(eUI id, const std::string& name) {
+    bool clickOn(WindowId id, const std::string& name) {
         const std::shared_ptr<GameUI> window = client.window(id);
         if (!window || !client.isShown(id) || !window->frameNode) {
             return false;
@@ -100,7 +103,7 @@ class WindowSession : public LoginRoadFixture {
     }
     // Leaves the window in front as a player does: its back or close button, else the back key.
     void leaveFrontWindow() {
-        for (const eUI id : client.order()) {
+        for (const WindowId id : client.order()) {
             if (!client.isShown(id) || overlay(id)) {
                 continue;
             }
@@ -244,7 +247,7 @@ class WindowSession : public LoginRoadFixture {
             client.isOpen(eUI::UI_BATTLE)) {
             return false;
         }
-        for (const eUI id : client.order()) {
+        for (const WindowId id : client.order()) {
             if (id == eUI::UI_Main) {
                 return client.isShown(id);
             }
@@ -281,16 +284,16 @@ class WindowSession : public LoginRoadFixture {
             [&] {
                 const GameScene* scene = GameScene::current();
                 return scene != nullptr && scene->isMainScene &&
-                       shownWindows() == std::vector<eUI>{eUI::UI_Main};
+                       shownWindows() == std::vector<WindowId>{eUI::UI_Main};
             },
             [&] { clickTab(1); }, 300))
             << "the login";
     }
 
     // The windows shown now, from the top, without the overlays.
-    std::vector<eUI> shownWindows() {
-        std::vector<eUI> shown;
-        for (const eUI id : client.order()) {
+    std::vector<WindowId> shownWindows() {
+        std::vector<WindowId> shown;
+        for (const WindowId id : client.order()) {
             if (client.isShown(id) && !overlay(id)) {
                 shown.push_back(id);
             }
@@ -299,8 +302,8 @@ class WindowSession : public LoginRoadFixture {
     }
 
     // Windows that stand over the pages without being opened by a press: bars, tips, layers.
-    static bool overlay(eUI id) {
-        static const std::set<eUI> kOverlays = {
+    static bool overlay(WindowId id) {
+        static const std::set<WindowId> kOverlays = {
             eUI::UI_STARTBAR,          eUI::UI_ChatSlotUI,        eUI::UI_CommonUIShowTips,
             eUI::UI_RedPackets_MainUI, eUI::UI_RedPackets_TipsUI, eUI::UI_GuideFilter,
             eUI::UI_WAITINGLAYER,      eUI::UI_FullScreenShadeUI, eUI::UI_CHATBARRAGE};
@@ -310,7 +313,7 @@ class WindowSession : public LoginRoadFixture {
     // What the screen shows: the windows from the top down and the guide's step.
     std::string screen() {
         std::ostringstream out;
-        for (const eUI id : client.order()) {
+        for (const WindowId id : client.order()) {
             if (client.isShown(id)) {
                 out << eUIToString(toInt(id)) << " ";
             }

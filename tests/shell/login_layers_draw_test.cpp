@@ -3,6 +3,8 @@
 #include "engine/render/GameWindow.h"
 #include "engine/ui/Layout.h"
 
+#include "app/ui/GameUI/eUI.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -2,6 +2,8 @@
 
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/daijinquan/DaijinquanWindowIds.h"
 #include "shell/ClientShell.h"
 
 #include "engine/actions/Actions.h"
@@ -64,11 +66,11 @@ HG_REGISTER_WINDOW(ShotEnteringUI);
 
 namespace {
 
-constexpr eUI kRed = eUI::UI_LevelPackageMain;
-constexpr eUI kBlue = eUI::UI_DAIJINQUAN_MENU;
-constexpr eUI kEntering = eUI::UI_DAIJINQUAN_LOG;
+constexpr WindowId kRed = eUI::UI_LevelPackageMain;
+constexpr WindowId kBlue = eUI::UI_DAIJINQUAN_MENU;
+constexpr WindowId kEntering = eUI::UI_DAIJINQUAN_LOG;
 // An overlay of the screenshot mode: it never names a picture another window shares.
-constexpr eUI kTip = eUI::UI_CommonUIShowTips;
+constexpr WindowId kTip = eUI::UI_CommonUIShowTips;
 
 class ScreenshotNamingTest : public ::testing::Test {
   protected:

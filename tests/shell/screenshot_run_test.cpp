@@ -1,5 +1,6 @@
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginAutopilot.h"
 #include "app/ui/guide/GuideManager.h"
 #include "shell/ClientShell.h"

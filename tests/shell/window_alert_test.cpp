@@ -4,6 +4,7 @@
 #include "ShellInput.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneServices.h"
+#include "app/ui/GameUI/eUI.h"
 #include "shell/ClientShell.h"
 #include "support/TestClient.h"
 

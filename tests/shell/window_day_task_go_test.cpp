@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
+#include "app/ui/GameUI/eUI.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>

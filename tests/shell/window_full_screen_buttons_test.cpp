@@ -19,14 +19,20 @@
 #include "app/public/enum/ActivityEnums.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"
+#include "app/ui/LuckyDrawActivity/LuckyDrawActivityWindowIds.h"
 #include "app/ui/XingMing/XMData.h"
 #include "app/ui/common/transition/PageEvents.h"
+#include "app/ui/crossserver/CrossserverWindowIds.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 #include "app/ui/mystery/explore/ExploreDataPool.h"
 #include "app/ui/mystery/explore/ExploreMsg.h"
 #include "app/ui/mystery/match/MatchDataPool.h"
 #include "app/ui/mystery/match/MatchMsg.h"
 #include "app/ui/train/TrainMapUI.h"
+#include "app/ui/train/TrainWindowIds.h"
 
 #include "engine/ui/LayoutLoader.h"
 
@@ -51,7 +57,7 @@ class WindowFullScreenButtonsTest : public WindowSession {
     devserver::RoleState& role() { return *server.roleState(*server.latestSession(devserver::Side::Game)); }
 
     // The window opened over the main city, as its entry opens it, once nothing is awaited.
-    ::testing::AssertionResult front(eUI id) {
+    ::testing::AssertionResult front(WindowId id) {
         client.open(id);
         if (!client.runUntil([&] { return client.isShown(id) && !client.isShown(eUI::UI_WAITINGLAYER); },
                              10)) {
@@ -65,7 +71,7 @@ class WindowFullScreenButtonsTest : public WindowSession {
     }
 
     // A click on the window's button, then what it says it does, within a few seconds.
-    ::testing::AssertionResult press(eUI id, const std::string& name, const std::function<bool()>& done,
+    ::testing::AssertionResult press(WindowId id, const std::string& name, const std::function<bool()>& done,
                                      const std::string& what) {
         if (!clickOn(id, name)) {
             return ::testing::AssertionFailure()
@@ -141,7 +147,7 @@ TEST_F(WindowFullScreenButtonsTest, TheButtonsOnceUnderTheStartBarDoWhatTheySay)
                                        std::pair{"Button_reward", eUI::UI_CROSS_SERVER_ARENA_WIN_REWARD},
                                        std::pair{"Button_help", eUI::UI_HELP}}) {
         // A copy: lambdas take no structured binding in every compiler the project builds with.
-        const eUI opens = window;
+        const WindowId opens = window;
         EXPECT_TRUE(press(
             eUI::UI_CROSS_SERVER_ARENA, name, [&] { return client.isShown(opens); }, "opened"));
         client.close(opens);

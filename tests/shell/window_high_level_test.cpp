@@ -11,6 +11,7 @@
 
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include "engine/base/Director.h"
 #include "engine/platform/Native.h"
@@ -120,9 +121,11 @@ class WindowHighLevelTest : public WindowSession {
     ~WindowHighLevelTest() override { endOnOwnStore(); }
 
     // Back on the page: the start bar's tab, as a player leaves whatever stands over it.
-    bool backOnPage(int tab, eUI page) {
+    bool backOnPage(int tab, WindowId page) {
         return playUntil(
-            [&] { return shownWindows() == std::vector<eUI>{page} && !client.isShown(eUI::UI_WAITINGLAYER); },
+            [&] {
+                return shownWindows() == std::vector<WindowId>{page} && !client.isShown(eUI::UI_WAITINGLAYER);
+            },
             [&] {
                 // A window that has the whole screen is left first: its click lands on the next look.
                 if (!client.isShown(eUI::UI_STARTBAR)) {
@@ -132,7 +135,7 @@ class WindowHighLevelTest : public WindowSession {
                 clickTab(tab);
                 // What the tab leaves over the page (a window of another layer) goes as a player
                 // would close it, by its own way out when it has one.
-                const std::vector<eUI> over = shownWindows();
+                const std::vector<WindowId> over = shownWindows();
                 if (!over.empty() && over.front() != page) {
                     client.close(over.front());
                 }
@@ -141,7 +144,7 @@ class WindowHighLevelTest : public WindowSession {
     }
 
     // The faults of the window the press opened, or none.
-    std::vector<std::string> checkWindow(eUI id, eUI page) {
+    std::vector<std::string> checkWindow(WindowId id, WindowId page) {
         std::vector<std::string> faults;
         const std::string name(eUIToString(toInt(id)));
         const std::shared_ptr<GameUI> window = client.window(id);
@@ -217,7 +220,7 @@ class WindowHighLevelTest : public WindowSession {
 
     // Presses each button of the page once; the faults of the windows they open. A button that shows more
     // buttons on the page (a menu's "more") is pressed again whenever the page comes back without them.
-    std::vector<std::string> walkPage(int tab, eUI page) {
+    std::vector<std::string> walkPage(int tab, WindowId page) {
         std::vector<std::string> faults;
         std::set<std::string> pressed;
         std::vector<std::string> expanders;
@@ -257,10 +260,10 @@ class WindowHighLevelTest : public WindowSession {
             const std::size_t before = usableButtons(*client.window(page)->frameNode).size();
             clickNode(*button);
             client.runFor(2.5);
-            const std::vector<eUI> shown = shownWindows();
+            const std::vector<WindowId> shown = shownWindows();
             // Another page of the start bar is a page of its own, walked in its turn.
-            static const std::set<eUI> kPages = {eUI::UI_Main,    eUI::UI_Knight,    eUI::UI_CHAPTER,
-                                                 eUI::UI_WanFaUI, eUI::UI_INVENTORY, eUI::UI_STORE};
+            static const std::set<WindowId> kPages = {eUI::UI_Main,    eUI::UI_Knight,    eUI::UI_CHAPTER,
+                                                      eUI::UI_WanFaUI, eUI::UI_INVENTORY, eUI::UI_STORE};
             if (!shown.empty() && shown.front() == page) {
                 if (usableButtons(*client.window(page)->frameNode).size() > before) {
                     expanders.push_back(path);
@@ -279,7 +282,7 @@ class WindowHighLevelTest : public WindowSession {
     }
 
     // The button's path below its page's window.
-    std::string pathIn(const engine::Node& node, eUI page) {
+    std::string pathIn(const engine::Node& node, WindowId page) {
         const engine::Node* root = client.window(page)->frameNode.get();
         std::string path = node.getName();
         for (const engine::Node* up = node.getParent(); up != nullptr && up != root; up = up->getParent()) {

@@ -11,8 +11,10 @@
 #include "app/ui/FubenModule/CheckpointInfoUI.h"
 #include "app/ui/FubenModule/CheckpointUI.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
 #include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/FubenModule/TrustUI.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/battle/window/BattleUI.h"
 #include "app/ui/guide/GuideManager.h"
@@ -43,7 +45,7 @@ class WindowNewPlayerRoads : public WindowSession {
         engine::HttpClient::get().cancelAll();
     }
 
-    bool shown(eUI id) { return client.isShown(id); }
+    bool shown(WindowId id) { return client.isShown(id); }
 
     // From the window's start to the main city with the guide at rest.
     void pastTheGuide() {

@@ -15,7 +15,9 @@
 #include "app/ui/FubenModule/CheckpointInfoUI.h"
 #include "app/ui/FubenModule/CheckpointUI.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
 #include "app/ui/FubenModule/FubenShared.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginSettings.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/knight/FormationTable.h"
@@ -65,7 +67,7 @@ class WindowPlayOnTest : public WindowSession {
         return session != nullptr ? running().roleOf(*session) : nullptr;
     }
 
-    bool shown(eUI id) { return client.isShown(id); }
+    bool shown(WindowId id) { return client.isShown(id); }
 
     // Back to the main city: a window's own way out where it has one, else the start bar's first tab.
     void toMainCity() {

@@ -1,5 +1,6 @@
 #include "WindowSession.h"
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/guide/GuideManager.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,8 @@
 #include "app/public/OnlineRewardPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/shenjiang_shop/ShenjiangShopWindowIds.h"
 #include "devserver/DevServer.h"
 
 #include "engine/platform/HttpClient.h"
@@ -28,7 +30,7 @@ class WindowShownFigures : public WindowSession {
         engine::HttpClient::get().cancelAll();
     }
 
-    bool shown(eUI id) { return client.isShown(id); }
+    bool shown(WindowId id) { return client.isShown(id); }
     std::uint32_t stackOf(std::uint32_t item) {
         devserver::RoleState* state = held();
         const auto found = state != nullptr ? state->items.find(item) : decltype(state->items.end()){};

@@ -5,6 +5,7 @@
 
 #include "app/public/PacketEnum.h"
 #include "app/public/StoreVipPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"
 #include "devserver/DevServer.h"
 
@@ -22,7 +23,7 @@ class WindowStoreGiftTest : public WindowSession {
         engine::HttpClient::get().cancelAll();
     }
 
-    bool shown(eUI id) { return client.isShown(id); }
+    bool shown(WindowId id) { return client.isShown(id); }
 
     // The buy button of the gift list's first row, or null while the list is not drawn.
     engine::Node* firstGiftButton() {

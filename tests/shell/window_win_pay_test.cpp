@@ -14,6 +14,11 @@
 #include "devserver/DevServerTeamDup.h"
 
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnewWindowIds.h"
+#include "app/ui/fightend/FightendWindowIds.h"
+#include "app/ui/jindixiulian/JindixiulianWindowIds.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
@@ -97,10 +102,10 @@ class WindowWinPayTest : public WindowSession {
         return held;
     }
 
-    bool shown(eUI id) { return client.isShown(id) && !client.isShown(eUI::UI_WAITINGLAYER); }
+    bool shown(WindowId id) { return client.isShown(id) && !client.isShown(eUI::UI_WAITINGLAYER); }
 
     // The numbers the shown texts of that name end in, in the window's tree order.
-    std::vector<std::int64_t> shownNumbers(eUI id, const std::string& name) {
+    std::vector<std::int64_t> shownNumbers(WindowId id, const std::string& name) {
         std::vector<std::int64_t> numbers;
         const std::shared_ptr<GameUI> window = client.window(id);
         if (window && window->frameNode) {
@@ -115,7 +120,7 @@ class WindowWinPayTest : public WindowSession {
     }
 
     // The shown text of the named node of a window; empty when it is not there.
-    std::string textOf(eUI id, const std::string& name) {
+    std::string textOf(WindowId id, const std::string& name) {
         const std::shared_ptr<GameUI> window = client.window(id);
         engine::Node* node = window && window->frameNode
                                  ? engine::ui::findByName(window->frameNode.get(), "//" + name)
@@ -126,7 +131,7 @@ class WindowWinPayTest : public WindowSession {
 
     // The modes hub's tile of a mode, swiped into sight when the list holds it below the screen, then
     // clicked until `opened` is shown.
-    ::testing::AssertionResult openMode(const std::string& panel, eUI opened) {
+    ::testing::AssertionResult openMode(const std::string& panel, WindowId opened) {
         return playUntil(
             [&] { return shown(opened); },
             [&] {
@@ -155,12 +160,12 @@ class WindowWinPayTest : public WindowSession {
     }
 
     // The battle played and the result window shown; then its background clicked until it goes.
-    ::testing::AssertionResult battleTo(eUI result) {
+    ::testing::AssertionResult battleTo(WindowId result) {
         return playUntil([&] { return shown(result); }, [] {}, 300);
     }
     // The battle window stays under its result, so the road waits on it: the background is clicked at a
     // player's pace until the result goes.
-    bool closeResult(eUI result, const std::string& background) {
+    bool closeResult(WindowId result, const std::string& background) {
         double last = -1;
         return client.runUntil(
             [&] {

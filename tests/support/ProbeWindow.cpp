@@ -2,12 +2,13 @@
 
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <string>
 
 HG_REGISTER_WINDOW(ProbeWindowUI);
 
-void probeWindow(eUI id, std::int64_t layer) {
+void probeWindow(WindowId id, std::int64_t layer) {
     UiRow row;
     row.defineid = static_cast<std::int64_t>(id);
     row.ClassName = "ProbeWindowUI";

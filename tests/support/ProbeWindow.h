@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 
@@ -16,4 +16,4 @@ class ProbeWindowUI : public GameUI {
 };
 
 // Points the registry row of the id at the probe window: single, on `layer`.
-void probeWindow(eUI id, std::int64_t layer = 4);
+void probeWindow(WindowId id, std::int64_t layer = 4);

@@ -2,6 +2,7 @@
 
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/WindowId.h"
 
 namespace registeredwindows {
 
@@ -13,10 +14,10 @@ void withCleanClient(const std::function<void(TestClient&)>& fn) {
     PlayerData::get().reset();
 }
 
-std::map<std::string, std::vector<eUI>> sampleRows() {
-    std::map<std::string, std::vector<eUI>> rows;
+std::map<std::string, std::vector<WindowId>> sampleRows() {
+    std::map<std::string, std::vector<WindowId>> rows;
     withCleanClient([&](TestClient&) {
-        for (const eUIName& entry : kEUINames) {
+        for (const WindowName& entry : WindowIds::gathered()) {
             if (const UiRow* row = UiTable::row(entry.id)) {
                 rows[row->ClassName].push_back(entry.id);
             }

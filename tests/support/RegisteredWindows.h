@@ -2,7 +2,7 @@
 
 // The tests that open every registered window on a clean client share how they find the windows' ids.
 
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "support/TestClient.h"
 
 #include <functional>
@@ -17,6 +17,6 @@ namespace registeredwindows {
 void withCleanClient(const std::function<void(TestClient&)>& fn);
 
 // Class name to its window ids in the sample registry, with the modules loaded.
-std::map<std::string, std::vector<eUI>> sampleRows();
+std::map<std::string, std::vector<WindowId>> sampleRows();
 
 }  // namespace registeredwindows

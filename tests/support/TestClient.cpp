@@ -21,6 +21,7 @@
 #include "app/scene/SceneServices.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/MsgBoxMgr/WindowLayer.h"
 #include "app/ui/common/CommonServices.h"
@@ -208,19 +209,19 @@ GameScene& TestClient::scene() {
     return *current;
 }
 
-std::shared_ptr<GameUI> TestClient::window(eUI id) {
+std::shared_ptr<GameUI> TestClient::window(WindowId id) {
     GameScene* current = GameScene::current();
     return current != nullptr ? current->getUI(id) : nullptr;
 }
 
-eUIStatus TestClient::status(eUI id) {
+eUIStatus TestClient::status(WindowId id) {
     GameScene* current = GameScene::current();
     return current != nullptr ? current->getUiData(id).status : eUIStatus::UIS_Unload;
 }
 
-std::vector<eUI> TestClient::order() {
+std::vector<WindowId> TestClient::order() {
     GameScene* current = GameScene::current();
-    return current != nullptr ? current->getUIOrder() : std::vector<eUI>{};
+    return current != nullptr ? current->getUIOrder() : std::vector<WindowId>{};
 }
 
 engine::Node* TestClient::find(std::string_view path) {
@@ -344,7 +345,7 @@ void TestClient::returnToMainScene() {
         return;
     }
     // Windows opened since go, so that the next input meets the main scene as it started.
-    for (const eUI id : order()) {
+    for (const WindowId id : order()) {
         if (std::find(mainWindows_.begin(), mainWindows_.end(), id) == mainWindows_.end()) {
             close(id);
         }

@@ -7,7 +7,7 @@
 #include "app/scene/LoginScene.h"
 #include "app/scene/MainScene.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "engine/base/SourceRoot.h"
 
 #include "engine/base/Log.h"
@@ -55,22 +55,22 @@ class TestClient {
 
     // Windows of the current scene.
     template <class... Values>
-    std::optional<bool> open(eUI id, Values&&... values) {
+    std::optional<bool> open(WindowId id, Values&&... values) {
         scene();
         return openWindow(id, std::forward<Values>(values)...);
     }
-    void close(eUI id) { scene().closeUI(id); }
-    void hide(eUI id, bool keep = false) { scene().hideUI(id, keep); }
-    std::shared_ptr<GameUI> window(eUI id);
+    void close(WindowId id) { scene().closeUI(id); }
+    void hide(WindowId id, bool keep = false) { scene().hideUI(id, keep); }
+    std::shared_ptr<GameUI> window(WindowId id);
     template <class T>
-    std::shared_ptr<T> window(eUI id) {
+    std::shared_ptr<T> window(WindowId id) {
         return std::dynamic_pointer_cast<T>(window(id));
     }
-    eUIStatus status(eUI id);
-    bool isShown(eUI id) { return status(id) == eUIStatus::UIS_Loaded; }
-    bool isOpen(eUI id) { return status(id) != eUIStatus::UIS_Unload; }
+    eUIStatus status(WindowId id);
+    bool isShown(WindowId id) { return status(id) == eUIStatus::UIS_Loaded; }
+    bool isOpen(WindowId id) { return status(id) != eUIStatus::UIS_Unload; }
     // Ids from the topmost window to the lowest, as drawn.
-    std::vector<eUI> order();
+    std::vector<WindowId> order();
 
     // Widgets, looked up in the open windows from the topmost down ("//Name" at any depth).
     engine::Node* find(std::string_view path);
@@ -156,5 +156,5 @@ class TestClient {
     std::shared_ptr<engine::net::MemoryPeer> peer_;
     std::vector<engine::net::Frame> sent_;
     engine::LogCapture log_;
-    std::vector<eUI> mainWindows_;
+    std::vector<WindowId> mainWindows_;
 };

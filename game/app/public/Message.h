@@ -13,14 +13,16 @@
 // sender or a handler finds the id from the schema's own declaration at compile time (`sendIdOf`,
 // `receiveIdOf`), and the table unit (PacketCatalogue.cpp) lists every message from the modules' schema
 // lists. A header only its feature includes can hold the feature's messages: a new one rebuilds that
-// feature and the table, not every unit that sends or handles some message.
+// feature, the table and the id unit that keeps the next free number (PacketEnum.cpp), not every unit that
+// sends or handles some message (a push message in MailPacket.h: 13 compile steps, 3 of the client's
+// objects).
 //
 //   HG_MESSAGE(SC_SendEmailList, ServerToClient, 593, (std::uint32_t, unread),
 //              (std::vector<EmailOneItem>, maillist));
 //
 // declares the schema `SC_SendEmailList` (as HG_SCHEMA does) and `PktType::SC_SendEmailList` = 593, the id
-// it is handled under (a new message takes `kNextFreePacketId`, PacketEnum.h). A schema that travels under an
-// id of another name, or under two ids, is declared with HG_SCHEMA and its ids follow it:
+// it is handled under (a new message takes `nextFreePacketId()`, PacketEnum.h). A schema that travels under
+// an id of another name, or under two ids, is declared with HG_SCHEMA and its ids follow it:
 //
 //   HG_ROUTES(SC_InventoryList, (ServerToClient, S2C_InventoryList, 1067));
 //   HG_ROUTES(C2S_Ping, (ClientToServer, S2C_Ping, 1), (ServerToClient, C2S_Ping, 2));

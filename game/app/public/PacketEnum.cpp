@@ -23,6 +23,9 @@ constexpr std::array kLoginIds{HG_LOGIN_PACKET_IDS(HG_LOGIN_PACKET_ID_ENTRY)};
 constexpr std::array<std::string_view, 4> kSendOnceGameIds{"S2C_Ping", "C2S_Ping", "CS_ZrkDelOrder",
                                                            "CS_AppStoreRestore"};
 
+// One past the highest id given; a new message takes it and moves it on by one.
+constexpr std::uint16_t kNextFreePacketId = 1800;
+
 // The login ids, then every id the modules' routes declare and their aliases, by id.
 std::vector<PacketIdEntry> gatherTable() {
     std::vector<PacketIdEntry> table(kLoginIds.begin(), kLoginIds.end());
@@ -66,6 +69,10 @@ const Index& index() {
 }
 
 }  // namespace
+
+std::uint16_t nextFreePacketId() {
+    return kNextFreePacketId;
+}
 
 std::span<const PacketIdEntry> packetIdTable() {
     return index().table;

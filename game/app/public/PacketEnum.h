@@ -18,8 +18,9 @@
 //   - Below 523 a message is always sent once. That range holds the heartbeat, every login-phase id (a
 //     repeated login or order text would open a second session or order) and the two payment-order requests
 //     of the game server.
-//   - Every other game id counts from 523. A new id takes `kNextFreePacketId`, which then moves on by one; a
-//     number once given is never reused.
+//   - Every other game id counts from 523. A new id takes `nextFreePacketId()`, whose number (PacketEnum.cpp)
+//     then moves on by one; a number once given is never reused. The number lives in that one unit, so a new
+//     message rebuilds no unit for it but that one.
 // Kinds: Game (a `PktType` constant), Login (an `EScriptPacketType` member), and aliases (a second `PktType`
 // name for the id of a message: the battle replay awaits its report under the report's schema name, which
 // is the id reports arrive under).
@@ -67,7 +68,7 @@ constexpr std::uint16_t packetId(EScriptPacketType type) {
 // Ids below this are sent once whatever the repeat setting says.
 inline constexpr std::uint16_t kFirstRepeatedPacketId = 523;
 // The id the next new message takes: one past the highest given (`PacketIds.TheNextFreeIdFollowsTheHighest`).
-inline constexpr std::uint16_t kNextFreePacketId = 1800;
+std::uint16_t nextFreePacketId();
 
 enum class PacketIdKind : std::uint8_t { Game, Login };
 

@@ -10,6 +10,7 @@
 #include "app/scene/SceneEvents.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "config/Config.h"
 #include "engine/base/Crash.h"
 #include "engine/base/Director.h"
@@ -21,7 +22,7 @@
 #include <algorithm>
 #include <set>
 
-std::optional<bool> openWindowWithArgs(eUI id, const UIArgs& args) {
+std::optional<bool> openWindowWithArgs(WindowId id, const UIArgs& args) {
     GameScene* scene = GameScene::current();
     if (scene == nullptr) {
         engine::log::info("window {} asked for without a scene: dropped", toInt(id));
@@ -29,6 +30,9 @@ std::optional<bool> openWindowWithArgs(eUI id, const UIArgs& args) {
     }
     return scene->showUIWithArgs(id, args);
 }
+
+const std::array<WindowId, 6> GameScene::kStartBarWindows{eUI::UI_Main,    eUI::UI_Knight,    eUI::UI_CHAPTER,
+                                                          eUI::UI_WanFaUI, eUI::UI_INVENTORY, eUI::UI_STORE};
 
 namespace {
 
@@ -41,8 +45,8 @@ bool isShown(const UIDataPtr& entry) {
 }
 
 // The start bar and the chat windows stay when the windows above a window are closed (`ignoreTab`).
-const std::set<eUI>& ignoreTab() {
-    static const std::set<eUI> ids{eUI::UI_STARTBAR, eUI::UI_ChatSlotUI, eUI::UI_CHAT};
+const std::set<WindowId>& ignoreTab() {
+    static const std::set<WindowId> ids{eUI::UI_STARTBAR, eUI::UI_ChatSlotUI, eUI::UI_CHAT};
     return ids;
 }
 
@@ -131,7 +135,7 @@ void GameScene::enterBattleEvent(const EventArgs&) {
 
 // --- Lookups ---------------------------------------------------------------------------------------------
 
-UIDataPtr GameScene::topmost(eUI id) const {
+UIDataPtr GameScene::topmost(WindowId id) const {
     for (auto it = uiDatas_.rbegin(); it != uiDatas_.rend(); ++it) {
         if ((*it)->ui->id() == id) {
             return *it;
@@ -149,7 +153,7 @@ UIDataPtr GameScene::entryOf(const GameUI* window) const {
     return nullptr;
 }
 
-GameScene::Lookup GameScene::getUiData(eUI id) const {
+GameScene::Lookup GameScene::getUiData(WindowId id) const {
     for (std::size_t i = uiDatas_.size(); i > 0; --i) {
         const UIDataPtr& entry = uiDatas_[i - 1];
         if (entry->ui->id() == id) {
@@ -159,7 +163,7 @@ GameScene::Lookup GameScene::getUiData(eUI id) const {
     return {};
 }
 
-std::shared_ptr<GameUI> GameScene::getUI(eUI id) const {
+std::shared_ptr<GameUI> GameScene::getUI(WindowId id) const {
     const UIDataPtr entry = topmost(id);
     return entry ? entry->ui : nullptr;
 }
@@ -181,12 +185,12 @@ engine::Node* GameScene::layerFor(std::int64_t uiType) const {
 
 // --- Opening ---------------------------------------------------------------------------------------------
 
-std::optional<bool> GameScene::showUIWithArgs(eUI id, const UIArgs& args) {
+std::optional<bool> GameScene::showUIWithArgs(WindowId id, const UIArgs& args) {
     UiRow* row = UiTable::row(id);
     if (row == nullptr) {
         return std::nullopt;
     }
-    const std::optional<eUI> mutexId = uiMutex(*row);
+    const std::optional<WindowId> mutexId = uiMutex(*row);
     if (row->IsSingle == 1) {
         if (const UIDataPtr entry = topmost(id)) {
             removeUiFromOptimizeQueue(entry);
@@ -229,7 +233,7 @@ std::optional<bool> GameScene::showUIWithArgs(eUI id, const UIArgs& args) {
     return true;
 }
 
-void GameScene::raise(const UIDataPtr& entry, std::optional<eUI> mutexId, const UIArgs& args) {
+void GameScene::raise(const UIDataPtr& entry, std::optional<WindowId> mutexId, const UIArgs& args) {
     std::erase(uiDatas_, entry);
     uiDatas_.push_back(entry);
     if (entry->cfg->HideOther == 1) {
@@ -261,7 +265,7 @@ void GameScene::attachToLayer(const UIDataPtr& entry, bool reAdd) {
     }
 }
 
-std::optional<eUI> GameScene::uiMutex(const UiRow& row) {
+std::optional<WindowId> GameScene::uiMutex(const UiRow& row) {
     if (row.Group == 0 || uiDatas_.empty()) {
         return std::nullopt;
     }
@@ -274,7 +278,7 @@ std::optional<eUI> GameScene::uiMutex(const UiRow& row) {
         if (entry->ui->id() == row.id() && row.IsSingle == 0) {
             continue;
         }
-        const eUI hidden = entry->ui->id();
+        const WindowId hidden = entry->ui->id();
         hideUIByData(entry, false);
         return hidden;
     }
@@ -320,7 +324,7 @@ bool GameScene::isTopInSameType(const UIDataPtr& entry) const {
     return false;
 }
 
-void GameScene::setTopWindowInSameType(eUI id) {
+void GameScene::setTopWindowInSameType(WindowId id) {
     if (UiTable::row(id) == nullptr) {
         return;
     }
@@ -357,8 +361,8 @@ std::vector<UIDataPtr> GameScene::getOrderlyUiDatas() const {
     return ordered;
 }
 
-std::vector<eUI> GameScene::getUIOrder() const {
-    std::vector<eUI> ids;
+std::vector<WindowId> GameScene::getUIOrder() const {
+    std::vector<WindowId> ids;
     for (const UIDataPtr& entry : getOrderlyUiDatas()) {
         ids.push_back(entry->ui->id());
     }
@@ -370,12 +374,12 @@ void GameScene::onUiOrderChange() {
     EventManager::sendEvent(EVT::UI_ORDER_CHANGE);
 }
 
-bool GameScene::floatsOver(eUI overlay, std::span<const eUI> windows) const {
+bool GameScene::floatsOver(WindowId overlay, std::span<const WindowId> windows) const {
     const UIDataPtr entry = topmost(overlay);
     return entry && frontBeneathIsOneOf(entry, windows);
 }
 
-bool GameScene::frontBeneathIsOneOf(const UIDataPtr& overlay, std::span<const eUI> windows) const {
+bool GameScene::frontBeneathIsOneOf(const UIDataPtr& overlay, std::span<const WindowId> windows) const {
     bool beneath = false;
     for (const UIDataPtr& entry : getOrderlyUiDatas()) {
         if (entry == overlay) {
@@ -476,12 +480,12 @@ void GameScene::removeUiFromOptimizeQueue(const UIDataPtr& entry) {
     }
 }
 
-bool GameScene::checkHideOther(eUI id) const {
+bool GameScene::checkHideOther(WindowId id) const {
     const UIDataPtr entry = topmost(id);
     return entry && !entry->hideOthers.empty();
 }
 
-void GameScene::clearOptimizeQueue(eUI id) {
+void GameScene::clearOptimizeQueue(WindowId id) {
     const UIDataPtr entry = topmost(id);
     if (!entry) {
         return;
@@ -546,7 +550,7 @@ void GameScene::hideUIByData(const UIDataPtr& entry, bool keep) {
     }
 }
 
-void GameScene::hideUI(eUI id, bool keep) {
+void GameScene::hideUI(WindowId id, bool keep) {
     const UIDataPtr entry = topmost(id);
     if (entry && isShown(entry)) {
         hideUIByData(entry, keep);
@@ -581,7 +585,7 @@ void GameScene::closeUIByData(const UIDataPtr& entry) {
     }
 }
 
-void GameScene::closeUI(eUI id) {
+void GameScene::closeUI(WindowId id) {
     if (const UIDataPtr entry = topmost(id)) {
         closeUIByData(entry);
     }
@@ -620,7 +624,7 @@ void GameScene::keepUntilNextFrame(std::shared_ptr<GameUI> window) {
         0);
 }
 
-void GameScene::closeHigherUI(eUI id, bool all) {
+void GameScene::closeHigherUI(WindowId id, bool all) {
     const UIDataPtr reference = topmost(id);
     if (!reference) {
         return;
@@ -736,7 +740,7 @@ void GameScene::heartbeat(double seconds) {
 }
 
 int GameScene::backButtonCallback() {
-    const auto shown = [this](eUI id) {
+    const auto shown = [this](WindowId id) {
         const std::shared_ptr<GameUI> window = getUI(id);
         return window && window->status == eUIStatus::UIS_Loaded;
     };
@@ -826,9 +830,9 @@ void GameScene::printUIOrder() {
     printUI(getUIOrder());
 }
 
-void GameScene::printUI(const std::vector<eUI>& ids) {
+void GameScene::printUI(const std::vector<WindowId>& ids) {
     std::string text = "===================================\n当前场景中的 UI , 按照层级由高到低顺序\n";
-    for (const eUI id : ids) {
+    for (const WindowId id : ids) {
         const Lookup found = getUiData(id);
         if (!found.entry) {
             continue;

@@ -4,7 +4,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/WindowHost.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/Heartbeat.h"
 
 #include "engine/base/Scene.h"
@@ -25,7 +25,7 @@ struct UIData {
     std::shared_ptr<GameUI> ui;
     std::vector<std::shared_ptr<UIData>> hideOthers;
 
-    eUI id() const { return cfg->id(); }
+    WindowId id() const { return cfg->id(); }
 };
 using UIDataPtr = std::shared_ptr<UIData>;
 
@@ -42,8 +42,7 @@ class GameScene : public engine::Scene, public WindowHost {
     // The ping goes once more than this many seconds have gathered on the main scene.
     static constexpr double kPingSeconds = 31;
     // The windows of the start bar's six tabs, in tab order: the only windows the bar stands over.
-    static constexpr std::array<eUI, 6> kStartBarWindows{eUI::UI_Main,    eUI::UI_Knight,    eUI::UI_CHAPTER,
-                                                         eUI::UI_WanFaUI, eUI::UI_INVENTORY, eUI::UI_STORE};
+    static const std::array<WindowId, 6> kStartBarWindows;
 
     template <class T>
     static std::shared_ptr<T> create(const UIArgs& args = {}) {
@@ -71,21 +70,21 @@ class GameScene : public engine::Scene, public WindowHost {
         // 1-based position in the open-window list; 0 when none.
         std::size_t index = 0;
     };
-    Lookup getUiData(eUI id) const;
-    std::shared_ptr<GameUI> getUI(eUI id) const override;
+    Lookup getUiData(WindowId id) const;
+    std::shared_ptr<GameUI> getUI(WindowId id) const override;
     template <class T>
-    std::shared_ptr<T> getUIAs(eUI id) const {
+    std::shared_ptr<T> getUIAs(WindowId id) const {
         return std::dynamic_pointer_cast<T>(getUI(id));
     }
 
-    std::optional<eUI> uiMutex(const UiRow& row);
-    void setTopWindowInSameType(eUI id) override;
+    std::optional<WindowId> uiMutex(const UiRow& row);
+    void setTopWindowInSameType(WindowId id) override;
     bool isTopInSameType(const UIDataPtr& entry) const;
 
-    void closeUI(eUI id) override;
+    void closeUI(WindowId id) override;
     void closeUIByData(const UIDataPtr& entry);
     void closeUIByObj(const GameUI* window) override;
-    void hideUI(eUI id, bool keep = false) override;
+    void hideUI(WindowId id, bool keep = false) override;
     void showHidedUI(const UIDataPtr& entry);
     void hideUIByData(const UIDataPtr& entry, bool keep);
     void hideUIByObj(const GameUI* window) override;
@@ -99,20 +98,20 @@ class GameScene : public engine::Scene, public WindowHost {
     void removeUI(const UIDataPtr& entry);
     // Topmost first, as drawn.
     std::vector<UIDataPtr> getOrderlyUiDatas() const;
-    std::vector<eUI> getUIOrder() const;
+    std::vector<WindowId> getUIOrder() const;
     void onUiOrderChange();
     // Shows the start bar while a start-bar window is the one in front beneath it and no full-screen window
     // lies over it; hides it otherwise, so that no other window's controls lie under the bar.
     void fitStartBar();
     // An overlay (a window of floating buttons) stands over one of `windows`: the rule the start bar follows
     // over its tab windows.
-    bool floatsOver(eUI overlay, std::span<const eUI> windows) const;
+    bool floatsOver(WindowId overlay, std::span<const WindowId> windows) const;
     // "Rnder": sic, the established name.
     void optimizeRnder(bool inherit);
     void removeUiFromOptimizeQueue(const UIDataPtr& entry);
-    bool checkHideOther(eUI id) const;
-    void clearOptimizeQueue(eUI id);
-    void closeHigherUI(eUI id, bool all = false);
+    bool checkHideOther(WindowId id) const;
+    void clearOptimizeQueue(WindowId id);
+    void closeHigherUI(WindowId id, bool all = false);
 
     // "Hearbeat", "regist": sic, the established names.
     // "Hearbeat" (sic): the name windows and pools call.
@@ -138,7 +137,7 @@ class GameScene : public engine::Scene, public WindowHost {
     void unregistAllEvents();
 
     void printUIOrder();
-    void printUI(const std::vector<eUI>& ids);
+    void printUI(const std::vector<WindowId>& ids);
     void enterBattle();
 
     const std::vector<UIDataPtr>& uiDatas() const { return uiDatas_; }
@@ -166,21 +165,21 @@ class GameScene : public engine::Scene, public WindowHost {
     // Opening is reached only through a window's own showUI (by its WindowHost) and openWindow, so that no
     // other code holds a scene to open windows on. True when a window was created, false when its class is
     // missing, nothing otherwise.
-    friend std::optional<bool> openWindowWithArgs(eUI id, const UIArgs& args);
-    std::optional<bool> showUIWithArgs(eUI id, const UIArgs& args) override;
+    friend std::optional<bool> openWindowWithArgs(WindowId id, const UIArgs& args);
+    std::optional<bool> showUIWithArgs(WindowId id, const UIArgs& args) override;
 
     void baseInit();
     void printUIOrderEvent(const EventArgs& args);
     void enterBattleEvent(const EventArgs& args);
-    UIDataPtr topmost(eUI id) const;
+    UIDataPtr topmost(WindowId id) const;
     UIDataPtr entryOf(const GameUI* window) const;
-    void raise(const UIDataPtr& entry, std::optional<eUI> mutexId, const UIArgs& args);
+    void raise(const UIDataPtr& entry, std::optional<WindowId> mutexId, const UIArgs& args);
     void attachToLayer(const UIDataPtr& entry, bool reAdd);
     // Makes a hidden window shown again with onShow and UI_SHOW, as a covering window going does.
     void giveBack(const UIDataPtr& entry);
     // The nearest shown window beneath the overlay is one of `windows` and no full-screen window lies over it
     // (the start bar and the chat windows count neither way).
-    bool frontBeneathIsOneOf(const UIDataPtr& overlay, std::span<const eUI> windows) const;
+    bool frontBeneathIsOneOf(const UIDataPtr& overlay, std::span<const WindowId> windows) const;
     void loadSheet(const UiRow& row);
     void releaseSheet(const UiRow& row);
     void keepUntilNextFrame(std::shared_ptr<GameUI> window);
@@ -201,9 +200,9 @@ class GameScene : public engine::Scene, public WindowHost {
 // modules under test) the request is logged and dropped. (A window opens others with its own showUI, which
 // may hold the request for the destiny reminder.) A window that takes typed arguments gets its `Args` struct
 // as the only value.
-std::optional<bool> openWindowWithArgs(eUI id, const UIArgs& args);
+std::optional<bool> openWindowWithArgs(WindowId id, const UIArgs& args);
 template <class... Values>
-std::optional<bool> openWindow(eUI id, Values&&... values) {
+std::optional<bool> openWindow(WindowId id, Values&&... values) {
     static_assert(sizeof...(Values) <= 1,
                   "a window takes its arguments as one typed struct, not loose values");
     return openWindowWithArgs(id, UIArgs::of(std::forward<Values>(values)...));

@@ -5,6 +5,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/Sounds.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/GameUI/eUI.h"
 #include "config/Config.h"
 
 void LoginScene::init(const UIArgs&) {

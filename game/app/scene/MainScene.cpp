@@ -5,6 +5,7 @@
 #include "app/scene/HookReport.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
+#include "app/ui/GameUI/eUI.h"
 #include "engine/base/Log.h"
 
 void MainScene::enter(bool push) {

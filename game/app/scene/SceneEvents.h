@@ -5,12 +5,13 @@
 
 #include "app/global/EVT.h"
 #include "app/global/EventPayload.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-// The window (its eUI number) was shown, hidden or closed.
+// The window (its WindowId number) was shown, hidden or closed.
 HG_EVENT(UI_SHOW, (int, window));
 HG_EVENT(UI_HIDE, (int, window));
 HG_EVENT(UI_CLOSE, (int, window));

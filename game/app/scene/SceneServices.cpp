@@ -6,6 +6,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/PacketEnum.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -34,7 +35,7 @@ void Hooks::defaults() {
         msg.Ping = static_cast<std::uint32_t>(engine::Clock::nowSeconds());
         SendGamePacket(msg);
     };
-    SensittiveWord = [](const std::string& text, eUI) {
+    SensittiveWord = [](const std::string& text, WindowId) {
         pkt::CS_SensittiveWord msg;
         msg.msg = text;
         SendGamePacket(msg);

@@ -2,7 +2,7 @@
 
 #include "app/global/HookBag.h"
 
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/Heartbeat.h"
 
 #include <cstdint>
@@ -41,7 +41,7 @@ struct GuidePort {
     // `sendChangeGuideEvent`: default sends CS_ChangeGuideData with the position, no reply awaited.
     HG_PORT(sendChangeGuideEvent, void(int pos));
     // `touchEnd`: the step pointing into a window is done (a dialog closed by the button the guide showed).
-    HG_PORT(touchEnd, void(eUI window));
+    HG_PORT(touchEnd, void(WindowId window));
 };
 
 struct PlayerPort {
@@ -56,7 +56,7 @@ struct PlayerPort {
     HG_PORT(CSPing, void());
     // `SensittiveWord`: the text to the server's word check for the window `asker`, whose answer names it.
     // Default sends CS_SensittiveWord with the text, no reply awaited, and queues no asker.
-    HG_PORT(SensittiveWord, void(const std::string& text, eUI asker));
+    HG_PORT(SensittiveWord, void(const std::string& text, WindowId asker));
     // Sends the game login again with the fields kept from the first one (the reconnect road).
     HG_PORT(resendGameLogin, void());
     // `enterMainCall`: the enter-main routine.

@@ -8,6 +8,7 @@
 #include "app/public/FestivalPacket.h"
 #include "app/public/LuckyDrawPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/Activity.h"

@@ -4,6 +4,7 @@
 #include "game/activity/ActivityFixture.h"
 
 #include "app/global/EVT.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainModule.h"
 

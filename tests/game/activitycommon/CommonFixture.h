@@ -149,10 +149,11 @@ class CommonTest : public ::testing::Test {
         host.ClassName = "ActivityHostProbe";
         host.UiType = 3;
         UiTable::setRow(host);
-        for (const eUI probe : {eUI::UI_CHARGE, eUI::UI_ShopGoldNotEnough, eUI::UI_CommonAwardTips,
-                                eUI::UI_CommonUIMsgBox, eUI::UI_CommonNewMessage, eUI::UI_SevenDayChoiseUI,
-                                eUI::UI_HEROSTORESTORE, eUI::UI_STORY_CHAPTER, eUI::UI_ArenaUI,
-                                eUI::UI_ShenYouMainUI, eUI::UI_TimeDiscountUI, eUI::UI_GrouponMain}) {
+        for (const WindowId probe :
+             {eUI::UI_CHARGE, eUI::UI_ShopGoldNotEnough, eUI::UI_CommonAwardTips, eUI::UI_CommonUIMsgBox,
+              eUI::UI_CommonNewMessage, eUI::UI_SevenDayChoiseUI, eUI::UI_HEROSTORESTORE,
+              eUI::UI_STORY_CHAPTER, eUI::UI_ArenaUI, eUI::UI_ShenYouMainUI, eUI::UI_TimeDiscountUI,
+              eUI::UI_GrouponMain}) {
             probeWindow(probe);
         }
         client_->step();
@@ -239,7 +240,7 @@ class CommonTest : public ::testing::Test {
         client_->step();
     }
     // The arguments a probe window was last opened with.
-    UIArgs openedWith(eUI id) {
+    UIArgs openedWith(WindowId id) {
         auto probe = client_->window<ProbeWindowUI>(id);
         return probe ? probe->opened : UIArgs();
     }

@@ -5,6 +5,7 @@
 #include "game/activitycommon/CommonFixture.h"
 
 #include "app/public/ActivityPagePacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"

@@ -7,6 +7,7 @@
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/global/EVT.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/activity/ActivityEvents.h"
@@ -32,7 +33,7 @@ class CommonRoadTest : public LoginRoadFixture {
                                   this);
     }
     static bool isActivityKey(const evt::RedPointKey& key) {
-        const auto* window = std::get_if<eUI>(&key);
+        const auto* window = std::get_if<WindowId>(&key);
         return window != nullptr && *window == eUI::UI_ActivityMain;
     }
     void TearDown() override {

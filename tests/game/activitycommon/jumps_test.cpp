@@ -6,6 +6,7 @@
 #include "app/global/EVT.h"
 #include "app/global/helper/Checks.h"
 #include "app/public/GrouponPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/groupon/GrouponDataPool.h"
@@ -17,14 +18,14 @@ using namespace commontest;
 
 using T = ActivityType;
 
-pkt::ActivityOneItem jumpingTo(eUI window, ActivityType kind = T::LeiChong) {
+pkt::ActivityOneItem jumpingTo(WindowId window, ActivityType kind = T::LeiChong) {
     return activity(500, kind, {}, static_cast<std::uint32_t>(window));
 }
 
 TEST_F(CommonTest, LockedFeaturesShowTheirTips) {
     PlayerData::get().level = 5;
     const struct {
-        eUI window;
+        WindowId window;
         std::string tip;
     } cases[] = {
         {eUI::UI_STORY_CHAPTER, gamedata::getConsStr(110148, {GlobalFun::getOpenLevel(17)})},
@@ -39,7 +40,7 @@ TEST_F(CommonTest, LockedFeaturesShowTheirTips) {
     for (const auto& c : cases) {
         SCOPED_TRACE(eUIToString(c.window));
         tips_.clear();
-        const std::vector<eUI> before = client_->order();
+        const std::vector<WindowId> before = client_->order();
         const pkt::ActivityOneItem record = jumpingTo(c.window);
         ActivityCommon::goEvent(&record);
         client_->step();
@@ -96,14 +97,14 @@ TEST_F(CommonTest, AnyOtherWindowOpensOnlyWhenRegistered) {
     ActivityCommon::goEvent(&charge);
     EXPECT_TRUE(client_->isOpen(eUI::UI_CHARGE)) << "a registered window without a gate";
 
-    const std::vector<eUI> before = client_->order();
-    pkt::ActivityOneItem unknown = jumpingTo(static_cast<eUI>(65000));
+    const std::vector<WindowId> before = client_->order();
+    pkt::ActivityOneItem unknown = jumpingTo(static_cast<WindowId>(65000));
     ActivityCommon::goEvent(&unknown);
     client_->step();
     EXPECT_EQ(client_->order(), before) << "nothing opens";
     EXPECT_TRUE(client_->log().containsError("window 65000, which is not registered"));
 
-    pkt::ActivityOneItem none = jumpingTo(static_cast<eUI>(0));
+    pkt::ActivityOneItem none = jumpingTo(static_cast<WindowId>(0));
     ActivityCommon::goEvent(&none);
     ActivityCommon::goEvent(nullptr);
     EXPECT_EQ(client_->order(), before);

@@ -5,6 +5,7 @@
 #include "game/activitycommon/CommonFixture.h"
 
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityEvents.h"
@@ -145,7 +146,7 @@ TEST_F(CommonTest, RewardRowsShowTheirButtonsByState) {
     EXPECT_TRUE(shown(nowhere, "Button_goBtn"));
     EXPECT_FALSE(pressable(nowhere, "Button_goBtn")) << "an activity that leads nowhere";
     EXPECT_EQ(texture(in(nowhere, "Button_goBtn//Image_txt")), "text/txt-small-btn/qianwang.png");
-    const std::vector<eUI> before = client_->order();
+    const std::vector<WindowId> before = client_->order();
     tapIn(nowhere, "Button_goBtn");
     EXPECT_EQ(client_->order(), before) << "the dimmed go button opens nothing";
 

@@ -24,6 +24,7 @@
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/activity/ActivityWindowIds.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/SourceRoot.h"
@@ -53,13 +54,14 @@ class ActivityPagesTest : public LoginRoadFixture {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
-        for (const eUI probe : {eUI::UI_CommonAwardTips, eUI::UI_ShopGoldNotEnough, eUI::UI_CommonNewMessage,
-                                eUI::UI_CommonYesOrNo, eUI::UI_CommonUIShowTips, eUI::UI_CHARGE,
-                                eUI::UI_HSJBGetKeyUI, eUI::UI_HSJBShowJournal}) {
+        for (const WindowId probe :
+             {eUI::UI_CommonAwardTips, eUI::UI_ShopGoldNotEnough, eUI::UI_CommonNewMessage,
+              eUI::UI_CommonYesOrNo, eUI::UI_CommonUIShowTips, eUI::UI_CHARGE, eUI::UI_HSJBGetKeyUI,
+              eUI::UI_HSJBShowJournal}) {
             probeWindow(probe);
         }
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
-                                      shown.push_back(static_cast<eUI>(args.get<int>(0)));
+                                      shown.push_back(static_cast<WindowId>(args.get<int>(0)));
                                   }),
                                   this);
         ASSERT_TRUE(client.tap("//Button_login"));
@@ -87,7 +89,7 @@ class ActivityPagesTest : public LoginRoadFixture {
         return std::dynamic_pointer_cast<Page>(made);
     }
 
-    std::size_t shows(eUI id) const {
+    std::size_t shows(WindowId id) const {
         return static_cast<std::size_t>(std::count(shown.begin(), shown.end(), id));
     }
     // The rewards of the last reward pop-up; closes it so the next one opens afresh.
@@ -157,5 +159,5 @@ class ActivityPagesTest : public LoginRoadFixture {
     }
     devserver::ActivityPagesState& pages() { return server.featureState<devserver::ActivityPagesState>(); }
 
-    std::vector<eUI> shown;
+    std::vector<WindowId> shown;
 };

@@ -4,6 +4,7 @@
 #include "game/activitypages/ActivityPagesFixture.h"
 
 #include "app/public/ActivityPagePacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/KaiFuJJ.h"
 
 namespace {

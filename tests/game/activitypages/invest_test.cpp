@@ -5,8 +5,10 @@
 #include "game/activitypages/ActivityPagesFixture.h"
 
 #include "app/public/HeroStorePacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/ActivityKuangshi.h"
 #include "app/ui/activity/ActivityKuangshiBuyUI.h"
+#include "app/ui/activity/ActivityWindowIds.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 

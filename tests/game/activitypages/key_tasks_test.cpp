@@ -6,6 +6,7 @@
 #include "app/public/BeastTreasurePacket.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/activity/Activity.h"
+#include "app/ui/activity/ActivityWindowIds.h"
 #include "app/ui/activity/HSJBGetKeyUI.h"
 #include "app/ui/activity/HSJBMsg.h"
 #include "app/ui/activity/HSJBRecordUI.h"

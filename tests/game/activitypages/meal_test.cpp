@@ -3,6 +3,7 @@
 
 #include "game/activitypages/ActivityPagesFixture.h"
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/ActivityWine.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

@@ -4,6 +4,7 @@
 #include "game/activitypages/ActivityPagesFixture.h"
 
 #include "app/public/OpenServerLevelPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/ActivityOpenServer.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

@@ -11,6 +11,7 @@
 #include "app/public/bagsystem/BagServices.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/activity/ActivityPromotion.h"
+#include "app/ui/activity/ActivityWindowIds.h"
 #include "app/ui/activity/PromotionData.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "config/Config.h"

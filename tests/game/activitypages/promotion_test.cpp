@@ -8,7 +8,9 @@
 
 #include "app/public/ActivityPagePacket.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/ActivityNovice.h"
+#include "app/ui/activity/ActivityWindowIds.h"
 #include "app/ui/activity/PromotionData.h"
 #include "engine/ui/RichText.h"
 

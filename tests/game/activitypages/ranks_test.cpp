@@ -12,6 +12,7 @@
 #include "app/public/AllChargeWelfarePacket.h"
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/InfiniteResourcePacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/ActivityAllPeopleCharge.h"
 #include "app/ui/activity/ActivityFightRank.h"
 #include "app/ui/activity/ActivityQFCongZhiRank.h"

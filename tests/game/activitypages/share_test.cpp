@@ -8,6 +8,7 @@
 
 #include "app/public/ActivityPagePacket.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/ActivityShare.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "app/public/PrivilegeInvestPacket.h"
 #include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/activity/ActivityTeQuanTouz.h"
+#include "app/ui/activity/ActivityWindowIds.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/Button.h"

@@ -9,6 +9,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/InventoryEvents.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/WuXianZiYuanUI.h"
 #include "app/ui/activity/WuXiangShopUI.h"
 #include "app/ui/activity/WxShopData.h"

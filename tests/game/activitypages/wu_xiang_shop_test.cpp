@@ -6,6 +6,7 @@
 
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/InfiniteResourcePacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/WuXianZiYuanUI.h"
 #include "app/ui/activity/WuXiangShopUI.h"

@@ -4,6 +4,7 @@
 #include "game/activitypages/ActivityPagesFixture.h"
 
 #include "app/public/ZeroGiftPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/LingYuanGouDataPool.h"
 #include "app/ui/activity/LingYuanGouUI.h"
 

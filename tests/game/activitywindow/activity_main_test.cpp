@@ -6,6 +6,7 @@
 
 #include "app/global/EVT.h"
 #include "app/public/CommonPacketActivity.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/ActivityEvents.h"
 
 #include "engine/ui/TouchInput.h"

@@ -4,12 +4,14 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/ActivityMain.h"
 #include "app/ui/activity/SevenDayRetDataPool.h"
 #include "app/ui/activityNotice/ActivityNoticeData.h"
 #include "app/ui/activityNotice/ActivityNoticeUI.h"
+#include "app/ui/activityNotice/ActivityNoticeWindowIds.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Clock.h"

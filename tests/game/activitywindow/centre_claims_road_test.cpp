@@ -13,6 +13,7 @@
 #include "app/public/PlayerPacket.h"
 #include "app/public/TimeGiftPacket.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/activity/ActivityCommon.h"
 #include "app/ui/activity/ActivityDaily.h"
@@ -27,9 +28,11 @@
 #include "app/ui/midas/MidasBoxUI.h"
 #include "app/ui/midas/MidasDataPool.h"
 #include "app/ui/midas/MidasMain.h"
+#include "app/ui/midas/MidasWindowIds.h"
 #include "app/ui/sevenDay/SevenDay.h"
 #include "app/ui/timeGift/TimeGiftDataPool.h"
 #include "app/ui/timeGift/TimeGiftMainUI.h"
+#include "app/ui/timeGift/TimeGiftWindowIds.h"
 
 #include "engine/ui/TouchInput.h"
 
@@ -117,7 +120,8 @@ class CentreClaimsRoadTest : public ActivityRoadFixture {
 TEST_F(CentreClaimsRoadTest, TakingEverythingOfEveryPagePutsTheActivityRedPointOut) {
     // The sample VIP state counts from yesterday's level 2; the role is VIP 4 today.
     server.featureState<devserver::WelfareState>().vipLevel = 4;
-    for (const eUI probe : {eUI::UI_CommonNewMessage, eUI::UI_SevenDayChoiseUI, eUI::UI_ShopPurchaseUI}) {
+    for (const WindowId probe :
+         {eUI::UI_CommonNewMessage, eUI::UI_SevenDayChoiseUI, eUI::UI_ShopPurchaseUI}) {
         probeWindow(probe);
     }
     ASSERT_NO_FATAL_FAILURE(enter());

@@ -12,6 +12,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/activityNotice/ActivityNoticeData.h"
 #include "app/ui/activityNotice/ActivityNoticeUI.h"
+#include "app/ui/activityNotice/ActivityNoticeWindowIds.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 

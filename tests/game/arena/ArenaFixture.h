@@ -13,10 +13,12 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/RankedArenaPacket.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaMsg.h"
+#include "app/ui/arena/ArenaWindowIds.h"
 
 #include "engine/base/Clock.h"
 
@@ -67,7 +69,7 @@ class ArenaFixture : public ::testing::Test {
         PlayerData::get().level = 50;
         setEnergy(30);
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
-        for (const eUI id :
+        for (const WindowId id :
              {eUI::UI_ShopPurchasePower, eUI::UI_QuickUseTypeOne, eUI::UI_CommonUIMsgBox,
               eUI::UI_CommonUIShowTips, eUI::UI_ArenaLookDownServiceUI, eUI::UI_BATTLE_BEFORE_ANIM}) {
             probeWindow(id);

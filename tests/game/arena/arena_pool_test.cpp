@@ -14,10 +14,12 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneEvents.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/arena/ArenaMsg.h"
+#include "app/ui/arena/ArenaWindowIds.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/wanfa/Wanfa.h"
 

@@ -8,6 +8,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/arena/ArenaRankUI.h"
+#include "app/ui/arena/ArenaWindowIds.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Director.h"

@@ -12,8 +12,10 @@
 #include "app/public/RankedArenaPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaMsg.h"
+#include "app/ui/arena/ArenaWindowIds.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/KnightMsg.h"
 

@@ -10,7 +10,9 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/TextTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/arena/ArenaFightConfirmUI.h"
+#include "app/ui/arena/ArenaWindowIds.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "support/DataFolder.h"
@@ -70,7 +72,7 @@ class ArenaSweepTest : public arenatest::ArenaFixture {
         }
         EXPECT_TRUE(client_.tap("//Button_buy")) << [this] {
             std::string open;
-            for (const eUI id : client_.order()) {
+            for (const WindowId id : client_.order()) {
                 open += std::string(eUIToString(id)) + " ";
             }
             return open;
@@ -123,7 +125,7 @@ TEST_F(ArenaSweepTest, TooLittleEnergyOpensThePurchaseOrTheQuickUseAndStartsNoth
         std::uint32_t items;
         bool automatic;
         int count;
-        eUI opens;
+        WindowId opens;
     };
     for (const Case& c : {Case{"no items", 3, 0, false, 2, eUI::UI_ShopPurchasePower},
                           Case{"items, no auto-use", 3, 1, false, 2, eUI::UI_QuickUseTypeOne},

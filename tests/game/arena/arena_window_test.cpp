@@ -5,7 +5,9 @@
 
 #include "app/public/RankedArenaPacket.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/arena/ArenaUI.h"
+#include "app/ui/arena/ArenaWindowIds.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 
@@ -67,7 +69,7 @@ TEST_F(ArenaWindowTest, ATapIsCheckedForAnimationOwnEntryEnergyAndTheTopTenInTha
         std::int64_t energy;
         std::uint32_t target;  // 0: the own entry
         bool animating;
-        eUI opens;  // UI_Main for none
+        WindowId opens;  // UI_Main for none
         const char* box;
         bool sent;
     };
@@ -97,7 +99,7 @@ TEST_F(ArenaWindowTest, ATapIsCheckedForAnimationOwnEntryEnergyAndTheTopTenInTha
         client_.step();
         EXPECT_EQ(challenges(), before + (c.sent ? 1 : 0));
         EXPECT_EQ(window->isFight(), c.sent);
-        for (const eUI id : {eUI::UI_CommonUIMsgBox, eUI::UI_ShopPurchasePower}) {
+        for (const WindowId id : {eUI::UI_CommonUIMsgBox, eUI::UI_ShopPurchasePower}) {
             EXPECT_EQ(client_.isOpen(id), c.opens == id) << eUIToString(id);
         }
         if (c.opens == eUI::UI_CommonUIMsgBox) {

@@ -16,8 +16,10 @@
 #include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/arena/ArenaLookDownServiceRankUI.h"
 #include "app/ui/arena/ArenaLookDownServiceUI.h"
+#include "app/ui/arena/ArenaWindowIds.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/fightend/FightendWindowIds.h"
 
 #include "engine/base/Clock.h"
 #include "engine/ui/Controls.h"
@@ -88,7 +90,7 @@ class ArenaBossTest : public ::testing::Test {
         // The waiting layer closes on its awaited reply once the guide module is there.
         CoreHooks::get().isGuideLoaded = [] { return true; };
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
-        for (const eUI probe : {eUI::UI_BuZhen, eUI::UI_HELP}) {
+        for (const WindowId probe : {eUI::UI_BuZhen, eUI::UI_HELP}) {
             probeWindow(probe);
         }
         engine::Clock::setFixed(static_cast<double>(at(12, 30)));

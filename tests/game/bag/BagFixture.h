@@ -11,6 +11,7 @@
 #include "app/public/bagsystem/ItemExp.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/bag/InventoryReactions.h"
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
@@ -170,20 +171,20 @@ class BagTest : public ::testing::Test {
 // counted.
 class OpenedWindows {
   public:
-    OpenedWindows(TestClient& client, std::initializer_list<eUI> probes) : client_(client) {
-        for (const eUI id : probes) {
+    OpenedWindows(TestClient& client, std::initializer_list<WindowId> probes) : client_(client) {
+        for (const WindowId id : probes) {
             probeWindow(id);
         }
         client_.enterMainScene();
         client_.step();
-        const std::vector<eUI> start = client_.order();
+        const std::vector<WindowId> start = client_.order();
         start_.insert(start.begin(), start.end());
     }
 
     // The windows opened since the start, lowest first as the scene draws them (by layer, not by the order
     // they opened in).
     std::vector<int> ids() const {
-        const std::vector<eUI> order = client_.order();
+        const std::vector<WindowId> order = client_.order();
         std::vector<int> opened;
         for (auto id = order.rbegin(); id != order.rend(); ++id) {
             if (!start_.contains(*id)) {
@@ -193,21 +194,21 @@ class OpenedWindows {
         return opened;
     }
     // What probe `id` was opened with; empty when it is not open.
-    EventArgs args(eUI id) const {
+    EventArgs args(WindowId id) const {
         const auto probe = client_.window<ProbeWindowUI>(id);
         return probe ? probe->opened : EventArgs{};
     }
     // Closes what the case opened, so that the next step starts from the scene's start.
     void closeAll() {
         for (const int id : ids()) {
-            client_.close(static_cast<eUI>(id));
+            client_.close(static_cast<WindowId>(id));
         }
         client_.step();
     }
 
   private:
     TestClient& client_;
-    std::set<eUI> start_;
+    std::set<WindowId> start_;
 };
 
 // Records built as the server sends them.

@@ -6,6 +6,7 @@
 #include "app/global/EVT.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/GameUI/eUI.h"
+#include "app/ui/bag/BagWindowIds.h"
 #include "app/ui/common/baseInfo/BagFullUI.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ class InventoryWindowsTest : public InventoryTest {
         client_ = std::make_unique<TestClient>();
         onClient_ = true;
         InventoryTest::SetUp();
-        windows_.emplace(*client_, std::initializer_list<eUI>{eUI::UI_BagFull});
+        windows_.emplace(*client_, std::initializer_list<WindowId>{eUI::UI_BagFull});
     }
     void TearDown() override {
         InventoryTest::TearDown();
@@ -229,9 +230,9 @@ TEST_F(InventoryTest, SoulWeaponDeletionsRedrawTheSoulWeaponShows) {
 }
 
 TEST_F(InventoryTest, ComposeFlagsFollowFragmentCounts) {
-    std::vector<std::pair<bool, eUI>> redPoints;
+    std::vector<std::pair<bool, WindowId>> redPoints;
     const auto listen = [&](bool open) {
-        return [&, open](const EventArgs& args) { redPoints.emplace_back(open, args.get<eUI>(0)); };
+        return [&, open](const EventArgs& args) { redPoints.emplace_back(open, args.get<WindowId>(0)); };
     };
     EventManager::registEvent(EVT::UI_RED_POINT_OPEN, listen(true));
     EventManager::registEvent(EVT::UI_RED_POINT_CLOSE, listen(false));
@@ -268,7 +269,7 @@ class InventoryReactionsTest : public InventoryTest {
     void recordTrail() {
         const auto point = [this](const char* state) {
             return [this, state](const EventArgs& args) {
-                trail_.push_back(std::string(state) + " " + std::string(eUIToString(args.get<eUI>(0))));
+                trail_.push_back(std::string(state) + " " + std::string(eUIToString(args.get<WindowId>(0))));
             };
         };
         EventManager::registEvent(EVT::UI_RED_POINT_OPEN, point("lit"));

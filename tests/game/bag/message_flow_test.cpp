@@ -8,6 +8,7 @@
 #include "app/global/EVT.h"
 #include "app/public/BagPacket.h"
 #include "app/public/BagSalePacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/XingMing/XMData.h"
 #include "app/ui/bag/Bag.h"
@@ -75,9 +76,9 @@ class MessageFlowTest : public BagTest {
         }
         client_->push(PktType::S2C_InventoryList, bag);
         windows_.emplace(*client_,
-                         std::initializer_list<eUI>{eUI::UI_XingMingReward, eUI::UI_QuickUseTypeOne,
-                                                    eUI::UI_QuickUseTypeTwo, eUI::UI_QuickUseTypeThree,
-                                                    eUI::UI_BagFull, eUI::UI_CommonAwardTips});
+                         std::initializer_list<WindowId>{eUI::UI_XingMingReward, eUI::UI_QuickUseTypeOne,
+                                                         eUI::UI_QuickUseTypeTwo, eUI::UI_QuickUseTypeThree,
+                                                         eUI::UI_BagFull, eUI::UI_CommonAwardTips});
     }
 
     void TearDown() override {

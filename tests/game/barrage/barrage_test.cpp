@@ -8,12 +8,14 @@
 
 #include "app/public/ChatPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/chat/BarrageLimitUI.h"
 #include "app/ui/chat/BarrageMsg.h"
 #include "app/ui/chat/BarrageSendUI.h"
 #include "app/ui/chat/ChatBarrageEvents.h"
 #include "app/ui/chat/ChatBarrageUI.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/base/Clock.h"

@@ -146,7 +146,7 @@ class CheckpointBattleTest : public ::testing::Test {
     }
 
     // The window's tap panel, once it takes taps: tapped until the window goes.
-    bool tapAway(eUI id, const std::string& panel) {
+    bool tapAway(WindowId id, const std::string& panel) {
         return client.runUntil(
             [&] {
                 if (!client.isOpen(id)) {

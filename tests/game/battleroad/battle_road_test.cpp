@@ -4,6 +4,7 @@
 
 #include "BattleRoadFixture.h"
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/window/BattleUI.h"
 
 #include "engine/base/Director.h"

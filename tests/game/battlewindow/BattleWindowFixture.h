@@ -7,6 +7,7 @@
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/window/BattleUI.h"

@@ -5,6 +5,7 @@
 #include "support/TestClient.h"
 
 #include "app/global/helper/Checks.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/window/BattleControls.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -7,6 +7,7 @@
 #include "app/global/EVT.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/actor/Actor.h"
@@ -50,7 +51,7 @@ TEST_F(BattleCurtainTest, TheWindowOpensAtTheFrameEventBeneathTheCurtainWhichSwa
     client.runFor(0.2);
     ASSERT_TRUE(client.isOpen(eUI::UI_BATTLE));
     ASSERT_TRUE(client.isOpen(eUI::UI_BATTLE_BEFORE_ANIM));
-    const std::vector<eUI> order = client.order();
+    const std::vector<WindowId> order = client.order();
     ASSERT_GE(order.size(), 2U);
     EXPECT_EQ(order[0], eUI::UI_BATTLE_BEFORE_ANIM) << "the curtain stays above the battle window";
     EXPECT_EQ(appeared, 0);

@@ -107,8 +107,8 @@ class BountyArenaTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const eUI probe : {eUI::UI_ShopGoldNotEnough, eUI::UI_CommonAwardTips, eUI::UI_CommonNewMessage,
-                                eUI::UI_HELP, eUI::UI_BuZhen}) {
+        for (const WindowId probe : {eUI::UI_ShopGoldNotEnough, eUI::UI_CommonAwardTips,
+                                     eUI::UI_CommonNewMessage, eUI::UI_HELP, eUI::UI_BuZhen}) {
             probeWindow(probe);
         }
         client_->step();
@@ -134,7 +134,7 @@ class BountyArenaTest : public ::testing::Test {
         return FenZhengquickEntry::shownStatuses(FenZhengquickEntry::DFZL).contains(1);
     }
     // Nodes of that name under the window (the rows a table built).
-    std::size_t countNamed(eUI id, const std::string& name, bool shownOnly = false) {
+    std::size_t countNamed(WindowId id, const std::string& name, bool shownOnly = false) {
         std::size_t count = 0;
         std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
             if (shownOnly && !node.isVisible()) {

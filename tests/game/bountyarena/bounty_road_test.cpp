@@ -7,7 +7,9 @@
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/public/BountyArenaPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/data/BattleMsg.h"
+#include "app/ui/fightend/FightendWindowIds.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "app/global/EVT.h"
 #include "app/public/BountyArenaPacket.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/peakroad/PeakRoadTables.h"

@@ -6,6 +6,7 @@
 
 #include "app/global/EVT.h"
 #include "app/public/BountyArenaPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/peakroad/PeakRoadMainUI.h"
@@ -14,6 +15,7 @@
 #include "app/ui/peakroad/PeakRoadReviewUI.h"
 #include "app/ui/peakroad/PeakRoadScoreRewardUI.h"
 #include "app/ui/peakroad/PeakroadEvents.h"
+#include "app/ui/peakroad/PeakroadWindowIds.h"
 
 #include "engine/ui/Widget.h"
 

@@ -5,6 +5,8 @@
 #include "game/boxequip/BoxEquipFixture.h"
 
 #include "app/public/HiddenWeaponPacket.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/boxEquipment/BoxEquipmentWindowIds.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_EquipmentDevelopeLayerUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_JinjieResultUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_QhDaShiUI.h"

@@ -9,8 +9,10 @@
 
 #include "app/global/EVT.h"
 #include "app/public/bagsystem/FormationRuntime.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/boxEquipment/BoxEquipEvents.h"
 #include "app/ui/boxEquipment/BoxEquipment.h"
+#include "app/ui/boxEquipment/BoxEquipmentWindowIds.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_EquipSelectUI.h"

@@ -6,6 +6,8 @@
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/HiddenWeaponPacket.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/boxEquipment/BoxEquipmentWindowIds.h"
 #include "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_Bless.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_EquipSelectUI.h"

@@ -5,6 +5,7 @@
 
 #include "devserver/DevServerChallengeRanks.h"
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/GroupDup/GroupDupMsg.h"
 #include "app/ui/GroupDup/GroupDupRankUI.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
@@ -12,6 +13,7 @@
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
 #include "app/ui/ancientRuins/AncientRuinsRankUI.h"
+#include "app/ui/ancientRuins/AncientRuinsWindowIds.h"
 #include "app/ui/wanfa/WanFaMsg.h"
 #include "app/ui/wanfa/Wanfa.h"
 
@@ -48,7 +50,7 @@ class ChallengeRanksRoadTest : public LoginRoadFixture {
         }
         return list;
     }
-    bool opened(eUI id) {
+    bool opened(WindowId id) {
         return waitFor([this, id] { return client.isShown(id); });
     }
     bool visible(std::string_view path) {

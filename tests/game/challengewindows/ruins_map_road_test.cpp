@@ -9,8 +9,10 @@
 
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
+#include "app/ui/ancientRuins/AncientRuinsWindowIds.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "game/challengewindows/RuinsTargets.h"

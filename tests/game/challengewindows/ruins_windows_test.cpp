@@ -12,11 +12,13 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/ancientRuins/AncientRuinsInfoUI.h"
 #include "app/ui/ancientRuins/AncientRuinsMainUI.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
 #include "app/ui/ancientRuins/AncientRuinsRewardUI.h"
+#include "app/ui/ancientRuins/AncientRuinsWindowIds.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
@@ -81,7 +83,7 @@ class RuinsWindowsTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const eUI probe : {eUI::UI_ShopGoldNotEnough, eUI::UI_CommonAwardTips, eUI::UI_BuZhen}) {
+        for (const WindowId probe : {eUI::UI_ShopGoldNotEnough, eUI::UI_CommonAwardTips, eUI::UI_BuZhen}) {
             probeWindow(probe);
         }
         client_->step();
@@ -97,7 +99,7 @@ class RuinsWindowsTest : public ::testing::Test {
         client_->push(PktType::S2C_VoidBattleFieldData, state);
         client_->step();
     }
-    void openWindow(eUI id) {
+    void openWindow(WindowId id) {
         ASSERT_TRUE(client_->open(id).value_or(false) || client_->isOpen(id)) << eUIToString(id);
         // Past the pop-in, so taps land where the widgets stand.
         client_->runFor(0.5);

@@ -10,15 +10,18 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/TeamDupPacket.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/GroupDup/FightEndGroupDupWinUI.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupMsg.h"
 #include "app/ui/GroupDup/GroupDupPreviewUI.h"
 #include "app/ui/GroupDup/GroupDupRankUI.h"
+#include "app/ui/GroupDup/GroupDupWindowIds.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/fightend/FightEndDispatch.h"
+#include "app/ui/fightend/FightendWindowIds.h"
 #include "app/ui/wanfa/WanFaMsg.h"
 #include "app/ui/wanfa/Wanfa.h"
 
@@ -69,7 +72,7 @@ class TeamDupWindowsTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const eUI probe : {eUI::UI_BATTLE, eUI::UI_FightEndAncientLoseUI}) {
+        for (const WindowId probe : {eUI::UI_BATTLE, eUI::UI_FightEndAncientLoseUI}) {
             probeWindow(probe, probe == eUI::UI_BATTLE ? 2 : 4);
         }
         client_->step();

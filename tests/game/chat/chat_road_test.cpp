@@ -15,10 +15,12 @@
 #include "app/public/PacketEnum.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/chat/ChatMsg.h"
 #include "app/ui/chat/ChatUI.h"
 #include "app/ui/legion/LegionMsg.h"
+#include "app/ui/legion/LegionWindowIds.h"
 #ifdef HG_DEV_TOOLS
 #include "app/ui/Debug/DebugUI.h"
 #endif

@@ -91,7 +91,7 @@ class ChatSlotTest : public LoginRoadFixture {
 
     // The widgets of the window that the player can see and tap and whose tap at their centre the chat slot
     // takes, with the slot's button that takes it.
-    std::vector<std::string> unreachable(eUI id, bool (*counts)(const engine::ui::Widget&),
+    std::vector<std::string> unreachable(WindowId id, bool (*counts)(const engine::ui::Widget&),
                                          std::size_t& checked) {
         std::vector<std::string> faults;
         const std::shared_ptr<GameUI> window = client.window(id);
@@ -150,7 +150,7 @@ bool isItemIcon(const engine::ui::Widget& widget) {
 
 TEST_F(ChatSlotTest, TheFloatingButtonsLeaveTheButtonsOfTheWindowsBelowToTheirTaps) {
     struct Case {
-        eUI id;
+        WindowId id;
         const char* what;
         bool (*counts)(const engine::ui::Widget&);
         std::size_t atLeast;
@@ -195,7 +195,7 @@ TEST_F(ChatSlotTest, TheFloatingButtonsLeaveTheButtonsOfTheWindowsBelowToTheirTa
 // The voucher button floats over the main city screen only: over the bag's rows, the daily tasks' go buttons
 // or a talk it would lie on their buttons, so it goes while another window is in front and comes back after.
 TEST_F(ChatSlotTest, TheVoucherButtonShowsOverTheMainCityOnly) {
-    for (const eUI id : {eUI::UI_INVENTORY, eUI::UI_DayTask, eUI::UI_Knight}) {
+    for (const WindowId id : {eUI::UI_INVENTORY, eUI::UI_DayTask, eUI::UI_Knight}) {
         SCOPED_TRACE(static_cast<int>(id));
         ASSERT_TRUE(client.open(id).has_value());
         ASSERT_TRUE(waitFor([&] { return client.isShown(id); }));

@@ -90,7 +90,7 @@ class CleanupExTest : public ::testing::Test {
         setStamina(100);
         setWarTokens(10);
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
-        for (const eUI probe : {eUI::UI_ShopPurchasePower, eUI::UI_CommonUIShowTips, eUI::UI_BagFull}) {
+        for (const WindowId probe : {eUI::UI_ShopPurchasePower, eUI::UI_CommonUIShowTips, eUI::UI_BagFull}) {
             probeWindow(probe);
         }
     }

@@ -11,8 +11,11 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/FubenModule/CleanupExEvents.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shouzuruqing/ShouzuruqingWindowIds.h"
 
 namespace cleanupextest {
 namespace {
@@ -240,7 +243,7 @@ TEST_F(CleanupExRunTest, ShortStaminaAndFullBagsEndTheRunWithTheirWindows) {
         std::uint32_t items;
         int heroBag;
         int equipmentBag;
-        std::optional<eUI> window;
+        std::optional<WindowId> window;
         std::size_t itemUses;
     };
     const Case cases[] = {

@@ -8,6 +8,8 @@
 #include "app/public/SweepSettingPacket.h"
 #include "app/public/bagsystem/ItemExp.h"
 #include "app/ui/FubenModule/CleanupExMainUI.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/Controls.h"
@@ -140,7 +142,7 @@ TEST_F(CleanupExWindowTest, ConfirmSavesStartsAndOpensTheProgressOnlyWhenTheFirs
             EXPECT_EQ(client().sentCount(PktType::CS_UpSetMainClearnFlag), flagsBefore + 1);
         }
         EXPECT_EQ(client().isOpen(eUI::UI_ShopPurchasePower), c.stamina < 6 && !c.settingsStay);
-        for (const eUI id : {eUI::UI_CleanupSet1UI, eUI::UI_CleanupMainUI, eUI::UI_ShopPurchasePower}) {
+        for (const WindowId id : {eUI::UI_CleanupSet1UI, eUI::UI_CleanupMainUI, eUI::UI_ShopPurchasePower}) {
             client().close(id);
         }
         if (pool().isEx()) {

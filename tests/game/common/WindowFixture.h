@@ -13,7 +13,9 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/BarrageData.h"
+#include "app/ui/common/CommonWindowIds.h"
 #include "app/ui/common/SystemSettings.h"
 #include "app/ui/knight/FormationStore.h"
 
@@ -37,7 +39,7 @@ inline void resetCommonState() {
 
 // The rows this area's windows need in the window registry.
 inline void addCommonRows() {
-    const auto row = [](eUI id, const char* className, std::int64_t layer, std::int64_t single) {
+    const auto row = [](WindowId id, const char* className, std::int64_t layer, std::int64_t single) {
         UiRow entry;
         entry.defineid = static_cast<std::int64_t>(id);
         entry.ClassName = className;

@@ -9,11 +9,15 @@
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/boxEquipment/BoxEquipmentWindowIds.h"
 #include "app/ui/boxEquipment/ui/BaseInfoAnqiMainUI.h"
+#include "app/ui/common/CommonWindowIds.h"
 #include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
 #include "app/ui/helper/GlobalFunSound.h"
 #include "app/ui/helper/TopStatus.h"
 #include "app/ui/hunbing/HunBingSuipianUI.h"
+#include "app/ui/hunbing/HunbingWindowIds.h"
 #include "app/ui/knight/FormationTable.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutLoader.h"
@@ -29,12 +33,12 @@ class RecordingUI : public GameUI {
   public:
     void init(const UIArgs& args) override {
         GameUI::init(args);
-        opened().push_back({eUI{}, args});
+        opened().push_back({WindowId{}, args});
     }
     // The id is known once the window is added.
     void build() override { opened().back().id = id(); }
     struct Opened {
-        eUI id;
+        WindowId id;
         UIArgs args;
     };
     static std::vector<Opened>& opened() {
@@ -59,11 +63,11 @@ class OpenersTest : public WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         RecordingUI::opened().clear();
-        for (eUI id : {eUI::UI_BaseInfoKnightMain, eUI::UI_BaseInfoEqupiMain, eUI::UI_BaseInfoTreasureMain,
-                       eUI::UI_BaseInfoWingMainUI, eUI::BaseInfoAnqiMainUI, eUI::UI_HunBingSuipianUI,
-                       eUI::UI_SHENHE_BASEINFO_UI, eUI::UI_DropinfoDropInfo, eUI::UI_DropInfoJueXing,
-                       eUI::UI_CHAPTER, eUI::UI_VIP_CHAPTER, eUI::UI_DUP_STORY, eUI::UI_NoGoods,
-                       eUI::UI_RoleInfo, eUI::UI_DropinfoAcquire, eUI::UI_HELP}) {
+        for (WindowId id : {eUI::UI_BaseInfoKnightMain, eUI::UI_BaseInfoEqupiMain,
+                            eUI::UI_BaseInfoTreasureMain, eUI::UI_BaseInfoWingMainUI, eUI::BaseInfoAnqiMainUI,
+                            eUI::UI_HunBingSuipianUI, eUI::UI_SHENHE_BASEINFO_UI, eUI::UI_DropinfoDropInfo,
+                            eUI::UI_DropInfoJueXing, eUI::UI_CHAPTER, eUI::UI_VIP_CHAPTER, eUI::UI_DUP_STORY,
+                            eUI::UI_NoGoods, eUI::UI_RoleInfo, eUI::UI_DropinfoAcquire, eUI::UI_HELP}) {
             UiRow row;
             row.defineid = static_cast<std::int64_t>(id);
             row.ClassName = "RecordingUI";
@@ -102,7 +106,7 @@ TEST_F(OpenersTest, InfoWindowsOpenByShowTypeWithTheirIdAndPage) {
     struct Case {
         std::int64_t id;
         std::int64_t showType;
-        eUI window;
+        WindowId window;
         std::int64_t shownId;
         int page;
     };

@@ -3,6 +3,8 @@
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/common/CommonWindowIds.h"
 #include "app/ui/common/SystemSetUp.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "engine/platform/Audio.h"

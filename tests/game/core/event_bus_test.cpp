@@ -182,7 +182,7 @@ TEST_F(EventBusTest, ArgumentsAreTyped) {
     EXPECT_EQ(enums.raw(0).type(), typeid(std::int64_t));
     EXPECT_EQ(enums.get<std::int64_t>(0), 54);
     EXPECT_EQ(enums.get<decltype(plain)>(0), plain);
-    EXPECT_EQ(enums.get<eUI>(1), eUI::UI_INVENTORY);
+    EXPECT_EQ(enums.get<WindowId>(1), eUI::UI_INVENTORY);
     EXPECT_THROW(enums.get<int>(1), engine::ScriptError);
 }
 

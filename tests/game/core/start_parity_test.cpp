@@ -9,6 +9,7 @@
 #include "app/ResLoadMgr.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/HookReport.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/guide/GuideManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"

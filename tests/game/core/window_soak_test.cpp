@@ -5,7 +5,7 @@
 #include "support/TestClient.h"
 
 #include "app/ui/GameUI/UiTable.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +48,8 @@ TEST(WindowSoak, OpeningAndClosingWindowsThousandsOfTimesDoesNotGrowTheHeap) {
     client.enterMainScene();
     client.step();
     // The first windows of the table that open with no subject, as a player opens them from the main city.
-    std::vector<eUI> windows;
-    for (const eUIName& entry : kEUINames) {
+    std::vector<WindowId> windows;
+    for (const WindowName& entry : WindowIds::gathered()) {
         if (windows.size() == kWindows) {
             break;
         }
@@ -70,7 +70,7 @@ TEST(WindowSoak, OpeningAndClosingWindowsThousandsOfTimesDoesNotGrowTheHeap) {
     ASSERT_EQ(windows.size(), kWindows);
 
     const auto round = [&] {
-        for (const eUI id : windows) {
+        for (const WindowId id : windows) {
             client.open(id);
             client.step();
             client.close(id);

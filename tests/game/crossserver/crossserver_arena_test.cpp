@@ -21,6 +21,7 @@
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/crossserver/CrossServerInviteUI.h"
 #include "app/ui/crossserver/CrossServerMsg.h"
+#include "app/ui/crossserver/CrossserverWindowIds.h"
 #include "app/ui/crossserver/JiFenSaiWinRewardUI.h"
 
 #include "engine/base/Clock.h"
@@ -59,7 +60,7 @@ class CrossServerArenaTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const eUI probe :
+        for (const WindowId probe :
              {eUI::UI_FullScreenShadeUI, eUI::UI_CommonUIMsgBox, eUI::UI_CommonBuyTimesUI}) {
             probeWindow(probe);
         }

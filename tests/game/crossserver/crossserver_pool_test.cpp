@@ -19,6 +19,7 @@
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/crossserver/CrossServerEvents.h"
 #include "app/ui/crossserver/CrossServerMsg.h"
+#include "app/ui/crossserver/CrossserverWindowIds.h"
 
 #include "engine/base/Clock.h"
 

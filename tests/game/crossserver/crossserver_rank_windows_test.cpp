@@ -13,6 +13,7 @@
 #include "app/ui/crossserver/ContestRankRewardUI.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/crossserver/CrossServerMsg.h"
+#include "app/ui/crossserver/CrossserverWindowIds.h"
 #include "app/ui/crossserver/JiFenRankAndRewardUI.h"
 
 #include "engine/ui/LayoutLoader.h"

@@ -11,10 +11,12 @@
 #include "app/global/EventManager.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/crossserver/ContestPoints.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/crossserver/CrossServerEntryUI.h"
 #include "app/ui/crossserver/CrossServerMsg.h"
+#include "app/ui/crossserver/CrossserverWindowIds.h"
 
 #include <algorithm>
 

@@ -21,6 +21,7 @@
 #include "app/ui/crossserver/CrossServerEntryUI.h"
 #include "app/ui/crossserver/CrossServerEvents.h"
 #include "app/ui/crossserver/CrossServerMsg.h"
+#include "app/ui/crossserver/CrossserverWindowIds.h"
 #include "app/ui/crossserver/JiFenSaiUI.h"
 #include "app/ui/crossserver/SelectCampUI.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
@@ -75,7 +76,7 @@ class CrossServerWindowsTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const eUI probe : {eUI::UI_ShopGoldNotEnough, eUI::UI_CROSS_SERVER_ARENA, eUI::UI_HELP}) {
+        for (const WindowId probe : {eUI::UI_ShopGoldNotEnough, eUI::UI_CROSS_SERVER_ARENA, eUI::UI_HELP}) {
             probeWindow(probe);
         }
         client.step();

@@ -46,8 +46,8 @@ class DayEventsTest : public ::testing::Test {
         player.guid = "role-me";
         CoreHooks::get().isGuideLoaded = [] { return true; };
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
-        for (const eUI probe : {eUI::UI_CommonAwardTips, eUI::UI_CHARGE, eUI::UI_ShopGoldNotEnough,
-                                eUI::UI_SevenDayChoiseUI, eUI::UI_CommonUIShowTips}) {
+        for (const WindowId probe : {eUI::UI_CommonAwardTips, eUI::UI_CHARGE, eUI::UI_ShopGoldNotEnough,
+                                     eUI::UI_SevenDayChoiseUI, eUI::UI_CommonUIShowTips}) {
             probeWindow(probe);
         }
         EventManager::registEvent(
@@ -67,7 +67,7 @@ class DayEventsTest : public ::testing::Test {
     }
 
     static int keyOf(const evt::RedPointKey& key) {
-        if (const eUI* id = std::get_if<eUI>(&key)) {
+        if (const WindowId* id = std::get_if<WindowId>(&key)) {
             return static_cast<int>(*id);
         }
         return std::get<RedPoint::Key>(key);

@@ -10,14 +10,17 @@
 #include "app/public/PlayerPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/dayTask/DayTaskData.h"
 #include "app/ui/dayTask/DayTaskUI.h"
 #include "app/ui/dayTask/IntegralBoxUI.h"
 #include "app/ui/roulette/RouletteDataPool.h"
 #include "app/ui/roulette/RouletteNormalMainUI.h"
 #include "app/ui/roulette/RouletteWeekendMainUI.h"
+#include "app/ui/roulette/RouletteWindowIds.h"
 #include "app/ui/sevenDay/SevenDayDataPool.h"
 #include "app/ui/sevenDay/SevenDayUI.h"
+#include "app/ui/sevenDay/SevenDayWindowIds.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/dayTask/DayTaskData.h"
 #include "app/ui/dayTask/DayTaskEvents.h"
@@ -267,7 +268,7 @@ TEST_F(DayTaskTest, EveryGoButtonRunsTheFeatureJumpItsRowNames) {
     }
     struct Case {
         std::uint32_t task;
-        eUI opens;
+        WindowId opens;
     };
     const std::vector<Case> cases{{1001, eUI::UI_CHAPTER},        {1002, eUI::UI_ELITE_CHAPTER},
                                   {1003, eUI::UI_ArenaUI},        {1004, eUI::UI_STORE},

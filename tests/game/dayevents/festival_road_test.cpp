@@ -8,10 +8,12 @@
 
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/ActivityEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/ActivityMsg.h"
 #include "app/ui/festivalActivity/FestivalActivityDataPool.h"
 #include "app/ui/festivalActivity/FestivalActivityExchangeUI.h"
 #include "app/ui/festivalActivity/FestivalActivityMainUI.h"
+#include "app/ui/festivalActivity/FestivalActivityWindowIds.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/ActivityEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/festivalActivity/FestivalActivityDataPool.h"
 #include "app/ui/festivalActivity/FestivalEvents.h"
 

@@ -11,11 +11,13 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/ActivityEnums.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/festivalActivity/FestivalActivityDataPool.h"
 #include "app/ui/festivalActivity/FestivalActivityExchangeUI.h"
 #include "app/ui/festivalActivity/FestivalActivityExplainUI.h"
 #include "app/ui/festivalActivity/FestivalActivityMainUI.h"
+#include "app/ui/festivalActivity/FestivalActivityWindowIds.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/sevenDay/SevenDay.h"
 
@@ -91,7 +93,7 @@ class FestivalWindowTest : public DayEventsTest {
         return client_->lastSent<pkt::CS_ActivityGetEnc>(PktType::CS_ActivityGetEnc);
     }
 
-    void choose(eUI key, int chosen) {
+    void choose(WindowId key, int chosen) {
         EventManager::sendEvent(evt::SEVEN_CHOISERESULT{key, chosen});
         client_->step();
     }

@@ -8,6 +8,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/WeekendSignPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/SignInTables.h"
 #include "app/ui/roulette/Roulette.h"
 #include "app/ui/roulette/RouletteDataPool.h"
@@ -15,6 +16,7 @@
 #include "app/ui/roulette/RouletteNormalMainUI.h"
 #include "app/ui/roulette/RouletteRecordUI.h"
 #include "app/ui/roulette/RouletteWeekendMainUI.h"
+#include "app/ui/roulette/RouletteWindowIds.h"
 
 #include "engine/base/Director.h"
 
@@ -68,7 +70,7 @@ TEST_F(RouletteTest, TheArrowStopsInTheMiddleOfTheSlotsEighth) {
 TEST_F(RouletteTest, TheServerDayChoosesTheWheelWithSundayCountedAsSeven) {
     struct Case {
         std::int64_t daysAfterWednesday;
-        eUI window;
+        WindowId window;
     };
     for (const Case c : {Case{0, eUI::UI_RouletteNormalMain}, Case{2, eUI::UI_RouletteNormalMain},
                          Case{3, eUI::UI_RouletteWeekendMain}, Case{4, eUI::UI_RouletteWeekendMain},

@@ -14,7 +14,9 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/RedPoint.h"
+#include "app/ui/common/CommonWindowIds.h"
 #include "app/ui/sevenDay/SevenDay.h"
 #include "app/ui/sevenDay/SevenDayDataPool.h"
 #include "app/ui/sevenDay/SevenDayEvents.h"
@@ -22,6 +24,7 @@
 #include "app/ui/sevenDay/SevenDayMsg.h"
 #include "app/ui/sevenDay/SevenDayRewardPreviewUI.h"
 #include "app/ui/sevenDay/SevenDayUI.h"
+#include "app/ui/sevenDay/SevenDayWindowIds.h"
 #include "config/Config.h"
 
 #include "engine/base/Node.h"
@@ -221,7 +224,7 @@ TEST_F(SevenDayPoolTest, AGoButtonTakesTheRoadItsWindowIdNames) {
     struct Case {
         std::uint32_t jump;
         std::uint32_t param;
-        std::optional<eUI> opens;
+        std::optional<WindowId> opens;
         const char* what;
         std::vector<std::string> tips;
     };
@@ -269,7 +272,8 @@ TEST_F(SevenDayPoolTest, AGoButtonTakesTheRoadItsWindowIdNames) {
         tips_.clear();
         window->pressGo(static_cast<std::size_t>(at - shown.begin()));
         client_->step();
-        EXPECT_FALSE(client_->isOpen(static_cast<eUI>(c.jump)) && c.opens != static_cast<eUI>(c.jump))
+        EXPECT_FALSE(client_->isOpen(static_cast<WindowId>(c.jump)) &&
+                     c.opens != static_cast<WindowId>(c.jump))
             << c.what;
         EXPECT_EQ(tips_, c.tips) << c.what;
         if (c.opens) {
@@ -425,7 +429,7 @@ TEST_F(SevenDayPoolTest, ThePreviewIconsOpenTheirInfoAndHeroesAndRareItemsGlow) 
     struct Case {
         std::int64_t id;
         bool glows;
-        eUI opens;
+        WindowId opens;
     };
     for (const Case c :
          {Case{21011, true, eUI::UI_BaseInfoKnightMain}, Case{40539, true, eUI::UI_DropinfoDropInfo},

@@ -9,11 +9,13 @@
 #include "app/public/OneDiamondPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/WeekTargetPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/day7target/Day7TargetDataPool.h"
 #include "app/ui/day7target/Day7TargetMainUI.h"
 #include "app/ui/oneDiamondIndiana/IndianaDataPool.h"
 #include "app/ui/oneDiamondIndiana/IndianaMainUI.h"
+#include "app/ui/oneDiamondIndiana/OneDiamondIndianaWindowIds.h"
 #include "app/ui/velkaris/VelkarisRewardPreviewUI.h"
 
 #include "engine/ui/Button.h"

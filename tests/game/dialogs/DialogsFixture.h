@@ -20,6 +20,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/eUI.h"
+#include "app/ui/common/CommonWindowIds.h"
 #include "app/ui/common/dropinfo/DropinfoDropInfoUI.h"
 
 #include "engine/ui/Text.h"
@@ -108,8 +109,8 @@ class DialogsTest : public ::testing::Test {
         PlayerData::reload();
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
         BagServices::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
-        for (eUI probe : {eUI::UI_CHARGE, eUI::UI_WUXIANZIYUAN_UI, eUI::UI_BagFull, eUI::UI_DropinfoDropInfo,
-                          eUI::UI_BaseInfoKnightMain}) {
+        for (WindowId probe : {eUI::UI_CHARGE, eUI::UI_WUXIANZIYUAN_UI, eUI::UI_BagFull,
+                               eUI::UI_DropinfoDropInfo, eUI::UI_BaseInfoKnightMain}) {
             probeWindow(probe);
         }
     }
@@ -148,7 +149,7 @@ class DialogsTest : public ::testing::Test {
     // Lets a closing animation finish.
     void settle() { client_->runFor(0.2); }
     template <class T>
-    std::shared_ptr<T> window(eUI id) {
+    std::shared_ptr<T> window(WindowId id) {
         return client_->window<T>(id);
     }
 

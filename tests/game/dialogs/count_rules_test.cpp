@@ -6,6 +6,7 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/quickuse/QuickComposeUI.h"
 #include "app/ui/common/quickuse/QuickUseTypeOneUI.h"
 #include "app/ui/common/quickuse/QuickUseTypeThreeUI.h"

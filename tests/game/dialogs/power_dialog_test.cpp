@@ -9,6 +9,7 @@
 #include "app/public/HeroStorePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 

@@ -7,6 +7,7 @@
 #include "app/public/HiddenWeaponPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/quickuse/QuickComposeUI.h"
 
 #include "engine/base/Crash.h"

@@ -7,6 +7,8 @@
 #include "app/public/HeroStorePacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/common/CommonWindowIds.h"
 #include "app/ui/common/quickuse/QuickUseTypeOneUI.h"
 #include "app/ui/common/quickuse/QuickUseTypeThreeUI.h"
 #include "app/ui/common/quickuse/QuickUseTypeTwoUI.h"

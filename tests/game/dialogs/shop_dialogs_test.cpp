@@ -7,6 +7,8 @@
 #include "app/public/HeroStorePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/common/CommonWindowIds.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/PurchaseHost.h"
@@ -38,7 +40,7 @@ struct Shelf {
 // checks that the extra arguments come back unchanged.
 class RecordingHost : public PurchaseHost {
   public:
-    RecordingHost(TestClient& client, eUI dialog) : client_(client), dialog_(dialog) {}
+    RecordingHost(TestClient& client, WindowId dialog) : client_(client), dialog_(dialog) {}
 
     PurchaseQuote calPrice(std::int64_t count, const PurchaseExtras& extras) override {
         check(extras);
@@ -71,7 +73,7 @@ class RecordingHost : public PurchaseHost {
     }
 
     TestClient& client_;
-    eUI dialog_;
+    WindowId dialog_;
 };
 
 using Strings = std::vector<std::string>;
@@ -317,7 +319,7 @@ TEST_F(ShopDialogsTest, NotEnoughDialogLeadsToRechargeOrToTheDiamondClaim) {
         std::string title;
         bool claim;
     };
-    const eUI id = eUI::UI_ShopGoldNotEnough;
+    const WindowId id = eUI::UI_ShopGoldNotEnough;
     const std::vector<Case> cases = {
         {"no arguments", [&] { client().open(id); }, layoutTitle, false},
         {"diamonds with a title",
@@ -344,7 +346,7 @@ TEST_F(ShopDialogsTest, NotEnoughDialogLeadsToRechargeOrToTheDiamondClaim) {
         EXPECT_EQ(text("Panel_26//Label_title"), c.title);
         EXPECT_EQ(visible("Button_02"), c.claim);
         EXPECT_EQ(visible("Button_03"), !c.claim);
-        const eUI next = c.claim ? eUI::UI_WUXIANZIYUAN_UI : eUI::UI_CHARGE;
+        const WindowId next = c.claim ? eUI::UI_WUXIANZIYUAN_UI : eUI::UI_CHARGE;
         ASSERT_TRUE(tap(c.claim ? "Button_02" : "Button_03"));
         EXPECT_FALSE(client().isOpen(id)) << "it closes at once";
         EXPECT_TRUE(client().isOpen(next));

@@ -37,7 +37,7 @@ class DragonEntryTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const eUI probe : {eUI::UI_DRAGON_TEAM, eUI::UI_DRAGON_FIGHT, eUI::UI_ShopGoldNotEnough}) {
+        for (const WindowId probe : {eUI::UI_DRAGON_TEAM, eUI::UI_DRAGON_FIGHT, eUI::UI_ShopGoldNotEnough}) {
             probeWindow(probe);
         }
         client.step();

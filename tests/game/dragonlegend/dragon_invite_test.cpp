@@ -5,6 +5,7 @@
 
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/TeamBattlePacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/dragonlegend/DragonAutoMatchUI.h"
 #include "app/ui/dragonlegend/DragonInvitationUI.h"
 #include "app/ui/dragonlegend/DragonInviteFriendUI.h"

@@ -7,6 +7,7 @@
 
 #include "app/global/EVT.h"
 #include "app/public/TeamBattlePacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/dragonlegend/DragonAddBuffUI.h"
 #include "app/ui/dragonlegend/DragonBattleDetail.h"
 #include "app/ui/dragonlegend/DragonDraw.h"

@@ -6,6 +6,7 @@
 
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/TeamBattlePacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/chat/Chat.h"
 #include "app/ui/dragonlegend/DragonMenuUI.h"
 #include "app/ui/dragonlegend/DragonTeamUI.h"

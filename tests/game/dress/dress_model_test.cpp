@@ -9,9 +9,11 @@
 #include "app/public/PlayerPacket.h"
 #include "app/public/config/OutfitTables.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/dress/DressEvents.h"
 #include "app/ui/dress/DressStars.h"
 #include "app/ui/dress/DressUI.h"
+#include "app/ui/dress/DressWindowIds.h"
 
 #include "engine/base/Clock.h"
 

@@ -4,13 +4,16 @@
 #include "game/dress/DressFixture.h"
 
 #include "app/public/OutfitPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/XingMing/QualityUp.h"
+#include "app/ui/XingMing/XingMingWindowIds.h"
 #include "app/ui/dress/AtlasUI.h"
 #include "app/ui/dress/DressInfoUI.h"
 #include "app/ui/dress/DressMainUI.h"
 #include "app/ui/dress/DressQHPreviewUI.h"
 #include "app/ui/dress/DressTuPoOkUI.h"
 #include "app/ui/dress/DressUI.h"
+#include "app/ui/dress/DressWindowIds.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/wujiangchengzhang/WJTuPoUI.h"
 

@@ -7,9 +7,11 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/LineupPacket.h"
 #include "app/public/PlayerPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/shenjiang_shop/ShenYouAllPro.h"
 #include "app/ui/shenjiang_shop/ShenYouMainUI.h"
 #include "app/ui/shenjiang_shop/ShenYouUpgradeUI.h"
+#include "app/ui/shenjiang_shop/ShenjiangShopWindowIds.h"
 
 #include "engine/ui/ImageView.h"
 

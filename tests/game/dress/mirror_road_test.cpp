@@ -13,6 +13,7 @@
 #include "app/public/PlayerPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/XingMing/XMData.h"
 #include "app/ui/mirror/MirrorConfirmUI.h"
 #include "app/ui/mirror/MirrorConfirmWingUI.h"
@@ -22,6 +23,7 @@
 #include "app/ui/mirror/MirrorSelectFromKnightWingUI.h"
 #include "app/ui/mirror/MirrorToKnightUI.h"
 #include "app/ui/mirror/MirrorToKnightWingUI.h"
+#include "app/ui/mirror/MirrorWindowIds.h"
 #include "app/ui/wing/WingMsg.h"
 
 #include "support/DataFolder.h"
@@ -85,7 +87,7 @@ class MirrorRoadTest : public LoginRoadFixture {
         });
     }
     template <class T>
-    std::shared_ptr<T> opened(eUI id) {
+    std::shared_ptr<T> opened(WindowId id) {
         EXPECT_TRUE(waitFor([this, id] { return client.isShown(id); })) << static_cast<int>(id);
         return client.window<T>(id);
     }

@@ -13,6 +13,7 @@
 #include "app/ui/mirror/MirrorManager.h"
 #include "app/ui/mirror/MirrorPreviewUI.h"
 #include "app/ui/mirror/MirrorRules.h"
+#include "app/ui/mirror/MirrorWindowIds.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "app/public/BagPacket.h"
 #include "app/public/ConstellationPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/XingMing/XingMingReward.h"
 #include "app/ui/XingMing/XingMingUI.h"

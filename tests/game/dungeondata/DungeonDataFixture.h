@@ -78,7 +78,7 @@ class DungeonDataTest : public ::testing::Test {
         InventoryData::get().initData();
         PlayerData::reload();
         PlayerData::get().level = 10;
-        for (const eUI probe : {eUI::UI_ShopPurchasePower, eUI::UI_CommonAwardTips, eUI::UI_BagFull}) {
+        for (const WindowId probe : {eUI::UI_ShopPurchasePower, eUI::UI_CommonAwardTips, eUI::UI_BagFull}) {
             probeWindow(probe);
         }
     }
@@ -172,7 +172,7 @@ class DungeonDataTest : public ::testing::Test {
     }
 
     // The arguments the probe window was opened with; fails when it is not open.
-    UIArgs probe(eUI id) {
+    UIArgs probe(WindowId id) {
         auto window = client_->window<DungeonDataProbeUI>(id);
         if (!window) {
             ADD_FAILURE() << eUIToString(id) << " is not open";

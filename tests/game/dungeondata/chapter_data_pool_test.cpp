@@ -14,6 +14,7 @@
 #include "app/public/ChapterPacket.h"
 #include "app/public/CrossServerPacket.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"

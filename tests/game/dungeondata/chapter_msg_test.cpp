@@ -11,6 +11,7 @@
 #include "app/public/SweepSettingPacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 
 namespace dungeondatatest {

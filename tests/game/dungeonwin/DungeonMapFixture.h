@@ -10,6 +10,8 @@
 #include "app/global/EventManager.h"
 #include "app/ui/FubenModule/ChapterCartonUI.h"
 #include "app/ui/FubenModule/CheckpointUI.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/guide/GuideEvents.h"
 #include "app/ui/knight/LevelUpPopup.h"
@@ -33,7 +35,7 @@ class DungeonMapTest : public DungeonWinTest {
                                           "icon": 40003}})");
         merge("partnerbase", R"({"50001": {"defineid": 50001, "pos": "partner", "name": "山贼", "color": 2,
                                            "faceID": 50001, "modelID": 50001}})");
-        for (eUI probe :
+        for (WindowId probe :
              {eUI::UI_CHECKPOINT_INFO, eUI::UI_DUP_STORY, eUI::UI_BOX, eUI::UI_STAR_TOP, eUI::UI_LevelupUI,
               eUI::UI_StoryTalk, eUI::UI_EnemyInvasionInfo, eUI::UI_EnemyInvasion, eUI::UI_STORY_CHAPTER,
               eUI::UI_TEQQUANDUP_MAIN_UI, eUI::UI_WAITINGLAYER, eUI::UI_Main}) {
@@ -135,7 +137,7 @@ class DungeonMapTest : public DungeonWinTest {
         return ids;
     }
     template <class A>
-    A probeArgs(eUI id) {
+    A probeArgs(WindowId id) {
         return probe(id).template get<A>(0);
     }
     // The tip texts of the floating-tip probe (the last one opened).

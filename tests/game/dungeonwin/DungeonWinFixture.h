@@ -16,6 +16,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
@@ -91,8 +92,9 @@ class DungeonWinTest : public ::testing::Test {
         PlayerData::reload();
         PlayerData::get().level = 10;
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
-        for (eUI probe : {eUI::UI_ShopPurchasePower, eUI::UI_ShopGoldNotEnough, eUI::UI_CommonUIShowTips,
-                          eUI::UI_CommonUIMsgBox, eUI::UI_BuZhen, eUI::UI_BagFull, eUI::UI_FubenTrustUI}) {
+        for (WindowId probe :
+             {eUI::UI_ShopPurchasePower, eUI::UI_ShopGoldNotEnough, eUI::UI_CommonUIShowTips,
+              eUI::UI_CommonUIMsgBox, eUI::UI_BuZhen, eUI::UI_BagFull, eUI::UI_FubenTrustUI}) {
             probeWindow(probe);
         }
     }
@@ -150,7 +152,7 @@ class DungeonWinTest : public ::testing::Test {
         return moved;
     }
     // The arguments a probe window was opened with; fails when it is not open.
-    UIArgs probe(eUI id) {
+    UIArgs probe(WindowId id) {
         auto window = client_->window<DungeonProbeUI>(id);
         if (!window) {
             ADD_FAILURE() << eUIToString(id) << " is not open";

@@ -8,6 +8,8 @@
 
 #include "app/public/PacketEnum.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 
 #include "engine/base/Clock.h"
@@ -76,8 +78,8 @@ class StoryWinTest : public DungeonWinTest {
         merge("dup_time_ctrl",
               R"({"4": {"defineid": 4, "Once": true, "SharedTimes": true, "StartCount": [5, 5, 5, 5],
                                          "ResetCount": [0, 0, 0, 0], "BuyCount": [0, 0, 0, 0], "BuyCost": [0]}})");
-        for (eUI probe : {eUI::UI_CHAPTER, eUI::UI_ELITE_CHAPTER, eUI::UI_Knight, eUI::UI_Main, eUI::UI_BOX,
-                          eUI::UI_HELP}) {
+        for (WindowId probe : {eUI::UI_CHAPTER, eUI::UI_ELITE_CHAPTER, eUI::UI_Knight, eUI::UI_Main,
+                               eUI::UI_BOX, eUI::UI_HELP}) {
             probeWindow(probe);
         }
         // Main-line chapter 1 fully passed, chapter 2 open with one checkpoint never passed.

@@ -6,6 +6,8 @@
 #include "app/public/ChapterPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/FubenModule/BoxUI.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/guide/Guide.h"
 
 #include "engine/ui/Button.h"

@@ -10,6 +10,8 @@
 #include "app/ui/FubenModule/CleanupExEvents.h"
 #include "app/ui/FubenModule/TrustUI.h"
 
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/guide/Guide.h"
 
 #include "engine/ui/ImageView.h"
@@ -86,7 +88,7 @@ class ChapterBookTest : public DungeonMapTest {
         }
         chapters(1, list);
     }
-    std::shared_ptr<ChapterCartonUI> openBook(eUI id = eUI::UI_CHAPTER) {
+    std::shared_ptr<ChapterCartonUI> openBook(WindowId id = eUI::UI_CHAPTER) {
         client().open(id);
         client().step();
         return client().window<ChapterCartonUI>(id);

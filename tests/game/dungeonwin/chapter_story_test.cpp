@@ -6,6 +6,7 @@
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/ui/FubenModule/ChapterStory.h"
+#include "app/ui/GameUI/eUI.h"
 
 namespace dungeonwintest {
 namespace {

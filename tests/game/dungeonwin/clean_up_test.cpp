@@ -11,6 +11,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/CleanUpUI.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/ListView.h"

@@ -6,8 +6,10 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/ChapterPacket.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
 #include "app/ui/FubenModule/VipChapterUI.h"
 #include "app/ui/FubenModule/VipFightGroupUI.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/guide/Guide.h"
 

@@ -11,6 +11,8 @@
 #include "app/ui/FubenModule/EnemyInvasionInfoUI.h"
 #include "app/ui/FubenModule/EnemyInvasionUI.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
@@ -167,7 +169,7 @@ TEST_F(FoeWindowsTest, TappingAFoeOpensItsInfoExpandedUnlessBeatenOrTooCostly) {
         const char* what;
         std::size_t item;
         std::int64_t stamina;
-        std::optional<eUI> opened;
+        std::optional<WindowId> opened;
     };
     for (const Case& c : {Case{"beaten back", 1, 100, eUI::UI_CommonUIShowTips},
                           Case{"stamina below its cost", 0, 11, eUI::UI_ShopPurchasePower},
@@ -176,7 +178,7 @@ TEST_F(FoeWindowsTest, TappingAFoeOpensItsInfoExpandedUnlessBeatenOrTooCostly) {
         setStamina(c.stamina);
         ASSERT_TRUE(engine::ui::tap(*in(items()[c.item], "Image_head")));
         settle();
-        for (const eUI id :
+        for (const WindowId id :
              {eUI::UI_CommonUIShowTips, eUI::UI_ShopPurchasePower, eUI::UI_EnemyInvasionInfo}) {
             EXPECT_EQ(client().isOpen(id), id == c.opened) << eUIToString(id);
         }

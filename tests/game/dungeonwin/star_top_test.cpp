@@ -4,6 +4,7 @@
 
 #include "app/public/PacketEnum.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
 #include "app/ui/FubenModule/StarTopUI.h"
 
 #include "engine/ui/ImageView.h"

@@ -6,9 +6,11 @@
 
 #include "app/global/EventManager.h"
 #include "app/public/ChapterPacket.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
 #include "app/ui/FubenModule/StoryChapterCartonUI.h"
 #include "app/ui/FubenModule/StoryCheckpointUI.h"
 #include "app/ui/FubenModule/StorySpecialCheckpointInfoUI.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -24,7 +26,7 @@ class StoryChapterMapTest : public StoryWinTest {
   public:
     void SetUp() override {
         StoryWinTest::SetUp();
-        for (eUI probe :
+        for (WindowId probe :
              {eUI::UI_STORY_CHECKPOINT, eUI::UI_STORY_CHECKPOINTINFO, eUI::UI_STORY_SPECIAL_CHECKPOINTINFO}) {
             probeWindow(probe);
         }

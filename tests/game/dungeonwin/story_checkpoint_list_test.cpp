@@ -7,8 +7,10 @@
 #include "app/global/EventManager.h"
 #include "app/public/ChapterPacket.h"
 #include "app/ui/FubenModule/BoxUI.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
 #include "app/ui/FubenModule/StoryCheckpointFirstWinDropUI.h"
 #include "app/ui/FubenModule/StoryCheckpointUI.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -25,7 +27,8 @@ class StoryCheckpointListTest : public StoryWinTest {
   public:
     void SetUp() override {
         StoryWinTest::SetUp();
-        for (eUI probe : {eUI::UI_STORY_CHECKPOINTINFO, eUI::UI_STORY_FIRST_DROP, eUI::UI_CommonUIShowTips}) {
+        for (WindowId probe :
+             {eUI::UI_STORY_CHECKPOINTINFO, eUI::UI_STORY_FIRST_DROP, eUI::UI_CommonUIShowTips}) {
             probeWindow(probe);
         }
         pushChapters(4, {story(kStory1, 6), chapter(kTale1, 4, 0, 0, 3, true)});

@@ -4,9 +4,11 @@
 #include "StoryWinFixture.h"
 
 #include "app/public/ChapterPacket.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
 #include "app/ui/FubenModule/StoryCheckpointFirstWinDropUI.h"
 #include "app/ui/FubenModule/StoryCheckpointInfoUI.h"
 #include "app/ui/FubenModule/StorySpecialCheckpointInfoUI.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 
 #include "engine/ui/Text.h"
@@ -103,7 +105,8 @@ TEST_F(StoryInfoWindowsTest, TheBattleButtonFollowsTheDaysAttemptsAndTheCheckpoi
         if (c.stamina < 12) {
             EXPECT_EQ(probe(eUI::UI_ShopPurchasePower).get<ShopPurchasePowerUI::Args>(0).defineid, 40003);
         }
-        for (eUI id : {eUI::UI_STORY_CHECKPOINTINFO, eUI::UI_CommonUIShowTips, eUI::UI_ShopPurchasePower}) {
+        for (WindowId id :
+             {eUI::UI_STORY_CHECKPOINTINFO, eUI::UI_CommonUIShowTips, eUI::UI_ShopPurchasePower}) {
             client().close(id);
         }
         client().step();

@@ -6,6 +6,7 @@
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/ui/FubenModule/CleanupExEvents.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
 #include "app/ui/FubenModule/TrustUI.h"
 
 #include "engine/ui/Controls.h"

@@ -7,6 +7,7 @@
 #include "app/public/EncCenterPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/enccenter/EncCenterData.h"
 #include "app/ui/enccenter/EncCenterGiftLayer.h"
@@ -55,7 +56,7 @@ class EncCenterTest : public socialtest::SocialTest {
         return names;
     }
     template <class Args>
-    Args opened(eUI id) {
+    Args opened(WindowId id) {
         auto probe = client.window<ProbeWindowUI>(id);
         return probe ? probe->opened.getOr<Args>(0, {}) : Args{};
     }

@@ -6,7 +6,9 @@
 
 #include "app/public/BagPacket.h"
 #include "app/scene/SceneEvents.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/bag/BagWindowIds.h"
 #include "app/ui/bag/EquipDevRefine.h"
 #include "app/ui/bag/EquipDevRules.h"
 #include "app/ui/bag/EquipDevStrengthen.h"

@@ -19,6 +19,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/Init.h"
 #include "app/ui/LoginModule/LoginGonggaoUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
@@ -26,6 +27,7 @@
 #include "app/ui/LoginModule/LoginState.h"
 #include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/LoginModule/PlayerData.h"
+#include "app/ui/bag/BagWindowIds.h"
 #include "app/ui/bag/EquipDevRefine.h"
 #include "app/ui/bag/EquipDevStrengthen.h"
 #include "app/ui/bag/EquipDevUI.h"
@@ -58,7 +60,7 @@ void resetRoad() {
 class DevelopRoadTest : public ::testing::Test {
   protected:
     DevelopRoadTest() {
-        for (eUI probe : {eUI::UI_DropinfoAcquire, eUI::UI_ShopGoldNotEnough, eUI::UI_Notice}) {
+        for (WindowId probe : {eUI::UI_DropinfoAcquire, eUI::UI_ShopGoldNotEnough, eUI::UI_Notice}) {
             probeWindow(probe);
         }
         EXPECT_TRUE(server.start());

@@ -3,6 +3,8 @@
 
 #include "game/equipdev/EquipDevFixture.h"
 
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/bag/BagWindowIds.h"
 #include "app/ui/bag/EquipDevSkillUI.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +16,7 @@ using namespace equipdevtest;
 class SkillWindowsTest : public EquipDevTest {
   protected:
     template <class Window>
-    std::shared_ptr<Window> show(eUI id, EquipSkillListUI::Args args) {
+    std::shared_ptr<Window> show(WindowId id, EquipSkillListUI::Args args) {
         client().open(id, args);
         client().step();
         return client().window<Window>(id);

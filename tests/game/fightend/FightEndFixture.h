@@ -13,6 +13,7 @@
 #include "app/public/DupPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
@@ -20,6 +21,7 @@
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
+#include "app/ui/fightend/FightendWindowIds.h"
 #include "app/ui/newshouchong/NewShouChongMsg.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +68,7 @@ class FightEndTest : public ::testing::Test {
         client_ = std::make_unique<TestClient>();
         client_->enterMainScene();
         PlayerData::get().level = 10;
-        for (eUI probe : probes()) {
+        for (WindowId probe : probes()) {
             probeWindow(probe, probe == eUI::UI_BATTLE ? 2 : 4);
         }
         EventManager::registEvent(EVT::BATTLE_OVER, EventHandler([this](const EventArgs&) { ++battleOvers; }),
@@ -79,7 +81,7 @@ class FightEndTest : public ::testing::Test {
         client_.reset();
     }
 
-    static std::vector<eUI> probes() {
+    static std::vector<WindowId> probes() {
         return {eUI::UI_BATTLE,
                 eUI::UI_DROP_REWARD,
                 eUI::UI_FubenTrustUI,
@@ -96,7 +98,7 @@ class FightEndTest : public ::testing::Test {
     }
 
     // Puts a probed window's own class back.
-    static void useRealWindow(eUI id, const std::string& className) {
+    static void useRealWindow(WindowId id, const std::string& className) {
         UiRow row;
         row.defineid = static_cast<std::int64_t>(id);
         row.ClassName = className;
@@ -141,7 +143,7 @@ class FightEndTest : public ::testing::Test {
         engine::Node* node = client_->find(path);
         return node != nullptr && node->isVisible();
     }
-    UIArgs probe(eUI id) {
+    UIArgs probe(WindowId id) {
         auto window = client_->window<FightEndProbeUI>(id);
         if (!window) {
             ADD_FAILURE() << eUIToString(id) << " is not open";

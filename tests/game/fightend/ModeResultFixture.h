@@ -6,7 +6,10 @@
 
 #include "FightEndFixture.h"
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/fightend/Fightend.h"
+#include "app/ui/fightend/FightendWindowIds.h"
+#include "app/ui/peakroad/PeakroadWindowIds.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -17,7 +20,7 @@ class ModeResultTest : public FightEndTest {
   public:
     void SetUp() override {
         FightEndTest::SetUp();
-        for (eUI id : {eUI::UI_PickCard, eUI::UI_CommonNewMessage, eUI::UI_PeakRoadMyScore}) {
+        for (WindowId id : {eUI::UI_PickCard, eUI::UI_CommonNewMessage, eUI::UI_PeakRoadMyScore}) {
             probeWindow(id);
         }
         // The base fixture probes these for the dispatch cases; here their own classes open.
@@ -28,7 +31,7 @@ class ModeResultTest : public FightEndTest {
     }
 
     // Dispatches the battle's end and returns the window that opened.
-    std::shared_ptr<FightEndBaseUI> finishBattle(const Battle& battle, eUI expected) {
+    std::shared_ptr<FightEndBaseUI> finishBattle(const Battle& battle, WindowId expected) {
         setBattle(battle);
         dispatch();
         auto window = client().window<FightEndBaseUI>(expected);
@@ -46,7 +49,7 @@ class ModeResultTest : public FightEndTest {
         client().step();
     }
     // Closes what the case left open and brings the battle window back for the next case.
-    void nextCase(eUI window) {
+    void nextCase(WindowId window) {
         client().close(window);
         client().step();
         if (!client().isOpen(eUI::UI_BATTLE)) {

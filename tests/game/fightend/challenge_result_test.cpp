@@ -11,11 +11,13 @@
 #include "app/public/TeamBattlePacket.h"
 #include "app/public/config/ConfigTypes.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/ancientRuins/AncientRuins.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/fightend/FightEndChallengeUI.h"
+#include "app/ui/fightend/FightendWindowIds.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBoss.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
@@ -225,7 +227,7 @@ TEST_F(ChallengeResultTest, TowerDefeatIsAPlainDefeatInRed) {
 TEST_F(ChallengeResultTest, GuildBossAndDemonShowBattleOverAndTheDamageInTenThousands) {
     struct Case {
         std::int64_t fightType;
-        eUI window;
+        WindowId window;
         bool win;
         double damage;
         std::string shown;

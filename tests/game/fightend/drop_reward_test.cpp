@@ -4,6 +4,7 @@
 #include "FightEndFixture.h"
 
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/fightend/FightEndDropRewardUI.h"
 
 #include "engine/ui/ImageView.h"

@@ -8,7 +8,9 @@
 #include "app/public/NewFirstChargePacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
 #include "app/ui/FubenModule/TrustUI.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/crossserver/CrossServerEvents.h"
@@ -16,6 +18,7 @@
 #include "app/ui/fightend/FightEndDropRewardUI.h"
 #include "app/ui/fightend/FightEndDupUI.h"
 #include "app/ui/fightend/Fightend.h"
+#include "app/ui/fightend/FightendWindowIds.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/newshouchong/NewShouChongMsg.h"
 
@@ -94,7 +97,7 @@ TEST_F(FightEndTest, EliteWinInTrustModeAddsTheTrustWindowAfterTheWinWindow) {
     storeResult(dupResult(true, 2));
     ChapterDataPool::get().setOpenTrust(true);
     dispatch();
-    const std::vector<eUI> order = client().order();
+    const std::vector<WindowId> order = client().order();
     ASSERT_GE(order.size(), 2U);
     EXPECT_EQ(order[0], eUI::UI_FubenTrustUI);
     EXPECT_EQ(order[1], eUI::UI_DUP_ELITE_WIN);
@@ -183,7 +186,7 @@ TEST_F(FightEndTest, FirstRechargeCheckRunsAfterTheWindowsAndNotAfterAStop) {
 }
 
 TEST_F(FightEndTest, BattleWithoutFightTypeEndsAFifthOfASecondLater) {
-    const std::vector<eUI> before = client().order();
+    const std::vector<WindowId> before = client().order();
     setBattle(of(eFightType::None));
     dispatch();
     client().runFor(0.1);
@@ -224,8 +227,8 @@ class DungeonWinTest : public FightEndTest {
         setBattle(battle);
         storeResult(result);
         dispatch();
-        for (eUI id : {eUI::UI_DUP_NORMAL_WIN, eUI::UI_DUP_ELITE_WIN, eUI::UI_DUP_STORY_WIN,
-                       eUI::UI_DUP_NORMAL_FAILED, eUI::UI_DUP_VIP_RESULT, eUI::UI_DUP_VIP_FAILED}) {
+        for (WindowId id : {eUI::UI_DUP_NORMAL_WIN, eUI::UI_DUP_ELITE_WIN, eUI::UI_DUP_STORY_WIN,
+                            eUI::UI_DUP_NORMAL_FAILED, eUI::UI_DUP_VIP_RESULT, eUI::UI_DUP_VIP_FAILED}) {
             if (auto window = client().window<FightEndBaseUI>(id)) {
                 return window;
             }

@@ -8,6 +8,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/fightend/FightEndPickCardUi.h"
 #include "app/ui/fightend/FightEndTables.h"
+#include "app/ui/fightend/FightendWindowIds.h"
 
 #include "engine/base/Clock.h"
 #include "engine/ui/Text.h"

@@ -13,6 +13,7 @@
 #include "app/public/SubmitArenaPacket.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/activity/ActivityDataPool.h"
@@ -20,10 +21,13 @@
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/fightend/FightEndPickCardUi.h"
 #include "app/ui/fightend/FightEndPvpUI.h"
+#include "app/ui/fightend/FightendWindowIds.h"
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/peakroad/PeakRoadDataPool.h"
+#include "app/ui/peakroad/PeakroadWindowIds.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
+#include "app/ui/shouzuruqing/ShouzuruqingWindowIds.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 #include "app/ui/treasure/FaBaoData.h"
 
@@ -90,7 +94,7 @@ TEST_F(ArenaTest, WinGradeFollowsTheWinFlag) {
 TEST_F(ArenaTest, TheResultDimsTheFieldBehindIt) {
     for (const bool win : {true, false}) {
         storeArena(win ? 2 : 0, {});
-        const eUI id = win ? eUI::UI_Arena_Win : eUI::UI_Arena_Lose;
+        const WindowId id = win ? eUI::UI_Arena_Win : eUI::UI_Arena_Lose;
         auto window = finishBattle(of(eFightType::FT_Arena, win), id);
         ASSERT_TRUE(window);
         EXPECT_TRUE(client().isOpen(eUI::UI_BATTLE)) << "the field stays beneath the result";
@@ -108,7 +112,7 @@ TEST_F(ArenaTest, TheResultDimsTheFieldBehindIt) {
 TEST_F(ArenaTest, TheResultShowsItsTextsOnAPanelOverTheFighters) {
     for (const bool win : {true, false}) {
         storeArena(win ? 2 : 0, {reward(RewardType::bind, 3000), reward(RewardType::sw, 20)});
-        const eUI id = win ? eUI::UI_Arena_Win : eUI::UI_Arena_Lose;
+        const WindowId id = win ? eUI::UI_Arena_Win : eUI::UI_Arena_Lose;
         auto window = finishBattle(of(eFightType::FT_Arena, win), id);
         ASSERT_TRUE(window);
         client().runFor(3);
@@ -154,7 +158,7 @@ TEST_F(ArenaTest, AtTheLevelCapTheWinSaysSoAndTheDefeatShowsTheNumber) {
     PlayerData::get().level = 100000;
     for (bool win : {true, false}) {
         storeArena(0, {reward(RewardType::exp, 80)});
-        const eUI id = win ? eUI::UI_Arena_Win : eUI::UI_Arena_Lose;
+        const WindowId id = win ? eUI::UI_Arena_Win : eUI::UI_Arena_Lose;
         finishBattle(of(eFightType::FT_Arena, win), id);
         EXPECT_EQ(text("//ProjectNode_exp//Label_value"), win ? "已满级" : "80");
         nextCase(id);
@@ -173,7 +177,7 @@ TEST_F(ArenaTest, BothWindowsNoteTheDoublePrestigeActivityAndKeepTheLabelWhenItI
         ActivityDataPool::get().updateCommonActList(held);
         for (bool win : {true, false}) {
             storeArena(0, {reward(RewardType::sw, 20)});
-            const eUI id = win ? eUI::UI_Arena_Win : eUI::UI_Arena_Lose;
+            const WindowId id = win ? eUI::UI_Arena_Win : eUI::UI_Arena_Lose;
             finishBattle(of(eFightType::FT_Arena, win), id);
             playCells();
             EXPECT_EQ(text("//ProjectNode_prestige//Label_active"), doubled ? "（活动翻倍中！）" : "");
@@ -187,7 +191,7 @@ TEST_F(ArenaTest, BothWindowsNoteTheDoublePrestigeActivityAndKeepTheLabelWhenItI
 TEST_F(ArenaTest, ACardRewardGoesOnToThePickCardWhichStopsTheBattle) {
     struct Case {
         std::int64_t fightType;
-        eUI window;
+        WindowId window;
         const char* panel;
         bool withCards;
     };
@@ -234,7 +238,7 @@ TEST_F(ArenaTest, SeasonArenaLineNamesTheBeatenOpponentOnlyAfterAWin) {
     main.arenapoint = 300;
     GenericArenaDataPool::get().setMainInfoData(main);
     for (bool win : {true, false}) {
-        const eUI id = win ? eUI::UI_GenericArena_Win : eUI::UI_GenericArena_Lose;
+        const WindowId id = win ? eUI::UI_GenericArena_Win : eUI::UI_GenericArena_Lose;
         auto window = finishBattle(of(eFightType::FT_GENERICARENA_BATTLE, win), id);
         ASSERT_TRUE(window);
         EXPECT_EQ(window->getFightResult(), win ? eFightResult::FR_ShengLi : eFightResult::FR_Shibai);
@@ -275,7 +279,7 @@ TEST_F(ArenaTest, ChampionshipAndPointsMatchGradeByTheEndResults) {
         std::int64_t fightType;
         bool win;
         int ownDead, enemyDead;
-        eUI window;
+        WindowId window;
         int grade;
     };
     pkt::SC_KFBattle points;
@@ -308,7 +312,7 @@ TEST_F(ArenaTest, PointsMatchShowsItsPointsTwice) {
     points.jifen = 12;
     for (bool win : {true, false}) {
         CrossServerDataPoll::get().saveBttleResult(points);
-        const eUI id = win ? eUI::UI_JIFEN_FIGHTEND_WIN : eUI::UI_JIFEN_FIGHTEND_FAILED;
+        const WindowId id = win ? eUI::UI_JIFEN_FIGHTEND_WIN : eUI::UI_JIFEN_FIGHTEND_FAILED;
         finishBattle(of(eFightType::FT_JIFENSAI, win), id);
         playCells();
         EXPECT_EQ(text("//ProjectNode_Jifen//Label_value"), "12");
@@ -328,7 +332,7 @@ TEST_F(ArenaTest, PeakRoadGradesAreFixedWhateverTheEndResults) {
         Battle battle = losses(win ? 5 : 0, win ? 6 : 5);
         battle.fightType = eFightType::FT_PEAKROAD;
         battle.win = win;
-        const eUI id = win ? eUI::UI_PeakRoad_Win : eUI::UI_PeakRoad_Lose;
+        const WindowId id = win ? eUI::UI_PeakRoad_Win : eUI::UI_PeakRoad_Lose;
         auto window = finishBattle(battle, id);
         ASSERT_TRUE(window);
         EXPECT_EQ(window->getFightResult(), win ? eFightResult::FR_WanSheng : eFightResult::FR_Shibai);
@@ -364,7 +368,7 @@ TEST_F(ArenaTest, PeakRoadWinHandsTheEndToThePeakRoadAndTheDefeatDoesNot) {
     for (const Case& c : cases) {
         const std::size_t before = client().sentCount(PktType::C2S_GetSubmitArenaPlayer);
         PeakRoadDataPool::get().receiveAtkEvent(c.reply);
-        const eUI id = c.win ? eUI::UI_PeakRoad_Win : eUI::UI_PeakRoad_Lose;
+        const WindowId id = c.win ? eUI::UI_PeakRoad_Win : eUI::UI_PeakRoad_Lose;
         finishBattle(of(eFightType::FT_PEAKROAD, c.win), id);
         // The lists the window asks for come back before the player can tap on: the waiting layer stands
         // till then.
@@ -432,7 +436,7 @@ TEST_F(ModeResultTest, AMissingRecordOpensTheReconnectBoxAndAPresentOneTheWindow
     struct Case {
         std::int64_t fightType;
         bool win;
-        eUI window;
+        WindowId window;
         std::function<void()> store;
     };
     const std::vector<Case> cases{
@@ -460,7 +464,7 @@ TEST_F(ModeResultTest, AMissingRecordOpensTheReconnectBoxAndAPresentOneTheWindow
     for (const Case& c : cases) {
         for (bool stored : {false, true}) {
             // Each case starts with no record anywhere.
-            for (eUI open : client().order()) {
+            for (WindowId open : client().order()) {
                 if (open != eUI::UI_BATTLE) {
                     client().close(open);
                 }
@@ -482,7 +486,7 @@ TEST_F(ModeResultTest, AMissingRecordOpensTheReconnectBoxAndAPresentOneTheWindow
 TEST_F(ModeResultTest, GuardsTestedOnAWinOnlyLetALossThrough) {
     struct Case {
         std::int64_t fightType;
-        eUI window;
+        WindowId window;
         // The peak-road defeat still reads the attack reply; the tower defeat reads nothing.
         bool lacksRecord;
     };

@@ -5,6 +5,7 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/public/config/ConfigTypes.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/fightend/Fightend.h"
 
 #include "engine/ui/LayoutLoader.h"

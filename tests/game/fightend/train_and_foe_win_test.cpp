@@ -7,6 +7,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/FubenModule/ChapterTables.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/fightend/FightEndDupUI.h"
 
 #include "engine/ui/LayoutLoader.h"

@@ -13,9 +13,11 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/shenjiangge/SJGManageUI.h"
 #include "app/ui/shenjiangge/ShenJiangGeMainUI.h"
 #include "app/ui/shenjiangge/ShenJiangGetItem.h"
+#include "app/ui/shenjiangge/ShenjianggeWindowIds.h"
 #include "app/ui/shenjiangge/SoulWpForgingMsg.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/shenjiangge/SJGManageUI.h"
 #include "app/ui/shenjiangge/ShenJiangGeMainUI.h"
 #include "app/ui/shenjiangge/SoulWpForgingMsg.h"

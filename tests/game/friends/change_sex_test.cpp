@@ -5,7 +5,9 @@
 
 #include "app/public/KnightPacket.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/changeRoleSex/ChangeRoleSexUI.h"
+#include "app/ui/changeRoleSex/ChangeRoleSexWindowIds.h"
 #include "app/ui/knight/FormationStore.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "app/global/EVT.h"
 #include "app/public/FriendListPacket.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleMsg.h"
@@ -16,6 +17,7 @@
 #include "app/ui/friend/FriendMenuUI.h"
 #include "app/ui/friend/FriendMsg.h"
 #include "app/ui/friend/FriendUI.h"
+#include "app/ui/friend/FriendWindowIds.h"
 #include "app/ui/friend/SuggistFriendUI.h"
 #include "app/ui/mail/MailReplyUI.h"
 

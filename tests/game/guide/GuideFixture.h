@@ -14,7 +14,9 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/guide/Guide.h"
 #include "app/ui/guide/GuideFilterUI.h"
@@ -45,8 +47,8 @@ class GuideProbeUI : public GameUI {
         return spot;
     }
     // What a press does, by window id; absent: touchEnd with the window's id.
-    static std::map<eUI, std::function<void(GuideProbeUI&, const std::string&)>>& pressActions() {
-        static std::map<eUI, std::function<void(GuideProbeUI&, const std::string&)>> actions;
+    static std::map<WindowId, std::function<void(GuideProbeUI&, const std::string&)>>& pressActions() {
+        static std::map<WindowId, std::function<void(GuideProbeUI&, const std::string&)>> actions;
         return actions;
     }
 
@@ -92,7 +94,7 @@ inline std::string targetKey(const std::string& getter, const GuideTargetArgs& a
 class GuideTest : public ::testing::Test {
   protected:
     // The windows the shipped guide rows point at, with their getters.
-    inline static const std::vector<std::pair<eUI, std::vector<std::string>>> kTargets = {
+    inline static const std::vector<std::pair<WindowId, std::vector<std::string>>> kTargets = {
         {eUI::UI_CHECKPOINT, {"getEnemyWidget", "getBoxWidget", "getBackBtn"}},
         {eUI::UI_CHECKPOINT_INFO, {"getChallengeBtn"}},
         {eUI::UI_BOX, {"getOkBtn"}},
@@ -146,7 +148,7 @@ class GuideTest : public ::testing::Test {
     }
 
     struct Replaced {
-        eUI window;
+        WindowId window;
         std::string name;
         GuideTargets::Getter getter;
     };
@@ -182,11 +184,11 @@ class GuideTest : public ::testing::Test {
         GuideManager::get().mainUIOnShow();
     }
 
-    std::shared_ptr<GuideProbeUI> probe(eUI window) { return client_.window<GuideProbeUI>(window); }
+    std::shared_ptr<GuideProbeUI> probe(WindowId window) { return client_.window<GuideProbeUI>(window); }
     std::shared_ptr<GuideFilterUI> filter() { return client_.window<GuideFilterUI>(eUI::UI_GuideFilter); }
 
     // The probe button of a window, made if need be.
-    engine::ui::Button* target(eUI window, const std::string& key) {
+    engine::ui::Button* target(WindowId window, const std::string& key) {
         const auto window_ = probe(window);
         return window_ ? window_->button(key) : nullptr;
     }

@@ -3,6 +3,7 @@
 
 #include "GuideFixture.h"
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/guide/BattleCartoonUI.h"
 #include "app/ui/helper/GlobalFunSound.h"
 

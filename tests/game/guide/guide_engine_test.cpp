@@ -13,7 +13,9 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/guide/StoryTalkUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunSound.h"
@@ -37,7 +39,7 @@ engine::Rect worldRect(const engine::Node& node) {
 }
 
 // A finger step on a window, as the custom tables write it.
-std::string finger(int pos, eUI window, const std::string& locator, int pro = 0,
+std::string finger(int pos, WindowId window, const std::string& locator, int pro = 0,
                    const std::string& func = "") {
     return R"({"pos": )" + std::to_string(pos) + R"(, "command": 1, "locatorUI": )" +
            std::to_string(toInt(window)) + R"(, "locatorNode": ")" + locator +
@@ -102,12 +104,12 @@ class GuideEngineTest : public GuideTest {
     }
 
     // Taps a probe button through the screen (and so through the touch filter).
-    bool press(eUI window, const std::string& key) {
+    bool press(WindowId window, const std::string& key) {
         engine::ui::Button* button = target(window, key);
         return button != nullptr && engine::ui::tap(*button);
     }
 
-    void expectPointsAt(eUI window, const std::string& key) {
+    void expectPointsAt(WindowId window, const std::string& key) {
         ASSERT_TRUE(filter()) << "no touch filter while pointing at " << key;
         engine::ui::Button* button = target(window, key);
         ASSERT_NE(button, nullptr);

@@ -4,6 +4,8 @@
 #include "GuideFixture.h"
 
 #include "app/public/BagPacket.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/helper/GlobalFunSound.h"
 
@@ -16,7 +18,7 @@ namespace {
 
 namespace GuideType = gamedata::GuideType;
 
-std::string step(int pos, eUI window, const std::string& locator, int hand, const std::string& hint) {
+std::string step(int pos, WindowId window, const std::string& locator, int hand, const std::string& hint) {
     return R"({"pos": )" + std::to_string(pos) + R"(, "command": 1, "locatorUI": )" +
            std::to_string(toInt(window)) + R"(, "locatorNode": ")" + locator + R"(", "textHint": ")" + hint +
            R"(", "cd": 0.5, "hand": )" + std::to_string(hand) + R"(, "group": 0, "func": "", "pro": 0})";
@@ -169,7 +171,7 @@ TEST_F(GuideFilterTest, ClosingTheFilterDuringTheDelayCancelsTheLocateAndGivesNo
 TEST_F(GuideFilterTest, AStepWhoseWidgetCannotBeFoundIsGivenUpAndCountsAsFinished) {
     struct Case {
         const char* name;
-        eUI window;
+        WindowId window;
         const char* locator;
     };
     for (const Case& c : {Case{"window not open", eUI::UI_BOX, ":getOkBtn()"},

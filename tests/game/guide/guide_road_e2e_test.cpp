@@ -14,6 +14,7 @@
 #include "app/public/config/GuideTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginAutopilot.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/guide/GuideFilterUI.h"
@@ -70,7 +71,7 @@ class GuideRoadTest : public LoginRoadFixture {
 
     std::string windowsOpen() {
         std::string names;
-        for (const eUI id : client.order()) {
+        for (const WindowId id : client.order()) {
             names += std::to_string(static_cast<int>(id)) + (client.isShown(id) ? " " : "(hidden) ");
         }
         return names;

@@ -10,6 +10,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/data/FightTalkRow.h"
 #include "app/ui/guide/GuideEvents.h"
 #include "app/ui/guide/StoryTalkUI.h"

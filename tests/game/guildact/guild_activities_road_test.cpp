@@ -9,6 +9,7 @@
 #include "app/public/LegionPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
@@ -18,6 +19,7 @@
 #include "app/ui/legion/LegionDrawDataPool.h"
 #include "app/ui/legion/LegionDrawWindows.h"
 #include "app/ui/legion/LegionDungeonWindows.h"
+#include "app/ui/legion/LegionWindowIds.h"
 #include "app/ui/legion/SacrificeLayer.h"
 
 #include "engine/ui/TouchInput.h"
@@ -40,10 +42,10 @@ class GuildActivitiesRoadTest : public LegionHubTest {
         setMoney(kCoupons, 5000);
     }
     static LegionActor& legion() { return g_getLegionActor(); }
-    bool battleOver(eUI result) {
+    bool battleOver(WindowId result) {
         return client.runUntil([&] { return client.isShown(result); }, kBattleLimit);
     }
-    bool tapAway(eUI id, const std::string& panel) {
+    bool tapAway(WindowId id, const std::string& panel) {
         return client.runUntil(
             [&] {
                 if (auto window = client.window(id)) {

@@ -26,6 +26,9 @@
 
 #include <array>
 #include "app/global/GlobaVar.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/legion/LegionWindowIds.h"
+#include "app/ui/midas/MidasWindowIds.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"

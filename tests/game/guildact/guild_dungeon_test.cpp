@@ -11,9 +11,11 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionDungeonWindows.h"
 #include "app/ui/legion/LegionEvents.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include "engine/base/Clock.h"
 #include "engine/ui/ImageView.h"

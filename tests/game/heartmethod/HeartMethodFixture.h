@@ -15,6 +15,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/xinfaSystem/XinfaDataPool.h"
@@ -44,7 +45,7 @@ class HeartMethodTest : public ::testing::Test {
         InventoryData::get().initData();
         PlayerData::reload();
         CoreHooks::get().isGuideLoaded = [] { return true; };
-        for (const eUI probe :
+        for (const WindowId probe :
              {eUI::UI_CommonUIShowTips, eUI::UI_CommonUIMsgBox, eUI::UI_CHARGE, eUI::UI_Knight}) {
             probeWindow(probe);
         }

@@ -5,10 +5,12 @@
 #include "HeartMethodFixture.h"
 
 #include "app/public/HeartMethodPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 #include "app/ui/xinfaSystem/XinFaDetailInfo.h"
 #include "app/ui/xinfaSystem/XinFaSpecialInfo.h"
 #include "app/ui/xinfaSystem/XinFaStrengthenInfo.h"
+#include "app/ui/xinfaSystem/XinfaSystemWindowIds.h"
 
 #include "engine/ui/LayoutLoader.h"
 

@@ -51,7 +51,7 @@ class HeroGrowthTest : public ::testing::Test {
         InventoryData::get().initData();
         PlayerData::reload();
         CoreHooks::get().isGuideLoaded = [] { return true; };
-        for (const eUI probe : {eUI::UI_CommonUIShowTips, eUI::UI_DropinfoAcquire}) {
+        for (const WindowId probe : {eUI::UI_CommonUIShowTips, eUI::UI_DropinfoAcquire}) {
             probeWindow(probe);
         }
         heroes({hero({})});

@@ -8,9 +8,11 @@
 #include "app/public/config/HeroTables.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/wujiangchengzhang/AwakePreview.h"
 #include "app/ui/wujiangchengzhang/WJAwakeUI.h"
+#include "app/ui/wujiangchengzhang/WujiangchengzhangWindowIds.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureData.h"

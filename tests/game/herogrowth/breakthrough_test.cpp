@@ -7,7 +7,9 @@
 #include "app/public/bagsystem/HeroAttr.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/bagsystem/ItemLoader.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/wujiangchengzhang/WJTuPoUI.h"
+#include "app/ui/wujiangchengzhang/WujiangchengzhangWindowIds.h"
 
 namespace growthtest {
 namespace {

@@ -6,6 +6,7 @@
 #include "app/global/EventManager.h"
 #include "app/public/BagPacket.h"
 #include "app/public/bagsystem/ItemValue.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/wujiangchengzhang/ChooseHeroUI.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 

@@ -5,8 +5,10 @@
 
 #include "app/global/EventManager.h"
 #include "app/public/BagPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/wujiangchengzhang/WJPeiYangUI.h"
+#include "app/ui/wujiangchengzhang/WujiangchengzhangWindowIds.h"
 
 namespace herogrowthtest {
 namespace {

@@ -5,7 +5,9 @@
 #include "HeroGrowthFixture.h"
 
 #include "app/public/BagPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/wujiangchengzhang/WJFengShenUI.h"
+#include "app/ui/wujiangchengzhang/WujiangchengzhangWindowIds.h"
 
 #include "engine/ui/TouchInput.h"
 

@@ -4,9 +4,11 @@
 #include "HeroGrowthFixture.h"
 
 #include "app/public/config/HeroTables.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/wujiangchengzhang/WJFengShenJiHuo.h"
 #include "app/ui/wujiangchengzhang/WJFengShenYuLan.h"
+#include "app/ui/wujiangchengzhang/WujiangchengzhangWindowIds.h"
 
 #include "engine/ui/ImageView.h"
 

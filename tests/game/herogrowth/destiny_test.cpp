@@ -6,9 +6,11 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/wujiangchengzhang/ChengZhangMainUI.h"
 #include "app/ui/wujiangchengzhang/WJTianMingTipsUI.h"
 #include "app/ui/wujiangchengzhang/WJTianMingUI.h"
+#include "app/ui/wujiangchengzhang/WujiangchengzhangWindowIds.h"
 
 #include "engine/ui/Text.h"
 

@@ -4,10 +4,12 @@
 #include "game/herogrowth/GrowthFixture.h"
 
 #include "app/global/EVT.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/wujiangchengzhang/ChengZhangMainUI.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 #include "app/ui/wujiangchengzhang/WuJiangCZUI.h"
+#include "app/ui/wujiangchengzhang/WujiangchengzhangWindowIds.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -101,7 +103,7 @@ TEST_F(GrowthFrameTest, TabWindowsReplaceEachOtherAboveTheFrame) {
     EXPECT_FALSE(client().isOpen(eUI::UI_WuJiangChengZhang)) << "the group closes the tab shown before";
     EXPECT_EQ(frame()->currentTab(), 2);
     // Top first.
-    const std::vector<eUI> order = client().order();
+    const std::vector<WindowId> order = client().order();
     const auto tabAt = std::find(order.begin(), order.end(), eUI::UI_WJTuPo);
     const auto frameAt = std::find(order.begin(), order.end(), eUI::UI_ChengZhangMain);
     EXPECT_LT(tabAt, frameAt) << "the tab stays above the frame";

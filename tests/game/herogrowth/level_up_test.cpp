@@ -5,6 +5,7 @@
 
 #include "app/public/BagPacket.h"
 #include "app/public/bagsystem/ItemExp.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/wujiangchengzhang/ChengZhangMainUI.h"
 #include "app/ui/wujiangchengzhang/ChooseHeroUI.h"
 #include "app/ui/wujiangchengzhang/GrowChooseData.h"

@@ -4,6 +4,7 @@
 
 #include "app/public/HeroTalentPacket.h"
 #include "app/public/PYPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 #include "app/ui/wujiangchengzhang/WJHunGeService.h"
 #include "app/ui/wujiangchengzhang/Wujiangchengzhang.h"

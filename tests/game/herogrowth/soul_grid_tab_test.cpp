@@ -5,9 +5,11 @@
 
 #include "app/public/HeroTalentPacket.h"
 #include "app/public/PYPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/wujiangchengzhang/WJHunGeShowAllUI.h"
 #include "app/ui/wujiangchengzhang/WJHunGeUI.h"
 #include "app/ui/wujiangchengzhang/WJHunGeXiHunUI.h"
+#include "app/ui/wujiangchengzhang/WujiangchengzhangWindowIds.h"
 
 #include "engine/ui/Button.h"
 

@@ -4,7 +4,9 @@
 #include "HeroGrowthFixture.h"
 
 #include "app/public/HunLingPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/wujiangchengzhang/WJHunLingUI.h"
+#include "app/ui/wujiangchengzhang/WujiangchengzhangWindowIds.h"
 
 #include "engine/armature/ArmatureData.h"
 

@@ -5,12 +5,14 @@
 
 #include "app/global/EventManager.h"
 #include "app/public/HeroTalentPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/wujiangchengzhang/WJJingShengDataPool.h"
 #include "app/ui/wujiangchengzhang/WJJingShengMianUI.h"
 #include "app/ui/wujiangchengzhang/WJJingShengResetUI.h"
 #include "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h"
 #include "app/ui/wujiangchengzhang/WJjingShengMsg.h"
 #include "app/ui/wujiangchengzhang/Wujiangchengzhang.h"
+#include "app/ui/wujiangchengzhang/WujiangchengzhangWindowIds.h"
 
 #include "engine/ui/LayoutLoader.h"
 

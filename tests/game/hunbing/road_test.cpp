@@ -15,11 +15,13 @@
 #include "app/public/SoulWeaponPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/hunbing/HunBingMainUI.h"
 #include "app/ui/hunbing/HunBingMsg.h"
 #include "app/ui/hunbing/HunBingStrongestUI.h"
 #include "app/ui/hunbing/HunBingXiLianUI.h"
 #include "app/ui/hunbing/HunBingYJJLUI.h"
+#include "app/ui/hunbing/HunbingWindowIds.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -18,8 +18,10 @@
 #include "app/ui/hunbing/HunBingQiangHuaSelectUI.h"
 #include "app/ui/hunbing/HunBingXiLianUI.h"
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/hunbing/HunBingYJJLUI.h"
 #include "app/ui/hunbing/HunBingZhuHunUI.h"
+#include "app/ui/hunbing/HunbingWindowIds.h"
 #include "engine/ui/LayoutLoader.h"
 
 #include <gtest/gtest.h>

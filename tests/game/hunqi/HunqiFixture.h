@@ -17,6 +17,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/knight/KnightMsg.h"
 

@@ -12,11 +12,13 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/hunqi/HQChooseUI.h"
 #include "app/ui/hunqi/HQDataPool.h"
 #include "app/ui/hunqi/HQDevelopUI.h"
 #include "app/ui/hunqi/HQMainUI.h"
+#include "app/ui/hunqi/HunqiWindowIds.h"
 
 #include <gtest/gtest.h>
 

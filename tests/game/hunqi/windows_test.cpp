@@ -7,12 +7,14 @@
 #include "app/public/BagPacket.h"
 #include "app/public/LineupPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/hunqi/HQBaseInfo.h"
 #include "app/ui/hunqi/HQChooseUI.h"
 #include "app/ui/hunqi/HQDataPool.h"
 #include "app/ui/hunqi/HQDevelopUI.h"
 #include "app/ui/hunqi/HQMainUI.h"
+#include "app/ui/hunqi/HunqiWindowIds.h"
 #include "app/ui/recuperation/Recuperation.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 
@@ -23,7 +25,7 @@ using namespace hunqitest;
 class HunqiWindowsTest : public HunqiTest {
   protected:
     template <class T>
-    std::shared_ptr<T> open(eUI id, auto args) {
+    std::shared_ptr<T> open(WindowId id, auto args) {
         client_->open(id, std::move(args));
         return client_->window<T>(id);
     }

@@ -14,6 +14,9 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/bag/BagWindowIds.h"
+#include "app/ui/common/CommonWindowIds.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/ImageView.h"
@@ -33,7 +36,7 @@ namespace infowin {
 
 // What a stand-in window was opened with.
 struct Opened {
-    eUI id;
+    WindowId id;
     UIArgs args;
 };
 
@@ -60,8 +63,9 @@ class InfoWinTest : public ::testing::Test {
         data_ = std::make_unique<DataFolder>(tables_);
         resetState();
         openedLog().clear();
-        for (eUI id : {eUI::UI_DropinfoAcquire, eUI::UI_DropinfoDropInfo, eUI::UI_CHAPTER, eUI::UI_Friend,
-                       eUI::UI_BAGSELL, eUI::UI_RecoverMain, eUI::UI_CHECKPOINT, eUI::UI_TREASURESTORE}) {
+        for (WindowId id :
+             {eUI::UI_DropinfoAcquire, eUI::UI_DropinfoDropInfo, eUI::UI_CHAPTER, eUI::UI_Friend,
+              eUI::UI_BAGSELL, eUI::UI_RecoverMain, eUI::UI_CHECKPOINT, eUI::UI_TREASURESTORE}) {
             recordWindow(id);
         }
         client->enterMainScene();
@@ -80,7 +84,7 @@ class InfoWinTest : public ::testing::Test {
     }
 
     // Replaces the window of the id by a recording stand-in, on layer 3 like the info windows.
-    static void recordWindow(eUI id, std::int64_t layer = 3) {
+    static void recordWindow(WindowId id, std::int64_t layer = 3) {
         UiRow row;
         row.defineid = static_cast<std::int64_t>(id);
         row.ClassName = "RecordingUI";
@@ -94,7 +98,7 @@ class InfoWinTest : public ::testing::Test {
     void table(std::string_view name, std::string_view json) { data_->table(name, json); }
 
     // The stand-in openings of a window id, oldest first.
-    static std::vector<UIArgs> openings(eUI id) {
+    static std::vector<UIArgs> openings(WindowId id) {
         std::vector<UIArgs> found;
         for (const Opened& opened : openedLog()) {
             if (opened.id == id) {
@@ -105,16 +109,16 @@ class InfoWinTest : public ::testing::Test {
     }
 
     // A node of the window's own tree by path ("Panel_page_2//Button_get"); null when missing.
-    engine::Node* in(eUI id, std::string_view path) {
+    engine::Node* in(WindowId id, std::string_view path) {
         const auto window = client->window(id);
         return window ? engine::ui::findByName(window->frameNode.get(), path) : nullptr;
     }
     template <class T>
-    T* in(eUI id, std::string_view path) {
+    T* in(WindowId id, std::string_view path) {
         return dynamic_cast<T*>(in(id, path));
     }
     // Presses the node through the touch path; false when it is missing or nothing took the touch.
-    bool tapIn(eUI id, std::string_view path) {
+    bool tapIn(WindowId id, std::string_view path) {
         engine::Node* node = in(id, path);
         if (node == nullptr) {
             ADD_FAILURE() << "no node " << path;
@@ -122,11 +126,11 @@ class InfoWinTest : public ::testing::Test {
         }
         return engine::ui::tap(*node);
     }
-    std::string textIn(eUI id, std::string_view path) {
+    std::string textIn(WindowId id, std::string_view path) {
         const auto* label = in<engine::ui::Text>(id, path);
         return label == nullptr ? "<missing " + std::string(path) + ">" : label->getString();
     }
-    std::string imageIn(eUI id, std::string_view path) {
+    std::string imageIn(WindowId id, std::string_view path) {
         const auto* image = in<engine::ui::ImageView>(id, path);
         return image == nullptr ? "<missing " + std::string(path) + ">" : image->getRenderFile();
     }

@@ -5,6 +5,8 @@
 
 #include "app/global/helper/Openers.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/common/CommonWindowIds.h"
 #include "app/ui/common/baseInfo/BaseInfoKnightMainUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 
@@ -17,7 +19,7 @@
 namespace infowin {
 namespace {
 
-constexpr eUI kWindow = eUI::UI_BaseInfoKnightMain;
+constexpr WindowId kWindow = eUI::UI_BaseInfoKnightMain;
 
 // 31000 a main-hero kind with a fragment; 31001 a hero with everything (fragment 41001 with one open and one
 // locked source, a combined skill it starts, three fate links, two talents, a voice); 31002 a hero without

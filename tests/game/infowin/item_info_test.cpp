@@ -8,6 +8,8 @@
 #include "app/public/GuidePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/common/CommonWindowIds.h"
 #include "app/ui/common/baseInfo/BaseInfoEqupiMainUI.h"
 #include "app/ui/common/baseInfo/BaseInfoTreasureMainUI.h"
 #include "app/ui/common/baseInfo/BaseInfoWingMainUI.h"
@@ -71,7 +73,7 @@ class ItemInfoTest : public InfoWinTest {
     }
 
     template <class Window>
-    std::shared_ptr<Window> open(eUI id, std::int64_t defineid, int page) {
+    std::shared_ptr<Window> open(WindowId id, std::int64_t defineid, int page) {
         if constexpr (std::is_same_v<Window, BaseInfoWingMainUI>) {
             client->open(id, BaseInfoWingMainUI::Args{.defineid = defineid, .page = page});
         } else {
@@ -83,9 +85,9 @@ class ItemInfoTest : public InfoWinTest {
     }
 };
 
-constexpr eUI kEquipment = eUI::UI_BaseInfoEqupiMain;
-constexpr eUI kTreasure = eUI::UI_BaseInfoTreasureMain;
-constexpr eUI kWing = eUI::UI_BaseInfoWingMainUI;
+constexpr WindowId kEquipment = eUI::UI_BaseInfoEqupiMain;
+constexpr WindowId kTreasure = eUI::UI_BaseInfoTreasureMain;
+constexpr WindowId kWing = eUI::UI_BaseInfoWingMainUI;
 
 TEST_F(ItemInfoTest, EquipmentWithoutAFragmentOpensOnItsEquipmentPage) {
     const auto window = open<BaseInfoEqupiMainUI>(kEquipment, 51002, 1);

@@ -6,7 +6,10 @@
 #include "app/global/helper/Openers.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/bag/BagWindowIds.h"
 #include "app/ui/bag/SellWindows.h"
+#include "app/ui/common/CommonWindowIds.h"
 #include "app/ui/common/baseInfo/BagFullUI.h"
 #include "app/ui/common/baseInfo/BaseInfoItemPreviewUI.h"
 #include "app/ui/common/dropinfo/DropinfoDropInfoUI.h"
@@ -17,8 +20,8 @@
 namespace infowin {
 namespace {
 
-constexpr eUI kPreview = eUI::UI_BaseInfoItemPreviewUI;
-constexpr eUI kBagFull = eUI::UI_BagFull;
+constexpr WindowId kPreview = eUI::UI_BaseInfoItemPreviewUI;
+constexpr WindowId kBagFull = eUI::UI_BagFull;
 
 class PreviewTest : public InfoWinTest {
   protected:

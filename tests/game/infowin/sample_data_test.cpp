@@ -4,6 +4,8 @@
 
 #include "app/global/helper/Openers.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/common/CommonWindowIds.h"
 
 namespace infowin {
 namespace {
@@ -14,7 +16,7 @@ TEST_F(SampleDataTest, EveryInfoWindowOpensOnTheSampleRowsWithoutAnError) {
     struct Case {
         std::int64_t defineid;
         std::int64_t showType;
-        eUI window;
+        WindowId window;
     };
     const Case cases[] = {
         {21001, ItemShowType::partner, eUI::UI_BaseInfoKnightMain},

@@ -9,6 +9,7 @@
 #include "app/public/BagPacket.h"
 #include "app/public/InventoryPacket.h"
 #include "app/public/bagsystem/BagServices.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/bag/InventoryReactions.h"
 
@@ -44,7 +45,7 @@ class ItemStoresTest : public ::testing::Test {
     }
     // The first widget of the name in the window that shows on screen (row templates and recycled cells keep
     // hidden copies of every name); null when none shows.
-    engine::Node* shown(eUI window, std::string_view name) {
+    engine::Node* shown(WindowId window, std::string_view name) {
         const auto ui = client->window(window);
         if (!ui) {
             return nullptr;
@@ -56,7 +57,7 @@ class ItemStoresTest : public ::testing::Test {
         }
         return nullptr;
     }
-    bool tapShown(eUI window, std::string_view name) {
+    bool tapShown(WindowId window, std::string_view name) {
         engine::Node* node = shown(window, name);
         return node != nullptr && engine::ui::tap(*node);
     }

@@ -7,6 +7,7 @@
 #include "app/public/BagPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/bag/HeroStoreUI.h"
 #include "app/ui/bag/InventoryMsg.h"
 #include "app/ui/common/transition/NoGoodsUI.h"

@@ -20,6 +20,7 @@
 #include "app/ui/common/transition/TransitionManager.h"
 
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ TEST_F(StoreWindowsTest, AFragmentStackShowsComposeQuickComposeOrTheSourcesByIts
     openHeroStorePage(2);
     ASSERT_EQ(heroStore()->fragments().size(), 1u);
     EXPECT_EQ(noGoodsPage(), std::nullopt) << "a list with rows hides the not-enough-goods window";
-    constexpr eUI kStore = eUI::UI_HEROSTORESTORE;
+    constexpr WindowId kStore = eUI::UI_HEROSTORESTORE;
     EXPECT_FALSE(shown(kStore, "Button_quick")) << "80 of 80: no quick compose";
     EXPECT_TRUE(shown(kStore, "Button_lowerSource"));
     EXPECT_FALSE(shown(kStore, "Label_notEnough"));
@@ -200,7 +201,7 @@ TEST_F(StoreWindowsTest, TheEquipmentRowsArrowsOpenAndCloseTheActionRowTheGuideF
     ASSERT_TRUE(store) << "jump 6 opens the equipment store";
     client->runFor(0.5);
     ASSERT_EQ(store->equipRows().size(), 1u);
-    constexpr eUI kStore = eUI::UI_EQUIPMENTSTORE;
+    constexpr WindowId kStore = eUI::UI_EQUIPMENTSTORE;
     EXPECT_FALSE(shown(kStore, "Panel_action"));
     ASSERT_TRUE(tapShown(kStore, "Button_expand"));
     ASSERT_EQ(store->equipRows().size(), 2u);

@@ -5,8 +5,10 @@
 
 #include "app/public/BagPacket.h"
 #include "app/public/config/TextTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/WaitingLayer.h"
 #include "app/ui/bag/Bag.h"
+#include "app/ui/bag/BagWindowIds.h"
 #include "app/ui/bag/WingGemRules.h"
 #include "app/ui/bag/WingGemWindows.h"
 

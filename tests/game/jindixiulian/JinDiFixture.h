@@ -16,6 +16,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/jindixiulian/JinDiData.h"
 #include "app/ui/jindixiulian/JinDiEvents.h"
+#include "app/ui/jindixiulian/JindixiulianWindowIds.h"
 
 #include "engine/base/Clock.h"
 
@@ -87,7 +88,7 @@ class JinDiTest : public ::testing::Test {
         player.level = 60;
         player.guid = "role-me";
         player.name = "我自己";
-        for (const eUI probe : probed()) {
+        for (const WindowId probe : probed()) {
             probeWindow(probe);
         }
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
@@ -111,7 +112,7 @@ class JinDiTest : public ::testing::Test {
     }
 
     // The windows that only record how they were opened; a suite of a window's own leaves that one real.
-    virtual std::vector<eUI> probed() const {
+    virtual std::vector<WindowId> probed() const {
         return {eUI::UI_JinDiMainUI,     eUI::UI_JinDiXunLuoUI,    eUI::UI_XunLuoStateUI,
                 eUI::UI_XunLuoRewardUI,  eUI::UI_FriendJinDlistUI, eUI::UI_AddFirendTips,
                 eUI::UI_CommonAwardTips, eUI::UI_JinDiChallengeUI, eUI::UI_JinDiOneKey,

@@ -2,9 +2,11 @@
 
 #include "app/PushManager.h"
 #include "app/public/JinDiPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/helper/GlobalFunPolygon.h"
 #include "app/ui/jindixiulian/JinDiEvents.h"
 #include "app/ui/jindixiulian/JinDiMainUI.h"
+#include "app/ui/jindixiulian/JindixiulianWindowIds.h"
 
 #include "engine/base/Director.h"
 #include "engine/ui/TouchInput.h"
@@ -88,7 +90,7 @@ TEST(JinDiPolygonTest, TouchesMapIntoTheDesignSpaceAndOntoTheFirstLand) {
 
 class JinDiMapTest : public JinDiTest {
   protected:
-    std::vector<eUI> probed() const override {
+    std::vector<WindowId> probed() const override {
         auto ids = JinDiTest::probed();
         std::erase(ids, eUI::UI_JinDiMainUI);
         return ids;

@@ -3,6 +3,7 @@
 #include "app/public/JinDiPacket.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/jindixiulian/JinDiChallengeUI.h"
@@ -10,6 +11,7 @@
 #include "app/ui/jindixiulian/JinDiOneKey.h"
 #include "app/ui/jindixiulian/JinDiRules.h"
 #include "app/ui/jindixiulian/JinDiSkillUI.h"
+#include "app/ui/jindixiulian/JindixiulianWindowIds.h"
 #include "app/ui/tequan/TeQuanActiveDataPool.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ListView.h"
@@ -21,9 +23,9 @@ namespace {
 
 class JinDiMoreTest : public JinDiTest {
   protected:
-    std::vector<eUI> probed() const override {
+    std::vector<WindowId> probed() const override {
         auto ids = JinDiTest::probed();
-        for (const eUI real :
+        for (const WindowId real :
              {eUI::UI_JinDiChallengeUI, eUI::UI_JinDiOneKey, eUI::UI_JINDI_SKILL, eUI::UI_FriendJinDlistUI}) {
             std::erase(ids, real);
         }
@@ -66,7 +68,7 @@ TEST_F(JinDiMoreTest, TheChallengeShowsTheOpenedLandAndAsksForItsConquest) {
 TEST_F(JinDiMoreTest, ResultGradesFollowTheDeadOnBothSides) {
     struct Case {
         const char* what;
-        eUI window;
+        WindowId window;
         pkt::FightEndRet own, enemy;
         int grade;
     };

@@ -1,10 +1,12 @@
 #include "JinDiFixture.h"
 
 #include "app/public/JinDiPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/jindixiulian/JinDiEvents.h"
+#include "app/ui/jindixiulian/JindixiulianWindowIds.h"
 
 namespace jinditest {
 namespace {

@@ -20,6 +20,8 @@
 
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/jindixiulian/JindixiulianWindowIds.h"
 
 namespace {
 

@@ -4,12 +4,14 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/jindixiulian/JinDiRewardUI.h"
 #include "app/ui/jindixiulian/JinDiRules.h"
 #include "app/ui/jindixiulian/JinDiSetupUI.h"
 #include "app/ui/jindixiulian/JinDiXunLuoStateUI.h"
+#include "app/ui/jindixiulian/JindixiulianWindowIds.h"
 #include "app/ui/knight/FormationTable.h"
 
 #include "support/ProbeWindow.h"
@@ -97,9 +99,9 @@ TEST_F(JinDiTest, APriceGoesByStyleAndTimeType) {
 
 class JinDiWindowsTest : public JinDiTest {
   protected:
-    std::vector<eUI> probed() const override {
+    std::vector<WindowId> probed() const override {
         auto ids = JinDiTest::probed();
-        for (const eUI real : {eUI::UI_XunLuoStateUI, eUI::UI_XunLuoRewardUI, eUI::UI_JinDiXunLuoUI}) {
+        for (const WindowId real : {eUI::UI_XunLuoStateUI, eUI::UI_XunLuoRewardUI, eUI::UI_JinDiXunLuoUI}) {
             std::erase(ids, real);
         }
         ids.push_back(eUI::UI_AssistRewardUI);

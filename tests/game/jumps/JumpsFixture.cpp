@@ -4,6 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -92,13 +93,13 @@ void JumpsTest::table(std::string_view name, std::string_view json) {
     }
 }
 
-void JumpsTest::recordWindows(std::initializer_list<eUI> ids) {
-    for (const eUI id : ids) {
+void JumpsTest::recordWindows(std::initializer_list<WindowId> ids) {
+    for (const WindowId id : ids) {
         recordWindow(id);
     }
 }
 
-void JumpsTest::recordWindow(eUI id) {
+void JumpsTest::recordWindow(WindowId id) {
     UiRow row;
     row.defineid = static_cast<std::int64_t>(id);
     row.ClassName = "JumpsRecordingUI";
@@ -134,8 +135,8 @@ std::vector<Opened> JumpsTest::takeOpened() {
     return taken;
 }
 
-std::vector<eUI> JumpsTest::takeOpenedIds() {
-    std::vector<eUI> ids;
+std::vector<WindowId> JumpsTest::takeOpenedIds() {
+    std::vector<WindowId> ids;
     for (const Opened& opened : takeOpened()) {
         ids.push_back(opened.id);
     }

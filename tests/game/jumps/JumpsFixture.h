@@ -15,6 +15,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/FubenModule/CleanupExDataPool.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/dropinfo/DropinfoComposeData.h"
 #include "app/ui/enccenter/EncCenterData.h"
 #include "app/ui/knight/FormationStore.h"
@@ -37,7 +38,7 @@ namespace jumps {
 
 // What a recording window saw when it was made.
 struct Opened {
-    eUI id;
+    WindowId id;
     UIArgs args;
 };
 std::vector<Opened>& openedLog();
@@ -67,15 +68,15 @@ class JumpsTest : public ::testing::Test {
     // Writes `<name>.json` of the case and drops what the loader kept of it.
     void table(std::string_view name, std::string_view json);
     // Every window in the list records instead of opening.
-    void recordWindows(std::initializer_list<eUI> ids);
-    void recordWindow(eUI id);
+    void recordWindows(std::initializer_list<WindowId> ids);
+    void recordWindow(WindowId id);
     // Events of these ids are kept in `events`.
     void watch(std::initializer_list<EvtId> ids);
     std::vector<SentEvent> eventsOf(EvtId id) const;
 
     // The recording windows opened since the last call, oldest first (tips included).
     std::vector<Opened> takeOpened();
-    std::vector<eUI> takeOpenedIds();
+    std::vector<WindowId> takeOpenedIds();
     // The texts of the floating tips opened since the last call.
     std::vector<std::string> takeTips();
 

@@ -11,10 +11,13 @@
 #include "app/public/ScoreShopPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/common/CommonWindowIds.h"
 #include "app/ui/common/dropinfo/DropInfoJueXingUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/dropinfo/DropinfoComposeUI.h"
 #include "app/ui/common/dropinfo/DropinfoMsg.h"
+#include "app/ui/midas/MidasWindowIds.h"
 
 #include "engine/net/Codec.h"
 #include "engine/ui/Controls.h"
@@ -360,7 +363,7 @@ TEST_F(AwakeningTest, ComposeSendsWhenBothHoldAndOtherwiseSaysWhatIsShort) {
     setCoins(100);
     EXPECT_FALSE(composer()->isComposeWithCommoditys());
     ASSERT_TRUE(client->tap("//Button_compose"));
-    EXPECT_EQ(takeOpenedIds(), std::vector<eUI>{eUI::UI_MidasShortcutUI}) << "the gold-touch shortcut";
+    EXPECT_EQ(takeOpenedIds(), std::vector<WindowId>{eUI::UI_MidasShortcutUI}) << "the gold-touch shortcut";
     EXPECT_TRUE(takeTips().empty());
     setLevel(kGateLevel - 1);
     ASSERT_TRUE(client->tap("//Button_compose"));

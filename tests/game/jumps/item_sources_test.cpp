@@ -7,6 +7,8 @@
 #include "app/public/CleanUpPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/common/CommonWindowIds.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/common/dropinfo/DropinfoDropInfoUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
@@ -261,7 +263,7 @@ TEST_F(ItemSourcesTest, AnOpenRowClosesThePopUpsJumpsAndTellsTheWindowsThatGiveW
     EXPECT_TRUE(go->isVisible());
     EXPECT_FALSE(rowWidget(1, "Image_lock")->isVisible());
     ASSERT_TRUE(engine::ui::tap(*go));
-    EXPECT_EQ(takeOpenedIds(), std::vector<eUI>{eUI::UI_CHARGE});
+    EXPECT_EQ(takeOpenedIds(), std::vector<WindowId>{eUI::UI_CHARGE});
     EXPECT_EQ(eventsOf(EVT::NOGOODS_NITIFY_JUMPTO).size(), 1u);
     EXPECT_FALSE(client->isOpen(eUI::UI_DropinfoAcquire))
         << "the item-source window is a pop-up the jump closes";
@@ -284,7 +286,7 @@ TEST_F(ItemSourcesTest, TouchingAnOpenRowFollowsItOneFrameLaterAndALockedRowDoes
     engine::ui::tap(*rowWidget(1, ""));
     EXPECT_TRUE(takeOpened().empty()) << "not in the same frame";
     client->step();
-    EXPECT_EQ(takeOpenedIds(), std::vector<eUI>{eUI::UI_CHARGE});
+    EXPECT_EQ(takeOpenedIds(), std::vector<WindowId>{eUI::UI_CHARGE});
     EXPECT_EQ(eventsOf(EVT::NOGOODS_NITIFY_JUMPTO).size(), 1u);
 }
 

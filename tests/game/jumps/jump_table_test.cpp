@@ -22,12 +22,17 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/ActivityDataPool.h"
+#include "app/ui/bag/BagWindowIds.h"
 #include "app/ui/bag/ComposeWindows.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
+#include "app/ui/midas/MidasWindowIds.h"
 #include "app/ui/sevenDay/SevenDayUI.h"
+#include "app/ui/shenHe/ShenHeWindowIds.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiangge/Shenjiangge.h"
 #include "app/ui/treasure/Treasure.h"
@@ -84,7 +89,7 @@ TEST_F(JumpTableTest, HoldsTheNinetyEntriesAndNoOthers) {
 
 struct WindowEntry {
     std::int64_t index;
-    eUI window;
+    WindowId window;
     std::int64_t gate;  // 0: no check
 };
 
@@ -132,11 +137,11 @@ TEST_F(JumpTableTest, WindowEntriesOpenTheirWindowWhenTheirFunctionIsOpen) {
         SCOPED_TRACE("jump " + std::to_string(entry.index));
         setLevel(kGateLevel);
         EXPECT_FALSE(jump_(entry.index)) << "only the private shops answer";
-        EXPECT_EQ(takeOpenedIds(), std::vector<eUI>{entry.window});
+        EXPECT_EQ(takeOpenedIds(), std::vector<WindowId>{entry.window});
         if (entry.gate == 0) {
             setLevel(1);
             jump_(entry.index);
-            EXPECT_EQ(takeOpenedIds(), std::vector<eUI>{entry.window}) << "no check, even at level 1";
+            EXPECT_EQ(takeOpenedIds(), std::vector<WindowId>{entry.window}) << "no check, even at level 1";
             continue;
         }
         setLevel(kGateLevel - 1);
@@ -158,7 +163,7 @@ TEST_F(JumpTableTest, WindowArgumentsAndFollowUpEvents) {
 
     struct Tabs {
         std::int64_t index;
-        eUI window;
+        WindowId window;
         std::int64_t first;
         std::int64_t second;
         std::optional<EvtId> page;
@@ -196,7 +201,7 @@ TEST_F(JumpTableTest, WindowArgumentsAndFollowUpEvents) {
 
     struct Paged {
         std::int64_t index;
-        eUI window;
+        WindowId window;
         EvtId event;
         int page;
     };
@@ -208,7 +213,7 @@ TEST_F(JumpTableTest, WindowArgumentsAndFollowUpEvents) {
         SCOPED_TRACE("jump " + std::to_string(paged.index));
         events.clear();
         jump_(paged.index);
-        EXPECT_EQ(takeOpenedIds(), std::vector<eUI>{paged.window});
+        EXPECT_EQ(takeOpenedIds(), std::vector<WindowId>{paged.window});
         ASSERT_EQ(events.size(), 1u);
         EXPECT_EQ(events[0].id, paged.event);
         EXPECT_EQ(events[0].args.get<int>(0), paged.page);
@@ -348,7 +353,7 @@ TEST_F(JumpTableTest, RequestEntriesSendTheirRequest) {
     struct Request {
         std::int64_t index;
         PacketId sent;
-        std::optional<eUI> window;
+        std::optional<WindowId> window;
         std::int64_t gate;
     };
     const Request requests[] = {
@@ -368,7 +373,8 @@ TEST_F(JumpTableTest, RequestEntriesSendTheirRequest) {
         setLevel(kGateLevel);
         jump_(request.index);
         EXPECT_EQ(client->sentCount(request.sent), 1u);
-        EXPECT_EQ(takeOpenedIds(), request.window ? std::vector<eUI>{*request.window} : std::vector<eUI>{});
+        EXPECT_EQ(takeOpenedIds(),
+                  request.window ? std::vector<WindowId>{*request.window} : std::vector<WindowId>{});
         if (request.gate != 0) {
             setLevel(kGateLevel - 1);
             jump_(request.index);
@@ -391,7 +397,7 @@ TEST_F(JumpTableTest, RequestEntriesSendTheirRequest) {
     jump_(96);
     EXPECT_EQ(client->sentCount(PktType::CS_EncCenterList), 1u);
     jump_(52);
-    EXPECT_EQ(takeOpenedIds(), std::vector<eUI>{eUI::UI_MidasShortcutUI});
+    EXPECT_EQ(takeOpenedIds(), std::vector<WindowId>{eUI::UI_MidasShortcutUI});
 
     // The guild hall for a member, the guild search for anyone else; the guild entry wants function 99 too.
     joinGuild(true);
@@ -400,7 +406,7 @@ TEST_F(JumpTableTest, RequestEntriesSendTheirRequest) {
     joinGuild(false);
     jump_(41);
     EXPECT_EQ(takeOpenedIds(),
-              (std::vector<eUI>{eUI::UI_LegionMainUI, eUI::UI_LegionMainUI, eUI::UI_LegionSearchUI}));
+              (std::vector<WindowId>{eUI::UI_LegionMainUI, eUI::UI_LegionMainUI, eUI::UI_LegionSearchUI}));
 }
 
 TEST_F(JumpTableTest, PrivateShopsAnswerWhetherTheyAsked) {
@@ -469,7 +475,7 @@ TEST_F(JumpTableTest, StoreJumpSelectsTheItemTabAtTheItemsFirstEntry) {
     jump_(8, ITEM_ID_SZJH);
     jump_(8, 40002);
     jump_(8, 99999);
-    EXPECT_EQ(takeOpenedIds(), std::vector<eUI>(4, eUI::UI_STORE));
+    EXPECT_EQ(takeOpenedIds(), std::vector<WindowId>(4, eUI::UI_STORE));
     const std::vector<SentEvent> pages = eventsOf(EVT::SHOP_CHOISEPAGE);
     ASSERT_EQ(pages.size(), 4u);
     EXPECT_EQ(pages[0].args.size(), 1u);
@@ -543,7 +549,7 @@ TEST_F(CheckpointJumpTest, AnUnloadedChapterIsAskedForBehindTheWaitingLayer) {
 
     reply(chapterList(4, 14001, {14310}));
     EXPECT_FALSE(waitingShown());
-    EXPECT_EQ(takeOpenedIds(), std::vector<eUI>{eUI::UI_STORY_CHECKPOINTINFO});
+    EXPECT_EQ(takeOpenedIds(), std::vector<WindowId>{eUI::UI_STORY_CHECKPOINTINFO});
 
     // The wait was for one reply only.
     reply(chapterList(4, 14001, {14310}));
@@ -582,7 +588,7 @@ TEST_F(JumpTableTest, GrowthJumpsActOnTheMainHeroWhateverTheCaller) {
     for (const auto& [index, tab] : tabs) {
         jump_(index, std::string("other-2"));
     }
-    EXPECT_EQ(takeOpenedIds(), std::vector<eUI>(5, eUI::UI_ChengZhangMain));
+    EXPECT_EQ(takeOpenedIds(), std::vector<WindowId>(5, eUI::UI_ChengZhangMain));
     const std::vector<SentEvent> sent = eventsOf(EVT::OPEN_WJCZ_CHILD_UI);
     ASSERT_EQ(sent.size(), 5u);
     std::size_t i = 0;
@@ -614,13 +620,13 @@ TEST_F(JumpTableTest, GetWayJumpsRunTheJumpTheirRowNames) {
     EXPECT_EQ(jumpToUI(9999), std::nullopt);
     EXPECT_EQ(jumpToUI(4242), std::nullopt) << "a row naming a jump without an entry";
     EXPECT_EQ(jumpToUI(std::vector<std::int64_t>{}), std::nullopt);
-    EXPECT_EQ(takeOpenedIds(), std::vector<eUI>{eUI::UI_STORE});
+    EXPECT_EQ(takeOpenedIds(), std::vector<WindowId>{eUI::UI_STORE});
 
     // The item model's jump hooks reach the table.
     recordWindow(eUI::UI_TREASURECOMPOSE);
     BagServices::get().featureJump(13);
     BagServices::get().jumpToUI(1701, EventArgs());
-    EXPECT_EQ(takeOpenedIds(), std::vector<eUI>{eUI::UI_TREASURECOMPOSE});
+    EXPECT_EQ(takeOpenedIds(), std::vector<WindowId>{eUI::UI_TREASURECOMPOSE});
     EXPECT_EQ(client->sentCount(PktType::C2S_OpenShop), 3u);
 }
 

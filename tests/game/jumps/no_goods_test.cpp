@@ -4,7 +4,9 @@
 
 #include "app/global/EVT.h"
 #include "app/global/helper/Openers.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/transition/NoGoodsUI.h"
+#include "app/ui/shenHe/ShenHeWindowIds.h"
 
 #include "engine/ui/LayoutLoader.h"
 
@@ -76,7 +78,7 @@ TEST_F(NoGoodsTest, AShortcutJumpsHidesTheWindowAndTellsTheListWindows) {
     EXPECT_EQ(slotName(1), "英雄挑战");
     EXPECT_EQ(slotName(2), "神核祭坛");
     ASSERT_TRUE(client->tap("//Image_func_2//Text_name"));
-    EXPECT_EQ(takeOpenedIds(), std::vector<eUI>{eUI::UI_SHENHE_ALTAR_UI});
+    EXPECT_EQ(takeOpenedIds(), std::vector<WindowId>{eUI::UI_SHENHE_ALTAR_UI});
     EXPECT_FALSE(client->isShown(eUI::UI_NoGoods));
     EXPECT_EQ(eventsOf(EVT::NOGOODS_NITIFY_JUMPTO).size(), 1u);
 

@@ -13,10 +13,12 @@
 #include "app/global/EVT.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionHall.h"
 #include "app/ui/legion/LegionMsg.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include "engine/base/Clock.h"
 #include "engine/ui/Button.h"

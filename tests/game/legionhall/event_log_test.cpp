@@ -5,6 +5,7 @@
 
 #include "app/public/LegionPacket.h"
 #include "app/ui/legion/LegionMsg.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include "engine/ui/RichText.h"
 

@@ -7,6 +7,7 @@
 #include "app/public/FriendListPacket.h"
 #include "app/public/LegionPacket.h"
 #include "app/ui/legion/LegionMsg.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include <algorithm>
 

@@ -8,12 +8,14 @@
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/LegionBossFightPacket.h"
 #include "app/public/LegionPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/legion/ChangeManifesto.h"
 #include "app/ui/legion/CheckApply.h"
 #include "app/ui/legion/LegionBoss.h"
 #include "app/ui/legion/LegionChangeIcon.h"
 #include "app/ui/legion/LegionChangeName.h"
 #include "app/ui/legion/LegionMsg.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include "engine/ui/EditBox.h"
 

@@ -12,8 +12,10 @@
 #include "app/global/EventManager.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionMsg.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include "engine/base/Clock.h"
 #include "engine/ui/LayoutLoader.h"
@@ -48,7 +50,8 @@ class LegionHubTest : public LoginRoadFixture {
                                       }
                                   }),
                                   this);
-        for (const eUI probe : {eUI::UI_ShopGoldNotEnough, eUI::UI_LegionHallUI, eUI::UI_LegionBattleCity}) {
+        for (const WindowId probe :
+             {eUI::UI_ShopGoldNotEnough, eUI::UI_LegionHallUI, eUI::UI_LegionBattleCity}) {
             probeWindow(probe);
         }
     }

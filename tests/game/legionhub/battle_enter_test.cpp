@@ -11,6 +11,7 @@
 #include "app/ui/legion/Legion.h"
 #include "app/ui/legion/LegionBattleEnter.h"
 #include "app/ui/legion/LegionMsg.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include "engine/ui/TouchDispatcher.h"
 #include "engine/ui/TouchInput.h"

@@ -6,10 +6,12 @@
 
 #include "app/public/LegionPacket.h"
 #include "app/public/config/TextTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/legion/LegionCreate.h"
 #include "app/ui/legion/LegionMain.h"
 #include "app/ui/legion/LegionMsg.h"
 #include "app/ui/legion/LegionSerch.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include "engine/ui/TouchInput.h"
 

@@ -6,11 +6,13 @@
 
 #include "app/public/LegionPacket.h"
 #include "app/public/config/TextTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/legion/Legion.h"
 #include "app/ui/legion/LegionMain.h"
 #include "app/ui/legion/LegionMsg.h"
 #include "app/ui/legion/LegionRanking.h"
 #include "app/ui/legion/LegionSkillMsg.h"
+#include "app/ui/legion/LegionWindowIds.h"
 #include "app/ui/legion/legonSkillStudy.h"
 
 #include "engine/ui/TouchInput.h"

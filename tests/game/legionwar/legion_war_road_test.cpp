@@ -11,6 +11,7 @@
 #include "app/public/LegionPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/legion/LegionActor.h"
@@ -21,6 +22,7 @@
 #include "app/ui/legion/LegionBattleMsg.h"
 #include "app/ui/legion/LegionBattleSearch.h"
 #include "app/ui/legion/LegionMsg.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include "engine/base/Clock.h"
 #include "game/legionwar/WarWeek.h"
@@ -219,7 +221,8 @@ TEST_F(LegionWarRoadTest, TheEndOfTheDaysFightsClosesTheWarWindowsWithOneTip) {
     engine::Clock::setFixed(static_cast<double>(kTuesday1000 + 12 * 3600));
     ASSERT_TRUE(devserver::legion::pushWarState(server, LEGION_BATTLE_STATE::RESET_FORMATION));
     ASSERT_TRUE(waitFor([this] { return !client.isOpen(eUI::UI_LegionBattleMain); }));
-    for (const eUI id : {eUI::UI_LegionBattleCity, eUI::UI_LegionBattleAtkHero, eUI::UI_LegionBattleSearch}) {
+    for (const WindowId id :
+         {eUI::UI_LegionBattleCity, eUI::UI_LegionBattleAtkHero, eUI::UI_LegionBattleSearch}) {
         EXPECT_FALSE(client.isOpen(id)) << static_cast<int>(id);
     }
     EXPECT_EQ(count(151072), 1);

@@ -11,6 +11,7 @@
 #include "app/public/LegionPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/chat/Chat.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -23,6 +24,7 @@
 #include "app/ui/legion/LegionBattleMsg.h"
 #include "app/ui/legion/LegionBattleSearch.h"
 #include "app/ui/legion/LegionMsg.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include "engine/base/Clock.h"
 #include "engine/ui/LayoutLoader.h"
@@ -79,7 +81,7 @@ class LegionWarWindowsTest : public ::testing::Test {
         engine::Clock::setFixed(static_cast<double>(kTuesday1000));
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
         CoreHooks::get().isGuideLoaded = [] { return true; };
-        for (const eUI id :
+        for (const WindowId id :
              {eUI::UI_CommonBuyTimesUI, eUI::UI_BATTLE_BEFORE_ANIM, eUI::UI_LegionBattleAward}) {
             probeWindow(id);
         }

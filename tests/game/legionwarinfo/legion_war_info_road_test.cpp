@@ -21,7 +21,9 @@
 #include "app/ui/legion/LegionMsg.h"
 
 #include "app/public/config/TextTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include "engine/base/Clock.h"
 #include "engine/ui/LayoutLoader.h"
@@ -93,7 +95,7 @@ class LegionWarInfoRoadTest : public LoginRoadFixture {
                waitFor([state] { return g_getLegionActor().getBatState() == state; });
     }
     template <class T>
-    std::shared_ptr<T> waitWindow(eUI id) {
+    std::shared_ptr<T> waitWindow(WindowId id) {
         waitFor([this, id] { return client.isOpen(id); });
         return client.window<T>(id);
     }

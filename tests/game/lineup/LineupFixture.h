@@ -19,7 +19,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/player/PlayerRecords.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/knight/FormationTable.h"
 
@@ -161,7 +161,7 @@ class LineupTest : public ::testing::Test {
     }
 
     // The last state sent for the red-point key; nothing before any.
-    std::optional<bool> redPoint(eUI key) const {
+    std::optional<bool> redPoint(WindowId key) const {
         const auto found = redPoints_.find(static_cast<int>(key));
         return found == redPoints_.end() ? std::nullopt : std::optional<bool>(found->second);
     }
@@ -176,7 +176,7 @@ class LineupTest : public ::testing::Test {
 
   private:
     static int keyOf(const evt::RedPointKey& key) {
-        if (const auto* window = std::get_if<eUI>(&key)) {
+        if (const auto* window = std::get_if<WindowId>(&key)) {
             return static_cast<int>(*window);
         }
         return std::get<RedPoint::Key>(key);

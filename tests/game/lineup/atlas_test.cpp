@@ -3,6 +3,7 @@
 #include "app/global/EVT.h"
 #include "app/public/HandBookPacket.h"
 #include "app/public/bagsystem/BagServices.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/handbook/HandBookData.h"

@@ -5,10 +5,12 @@
 
 #include "app/global/EVT.h"
 #include "app/public/HandBookPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/handbook/HandBookJueXingUI.h"
 #include "app/ui/handbook/HandBookPartnerUI.h"
 #include "app/ui/handbook/HandBookRewardUI.h"
 #include "app/ui/handbook/HandBookSelectUI.h"
+#include "app/ui/handbook/HandbookWindowIds.h"
 #include "app/ui/handbook/NewHandBookData.h"
 
 #include <gtest/gtest.h>

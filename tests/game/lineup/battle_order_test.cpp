@@ -1,6 +1,7 @@
 #include "game/lineup/LineupFixture.h"
 
 #include "app/public/LineupPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/knight/BuZhenUI.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/LineupPickRules.h"

@@ -9,6 +9,7 @@
 #include "app/public/HiddenWeaponPacket.h"
 #include "app/public/LineupPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/LineupServices.h"
 #include "app/ui/knight/EquipInfoUI.h"
 #include "app/ui/knight/FormationStore.h"
@@ -17,6 +18,7 @@
 #include "app/ui/knight/HeroInfoUI.h"
 #include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/knight/Knight.h"
+#include "app/ui/knight/KnightWindowIds.h"
 #include "app/ui/knight/StrengthenMasterWindowUI.h"
 #include "app/ui/knight/YuanJunDomainUI.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/global/EVT.h"
 #include "app/public/KnightPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/knight/Knight.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "app/ui/knight/LevelUpPopup.h"
@@ -25,7 +26,7 @@ class LevelUpTest : public LineupTest {
     void SetUp() override {
         LineupTest::SetUp();
         PlayerData::get().level = 5;
-        for (const eUI window :
+        for (const WindowId window :
              {eUI::UI_BATTLE, eUI::UI_BATTLE_BEFORE_ANIM, eUI::UI_CLEANUP, eUI::UI_ChengZhangMain}) {
             probeWindow(window, 2);
         }

@@ -2,6 +2,7 @@
 
 #include "app/public/LineupPacket.h"
 #include "app/public/config/TextTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/knight/KnightSelectEquipUI.h"
 #include "app/ui/knight/KnightSelectPartnerUI.h"
 #include "app/ui/knight/LineupPickRules.h"

@@ -2,6 +2,7 @@
 
 #include "app/public/HiddenWeaponPacket.h"
 #include "app/public/InventoryPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/knight/LineupRedPoint.h"
 
 #include <functional>

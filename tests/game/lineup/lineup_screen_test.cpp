@@ -15,6 +15,7 @@
 #include "app/ui/knight/KnightEvents.h"
 
 #include "app/global/helper/TimeFormats.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/NightMarket/NightFairDataPool.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/common/transition/PageEvents.h"
@@ -24,6 +25,7 @@
 #include "app/ui/knight/KnightSelectEquipUI.h"
 #include "app/ui/knight/KnightSelectPartnerUI.h"
 #include "app/ui/knight/KnightUI.h"
+#include "app/ui/knight/KnightWindowIds.h"
 #include "app/ui/knight/LineupPickRules.h"
 #include "app/ui/xinfaSystem/XinfaDataPool.h"
 #include "engine/ui/Button.h"
@@ -68,7 +70,7 @@ class LineupScreenTest : public LineupTest {
   protected:
     void SetUp() override {
         LineupTest::SetUp();
-        for (const eUI other : {eUI::UI_KnightInfo, eUI::UI_KnightLingYu, eUI::UI_EquipmentInfo}) {
+        for (const WindowId other : {eUI::UI_KnightInfo, eUI::UI_KnightLingYu, eUI::UI_EquipmentInfo}) {
             probeWindow(other);
         }
         heroes({hero("main", 20001, 30), hero("sword", 21001, 20), hero("giant", 21003, 20),

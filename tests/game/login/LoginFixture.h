@@ -12,6 +12,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/LoginModule/Init.h"
 #include "app/ui/LoginModule/LoginModule.h"
@@ -38,7 +39,7 @@ inline std::uint32_t serverCounterKind(std::uint32_t kind) {
 // for them. Without the real login window the probe stands in for it too, so the login scene opens nothing
 // that fetches or connects by itself.
 inline void addLoginWindowRows(bool withLoginWindow = true) {
-    const auto row = [](eUI id, std::string className, int layer = 3) {
+    const auto row = [](WindowId id, std::string className, int layer = 3) {
         UiRow entry;
         entry.defineid = static_cast<std::int64_t>(id);
         entry.ClassName = std::move(className);
@@ -51,7 +52,7 @@ inline void addLoginWindowRows(bool withLoginWindow = true) {
         row(eUI::UI_LOGIN, "LoginTestProbeUI", 1);
     }
     // The main scene opens the real start bar and main city screen.
-    for (eUI probe : {eUI::UI_DropinfoAcquire, eUI::UI_ShopGoldNotEnough, eUI::UI_Notice}) {
+    for (WindowId probe : {eUI::UI_DropinfoAcquire, eUI::UI_ShopGoldNotEnough, eUI::UI_Notice}) {
         row(probe, "LoginTestProbeUI");
     }
 }

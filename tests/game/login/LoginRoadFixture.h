@@ -11,6 +11,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/FubenModule/ChapterCartonUI.h"
 #include "app/ui/FubenModule/CheckpointUI.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginGonggaoUI.h"
 #include "app/ui/battle/data/BattleMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -202,7 +203,7 @@ class LoginRoadFixture : public LoginFixture {
     }
 
     // The window's tap panel tapped, on virtual time, until the window goes.
-    bool tapAway(eUI id, const std::string& panel) {
+    bool tapAway(WindowId id, const std::string& panel) {
         return client.runUntil(
             [&] {
                 if (auto window = client.window(id)) {

@@ -1,6 +1,7 @@
 #include "game/login/ProbeWindow.h"
 
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/WindowId.h"
 
 HG_REGISTER_WINDOW(LoginTestProbeUI);
 
@@ -9,7 +10,7 @@ std::vector<LoginTestProbeUI::Opening>& LoginTestProbeUI::openings() {
     return list;
 }
 
-std::vector<LoginTestProbeUI::Opening> LoginTestProbeUI::openingsOf(eUI id) {
+std::vector<LoginTestProbeUI::Opening> LoginTestProbeUI::openingsOf(WindowId id) {
     std::vector<Opening> found;
     for (const Opening& opening : openings()) {
         if (opening.id == id) {

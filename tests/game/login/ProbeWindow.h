@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <vector>
 
@@ -9,11 +10,11 @@
 class LoginTestProbeUI : public GameUI {
   public:
     struct Opening {
-        eUI id;
+        WindowId id;
         UIArgs args;
     };
     static std::vector<Opening>& openings();
-    static std::vector<Opening> openingsOf(eUI id);
+    static std::vector<Opening> openingsOf(WindowId id);
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;

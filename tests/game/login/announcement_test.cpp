@@ -5,6 +5,7 @@
 
 #include "engine/platform/HttpClient.h"
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginGonggaoUI.h"
 #include "app/ui/LoginModule/LoginSettings.h"
 #include "config/Config.h"

@@ -6,6 +6,8 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/FubenModule/CheckpointUI.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/TopBarUI.h"
 
 #include "engine/ui/LayoutLoader.h"

@@ -6,6 +6,7 @@
 
 #include "app/ui/FubenModule/CheckpointUI.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/BattleManager.h"
 
 #include <gtest/gtest.h>

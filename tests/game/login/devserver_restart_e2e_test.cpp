@@ -9,6 +9,7 @@
 
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/knight/FormationStore.h"

@@ -7,6 +7,7 @@
 #include "app/global/EVT.h"
 #include "app/public/ChapterPacket.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"

@@ -11,7 +11,9 @@
 #include "app/ui/FubenModule/CheckpointUI.h"
 #include "app/ui/FubenModule/CleanUpUI.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
 #include "app/ui/FubenModule/TrustUI.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/BattleManager.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 
 #include "app/global/EVT.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginAutopilot.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/BattleEvents.h"

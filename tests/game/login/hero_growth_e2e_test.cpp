@@ -6,11 +6,13 @@
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/wujiangchengzhang/ChooseHeroUI.h"
 #include "app/ui/wujiangchengzhang/WJTuPoUI.h"
 #include "app/ui/wujiangchengzhang/WuJiangCZUI.h"
+#include "app/ui/wujiangchengzhang/WujiangchengzhangWindowIds.h"
 #include "support/FixtureIds.h"
 
 #include <gtest/gtest.h>

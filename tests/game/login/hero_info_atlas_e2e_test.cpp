@@ -3,7 +3,9 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/handbook/HandBookPartnerUI.h"
+#include "app/ui/handbook/HandbookWindowIds.h"
 #include "app/ui/handbook/NewHandBookData.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationStore.h"

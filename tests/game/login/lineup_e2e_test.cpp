@@ -8,6 +8,7 @@
 
 #include "app/global/EVT.h"
 #include "app/public/bagsystem/FormationRuntime.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MainModule/StartBarUI.h"
 #include "app/ui/handbook/NewHandBookData.h"
@@ -160,7 +161,7 @@ TEST_F(LineupRoadTest, AnAtlasRewardIsClaimedOnceTheCountIsReached) {
     EXPECT_TRUE(orange.canCollect);
     EXPECT_TRUE(std::any_of(redPoints.begin(), redPoints.end(), [](const EventArgs& args) {
         const auto lit = EventPayload::fromArgs<evt::UI_RED_POINT_OPEN>(args);
-        const eUI* key = lit ? std::get_if<eUI>(&lit->key) : nullptr;
+        const WindowId* key = lit ? std::get_if<WindowId>(&lit->key) : nullptr;
         return key != nullptr && *key == eUI::UI_HandBookSelectUI;
     })) << "lit at the main-scene entry";
 

@@ -1,5 +1,7 @@
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/LoginModule/LoginModuleWindowIds.h"
 #include "app/ui/LoginModule/LoginUI.h"
 
 #include "engine/platform/UserDefault.h"

@@ -9,9 +9,11 @@
 #include "app/public/LoginPacket.h"
 #include "app/public/LoginPlayerPacket.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginChoseServer.h"
 #include "app/ui/LoginModule/LoginCreateRole.h"
 #include "app/ui/LoginModule/LoginEvents.h"
+#include "app/ui/LoginModule/LoginModuleWindowIds.h"
 #include "app/ui/LoginModule/LoginPack.h"
 
 #include <gtest/gtest.h>

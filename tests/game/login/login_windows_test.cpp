@@ -15,6 +15,8 @@
 #include "config/Config.h"
 
 #include "app/public/CommonPacketNightFair.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/LoginModule/LoginModuleWindowIds.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/platform/Crypto.h"

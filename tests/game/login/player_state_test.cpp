@@ -23,6 +23,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/TopBarFields.h"
 #include "app/network/LoginMgr.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/PlayerData.h"
 #include "app/ui/activity/KaiFuJJ.h"
 #include "app/ui/common/NoticeLayer.h"
@@ -357,7 +358,7 @@ TEST_F(PlayerStateTest, EnoughChecksAnswerAndOpenTheAcquisitionWindows) {
         const char* name;
         std::function<bool()> check;
         bool expected;
-        std::optional<eUI> opened;
+        std::optional<WindowId> opened;
     };
     player.MoneyBag = {{MoneyType::bind, 0}, {MoneyType::liquan, 5}, {MoneyType::unbind, 3}};
     const Case cases[] = {

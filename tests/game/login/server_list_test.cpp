@@ -2,6 +2,7 @@
 #include "engine/platform/HttpClient.h"
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginUI.h"
 
 #include <gtest/gtest.h>

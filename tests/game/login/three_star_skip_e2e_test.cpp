@@ -5,6 +5,8 @@
 
 #include "app/ui/FubenModule/CheckpointUI.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/window/BattleUI.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +26,7 @@ class ThreeStarSkipRoad : public LoginRoadFixture {
 
     std::string shownWindows() {
         std::string text;
-        for (const eUI id : client.order()) {
+        for (const WindowId id : client.order()) {
             if (client.isShown(id)) {
                 text += std::string(eUIToString(toInt(id))) + " ";
             }

@@ -7,7 +7,9 @@
 #include "app/public/ChapterPacket.h"
 #include "app/ui/FubenModule/ChapterCartonUI.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
 #include "app/ui/FubenModule/TrustUI.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include "engine/base/Director.h"
 

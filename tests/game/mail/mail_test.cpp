@@ -7,6 +7,7 @@
 #include "app/global/EVT.h"
 #include "app/public/MailPacket.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/mail/MailDataPool.h"
 #include "app/ui/mail/MailEvents.h"
 #include "app/ui/mail/MailMsg.h"

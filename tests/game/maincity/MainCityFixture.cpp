@@ -5,6 +5,7 @@
 #include "app/public/ShopPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 
 HG_REGISTER_WINDOW(MainCityProbeUI);
 
@@ -13,7 +14,7 @@ std::vector<MainCityProbeUI::Opening>& MainCityProbeUI::openings() {
     return list;
 }
 
-std::vector<MainCityProbeUI::Opening> MainCityProbeUI::openingsOf(eUI id) {
+std::vector<MainCityProbeUI::Opening> MainCityProbeUI::openingsOf(WindowId id) {
     std::vector<Opening> found;
     for (const Opening& opening : openings()) {
         if (opening.id == id) {
@@ -36,7 +37,7 @@ void MainCityProbeUI::onShow(const UIArgs& args) {
     }
 }
 
-void probeRow(eUI id, ProbeRow shape) {
+void probeRow(WindowId id, ProbeRow shape) {
     UiRow row;
     row.defineid = static_cast<std::int64_t>(id);
     row.ClassName = "MainCityProbeUI";
@@ -51,7 +52,8 @@ MainCityTest::MainCityTest() {
     MainCityProbeUI::openings().clear();
     PlayerData::reload();
     // The tab windows of other features cover the screen and hide what lies below them.
-    for (eUI tab : {eUI::UI_Knight, eUI::UI_CHAPTER, eUI::UI_WanFaUI, eUI::UI_INVENTORY, eUI::UI_STORE}) {
+    for (WindowId tab :
+         {eUI::UI_Knight, eUI::UI_CHAPTER, eUI::UI_WanFaUI, eUI::UI_INVENTORY, eUI::UI_STORE}) {
         probeRow(tab, {.layer = 1, .hideOther = 1});
     }
     client.connectGameServer();

@@ -10,6 +10,7 @@
 #include "app/global/CoreHooks.h"
 #include "app/global/EventManager.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainUI.h"
 #include "app/ui/MainModule/StartBarUI.h"
 
@@ -27,11 +28,11 @@
 class MainCityProbeUI : public GameUI {
   public:
     struct Opening {
-        eUI id;
+        WindowId id;
         UIArgs args;
     };
     static std::vector<Opening>& openings();
-    static std::vector<Opening> openingsOf(eUI id);
+    static std::vector<Opening> openingsOf(WindowId id);
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;
@@ -46,7 +47,7 @@ struct ProbeRow {
     int hideOther = 0;
     int isClose = 0;
 };
-void probeRow(eUI id, ProbeRow shape = {});
+void probeRow(WindowId id, ProbeRow shape = {});
 
 class MainCityTest : public ::testing::Test {
   protected:

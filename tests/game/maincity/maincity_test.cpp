@@ -12,6 +12,7 @@
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/RedPoint.h"

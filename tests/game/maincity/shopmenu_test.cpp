@@ -6,6 +6,7 @@
 #include "app/public/ShenHePacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"

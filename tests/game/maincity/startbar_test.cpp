@@ -4,7 +4,9 @@
 
 #include "app/global/EVT.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/RedPoint.h"
+#include "app/ui/bag/BagWindowIds.h"
 #include "app/ui/bag/InventoryUI.h"
 
 #include "engine/ui/Button.h"
@@ -35,7 +37,7 @@ TEST_F(StartBarTest, EnteringTheMainSceneOpensTheStartBarWhichOpensTheMainCitySc
     ASSERT_TRUE(client.isShown(eUI::UI_Main));
     ASSERT_GE(shown.size(), 2u);
     // The screen's own overlays (the red packets) open while it is built, before it shows.
-    const auto firstShown = [&shown](eUI id) {
+    const auto firstShown = [&shown](WindowId id) {
         std::size_t i = 0;
         while (i < shown.size() && shown[i].get<int>(0) != toInt(id)) {
             ++i;
@@ -46,7 +48,7 @@ TEST_F(StartBarTest, EnteringTheMainSceneOpensTheStartBarWhichOpensTheMainCitySc
         << "the bar opens the screen while it is created";
     EXPECT_EQ(startBar()->showIndex(), 1);
     EXPECT_EQ(marked(), 1);
-    const std::vector<eUI> order = client.order();
+    const std::vector<WindowId> order = client.order();
     const auto bar = std::find(order.begin(), order.end(), eUI::UI_STARTBAR);
     const auto city = std::find(order.begin(), order.end(), eUI::UI_Main);
     EXPECT_LT(bar, city) << "the bar is drawn above the tab windows";
@@ -56,8 +58,9 @@ TEST_F(StartBarTest, EachTabOpensItsWindowMarksItAndHidesTheMainCityScreen) {
     enterMainCity();
     auto& lineupPosition = watch(EVT::KNIGHT_SET_SELECTPOS);
     auto& bagPage = watch(EVT::INVENTORYUI_UPDATE_PAGE);
-    const std::pair<int, eUI> tabs[] = {{2, eUI::UI_Knight},    {3, eUI::UI_CHAPTER}, {4, eUI::UI_WanFaUI},
-                                        {5, eUI::UI_INVENTORY}, {6, eUI::UI_STORE},   {1, eUI::UI_Main}};
+    const std::pair<int, WindowId> tabs[] = {{2, eUI::UI_Knight},  {3, eUI::UI_CHAPTER},
+                                             {4, eUI::UI_WanFaUI}, {5, eUI::UI_INVENTORY},
+                                             {6, eUI::UI_STORE},   {1, eUI::UI_Main}};
     for (const auto& [tab, window] : tabs) {
         ASSERT_TRUE(pressTab(tab)) << "tab " << tab;
         EXPECT_TRUE(client.isShown(window)) << "tab " << tab;
@@ -135,7 +138,7 @@ TEST_F(StartBarTest, TheBarStandsOnlyOverItsOwnWindows) {
     enterMainCity();
     struct Case {
         const char* what;
-        eUI window;
+        WindowId window;
         ProbeRow shape;
         bool barShown;
     };
@@ -203,10 +206,10 @@ TEST_F(StartBarTest, ATabPressWhileTheDestinyTabHoldsRequestsChangesNothing) {
 
 TEST_F(StartBarTest, FourTabsCarryRedPointsAndTheCityAndBagTabsNever) {
     enterMainCity();
-    const std::pair<eUI, const char*> points[] = {{eUI::UI_Knight, "//img_red_zhenrong"},
-                                                  {eUI::UI_CHAPTER, "//img_red_fuben"},
-                                                  {eUI::UI_WanFaUI, "//img_red_wanfa"},
-                                                  {eUI::UI_STORE, "//img_red_shancheng"}};
+    const std::pair<WindowId, const char*> points[] = {{eUI::UI_Knight, "//img_red_zhenrong"},
+                                                       {eUI::UI_CHAPTER, "//img_red_fuben"},
+                                                       {eUI::UI_WanFaUI, "//img_red_wanfa"},
+                                                       {eUI::UI_STORE, "//img_red_shancheng"}};
     for (const auto& [key, widget] : points) {
         EXPECT_FALSE(visible(widget)) << widget << " starts hidden";
         EventManager::sendEvent(EVT::UI_RED_POINT_OPEN, toInt(key));

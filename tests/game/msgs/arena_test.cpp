@@ -4,6 +4,7 @@
 #include "app/public/ArenaPacket.h"
 #include "app/public/ChapterPacket.h"
 #include "app/public/RankedArenaPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/arena/ArenaEvents.h"
 
 namespace {

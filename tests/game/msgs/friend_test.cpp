@@ -3,6 +3,7 @@
 #include "app/global/EVT.h"
 #include "app/public/FriendListPacket.h"
 #include "app/public/FriendPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/friend/FriendEvents.h"
 #include "engine/base/Clock.h"
 
@@ -71,7 +72,7 @@ TEST_F(FriendTest, AFullListSortsRecordsByKindAndLightsTheRedPoints) {
     EXPECT_TRUE(redPoint(eNotifyType::NT_Tili));
     EXPECT_TRUE(redPoint(eNotifyType::NT_Apply));
     ASSERT_EQ(events_.count(EVT::UI_RED_POINT_OPEN), 1u);
-    EXPECT_EQ(events_.calls(EVT::UI_RED_POINT_OPEN).front().get<eUI>(0), eUI::UI_Friend);
+    EXPECT_EQ(events_.calls(EVT::UI_RED_POINT_OPEN).front().get<WindowId>(0), eUI::UI_Friend);
     EXPECT_EQ(events_.count(EVT::UPDATE_FRIEND_LIST), 1u);
 
     // Collecting both gifts clears the energy tab only.

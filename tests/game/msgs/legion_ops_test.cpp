@@ -8,6 +8,7 @@
 #include "app/global/EVT.h"
 #include "app/public/LegionPacket.h"
 #include "app/public/config/TextTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/legion/LegionEvents.h"
 
 #include "engine/base/Clock.h"

@@ -7,9 +7,11 @@
 #include "app/public/LegionPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/legion/Legion.h"
 #include "app/ui/legion/LegionEvents.h"
+#include "app/ui/legion/LegionWindowIds.h"
 #include "support/ProbeWindow.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +22,7 @@ class LegionRouteTest : public MsgsTest {
   protected:
     void SetUp() override {
         MsgsTest::SetUp();
-        for (const eUI id :
+        for (const WindowId id :
              {eUI::UI_LegionMainUI, eUI::UI_LegionBattleMain, eUI::UI_LegionBattleCity,
               eUI::UI_LegionBattleAtkHero, eUI::UI_LegionBattleDisHero, eUI::UI_LegionBattleCityDef,
               eUI::UI_LegionBattleMessage, eUI::UI_LegionBattleRank}) {
@@ -40,11 +42,11 @@ class LegionRouteTest : public MsgsTest {
         me.memposition = position;
         g_getLegionActor().setMemberList({me});
     }
-    static std::shared_ptr<ProbeWindowUI> probe(eUI id) {
+    static std::shared_ptr<ProbeWindowUI> probe(WindowId id) {
         return std::dynamic_pointer_cast<ProbeWindowUI>(GameScene::current()->getUI(id));
     }
     template <class Args>
-    static Args argsOf(eUI id) {
+    static Args argsOf(WindowId id) {
         const auto window = probe(id);
         EXPECT_TRUE(window) << static_cast<int>(id) << " is not open";
         return window ? window->opened.template get<Args>(0) : Args{};
@@ -133,7 +135,8 @@ TEST_F(LegionRouteTest, TheEndOfTheFightsClosesTheWarAboveTheHubWithOneTip) {
     push(PktType::SC_FactionPvp_ActivityStateSyn, push_);
     client_.step();
     EXPECT_TRUE(probe(eUI::UI_LegionMainUI)) << "the hub stays";
-    for (const eUI id : {eUI::UI_LegionBattleMain, eUI::UI_LegionBattleCity, eUI::UI_LegionBattleAtkHero}) {
+    for (const WindowId id :
+         {eUI::UI_LegionBattleMain, eUI::UI_LegionBattleCity, eUI::UI_LegionBattleAtkHero}) {
         EXPECT_FALSE(probe(id)) << static_cast<int>(id);
     }
     EXPECT_EQ(tips_, std::vector<std::string>{gamedata::getText(151072)});

@@ -3,6 +3,7 @@
 #include "app/public/CrossFunctionPacket.h"
 #include "app/public/PrivilegePacket.h"
 #include "app/public/StoreVipPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
 #include "app/ui/tequan/TeQuanEvents.h"

@@ -9,6 +9,7 @@
 #include "app/global/EVT.h"
 #include "app/public/MysteryWellPacket.h"
 #include "app/public/PubCardPacket.h"
+#include "app/ui/GameUI/eUI.h"
 
 namespace mysterytest {
 

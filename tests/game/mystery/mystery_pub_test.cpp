@@ -3,6 +3,8 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/PubCardPacket.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 #include "app/ui/mystery/pub/MysteryPubUI.h"
 #include "app/ui/mystery/pub/PubAllGetUI.h"
 #include "app/ui/mystery/pub/PubDataPool.h"

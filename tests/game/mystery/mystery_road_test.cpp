@@ -22,6 +22,8 @@
 
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 
 namespace {
 

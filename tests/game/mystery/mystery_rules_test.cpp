@@ -4,6 +4,7 @@
 #include "app/public/MysteryWellPacket.h"
 #include "app/public/PubCardPacket.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/mystery/MysteryEndPanel.h"
 #include "app/ui/mystery/MysteryMainUI.h"
 #include "app/ui/mystery/MysteryRankUI.h"

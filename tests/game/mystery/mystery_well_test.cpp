@@ -2,9 +2,11 @@
 
 #include "app/public/MysteryWellPacket.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/mystery/MysteryEvents.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 #include "app/ui/mystery/well/MysteryWellDataPool.h"
 #include "app/ui/mystery/well/MysteryWellOtherUI.h"
 #include "app/ui/mystery/well/MysteryWellUI.h"

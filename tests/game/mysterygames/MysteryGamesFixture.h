@@ -17,6 +17,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/mystery/MysteryEvents.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 
 #include "engine/base/Clock.h"
 
@@ -58,8 +59,8 @@ class MysteryGamesTest : public ::testing::Test {
                                   this);
         EventManager::registEvent(EVT::MYSTERY_MAINUPDATEINFO,
                                   EventHandler([this](const EventArgs&) { ++hubUpdates_; }), this);
-        for (const eUI probe : {eUI::UI_CommonAwardTips, eUI::UI_ShopGoldNotEnough, eUI::UI_MysteryMain,
-                                eUI::UI_MysterRank, eUI::UI_MysterEndReward, eUI::UI_HELP}) {
+        for (const WindowId probe : {eUI::UI_CommonAwardTips, eUI::UI_ShopGoldNotEnough, eUI::UI_MysteryMain,
+                                     eUI::UI_MysterRank, eUI::UI_MysterEndReward, eUI::UI_HELP}) {
             probeWindow(probe);
         }
         client_->step();

@@ -2,7 +2,9 @@
 
 #include "app/global/EVT.h"
 #include "app/public/MysteryPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/mystery/MysteryDataPool.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 #include "app/ui/mystery/explore/ExploreDataPool.h"
 #include "app/ui/mystery/explore/ExploreEvents.h"
 

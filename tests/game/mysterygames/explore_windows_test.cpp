@@ -2,8 +2,10 @@
 
 #include "app/public/MysteryPacket.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 #include "app/ui/mystery/explore/ExploreDataPool.h"
 #include "app/ui/mystery/explore/ExploreEvents.h"
 #include "app/ui/mystery/explore/ExploreSideUI.h"

@@ -3,8 +3,10 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/public/MysteryPacket.h"
 #include "app/public/enum/SortType.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/HelpUI.h"
 #include "app/ui/mystery/MysteryDataPool.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 #include "app/ui/mystery/explore/MysteryExploreUI.h"
 #include "app/ui/mystery/match/MysteryMatchUI.h"
 
@@ -17,7 +19,7 @@ namespace {
 
 struct FrameCase {
     const char* name;
-    eUI window;
+    WindowId window;
     // Pushes the game's info record: play over, ranked 3rd, reward not claimed.
     std::function<void(TestClient&)> pushEnded;
     g_qzmztype game;

@@ -7,7 +7,9 @@
 
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/mystery/MysteryDataPool.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 #include "app/ui/mystery/explore/ExploreDataPool.h"
 #include "app/ui/mystery/explore/ExploreMsg.h"
 #include "app/ui/mystery/explore/MysteryExploreUI.h"

@@ -11,8 +11,10 @@
 #include "app/public/WanFaPackets.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/shenjinzhidi/SJZDBuyCountUI.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
+#include "app/ui/shenjinzhidi/ShenjinzhidiWindowIds.h"
 
 #include <gtest/gtest.h>
 

@@ -15,11 +15,13 @@
 #include "app/public/config/ShopTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/shenjinzhidi/SJZDBuyCountUI.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/shenjinzhidi/SJZDJiXianChallengeUI.h"
 #include "app/ui/shenjinzhidi/SJZDJiXianFirstWinUI.h"
+#include "app/ui/shenjinzhidi/ShenjinzhidiWindowIds.h"
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -107,7 +109,7 @@ class OldTowerChallengeTest : public LoginRoadFixture {
         }
         return tapThroughTalksUntil(
             [&] {
-                for (const eUI result : {eUI::UI_FightEndJXTZWin, eUI::UI_FightEndJXTZLose}) {
+                for (const WindowId result : {eUI::UI_FightEndJXTZWin, eUI::UI_FightEndJXTZLose}) {
                     if (auto shown = client.window(result)) {
                         // The challenge's result windows close on their root panel.
                         if (engine::Node* bg =

@@ -19,6 +19,7 @@
 #include "app/public/config/SjzdTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/shenjinzhidi/SJZDChoosePropUI.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
@@ -28,6 +29,7 @@
 #include "app/ui/shenjinzhidi/SJZDMsg.h"
 #include "app/ui/shenjinzhidi/SJZDPreviewUI.h"
 #include "app/ui/shenjinzhidi/SJZDSortUI.h"
+#include "app/ui/shenjinzhidi/ShenjinzhidiWindowIds.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/ui/ImageView.h"

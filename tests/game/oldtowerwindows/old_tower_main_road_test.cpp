@@ -19,11 +19,14 @@
 #include "app/public/config/SjzdTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
+#include "app/ui/fightend/FightendWindowIds.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/shenjinzhidi/SJZDEvents.h"
 #include "app/ui/shenjinzhidi/SJZDMainUI.h"
 #include "app/ui/shenjinzhidi/SJZDMsg.h"
+#include "app/ui/shenjinzhidi/ShenjinzhidiWindowIds.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/ui/Button.h"
@@ -47,7 +50,7 @@ class OldTowerMainRoadTest : public LoginRoadFixture {
         ASSERT_NE(session, nullptr);
         role_ = server.roleOf(*session);
         ASSERT_NE(role_, nullptr);
-        for (const eUI id :
+        for (const WindowId id :
              {eUI::UI_SJZDPreview, eUI::UI_SJZDGetENC, eUI::UI_SJZDChooseProp, eUI::UI_SJZDSecret,
               eUI::UI_SJZDShowProp, eUI::UI_SJZDDisPlayENC, eUI::UI_ShopGoldNotEnough}) {
             probeWindow(id);
@@ -85,7 +88,7 @@ class OldTowerMainRoadTest : public LoginRoadFixture {
         SJZDMsg::sendBattle(stars);
         return tapThroughTalksUntil(
             [&] {
-                for (const eUI result : {eUI::UI_SJZD_WIN, eUI::UI_SJZD_LOSE}) {
+                for (const WindowId result : {eUI::UI_SJZD_WIN, eUI::UI_SJZD_LOSE}) {
                     if (auto shown = client.window(result)) {
                         if (engine::Node* bg = engine::ui::findByName(shown->frameNode.get(), "//Panel_Bg")) {
                             engine::ui::tap(*bg);

@@ -14,10 +14,12 @@
 #include "app/public/WanFaPackets.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/WaitingLayer.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/shenjinzhidi/SJZDMsg.h"
 #include "app/ui/shenjinzhidi/SJZDSanXingUI.h"
+#include "app/ui/shenjinzhidi/ShenjinzhidiWindowIds.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/ui/ListView.h"
@@ -39,7 +41,7 @@ class OldTowerSweepTest : public LoginRoadFixture {
         ASSERT_NE(session, nullptr);
         role_ = server.roleOf(*session);
         ASSERT_NE(role_, nullptr);
-        for (const eUI id : {eUI::UI_SJZDChooseProp, eUI::UI_SJZDGetENC, eUI::UI_SJZDSecret}) {
+        for (const WindowId id : {eUI::UI_SJZDChooseProp, eUI::UI_SJZDGetENC, eUI::UI_SJZDSecret}) {
             probeWindow(id);
         }
         // Functions 39 and 61 open by the VIP route.

@@ -12,6 +12,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/onlineCheck/OnLineCheckData.h"
 #include "app/ui/onlineCheck/OnLineCheckUI.h"
 
@@ -169,8 +170,8 @@ TEST_F(OnlineCheckTest, TheServerAnswerDecidesBetweenPuzzleWhitelistAndCountingA
 }
 
 TEST_F(OnlineCheckTest, ABattleASweepOrAGuideOnScreenPutsTheQuestionOffFor1800Seconds) {
-    for (const eUI busy : {eUI::UI_BATTLE, eUI::UI_BATTLE_BEFORE_ANIM, eUI::UI_CLEANUP, eUI::UI_CleanupMainUI,
-                           eUI::UI_TREASURESAODANG, eUI::UI_TEQQUANDUP_MAIN_UI}) {
+    for (const WindowId busy : {eUI::UI_BATTLE, eUI::UI_BATTLE_BEFORE_ANIM, eUI::UI_CLEANUP,
+                                eUI::UI_CleanupMainUI, eUI::UI_TREASURESAODANG, eUI::UI_TEQQUANDUP_MAIN_UI}) {
         SCOPED_TRACE(static_cast<int>(busy));
         probeWindow(busy, 3);
         client.open(busy);

@@ -13,6 +13,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/PeakArena/PeakArenaBattleRecordUI.h"
 #include "app/ui/PeakArena/PeakArenaLastWinnerUI.h"
 #include "app/ui/PeakArena/PeakArenaMainUI.h"
@@ -20,6 +21,7 @@
 #include "app/ui/PeakArena/PeakArenaPowerRecordUI.h"
 #include "app/ui/PeakArena/PeakArenaPowerUI.h"
 #include "app/ui/PeakArena/PeakArenaPreviewUI.h"
+#include "app/ui/PeakArena/PeakArenaWindowIds.h"
 
 #include "engine/base/Clock.h"
 
@@ -47,7 +49,7 @@ class PeakArenaClientTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const eUI probe : {eUI::UI_ShopGoldNotEnough, eUI::UI_HELP}) {
+        for (const WindowId probe : {eUI::UI_ShopGoldNotEnough, eUI::UI_HELP}) {
             probeWindow(probe);
         }
         client_->step();

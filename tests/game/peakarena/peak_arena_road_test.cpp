@@ -14,8 +14,11 @@
 #include "app/ui/PeakArena/PeakArenaMsg.h"
 #include "app/ui/PeakArena/PeakArenaPowerUI.h"
 
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/PeakArena/PeakArenaWindowIds.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
+#include "app/ui/fightend/FightendWindowIds.h"
 
 #include "engine/base/Clock.h"
 

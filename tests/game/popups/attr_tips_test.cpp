@@ -8,8 +8,10 @@
 #include "app/public/bagsystem/HeroAttr.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/KnightEvents.h"
+#include "app/ui/knight/KnightWindowIds.h"
 #include "app/ui/legion/SacrificeTips.h"
 
 #include "engine/ui/Layout.h"
@@ -22,7 +24,7 @@
 namespace popups_testing {
 namespace {
 
-constexpr eUI kTips = eUI::UI_AttrTips;
+constexpr WindowId kTips = eUI::UI_AttrTips;
 const engine::Color4B kGreen = rgba(20, 161, 1);
 const engine::Color4B kRed = rgba(255, 0, 0);
 const engine::Color4B kWhite = rgba(255, 255, 255);
@@ -52,7 +54,7 @@ class AttrTipsTest : public PopupTest {
     }
 
     // A label of a calling window, registered under the key.
-    engine::ui::Text* offer(eUI window, const std::string& key, engine::Vec2 position,
+    engine::ui::Text* offer(WindowId window, const std::string& key, engine::Vec2 position,
                             std::string text = "0") {
         auto label = engine::ui::Text::create(text, "", 20);
         label->setName("label_" + key);
@@ -62,7 +64,7 @@ class AttrTipsTest : public PopupTest {
         return label.get();
     }
 
-    AttrTips& open(eUI caller, int slot = 0, std::string uuid = "", bool boxWeapon = false) {
+    AttrTips& open(WindowId caller, int slot = 0, std::string uuid = "", bool boxWeapon = false) {
         client->open(kTips, AttrTips::Args{
                                 .window = caller, .slotOrType = slot, .uuid = uuid, .boxWeapon = boxWeapon});
         auto tips = client->window<AttrTips>(kTips);

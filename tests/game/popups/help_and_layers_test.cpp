@@ -4,6 +4,7 @@
 #include "PopupFixture.h"
 
 #include "app/global/helper/Openers.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/FullLightUI.h"
 #include "app/ui/common/HelpUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"

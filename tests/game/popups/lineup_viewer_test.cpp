@@ -5,6 +5,7 @@
 
 #include "app/global/GlobaVar.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/ui/arena/ArenaWindowIds.h"
 #include "app/ui/arena/CheckLineupMsg.h"
 #include "app/ui/arena/CheckLineupUI.h"
 
@@ -14,7 +15,7 @@
 namespace popups_testing {
 namespace {
 
-constexpr eUI kViewer = eUI::UI_CheckLineupUI;
+constexpr WindowId kViewer = eUI::UI_CheckLineupUI;
 
 pkt::OnePartner partner(std::int32_t id, std::int32_t tplevel = 0, std::int32_t fslevel = 0,
                         std::int32_t jinjiang = 0) {

@@ -7,6 +7,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/enccenter/EncCenterGiftLayer.h"
 #include "app/ui/sevenDay/SevenDay.h"
@@ -18,8 +19,8 @@
 namespace popups_testing {
 namespace {
 
-constexpr eUI kGrid = eUI::UI_EncCenterGift;
-constexpr eUI kChooser = eUI::UI_SevenDayChoiseUI;
+constexpr WindowId kGrid = eUI::UI_EncCenterGift;
+constexpr WindowId kChooser = eUI::UI_SevenDayChoiseUI;
 
 std::vector<EncCenterGiftEntry> gifts(std::size_t count) {
     std::vector<EncCenterGiftEntry> list;

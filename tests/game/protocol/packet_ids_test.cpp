@@ -99,7 +99,7 @@ TEST(PacketIds, TheNextFreeIdFollowsTheHighest) {
     for (const PacketIdEntry& entry : packetIdTable()) {
         highest = std::max(highest, entry.id);
     }
-    EXPECT_EQ(kNextFreePacketId, highest + 1);
+    EXPECT_EQ(nextFreePacketId(), highest + 1);
 }
 
 TEST(PacketIds, EachBrokenRuleIsNamed) {
@@ -124,9 +124,9 @@ TEST(PacketIds, EachBrokenRuleIsNamed) {
         {{open, {"SC_Second", 600, Game, true}}, ""},
         {{open, {"SC_Stray", 602, Game, true}}, "SC_Stray: an alias of 602, which no message has"},
         {{login, {"SC_Across", 10, Game, true}}, "SC_Across: an alias across kinds"},
-        {{{"CS_Ahead", kNextFreePacketId, Game, false}},
-         "CS_Ahead (" + std::to_string(kNextFreePacketId) + "): the id is not below the next free id " +
-             std::to_string(kNextFreePacketId) + ", which moves on past it"},
+        {{{"CS_Ahead", nextFreePacketId(), Game, false}},
+         "CS_Ahead (" + std::to_string(nextFreePacketId()) + "): the id is not below the next free id " +
+             std::to_string(nextFreePacketId()) + ", which moves on past it"},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> problems = packetIdProblems(c.table);

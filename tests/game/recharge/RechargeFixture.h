@@ -61,8 +61,8 @@ class RechargeTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const eUI probe : {eUI::UI_CommonAwardTips, eUI::UI_CHARGE, eUI::UI_ShopGoldNotEnough,
-                                eUI::UI_CommonUIMsgBox, eUI::UI_HELP}) {
+        for (const WindowId probe : {eUI::UI_CommonAwardTips, eUI::UI_CHARGE, eUI::UI_ShopGoldNotEnough,
+                                     eUI::UI_CommonUIMsgBox, eUI::UI_HELP}) {
             probeWindow(probe);
         }
         client_->step();

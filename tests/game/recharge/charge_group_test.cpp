@@ -6,6 +6,7 @@
 #include "app/public/ChargeGroupPacket.h"
 #include "app/public/CommonPacketQuiz.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/chargeGroup/ChargeGroupMsg.h"
 #include "app/ui/chargeGroup/ChargeGroupUI.h"
 #include "config/Config.h"

@@ -3,6 +3,7 @@
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/ConsumeRankPacket.h"
 #include "app/ui/ConsumeRank/ConsumeRankUI.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include <string>

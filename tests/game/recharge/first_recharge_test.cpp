@@ -5,6 +5,7 @@
 #include "app/public/FirstRechargePacket.h"
 #include "app/public/HeroStorePacket.h"
 #include "app/public/StoreVipPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/firstRecharge/FirstRechargeDataPool.h"
 #include "app/ui/firstRecharge/FirstRechargeMainUI.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"

@@ -15,6 +15,8 @@
 #include "devserver/DevServerGroupRecharge.h"
 #include "devserver/DevServerRedPackets.h"
 
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/daijinquan/DaijinquanWindowIds.h"
 #include "app/ui/wanfa/WanFaMsg.h"
 
 #include "engine/platform/Native.h"

@@ -6,6 +6,7 @@
 
 #include "app/global/TimerMgr.h"
 #include "app/public/LevelPackagePacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/levelPackage/LevelPackageDataPool.h"

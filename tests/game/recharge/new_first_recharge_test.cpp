@@ -3,6 +3,7 @@
 #include "app/public/CommonPacketBeastTreasure.h"
 #include "app/public/NewFirstChargePacket.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/newshouchong/NewShouChongMsg.h"
 #include "app/ui/newshouchong/NewShouChongUI.h"
 

@@ -6,6 +6,7 @@
 #include "devserver/DevServerRecharge.h"
 
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/firstRecharge/FirstRechargeDataPool.h"
 #include "app/ui/firstRecharge/FirstRechargeEvents.h"
 #include "app/ui/firstRecharge/FirstRechargeMainUI.h"

@@ -4,6 +4,7 @@
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
 
 #include "engine/ui/LayoutLoader.h"

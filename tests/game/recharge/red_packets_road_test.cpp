@@ -5,6 +5,7 @@
 
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/TextTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/SystemSettings.h"
 #include "app/ui/redPackets/RedPacketsDataPool.h"
 #include "app/ui/redPackets/RedPacketsEvents.h"

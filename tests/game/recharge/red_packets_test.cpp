@@ -8,6 +8,8 @@
 #include "app/ui/redPackets/RedPacketsEvents.h"
 
 #include "app/global/GlobaVar.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/redPackets/RedPacketsWindowIds.h"
 
 #include <string>
 #include <vector>
@@ -56,7 +58,7 @@ class RedPacketsTest : public RechargeTest {
         rp::reset();
         SystemSettings::build();
         SetSystemState(ScEnum::RedPackets, 1);
-        for (const eUI probe :
+        for (const WindowId probe :
              {eUI::UI_RedPackets_OpenUI, eUI::UI_RedPackets_SendUI, eUI::UI_CommonUIShowTips}) {
             probeWindow(probe);
         }

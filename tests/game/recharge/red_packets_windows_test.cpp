@@ -4,6 +4,7 @@
 #include "game/recharge/RechargeFixture.h"
 
 #include "app/public/RedPacketPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/SystemSettings.h"
 #include "app/ui/redPackets/RedPacketsDataPool.h"
 #include "app/ui/redPackets/RedPacketsMainUI.h"
@@ -11,6 +12,7 @@
 #include "app/ui/redPackets/RedPacketsRewardUI.h"
 #include "app/ui/redPackets/RedPacketsSendUI.h"
 #include "app/ui/redPackets/RedPacketsTipsUI.h"
+#include "app/ui/redPackets/RedPacketsWindowIds.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"

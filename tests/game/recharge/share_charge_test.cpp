@@ -8,7 +8,9 @@
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/ShareChargePacket.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
+#include "app/ui/shareCharge/ShareChargeWindowIds.h"
 #include "app/ui/shareCharge/shareChargeDataPool.h"
 #include "app/ui/shareCharge/shareChargeMainLayer.h"
 #include "app/ui/shareCharge/shareChargeMsg.h"
@@ -37,7 +39,7 @@ class ShareChargeTest : public RechargeTest {
   protected:
     void SetUp() override {
         RechargeTest::SetUp();
-        for (const eUI probe : {eUI::UI_CommonYesOrNo, eUI::UI_CommonUIMsgBox}) {
+        for (const WindowId probe : {eUI::UI_CommonYesOrNo, eUI::UI_CommonUIMsgBox}) {
             probeWindow(probe);
         }
     }

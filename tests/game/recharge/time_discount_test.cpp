@@ -4,6 +4,7 @@
 #include "app/global/TimerMgr.h"
 #include "app/public/TimeLimitPreferentialPacket.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/timeDiscount/TimeDiscountData.h"
 #include "app/ui/timeDiscount/TimeDiscountEvents.h"
 #include "app/ui/timeDiscount/TimeDiscountUI.h"

@@ -2,9 +2,11 @@
 
 #include "app/global/EVT.h"
 #include "app/public/TimeGiftPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/timeGift/TimeGiftDataPool.h"
 #include "app/ui/timeGift/TimeGiftLotteryUI.h"
 #include "app/ui/timeGift/TimeGiftMainUI.h"
+#include "app/ui/timeGift/TimeGiftWindowIds.h"
 
 #include <string>
 #include <vector>

@@ -7,6 +7,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FirstTitle/FirstTitleMainUI.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/cumulativeCharge/CumulativeCharge.h"
 
@@ -23,7 +24,7 @@ pkt::S2C_CalSpendGoodsList spendState(std::uint8_t curday, std::uint8_t standday
 
 class TitleAndSpendTest : public RechargeTest {
   protected:
-    void open(eUI id) {
+    void open(WindowId id) {
         client_->open(id);
         client_->step();
     }

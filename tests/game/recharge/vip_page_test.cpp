@@ -5,6 +5,7 @@
 
 #include "app/global/EVT.h"
 #include "app/global/GlobaVar.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/vip/VipUi.h"
 

@@ -6,10 +6,12 @@
 
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/VoucherPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/daijinquan/DaiJinQuanBuyUI.h"
 #include "app/ui/daijinquan/DaiJinQuanLogUI.h"
 #include "app/ui/daijinquan/DaiJinQuanMsg.h"
+#include "app/ui/daijinquan/DaijinquanWindowIds.h"
 #include "app/ui/shopscore/OfficialCharge.h"
 
 #include "engine/platform/Native.h"

@@ -84,7 +84,8 @@ class RecycleTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const eUI probe : {eUI::UI_ShopGoldNotEnough, eUI::UI_BagFull, eUI::UI_HELP, eUI::UI_Main}) {
+        for (const WindowId probe :
+             {eUI::UI_ShopGoldNotEnough, eUI::UI_BagFull, eUI::UI_HELP, eUI::UI_Main}) {
             probeWindow(probe);
         }
         client_->step();

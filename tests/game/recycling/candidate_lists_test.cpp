@@ -5,6 +5,7 @@
 
 #include "app/global/EVT.h"
 #include "app/public/JinDiPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
@@ -166,11 +167,11 @@ TEST_F(CandidateListsTest, RedPointNeedsFiveGreenToPurpleOnADecomposeList) {
         }
         std::vector<bool> raised;
         EventManager::registEvent(EventHandler([&raised](const evt::UI_RED_POINT_OPEN& open) {
-                                      raised.push_back(std::get<eUI>(open.key) == eUI::UI_RecoverMain);
+                                      raised.push_back(std::get<WindowId>(open.key) == eUI::UI_RecoverMain);
                                   }),
                                   &raised);
         EventManager::registEvent(EventHandler([&raised](const evt::UI_RED_POINT_CLOSE& close) {
-                                      if (std::get<eUI>(close.key) == eUI::UI_RecoverMain) {
+                                      if (std::get<WindowId>(close.key) == eUI::UI_RecoverMain) {
                                           raised.push_back(false);
                                       }
                                   }),
@@ -200,7 +201,7 @@ TEST_F(CandidateListsTest, TheEnterMainStepShowsTheRedPoint) {
     give({hero("a", kGreen), hero("b", kGreen), hero("c", kGreen), hero("d", kGreen), hero("e", kGreen)});
     int opened = 0;
     EventManager::registEvent(EventHandler([&opened](const evt::UI_RED_POINT_OPEN& open) {
-                                  opened += std::get<eUI>(open.key) == eUI::UI_RecoverMain ? 1 : 0;
+                                  opened += std::get<WindowId>(open.key) == eUI::UI_RecoverMain ? 1 : 0;
                               }),
                               &opened);
     const auto& steps = EnterMainCall::steps();

@@ -7,9 +7,11 @@
 
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/recuperation/DecomposeWindows.h"
 #include "app/ui/recuperation/FJAwardUI.h"
+#include "app/ui/recuperation/RecuperationWindowIds.h"
 #include "app/ui/recuperation/RecycleData.h"
 
 #include <gtest/gtest.h>

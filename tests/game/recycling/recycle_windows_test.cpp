@@ -4,6 +4,7 @@
 #include "RecycleFixture.h"
 
 #include "app/public/RecyclePacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
@@ -16,6 +17,7 @@
 #include "app/ui/recuperation/RecoverChooseUI.h"
 #include "app/ui/recuperation/RecoverMainUI.h"
 #include "app/ui/recuperation/Recuperation.h"
+#include "app/ui/recuperation/RecuperationWindowIds.h"
 #include "app/ui/recuperation/RecycleView.h"
 
 #include "engine/ui/ImageView.h"
@@ -62,7 +64,7 @@ TEST_F(RecycleWindowsTest, ATabChangeEmptiesTheChoiceAndTheFrameStaysOnTop) {
 
     ASSERT_TRUE(client_->tap("//Button_tab6"));
     EXPECT_TRUE(client_->isShown(eUI::UI_WJReborn));
-    const std::vector<eUI> order = client_->order();
+    const std::vector<WindowId> order = client_->order();
     EXPECT_LT(std::find(order.begin(), order.end(), eUI::UI_RecoverMain) - order.begin(),
               std::find(order.begin(), order.end(), eUI::UI_WJReborn) - order.begin())
         << "the frame raised itself above the tab";

@@ -15,9 +15,11 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
+#include "app/ui/ancientRuins/AncientRuinsWindowIds.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +66,8 @@ class RuinsTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const eUI probe : {eUI::UI_CHARGE, eUI::UI_ShopGoldNotEnough, eUI::UI_CommonAwardTips,
-                                eUI::UI_AncientRuinsMainUI, eUI::UI_AncientRuinsRankUI}) {
+        for (const WindowId probe : {eUI::UI_CHARGE, eUI::UI_ShopGoldNotEnough, eUI::UI_CommonAwardTips,
+                                     eUI::UI_AncientRuinsMainUI, eUI::UI_AncientRuinsRankUI}) {
             probeWindow(probe);
         }
         client_->step();

@@ -11,6 +11,7 @@
 
 #include "app/public/AncientRuinsPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
 

@@ -9,6 +9,7 @@
 #include "app/public/AncientRuinsPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/ancientRuins/AncientRuinsEvents.h"
 #include "app/ui/wanfa/Wanfa.h"

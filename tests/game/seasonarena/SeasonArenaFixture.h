@@ -54,8 +54,8 @@ class SeasonArenaTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const eUI probe : {eUI::UI_CHARGE, eUI::UI_ShopGoldNotEnough, eUI::UI_BATTLE_BEFORE_ANIM,
-                                eUI::UI_HELP, eUI::UI_CommonAwardTips}) {
+        for (const WindowId probe : {eUI::UI_CHARGE, eUI::UI_ShopGoldNotEnough, eUI::UI_BATTLE_BEFORE_ANIM,
+                                     eUI::UI_HELP, eUI::UI_CommonAwardTips}) {
             probeWindow(probe);
         }
         client_->step();

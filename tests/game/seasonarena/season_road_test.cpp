@@ -10,6 +10,7 @@
 
 #include "app/global/EVT.h"
 #include "app/global/helper/TimeFormats.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"

@@ -13,6 +13,8 @@
 #include "app/ui/genericArena/GenericArena.h"
 
 #include "app/public/CommonPacketCore.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/genericArena/GenericArenaWindowIds.h"
 
 #include <string>
 #include <utility>
@@ -126,7 +128,7 @@ TEST_F(SeasonArenaTest, AFlaglessRequestBeforeTheReplyCancelsTheOpening) {
 TEST_F(SeasonArenaTest, AClosedSeasonClosesTheSixWindowsAndTellsOnlyTheOneWhoAsked) {
     Send_CS_KFArenaGetMain(true);
     pushMain(season());
-    for (const eUI id : {eUI::UI_GenericArenaSeasonRankUI, eUI::UI_GenericArenaDailyBenefitsUI}) {
+    for (const WindowId id : {eUI::UI_GenericArenaSeasonRankUI, eUI::UI_GenericArenaDailyBenefitsUI}) {
         client_->open(id);
     }
     probeWindow(eUI::UI_GenericArena_Win);
@@ -139,8 +141,8 @@ TEST_F(SeasonArenaTest, AClosedSeasonClosesTheSixWindowsAndTellsOnlyTheOneWhoAsk
     closed.errorcode = 1;
     pushMain(closed);
     client_->step();
-    for (const eUI id : {eUI::UI_GenericArenaUI, eUI::UI_GenericArenaSeasonRankUI,
-                         eUI::UI_GenericArenaDailyBenefitsUI, eUI::UI_GenericArena_Win}) {
+    for (const WindowId id : {eUI::UI_GenericArenaUI, eUI::UI_GenericArenaSeasonRankUI,
+                              eUI::UI_GenericArenaDailyBenefitsUI, eUI::UI_GenericArena_Win}) {
         EXPECT_FALSE(client_->isOpen(id)) << eUIToString(id);
     }
     EXPECT_FALSE(tipShown(GenericArenaMsg::kNotOpen)) << "nobody asked for the window";

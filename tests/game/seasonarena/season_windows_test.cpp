@@ -6,11 +6,13 @@
 #include "game/seasonarena/SeasonArenaFixture.h"
 
 #include "app/global/GlobaVar.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/genericArena/GenericArenaDailyBenefits.h"
 #include "app/ui/genericArena/GenericArenaEvents.h"
 #include "app/ui/genericArena/GenericArenaRankBase.h"
 #include "app/ui/genericArena/GenericArenaTables.h"
 #include "app/ui/genericArena/GenericArenaUI.h"
+#include "app/ui/genericArena/GenericArenaWindowIds.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/ui/Button.h"
@@ -248,7 +250,7 @@ TEST_F(SeasonWindowsTest, TheRankingsOwnLineRowsAndBands) {
 
 TEST_F(SeasonWindowsTest, TheTwinsDifferInRequestFirstTabAndValue) {
     struct Case {
-        eUI id;
+        WindowId id;
         std::uint8_t ranktype;
         int firstTab;
         const char* valueWidget;

@@ -69,14 +69,14 @@ class ShenHePoolTest : public ::testing::Test {
             }),
             this);
         EventManager::registEvent(EventHandler([this](const evt::UI_RED_POINT_OPEN& e) {
-                                      if (const eUI* id = std::get_if<eUI>(&e.key);
+                                      if (const WindowId* id = std::get_if<WindowId>(&e.key);
                                           id && *id == eUI::UI_SHENHE_MAINUI) {
                                           mainPoint = true;
                                       }
                                   }),
                                   this);
         EventManager::registEvent(EventHandler([this](const evt::UI_RED_POINT_CLOSE& e) {
-                                      if (const eUI* id = std::get_if<eUI>(&e.key);
+                                      if (const WindowId* id = std::get_if<WindowId>(&e.key);
                                           id && *id == eUI::UI_SHENHE_MAINUI) {
                                           mainPoint = false;
                                       }

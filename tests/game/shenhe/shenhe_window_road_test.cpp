@@ -13,6 +13,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/shenHe/ShenHeAltarShowUI.h"
 #include "app/ui/shenHe/ShenHeAltarUI.h"
 #include "app/ui/shenHe/ShenHeBattleChartListUI.h"
@@ -20,6 +21,7 @@
 #include "app/ui/shenHe/ShenHeDataPool.h"
 #include "app/ui/shenHe/ShenHeMsg.h"
 #include "app/ui/shenHe/ShenHeShopUI.h"
+#include "app/ui/shenHe/ShenHeWindowIds.h"
 
 namespace {
 

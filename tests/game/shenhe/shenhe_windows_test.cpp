@@ -35,6 +35,7 @@
 #include "app/ui/shenHe/ShenHeMainUI.h"
 #include "app/ui/shenHe/ShenHeMsg.h"
 #include "app/ui/shenHe/ShenHeShopUI.h"
+#include "app/ui/shenHe/ShenHeWindowIds.h"
 #include "app/ui/shenHe/ShenHeZTAchievementUI.h"
 #include "app/ui/shenHe/ShenHeZTRankUI.h"
 #include "app/ui/shenHe/ShenHeZTShowAttrUI.h"

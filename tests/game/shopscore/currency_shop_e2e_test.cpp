@@ -4,6 +4,7 @@
 #include "game/login/LoginRoadFixture.h"
 
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/shopscore/ShopMarket.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
 #include "app/ui/shopscore/ShopScoreUI.h"

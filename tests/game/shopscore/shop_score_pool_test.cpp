@@ -9,6 +9,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
@@ -49,8 +50,8 @@ class ShopScorePoolTest : public MsgsTest {
         return seen;
     }
     static RedPoint::Key keyOf(const evt::RedPointKey& key) {
-        return std::holds_alternative<eUI>(key) ? RedPoint::key(std::get<eUI>(key))
-                                                : std::get<RedPoint::Key>(key);
+        return std::holds_alternative<WindowId>(key) ? RedPoint::key(std::get<WindowId>(key))
+                                                     : std::get<RedPoint::Key>(key);
     }
 };
 

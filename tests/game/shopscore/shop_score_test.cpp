@@ -10,6 +10,7 @@
 #include "app/public/ScoreShopPacket.h"
 #include "app/public/StoreVipPacket.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityEvents.h"
@@ -19,6 +20,7 @@
 #include "app/ui/shopscore/ShopMarket.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
 #include "app/ui/shopscore/ShopScoreRules.h"
+#include "app/ui/shopscore/ShopscoreWindowIds.h"
 
 #include <nlohmann/json.hpp>
 

@@ -7,6 +7,7 @@
 #include "app/public/LegionPacket.h"
 #include "app/public/ScoreShopPacket.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shopscore/ShopMarket.h"

@@ -64,7 +64,7 @@ class SignInTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const eUI probe :
+        for (const WindowId probe :
              {eUI::UI_CommonAwardTips, eUI::UI_CHARGE, eUI::UI_XingMingReward, eUI::UI_CommonUIMsgBox}) {
             probeWindow(probe);
         }

@@ -7,6 +7,7 @@
 #include "app/global/EVT.h"
 #include "app/public/ActivityPagePacket.h"
 #include "app/public/CommonPacketActivity.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/ActivityDaily.h"
 #include "app/ui/roulette/Roulette.h"
 #include "app/ui/roulette/RouletteDataPool.h"

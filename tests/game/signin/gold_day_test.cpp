@@ -7,6 +7,7 @@
 
 #include "app/global/EVT.h"
 #include "app/public/GoldWeekPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/ActivityGoldDay.h"
 

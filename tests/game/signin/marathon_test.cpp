@@ -7,6 +7,7 @@
 
 #include "app/global/EVT.h"
 #include "app/public/MarathonPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/MaLaSong.h"
 #include "config/Config.h"
 

@@ -6,6 +6,7 @@
 
 #include "app/global/TimerMgr.h"
 #include "app/public/OnlineRewardPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"

@@ -8,6 +8,7 @@
 
 #include "app/global/TimerMgr.h"
 #include "app/public/MarathonPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/ActivityDaily.h"
 #include "app/ui/activity/ActivityDxDaily.h"
 #include "app/ui/activity/ActivityGoldDay.h"

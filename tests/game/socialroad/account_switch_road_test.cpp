@@ -13,6 +13,7 @@
 #include "app/public/MailPacket.h"
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/chat/ChatMsg.h"
 #include "app/ui/chat/ChatUI.h"

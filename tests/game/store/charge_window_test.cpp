@@ -8,6 +8,7 @@
 #include "app/public/config/ShopTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/MonthCard.h"
 #include "app/ui/shenjiang_shop/ChargeUI.h"
 #include "app/ui/tequan/TeQuanActiveDataPool.h"

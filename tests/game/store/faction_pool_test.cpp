@@ -9,11 +9,13 @@
 #include "app/public/HeroStorePacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/WaitingLayer.h"
 #include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/knight/Knight.h"
 #include "app/ui/sevenDay/SevenDay.h"
 #include "app/ui/shenjiang_shop/ShenYuWindows.h"
+#include "app/ui/shenjiang_shop/ShenjiangShopWindowIds.h"
 #include "support/ProbeWindow.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "app/public/HeroStorePacket.h"
 #include "app/public/StoreChargePacket.h"
 #include "app/public/StoreVipPacket.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/Native.h"

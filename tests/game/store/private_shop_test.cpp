@@ -8,9 +8,11 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/ScoreShopPacket.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/shop/ShopUnbindPurchaseUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/shenjiang_shop/ShenJiangShopUI.h"
+#include "app/ui/shenjiang_shop/ShenjiangShopWindowIds.h"
 #include "support/ProbeWindow.h"
 
 namespace {

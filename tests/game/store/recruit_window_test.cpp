@@ -2,7 +2,9 @@
 
 #include "app/public/HeroStorePacket.h"
 #include "app/public/bagsystem/InventoryData.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
+#include "app/ui/shenjiang_shop/ShenjiangShopWindowIds.h"
 #include "app/ui/shenjiang_shop/ZhaoJiangUI.h"
 #include "support/ProbeWindow.h"
 

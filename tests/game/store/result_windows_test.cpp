@@ -1,8 +1,10 @@
 #include "game/store/StoreFixture.h"
 
 #include "app/public/HeroStorePacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/shenjiang_shop/ResultWindows.h"
+#include "app/ui/shenjiang_shop/ShenjiangShopWindowIds.h"
 #include "app/ui/shenjiang_shop/SpecialCueUI.h"
 
 #include "engine/ui/LayoutLoader.h"

@@ -4,6 +4,7 @@
 #include "app/public/HeroStorePacket.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainModule.h"
 

@@ -13,6 +13,8 @@
 #include "app/public/legionBossPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/eUI.h"
+#include "app/ui/legion/LegionWindowIds.h"
+#include "app/ui/treasure/TreasureWindowIds.h"
 
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
@@ -37,7 +39,7 @@ constexpr std::size_t kListed = 3000;
 struct LongList {
     const char* name;
     std::function<void(TestClient&)> send;
-    eUI window;
+    WindowId window;
     const char* list;
     // The log line that names the cut.
     const char* cut;

@@ -11,6 +11,7 @@
 #include "app/global/EventManager.h"
 #include "app/public/TeamDupPacket.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupMsg.h"
 

@@ -10,6 +10,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/TeamDupPacket.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupEvents.h"
 #include "app/ui/GroupDup/GroupDupMsg.h"

@@ -13,6 +13,7 @@
 #include "app/public/KFPacket.h"
 #include "app/public/TeamDupPacket.h"
 #include "app/public/config/ShopTables.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupEvents.h"
 #include "app/ui/GroupDup/GroupDupInvitationUI.h"
@@ -20,8 +21,10 @@
 #include "app/ui/GroupDup/GroupDupMsg.h"
 #include "app/ui/GroupDup/GroupDupRoomUI.h"
 #include "app/ui/GroupDup/GroupDupSelectFormationUI.h"
+#include "app/ui/GroupDup/GroupDupWindowIds.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
+#include "app/ui/common/CommonWindowIds.h"
 #include "app/ui/common/dropinfo/DropinfoDropInfoUI.h"
 
 #include "engine/ui/Button.h"
@@ -67,7 +70,7 @@ class TeamDupRoomRoadTest : public LoginRoadFixture {
             return done();
         });
     }
-    bool shown(eUI id) {
+    bool shown(WindowId id) {
         return until([this, id] { return client.isShown(id); });
     }
     bool tipShown(const std::string& text) { return std::find(tips.begin(), tips.end(), text) != tips.end(); }

@@ -94,8 +94,8 @@ class TeQuanTest : public ::testing::Test {
         CoreHooks::get().showTips = [this](const std::string& text) { hookTips_.push_back(text); };
         // An awaited reply hides the waiting layer only once the guide is there.
         CoreHooks::get().isGuideLoaded = [] { return true; };
-        for (const eUI probe : {eUI::UI_CommonUIShowTips, eUI::UI_BagFull, eUI::UI_ShopPurchasePower,
-                                eUI::UI_CommonUIMsgBox, eUI::UI_ShopGoldNotEnough, eUI::UI_HELP}) {
+        for (const WindowId probe : {eUI::UI_CommonUIShowTips, eUI::UI_BagFull, eUI::UI_ShopPurchasePower,
+                                     eUI::UI_CommonUIMsgBox, eUI::UI_ShopGoldNotEnough, eUI::UI_HELP}) {
             probeWindow(probe);
         }
         client_->step();

@@ -6,9 +6,12 @@
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/DupPacket.h"
 #include "app/public/PrivilegePacket.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/tequan/TeQuanActiveUI.h"
 #include "app/ui/tequan/TeQuanCheckpointInfoUI.h"
+#include "app/ui/tequan/TequanWindowIds.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"

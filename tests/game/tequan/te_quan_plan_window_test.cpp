@@ -6,6 +6,7 @@
 #include "app/public/ChapterPacket.h"
 #include "app/public/PrivilegePacket.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/tequan/TeQuanDupMainUI.h"
 
@@ -286,7 +287,7 @@ TEST_F(TeQuanPlanWindowTest, StartingASweepHandsTheRunToThePoolOrTellsWhyItCanno
             EXPECT_TRUE(client().isShown(eUI::UI_TEQQUANDUP_CLEAN_MAIN_UI));
             EXPECT_EQ(window->selection(), (std::vector<std::uint32_t>{kSlope, kFoot})) << "kept sorted";
         }
-        for (const eUI id : {eUI::UI_TEQQUANDUP_CLEAN_MAIN_UI, eUI::UI_TEQQUANDUP_MAIN_UI}) {
+        for (const WindowId id : {eUI::UI_TEQQUANDUP_CLEAN_MAIN_UI, eUI::UI_TEQQUANDUP_MAIN_UI}) {
             client().close(id);
         }
         client().step();
@@ -346,7 +347,7 @@ TEST_F(TeQuanPlanWindowTest, ACheckpointShortOfThreeStarsIsFoughtOrItsNeedsAreOf
         std::int64_t stamina;
         double liquan;
         bool entered;
-        std::optional<eUI> opened;
+        std::optional<WindowId> opened;
     };
     const Case cases[] = {
         {"fought", 0, 100, 0, true, std::nullopt},
@@ -384,8 +385,8 @@ TEST_F(TeQuanPlanWindowTest, ACheckpointShortOfThreeStarsIsFoughtOrItsNeedsAreOf
             box.confirm();
             EXPECT_EQ(client().sentCount(PktType::C2S_DupBuyTimes), buys + 1);
         }
-        for (const eUI id : {eUI::UI_TEQQUANDUP_MAIN_UI, eUI::UI_ShopPurchasePower, eUI::UI_CommonUIMsgBox,
-                             eUI::UI_ShopGoldNotEnough}) {
+        for (const WindowId id : {eUI::UI_TEQQUANDUP_MAIN_UI, eUI::UI_ShopPurchasePower,
+                                  eUI::UI_CommonUIMsgBox, eUI::UI_ShopGoldNotEnough}) {
             client().close(id);
         }
         client().step();

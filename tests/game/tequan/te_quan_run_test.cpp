@@ -6,6 +6,7 @@
 #include "app/global/EventManager.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/eUI.h"
 
 namespace tequantest {
 namespace {

@@ -7,6 +7,7 @@
 #include "app/global/EventManager.h"
 #include "app/public/bagsystem/ItemExp.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/tequan/TeQuanDupCleanMainUI.h"
 

@@ -6,10 +6,12 @@
 #include "app/global/EVT.h"
 #include "app/public/MysteryMinePacket.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/kuangdong/KuangDongEvents.h"
 #include "app/ui/kuangdong/KuangDongLiuLiDataPoll.h"
 #include "app/ui/kuangdong/KuangDongLiuLiMainUI.h"
+#include "app/ui/kuangdong/KuangdongWindowIds.h"
 
 #include "support/ProbeWindow.h"
 

@@ -5,6 +5,7 @@
 
 #include "devserver/DevServerComeback.h"
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/userReg/UserRegDataPool.h"
 #include "app/ui/userReg/UserRegMsg.h"
 

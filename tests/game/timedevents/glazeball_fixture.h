@@ -6,6 +6,7 @@
 #include "game/timedevents/TimedEventsFixture.h"
 
 #include "app/public/CommonPacketCarnival.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/wubao/ActivityGlazeBallDataPool.h"
 #include "app/ui/wubao/GlazeBallMsg.h"
 

@@ -9,6 +9,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/ui/wubao/ActivityGlazeBallRankUI.h"
 #include "app/ui/wubao/GlazeBallTables.h"
+#include "app/ui/wubao/WubaoWindowIds.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"

@@ -9,6 +9,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawDataPool.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawMsg.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawUI.h"

@@ -6,7 +6,9 @@
 #include "game/timedevents/widget_checks.h"
 
 #include "app/public/GlazeBallPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/wubao/ActivityGlazeBallUI.h"
+#include "app/ui/wubao/WubaoWindowIds.h"
 
 #include "engine/ui/TouchInput.h"
 
@@ -215,7 +217,7 @@ TEST_F(GlazeBallWindowTest, TheEndClosesTheRankingTheHelpAndTheWheel) {
     ASSERT_TRUE(client_->isOpen(eUI::UI_ActivityGlazeBallRank));
     push(PktType::SC_BallMian, wheel(0));
     client_->step();
-    for (const eUI id : {eUI::UI_ActivityGlazeBallRank, eUI::UI_HELP, eUI::UI_ActivityGlazeBall}) {
+    for (const WindowId id : {eUI::UI_ActivityGlazeBallRank, eUI::UI_HELP, eUI::UI_ActivityGlazeBall}) {
         EXPECT_FALSE(client_->isOpen(id)) << static_cast<int>(id);
     }
 }

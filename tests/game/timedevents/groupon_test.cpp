@@ -9,11 +9,13 @@
 #include "app/public/GrouponPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/groupon/GrouponDataPool.h"
 #include "app/ui/groupon/GrouponEvents.h"
 #include "app/ui/groupon/GrouponMainUI.h"
 #include "app/ui/groupon/GrouponMsg.h"
 #include "app/ui/groupon/GrouponTables.h"
+#include "app/ui/groupon/GrouponWindowIds.h"
 
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"

@@ -7,9 +7,11 @@
 
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/chat/ChatMsg.h"
 #include "app/ui/horse/HorseDataPool.h"
 #include "app/ui/horse/HorseMsg.h"
+#include "app/ui/horse/HorseWindowIds.h"
 
 #include "engine/ui/ListView.h"
 

@@ -7,11 +7,13 @@
 #include "app/public/HorseRacePacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/horse/HorseDataPool.h"
 #include "app/ui/horse/HorseMainUI.h"
 #include "app/ui/horse/HorsePourUI.h"
 #include "app/ui/horse/HorseSeeUI.h"
+#include "app/ui/horse/HorseWindowIds.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/ui/ListView.h"

@@ -8,10 +8,12 @@
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/public/HorseRacePacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/chat/Chat.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/horse/HorseDataPool.h"
 #include "app/ui/horse/HorseMainUI.h"
+#include "app/ui/horse/HorseWindowIds.h"
 
 #include "support/ProbeWindow.h"
 #include "support/TestClient.h"
@@ -29,7 +31,8 @@ class HorseWindowTest : public HorseTest {
   protected:
     void SetUp() override {
         HorseTest::SetUp();
-        for (const eUI probe : {eUI::UI_HORSE_POURINTO_UI, eUI::UI_HORSE_EVENT_UI, eUI::UI_HORSE_SEE_UI}) {
+        for (const WindowId probe :
+             {eUI::UI_HORSE_POURINTO_UI, eUI::UI_HORSE_EVENT_UI, eUI::UI_HORSE_SEE_UI}) {
             probeWindow(probe);
         }
     }

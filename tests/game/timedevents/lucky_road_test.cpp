@@ -12,10 +12,12 @@
 #include "app/public/enum/ActivityEnums.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityActionUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityMainUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityMsg.h"
+#include "app/ui/LuckyDrawActivity/LuckyDrawActivityWindowIds.h"
 #include "app/ui/luckyHappy/LuckyHappyMainUI.h"
 #include "app/ui/luckyHappy/LuckyHappyMsg.h"
 

@@ -4,9 +4,11 @@
 #include "game/timedevents/luckydraw_fixture.h"
 
 #include "app/public/LuckyDrawPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityActionUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityGetInfoUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityMainUI.h"
+#include "app/ui/LuckyDrawActivity/LuckyDrawActivityWindowIds.h"
 
 #include "support/ProbeWindow.h"
 

@@ -5,6 +5,7 @@
 #include "game/timedevents/luckydraw_fixture.h"
 
 #include "app/public/LuckyDrawPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawEvents.h"
 #include "app/ui/common/NoticeLayer.h"
 

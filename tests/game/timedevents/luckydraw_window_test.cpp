@@ -5,8 +5,10 @@
 #include "game/timedevents/luckydraw_fixture.h"
 
 #include "app/public/LuckyDrawPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityActionUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityMainUI.h"
+#include "app/ui/LuckyDrawActivity/LuckyDrawActivityWindowIds.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 
 #include "support/ProbeWindow.h"
@@ -24,7 +26,7 @@ class LuckyDrawWindowTest : public LuckyDrawTest {
   protected:
     void SetUp() override {
         LuckyDrawTest::SetUp();
-        for (const eUI probe :
+        for (const WindowId probe :
              {eUI::UI_LuckyDrawActivityAction, eUI::UI_ShopPurchaseUI, eUI::UI_SevenDayChoiseUI}) {
             probeWindow(probe);
         }

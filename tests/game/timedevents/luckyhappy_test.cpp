@@ -7,9 +7,11 @@
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/LuckyCarnivalPacket.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/luckyHappy/LuckyHappyDataPool.h"
 #include "app/ui/luckyHappy/LuckyHappyMainUI.h"
 #include "app/ui/luckyHappy/LuckyHappyMsg.h"
+#include "app/ui/luckyHappy/LuckyHappyWindowIds.h"
 #include "app/ui/luckyHappy/LuckyRewardUI.h"
 
 #include <vector>

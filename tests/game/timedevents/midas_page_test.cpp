@@ -12,6 +12,7 @@
 #include "app/ui/midas/MidasDataPool.h"
 #include "app/ui/midas/MidasMain.h"
 #include "app/ui/midas/MidasMsg.h"
+#include "app/ui/midas/MidasWindowIds.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"

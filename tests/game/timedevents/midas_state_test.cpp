@@ -8,9 +8,11 @@
 #include "app/public/config/LevelLimit.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/midas/MidasBoxUI.h"
 #include "app/ui/midas/MidasDataPool.h"
 #include "app/ui/midas/MidasEvents.h"
+#include "app/ui/midas/MidasWindowIds.h"
 
 #include "support/ProbeWindow.h"
 
@@ -60,7 +62,7 @@ TEST_F(MidasStateTest, APressPassesItsChecksInOrder) {
     for (const Case& c : cases) {
         pool().setPlayState(false);
         tips_.clear();
-        for (eUI id : {eUI::UI_ShopGoldNotEnough, eUI::UI_CommonUIMsgBox}) {
+        for (WindowId id : {eUI::UI_ShopGoldNotEnough, eUI::UI_CommonUIMsgBox}) {
             client_->close(id);
         }
         client_->step();

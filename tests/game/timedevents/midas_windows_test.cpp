@@ -7,6 +7,7 @@
 #include "app/ui/midas/MidasDataPool.h"
 #include "app/ui/midas/MidasEvents.h"
 #include "app/ui/midas/MidasListUI.h"
+#include "app/ui/midas/MidasWindowIds.h"
 
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/RichText.h"

@@ -6,6 +6,7 @@
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/kuangdong/KuangDongRankUI.h"
 #include "app/ui/kuangdong/KuangDongTables.h"
+#include "app/ui/kuangdong/KuangdongWindowIds.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/ui/LayoutLoader.h"

@@ -3,6 +3,7 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
 #include "app/ui/kuangdong/KuangDongMapUI.h"
 #include "app/ui/kuangdong/KuangDongMsg.h"

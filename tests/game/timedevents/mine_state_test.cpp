@@ -11,6 +11,7 @@
 #include "app/ui/kuangdong/KuangDongMap.h"
 #include "app/ui/kuangdong/KuangDongMsg.h"
 #include "app/ui/kuangdong/KuangDongTables.h"
+#include "app/ui/kuangdong/KuangdongWindowIds.h"
 
 #include "support/ProbeWindow.h"
 

@@ -7,6 +7,7 @@
 #include "app/public/MysteryMinePacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
@@ -15,6 +16,7 @@
 #include "app/ui/kuangdong/KuangDongLiuLiDataPoll.h"
 #include "app/ui/kuangdong/KuangDongMainUI.h"
 #include "app/ui/kuangdong/KuangDongMsg.h"
+#include "app/ui/kuangdong/KuangdongWindowIds.h"
 
 #include "support/ProbeWindow.h"
 

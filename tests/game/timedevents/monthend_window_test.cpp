@@ -6,9 +6,11 @@
 #include "game/timedevents/widget_checks.h"
 
 #include "app/public/MonthEndDrawPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawRewardUI.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawTenUI.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawUI.h"
+#include "app/ui/MonthEndDraw/MonthEndDrawWindowIds.h"
 
 #include "engine/base/Node.h"
 

@@ -8,6 +8,7 @@
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/NightFairPacket.h"
 #include "app/public/bagsystem/BagServices.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/NightMarket/NightFairDataPool.h"
 #include "app/ui/NightMarket/NightFairMsg.h"
 #include "app/ui/NightMarket/NightMarket.h"

@@ -9,8 +9,10 @@
 #include "app/public/config/EventTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/NightMarket/NightFairDataPool.h"
 #include "app/ui/NightMarket/NightFairLayers.h"
+#include "app/ui/NightMarket/NightMarketWindowIds.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 
 #include "support/ProbeWindow.h"

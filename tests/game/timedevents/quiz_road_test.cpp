@@ -5,9 +5,11 @@
 
 #include "devserver/DevServerQuiz.h"
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/answer/AnswerDataPool.h"
 #include "app/ui/answer/AnswerMsg.h"
 #include "app/ui/answer/AnswerRankUI.h"
+#include "app/ui/answer/AnswerWindowIds.h"
 #include "app/ui/chat/ChatMsg.h"
 
 #include "engine/ui/ListView.h"

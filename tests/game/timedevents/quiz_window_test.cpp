@@ -8,10 +8,12 @@
 #include "app/public/QuizPacket.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/answer/AnswerMainUI.h"
 #include "app/ui/answer/AnswerRankUI.h"
+#include "app/ui/answer/AnswerWindowIds.h"
 #include "app/ui/chat/Chat.h"
 #include "app/ui/chat/ChatDataPool.h"
 

@@ -5,6 +5,7 @@
 
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/SeaShip/SeaShipDataPool.h"
 #include "app/ui/SeaShip/SeaShipMsg.h"
 #include "app/ui/SeaShip/SeaShipUI.h"

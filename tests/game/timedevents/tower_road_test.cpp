@@ -2,6 +2,7 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/energyTower/DrawLineMsg.h"
 #include "app/ui/energyTower/energyTowerDataPool.h"
 #include "app/ui/energyTower/energyTowerMainUI.h"

@@ -5,6 +5,7 @@
 
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/DrawLinePacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/dayTask/IntegralBoxUI.h"
 #include "app/ui/energyTower/DrawLineEvents.h"
 #include "app/ui/energyTower/DrawLineMsg.h"

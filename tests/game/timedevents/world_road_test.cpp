@@ -2,6 +2,7 @@
 
 #include "game/login/LoginRoadFixture.h"
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/world/WorldData.h"
 #include "app/ui/world/WorldMainMsg.h"
 

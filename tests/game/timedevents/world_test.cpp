@@ -6,9 +6,11 @@
 #include "app/public/WorldCheerPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/world/WorldData.h"
 #include "app/ui/world/WorldMainMsg.h"
 #include "app/ui/world/WorldMainUI.h"
+#include "app/ui/world/WorldWindowIds.h"
 
 namespace timedevents {
 namespace {

@@ -17,6 +17,7 @@
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/designation/BadgeData.h"
 #include "app/ui/designation/DesignationActiveUI.h"
 #include "app/ui/designation/DesignationData.h"

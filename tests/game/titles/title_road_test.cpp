@@ -3,7 +3,9 @@
 #include "app/global/EVT.h"
 #include "app/global/TimerMgr.h"
 #include "app/public/DesignationPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/designation/DesignationEvents.h"
+#include "app/ui/designation/DesignationWindowIds.h"
 
 #include "engine/ui/ListView.h"
 

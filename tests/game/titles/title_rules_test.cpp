@@ -6,6 +6,8 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/designation/DesignationWindowIds.h"
 #include "support/TestClient.h"
 
 namespace titlestest {

@@ -14,6 +14,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/designation/BadgeData.h"
 #include "app/ui/designation/DesignationData.h"
@@ -67,7 +68,7 @@ class RecordingUI : public GameUI {
     UIArgs opened;
 };
 
-inline void recordingRow(eUI id) {
+inline void recordingRow(WindowId id) {
     UiRow row;
     row.defineid = toInt(id);
     row.ClassName = "RecordingUI";
@@ -77,8 +78,8 @@ inline void recordingRow(eUI id) {
     UiTable::setRow(row);
 }
 
-inline constexpr eUI kHostA = eUI::UI_Friend;
-inline constexpr eUI kHostB = eUI::UI_CHAT;
+inline constexpr WindowId kHostA = eUI::UI_Friend;
+inline constexpr WindowId kHostB = eUI::UI_CHAT;
 
 // Every event of the kinds asked for, in the order they came.
 class EventRecorder {
@@ -131,7 +132,7 @@ class TopBarTest : public ::testing::Test {
         client_.close(eUI::UI_LoginGongGao);
         client_.connectGameServer();
         Game::get().enterMain = true;
-        for (eUI id : {kHostA, kHostB}) {
+        for (WindowId id : {kHostA, kHostB}) {
             UiRow row;
             row.defineid = toInt(id);
             row.ClassName = "TopBarHostUI";
@@ -167,7 +168,7 @@ class TopBarTest : public ::testing::Test {
     }
 
     // Closed and opened again, so that its show step runs.
-    void reshow(eUI id, int style) {
+    void reshow(WindowId id, int style) {
         client_.close(id);
         client_.step();
         client_.open(id, style);

@@ -6,6 +6,7 @@
 #include "app/public/AvatarPacket.h"
 #include "app/public/CommonPacketCarnival.h"
 #include "app/public/CommonPacketRecharge.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/MainMsg.h"
 #include "app/ui/MainModule/AvatarChooserUI.h"
 #include "app/ui/MainModule/AvatarFrames.h"

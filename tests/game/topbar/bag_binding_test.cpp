@@ -2,6 +2,8 @@
 
 #include "TopBarFixture.h"
 
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/bag/BagWindowIds.h"
 #include "app/ui/bag/ComposeWindows.h"
 #include "app/ui/bag/InventoryUI.h"
 

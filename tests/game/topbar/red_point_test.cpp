@@ -4,6 +4,7 @@
 
 #include "app/global/EVT.h"
 #include "app/scene/MainScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/RedPoint.h"
 
 namespace topbartest {

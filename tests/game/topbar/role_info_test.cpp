@@ -8,6 +8,7 @@
 #include "app/public/TitlePacket.h"
 #include "app/public/config/ShopTables.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/RoleInfoUI.h"
 #include "app/ui/designation/DesignationEvents.h"
 #include "app/ui/designation/DesignationInfoUI.h"
@@ -238,7 +239,7 @@ TEST_F(RoleInfoTest, TheButtonsCloseTheCardAfterOpeningWhatTheyLeadTo) {
     EventRecorder barrage({EVT::BRRRAGE_CONTROL});
     const struct {
         const char* button;
-        std::optional<eUI> opens;
+        std::optional<WindowId> opens;
         bool barrageBack;
     } cases[] = {{"//Button_Comfirm", std::nullopt, true},
                  {"//Button_modifName", eUI::UI_RoleChangeNameUI, false},

@@ -6,6 +6,7 @@
 #include "app/public/config/ShopTables.h"
 #include "app/scene/MainScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "config/Config.h"
 
 #include "engine/base/Crash.h"

@@ -10,6 +10,7 @@
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
@@ -32,8 +33,8 @@ class TowerDialogFixture : public ::testing::Test {
         PlayerData::reload();
         CoreHooks::get().showTips = [this](const std::string& text) { tips.push_back(text); };
         CoreHooks::get().isGuideLoaded = [] { return true; };
-        for (const eUI id : {eUI::UI_CommonUIMsgBox, eUI::UI_CommonUIShowTips, eUI::UI_WUXIANZIYUAN_UI,
-                             eUI::UI_ShopGoldNotEnough, eUI::UI_BuZhen}) {
+        for (const WindowId id : {eUI::UI_CommonUIMsgBox, eUI::UI_CommonUIShowTips, eUI::UI_WUXIANZIYUAN_UI,
+                                  eUI::UI_ShopGoldNotEnough, eUI::UI_BuZhen}) {
             probeWindow(id);
         }
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {

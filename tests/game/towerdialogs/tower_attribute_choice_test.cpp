@@ -5,6 +5,7 @@
 
 #include "app/public/LayerTowerPacket.h"
 #include "app/public/PacketEnum.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnewWindowIds.h"
 #include "app/ui/Shen_JZDnew/SjzdSelectShuxingUI.h"
 
 #include <string>

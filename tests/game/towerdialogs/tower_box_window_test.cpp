@@ -7,6 +7,8 @@
 #include "app/public/LayerTowerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnewWindowIds.h"
 #include "app/ui/Shen_JZDnew/SjzdBoxUI.h"
 
 #include "engine/ui/ListView.h"

@@ -6,6 +6,7 @@
 #include "app/public/LayerTowerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/bagsystem/FormationRuntime.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnewWindowIds.h"
 #include "app/ui/Shen_JZDnew/SjzdSweepUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"

@@ -12,6 +12,8 @@
 #include "app/public/OldTowerPacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnewWindowIds.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDMsg.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/Shen_JZDnew/SjzdSelectShuxingUI.h"

@@ -9,6 +9,8 @@
 #include "app/public/OldTowerPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnewWindowIds.h"
 #include "app/ui/Shen_JZDnew/SjzdBoxUI.h"
 #include "app/ui/Shen_JZDnew/SjzdJieSuanUI.h"
 #include "app/ui/Shen_JZDnew/SjzdSelectShuxingUI.h"

@@ -4,6 +4,8 @@
 #include "game/towerdialogs/TowerDialogFixture.h"
 
 #include "app/global/GlobaVar.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnewWindowIds.h"
 #include "app/ui/Shen_JZDnew/SjzdSweepUI.h"
 
 #include "engine/ui/Text.h"

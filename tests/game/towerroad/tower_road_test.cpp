@@ -12,12 +12,15 @@
 #include "app/public/LayerTowerPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/Shen_JZDnew/GodAddressUI.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnewWindowIds.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/Shen_JZDnew/SjzdBoxUI.h"
 #include "app/ui/Shen_JZDnew/SjzdSelectShuxingUI.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleMsg.h"
+#include "app/ui/fightend/FightendWindowIds.h"
 #include "app/ui/wanfa/WanFaUI.h"
 #include "app/ui/wanfa/Wanfa.h"
 
@@ -45,11 +48,11 @@ class TowerRoadTest : public LoginRoadFixture {
     std::shared_ptr<GodAddressUI> tower() {
         return client.window<GodAddressUI>(eUI::UI_SJZDNEW_GODADDRESSUI);
     }
-    bool shown(eUI id, double seconds = 30) {
+    bool shown(WindowId id, double seconds = 30) {
         return client.runUntil([this, id] { return client.isShown(id); }, seconds);
     }
     // Taps the node of the window until `done`, on virtual time.
-    bool tapUntil(eUI id, const std::string& path, const std::function<bool()>& done) {
+    bool tapUntil(WindowId id, const std::string& path, const std::function<bool()>& done) {
         return client.runUntil(
             [&] {
                 if (auto window = client.window(id)) {
@@ -63,7 +66,7 @@ class TowerRoadTest : public LoginRoadFixture {
     }
 
     // The current stage through its monster, the difficulty window and the battle, to the result window.
-    void fight(int difficulty, eUI result) {
+    void fight(int difficulty, WindowId result) {
         const int stage = tower()->stageIdx();
         engine::ui::Widget* monster = tower()->stageMonster(static_cast<std::size_t>(stage));
         ASSERT_NE(monster, nullptr) << stage;

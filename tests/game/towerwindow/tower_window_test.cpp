@@ -15,8 +15,10 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/Shen_JZDnew/GodAddressUI.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnewWindowIds.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDMsg.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/Shen_JZDnew/SjzdBoxUI.h"
@@ -26,6 +28,7 @@
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/battle/data/BattleMsg.h"
+#include "app/ui/fightend/FightendWindowIds.h"
 #include "app/ui/shenjinzhidi/SjzdSecretUI.h"
 #include "app/ui/wanfa/WanFaUI.h"
 #include "app/ui/wanfa/Wanfa.h"
@@ -128,9 +131,9 @@ class TowerWindowTest : public LoginRoadFixture {
         }
         guid = role->guid;
         PlayerData::get().level = 30;
-        for (const eUI id : {eUI::UI_SJZDNEW_JSBOX, eUI::UI_SJZDNEW_SELECTSHUXING, eUI::UI_SJZDNEW_JIESUANUI,
-                             eUI::UI_SJZDNEW_SELECTDEFFICULTYUI, eUI::UI_SJZDSecret, eUI::UI_CommonUIMsgBox,
-                             eUI::UI_SJZDNEW_JIANGLIYULAN}) {
+        for (const WindowId id : {eUI::UI_SJZDNEW_JSBOX, eUI::UI_SJZDNEW_SELECTSHUXING,
+                                  eUI::UI_SJZDNEW_JIESUANUI, eUI::UI_SJZDNEW_SELECTDEFFICULTYUI,
+                                  eUI::UI_SJZDSecret, eUI::UI_CommonUIMsgBox, eUI::UI_SJZDNEW_JIANGLIYULAN}) {
             probeWindow(id);
         }
         return &devserver::tower::roleOf(server, guid);
@@ -139,7 +142,7 @@ class TowerWindowTest : public LoginRoadFixture {
     std::shared_ptr<GodAddressUI> window() {
         return client.window<GodAddressUI>(eUI::UI_SJZDNEW_GODADDRESSUI);
     }
-    std::shared_ptr<ProbeWindowUI> probe(eUI id) { return client.window<ProbeWindowUI>(id); }
+    std::shared_ptr<ProbeWindowUI> probe(WindowId id) { return client.window<ProbeWindowUI>(id); }
 
     // The tower through the hub's tile, as the player goes in.
     bool openFromHub() {
@@ -197,7 +200,7 @@ class TowerWindowTest : public LoginRoadFixture {
         ASSERT_TRUE(client.runUntil(
             [this] { return client.isShown(eUI::UI_SJZD_WIN) || client.isShown(eUI::UI_SJZD_LOSE); }, 300))
             << "stuck at step " << BattleManager::getStepIndex();
-        const eUI result = client.isShown(eUI::UI_SJZD_WIN) ? eUI::UI_SJZD_WIN : eUI::UI_SJZD_LOSE;
+        const WindowId result = client.isShown(eUI::UI_SJZD_WIN) ? eUI::UI_SJZD_WIN : eUI::UI_SJZD_LOSE;
         ASSERT_TRUE(tapAway(result, "Panel_Bg"));
         EXPECT_FALSE(client.isOpen(eUI::UI_SJZDNEW_SELECTDEFFICULTYUI)) << "the difficulty window closes";
     }

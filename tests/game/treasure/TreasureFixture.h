@@ -23,6 +23,7 @@
 #include "app/ui/treasure/FaBaoData.h"
 #include "app/ui/treasure/TreasureEvents.h"
 #include "app/ui/treasure/TreasureMsg.h"
+#include "app/ui/treasure/TreasureWindowIds.h"
 #include "app/ui/treasure/TreasureYJDBData.h"
 
 #include "engine/ui/LayoutLoader.h"
@@ -113,7 +114,7 @@ class TreasureTest : public ::testing::Test {
         client.connectGameServer();
         client.enterMainScene();
         InventoryData::get().initData();
-        for (const eUI id : {eUI::UI_ShopPurchasePower, eUI::UI_CommonAwardTips}) {
+        for (const WindowId id : {eUI::UI_ShopPurchasePower, eUI::UI_CommonAwardTips}) {
             probeWindow(id);
         }
         if (probesResultsWindow()) {

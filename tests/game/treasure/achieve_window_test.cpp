@@ -8,9 +8,11 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/MissionCDPacket.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/dayTask/DayTask.h"
 #include "app/ui/treasure/TreasureAchieveUI.h"
 #include "app/ui/treasure/TreasureComposeUI.h"
+#include "app/ui/treasure/TreasureWindowIds.h"
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -34,7 +36,7 @@ class AchieveWindowTest : public TreasureTest {
   protected:
     void SetUp() override {
         TreasureTest::SetUp();
-        for (const eUI id : {eUI::UI_BaseInfoTreasureMain, eUI::UI_Empty}) {
+        for (const WindowId id : {eUI::UI_BaseInfoTreasureMain, eUI::UI_Empty}) {
             probeWindow(id);
         }
         TreasureComposeUI::kept() = TreasureComposeUI::Kept();

@@ -7,9 +7,11 @@
 #include "app/public/BagPacket.h"
 #include "app/public/TreasurePacket.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/quickuse/QuickComposeUI.h"
 #include "app/ui/treasure/AutoUseJLDTipsUI.h"
 #include "app/ui/treasure/TreasureComposeUI.h"
+#include "app/ui/treasure/TreasureWindowIds.h"
 #include "app/ui/wanfa/WanFaUI.h"
 
 #include "engine/base/Log.h"
@@ -29,7 +31,7 @@ class ComposeWindowTest : public TreasureTest {
   protected:
     void SetUp() override {
         TreasureTest::SetUp();
-        for (const eUI id :
+        for (const WindowId id :
              {eUI::UI_BaseInfoTreasureMain, eUI::UI_QuickCompose, eUI::UI_Empty, eUI::UI_AutoUseJLDTips}) {
             probeWindow(id);
         }

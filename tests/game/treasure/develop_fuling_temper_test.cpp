@@ -7,8 +7,10 @@
 #include "app/public/BagPacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/treasure/TreasureDevelopeUI.h"
+#include "app/ui/treasure/TreasureWindowIds.h"
 
 namespace {
 
@@ -26,8 +28,8 @@ class DevelopFulingTemperTest : public TreasureTest {
   protected:
     void SetUp() override {
         TreasureTest::SetUp();
-        for (const eUI id : {eUI::UI_DropinfoAcquire, eUI::UI_TreasureShengHunOK, eUI::UI_TreasureShenJingOK,
-                             eUI::UI_FullLightUI}) {
+        for (const WindowId id : {eUI::UI_DropinfoAcquire, eUI::UI_TreasureShengHunOK,
+                                  eUI::UI_TreasureShenJingOK, eUI::UI_FullLightUI}) {
             probeWindow(id);
         }
         PlayerData::get().level = 100;

@@ -13,12 +13,14 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "app/ui/treasure/TreasureDevelopeUI.h"
 #include "app/ui/treasure/TreasureEvents.h"
+#include "app/ui/treasure/TreasureWindowIds.h"
 
 namespace {
 
@@ -45,8 +47,8 @@ class DevelopRefineSoulTest : public TreasureTest {
                       "basevalue": {"atk": 400}, "qhlevelvalue": {"atk": 40}, "jllevelvalue": {"atkpercent": 0.04},
                       "redID": 11017}
         })");
-        for (const eUI id : {eUI::UI_CommonYesOrNo, eUI::UI_DropinfoAcquire, eUI::UI_ShopGoldNotEnough,
-                             eUI::UI_TreasureLianHunOK, eUI::UI_FullLightUI}) {
+        for (const WindowId id : {eUI::UI_CommonYesOrNo, eUI::UI_DropinfoAcquire, eUI::UI_ShopGoldNotEnough,
+                                  eUI::UI_TreasureLianHunOK, eUI::UI_FullLightUI}) {
             probeWindow(id);
         }
         PlayerData::get().level = 100;

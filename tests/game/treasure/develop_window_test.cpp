@@ -10,6 +10,7 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/GrowthTables.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/treasure/TreasureDevelopeUI.h"
@@ -60,8 +61,8 @@ class DevelopWindowTest : public TreasureTest {
             "19102": {"defineid": 19102, "name": "金乌印", "typeid": "fabao", "pos": "atkfabao", "color": 7, "icon": 19102,
                       "basevalue": {"atk": 400}, "qhlevelvalue": {"atk": 40}, "jllevelvalue": {"atkpercent": 0.04}}
         })");
-        for (const eUI id : {eUI::UI_CommonYesOrNo, eUI::UI_CommonNewMessage, eUI::UI_DropinfoAcquire,
-                             eUI::UI_ChooseHeroUI}) {
+        for (const WindowId id : {eUI::UI_CommonYesOrNo, eUI::UI_CommonNewMessage, eUI::UI_DropinfoAcquire,
+                                  eUI::UI_ChooseHeroUI}) {
             probeWindow(id);
         }
         PlayerData::get().level = 100;

@@ -5,6 +5,7 @@
 
 #include "app/public/BagPacket.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/knight/LineupOpenRequests.h"
 #include "app/ui/treasure/TreasureDevelopeUI.h"

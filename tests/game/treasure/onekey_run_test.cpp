@@ -5,8 +5,10 @@
 
 #include "app/public/TreasurePacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/shop/ShopPurchasePowerUI.h"
 #include "app/ui/treasure/AutoUseJLDTipsUI.h"
+#include "app/ui/treasure/TreasureWindowIds.h"
 #include "app/ui/treasure/TreasureYJSDListUI.h"
 
 #include "engine/ui/LayoutLoader.h"
@@ -246,7 +248,8 @@ TEST_F(OneKeyRunTest, TheDialogStartsTheRunOnlyWhenASnatchCanBePaid) {
             // The step's reply takes the waiting layer away.
             client.push(PktType::SC_FabaoMulctOnekeyRet, onekey(7, kUpper));
         }
-        for (const eUI id : {eUI::UI_TreasureYJSDList, eUI::UI_AutoUseJLDTips, eUI::UI_ShopPurchasePower}) {
+        for (const WindowId id :
+             {eUI::UI_TreasureYJSDList, eUI::UI_AutoUseJLDTips, eUI::UI_ShopPurchasePower}) {
             client.close(id);
         }
         client.step();

@@ -6,6 +6,7 @@
 
 #include "app/ui/treasure/TreasureEvents.h"
 #include "app/ui/treasure/TreasureResultUI.h"
+#include "app/ui/treasure/TreasureWindowIds.h"
 
 #include "engine/ui/Text.h"
 

@@ -7,11 +7,13 @@
 #include "app/public/TreasurePacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/treasure/TreasureMianZhanUI.h"
 #include "app/ui/treasure/TreasureRobUI.h"
+#include "app/ui/treasure/TreasureWindowIds.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ class RobWindowTest : public TreasureTest {
   protected:
     void SetUp() override {
         TreasureTest::SetUp();
-        for (const eUI id : {eUI::UI_CommonNewMessage, eUI::UI_TREASURECOMPOSE}) {
+        for (const WindowId id : {eUI::UI_CommonNewMessage, eUI::UI_TREASURECOMPOSE}) {
             probeWindow(id);
         }
         PlayerData::get().level = 100;

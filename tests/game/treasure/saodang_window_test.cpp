@@ -4,7 +4,9 @@
 #include "game/treasure/TreasureFixture.h"
 
 #include "app/public/TreasurePacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/treasure/TreasureSaoDangUI.h"
+#include "app/ui/treasure/TreasureWindowIds.h"
 
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"

@@ -9,8 +9,10 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/treasure/TreasureChooseHg.h"
 #include "app/ui/treasure/TreasureComposeUI.h"
+#include "app/ui/treasure/TreasureWindowIds.h"
 
 #include "engine/ui/Text.h"
 
@@ -41,7 +43,7 @@ class SmeltLayerTest : public TreasureTest {
             "19201": {"defineid": 19201, "name": "聚灵珠", "typeid": "fabao", "pos": "expfabao", "color": 5, "icon": 19201,
                       "basevalue": {}, "qhlevelvalue": {}, "jllevelvalue": {}}
         })");
-        for (const eUI id : {eUI::UI_BaseInfoTreasureMain, eUI::UI_ShopGoldNotEnough, eUI::UI_Empty}) {
+        for (const WindowId id : {eUI::UI_BaseInfoTreasureMain, eUI::UI_ShopGoldNotEnough, eUI::UI_Empty}) {
             probeWindow(id);
         }
         TreasureComposeUI::kept() = TreasureComposeUI::Kept();

@@ -6,9 +6,11 @@
 #include "app/global/EVT.h"
 #include "app/public/TreasurePacket.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/treasure/TreasureEvents.h"
+#include "app/ui/treasure/TreasureWindowIds.h"
 
 #include <algorithm>
 

@@ -21,6 +21,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/dayTask/DayTask.h"
 #include "app/ui/knight/FormationTable.h"
@@ -30,6 +31,7 @@
 #include "app/ui/treasure/TreasureDevelopeUI.h"
 #include "app/ui/treasure/TreasureEvents.h"
 #include "app/ui/treasure/TreasureMsg.h"
+#include "app/ui/treasure/TreasureWindowIds.h"
 #include "app/ui/treasure/TreasureYJSDListUI.h"
 
 #include "engine/ui/Text.h"

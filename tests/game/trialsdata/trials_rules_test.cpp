@@ -15,6 +15,7 @@
 #include "app/ui/train/TrainDataPool.h"
 #include "app/ui/train/TrainEvents.h"
 #include "app/ui/train/TrainMsg.h"
+#include "app/ui/train/TrainWindowIds.h"
 
 #include <gtest/gtest.h>
 

@@ -12,11 +12,13 @@
 #include "app/public/LoginPlayerPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/data/BattleMsg.h"
 #include "app/ui/train/TrainChapterUI.h"
 #include "app/ui/train/TrainDataPool.h"
 #include "app/ui/train/TrainMapUI.h"
 #include "app/ui/train/TrainMsg.h"
+#include "app/ui/train/TrainWindowIds.h"
 
 #include "engine/base/Clock.h"
 #include "engine/ui/TouchInput.h"

@@ -4,9 +4,11 @@
 
 #include "TrialsWindowFixture.h"
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/BattleManager.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/train/TrainInfoUI.h"
+#include "app/ui/train/TrainWindowIds.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,10 @@
 #include "TrialsWindowFixture.h"
 
 #include "app/public/SeaTrialsPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/train/TrainShopUI.h"
 #include "app/ui/train/TrainTipsUI.h"
+#include "app/ui/train/TrainWindowIds.h"
 
 #include <gtest/gtest.h>
 

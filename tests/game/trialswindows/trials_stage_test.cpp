@@ -8,7 +8,10 @@
 #include "app/public/SeaTrialsPacket.h"
 #include "app/ui/FubenModule/BoxUI.h"
 #include "app/ui/FubenModule/CleanupExEvents.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/train/TrainInfoUI.h"
+#include "app/ui/train/TrainWindowIds.h"
 
 #include <gtest/gtest.h>
 

@@ -123,7 +123,7 @@ class VelkarisTest : public ::testing::Test {
         const auto found = topButtons_.find(index);
         return found == topButtons_.end() ? std::nullopt : std::optional<bool>(found->second);
     }
-    std::optional<bool> red(eUI window) const {
+    std::optional<bool> red(WindowId window) const {
         const auto found = reds_.find(RedPoint::key(window));
         return found == reds_.end() ? std::nullopt : std::optional<bool>(found->second);
     }

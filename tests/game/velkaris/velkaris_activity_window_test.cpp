@@ -4,6 +4,7 @@
 #include "game/velkaris/VelkarisFixture.h"
 
 #include "app/public/VelkarPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/velkaris/VelkarisRewardPreviewUI.h"
 
 namespace velkaristest {

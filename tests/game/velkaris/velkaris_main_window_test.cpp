@@ -5,6 +5,7 @@
 
 #include "app/public/VelkarPacket.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/enccenter/EncCenterGiftLayer.h"
 #include "app/ui/velkaris/VelkarisEvents.h"
 #include "app/ui/velkaris/VelkarisMainUI.h"
@@ -23,8 +24,9 @@ class MainWindow : public VelkarisTest {
   protected:
     void SetUp() override {
         VelkarisTest::SetUp();
-        for (const eUI probe : {eUI::UI_VELKARIS_BUYMONEYUI, eUI::UI_VELKARIS_BUYLEVELUI,
-                                eUI::UI_VELKARIS_SHOPUI, eUI::UI_VELKARIS_TASKUI, eUI::UI_EncCenterGift}) {
+        for (const WindowId probe :
+             {eUI::UI_VELKARIS_BUYMONEYUI, eUI::UI_VELKARIS_BUYLEVELUI, eUI::UI_VELKARIS_SHOPUI,
+              eUI::UI_VELKARIS_TASKUI, eUI::UI_EncCenterGift}) {
             probeWindow(probe);
         }
     }

@@ -7,6 +7,7 @@
 #include "app/global/EVT.h"
 #include "app/public/VelkarPacket.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
@@ -20,8 +21,9 @@ class Messages : public VelkarisTest {
   protected:
     void SetUp() override {
         VelkarisTest::SetUp();
-        for (const eUI probe : {eUI::UI_VELKARIS_MAINUI, eUI::UI_VELKARIS_ACTIVITYUI, eUI::UI_VELKARIS_SHOPUI,
-                                eUI::UI_VELKARIS_BUYMONEYUI, eUI::UI_CHARGE, eUI::UI_CommonAwardTips}) {
+        for (const WindowId probe :
+             {eUI::UI_VELKARIS_MAINUI, eUI::UI_VELKARIS_ACTIVITYUI, eUI::UI_VELKARIS_SHOPUI,
+              eUI::UI_VELKARIS_BUYMONEYUI, eUI::UI_CHARGE, eUI::UI_CommonAwardTips}) {
             probeWindow(probe);
         }
         ShopMgr::get().chargelist = {badgeGoods(35, "vlk.badge1", 30), badgeGoods(36, "vlk.badge2", 50)};
@@ -33,10 +35,10 @@ class Messages : public VelkarisTest {
         goods.idmark = idmark;
         return goods;
     }
-    int windowOpenings(eUI id) { return opened_[id]; }
+    int windowOpenings(WindowId id) { return opened_[id]; }
     void countOpenings() {
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
-                                      ++opened_[static_cast<eUI>(args.get<int>(0))];
+                                      ++opened_[static_cast<WindowId>(args.get<int>(0))];
                                   }),
                                   &opened_);
     }
@@ -45,7 +47,7 @@ class Messages : public VelkarisTest {
         chargeMsg::clearPending();
         VelkarisTest::TearDown();
     }
-    std::map<eUI, int> opened_;
+    std::map<WindowId, int> opened_;
 };
 
 TEST_F(Messages, TheEnterMainRoadAsksWhetherThePassIsOpenAndLightsTheShopPoint) {

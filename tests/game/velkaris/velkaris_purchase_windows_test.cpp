@@ -4,6 +4,7 @@
 #include "game/velkaris/VelkarisFixture.h"
 
 #include "app/public/VelkarPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/velkaris/VelkarisBuyLevelUI.h"
@@ -17,7 +18,7 @@ class LevelPurchase : public VelkarisTest {
   protected:
     void SetUp() override {
         VelkarisTest::SetUp();
-        for (const eUI probe :
+        for (const WindowId probe :
              {eUI::UI_ShopGoldNotEnough, eUI::UI_CommonUIMsgBox, eUI::UI_CommonNewMessage}) {
             probeWindow(probe);
         }

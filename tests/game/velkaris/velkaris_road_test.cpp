@@ -10,6 +10,8 @@
 #include "app/global/EVT.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/common/CommonWindowIds.h"
 #include "app/ui/shenjiang_shop/chargeMsg.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 #include "app/ui/velkaris/VelkarisMainUI.h"

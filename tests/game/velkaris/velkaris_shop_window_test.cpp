@@ -4,6 +4,7 @@
 #include "game/velkaris/VelkarisFixture.h"
 
 #include "app/public/VelkarPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/velkaris/VelkarisShopUI.h"
@@ -18,7 +19,7 @@ class ShopWindow : public VelkarisTest {
   protected:
     void SetUp() override {
         VelkarisTest::SetUp();
-        for (const eUI probe :
+        for (const WindowId probe :
              {eUI::UI_ShopGoldNotEnough, eUI::UI_CommonAwardTips, eUI::UI_VELKARIS_MAINUI}) {
             probeWindow(probe);
         }

@@ -5,6 +5,7 @@
 
 #include "app/global/TimerMgr.h"
 #include "app/public/VelkarPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 namespace velkaristest {

@@ -3,6 +3,7 @@
 #include "game/velkaris/VelkarisFixture.h"
 
 #include "app/public/VelkarPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/velkaris/VelkarisTaskUI.h"
 
 #include "engine/ui/Button.h"

@@ -5,7 +5,11 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
+#include "app/ui/ancientRuins/AncientRuinsWindowIds.h"
+#include "app/ui/famousPerson/FamousPersonWindowIds.h"
+#include "app/ui/kuangdong/KuangdongWindowIds.h"
 
 #include "engine/base/Clock.h"
 
@@ -24,7 +28,7 @@ std::vector<Opened>& openedLog() {
 namespace wanfatest {
 
 void RecordingUI::init(const UIArgs& args) {
-    openedLog().push_back({static_cast<eUI>(0), args});
+    openedLog().push_back({static_cast<WindowId>(0), args});
 }
 
 void RecordingUI::build() {
@@ -55,19 +59,19 @@ const std::vector<EventArgs>& EventLog::calls(EvtId event) const {
     return found == calls_.end() ? none : found->second;
 }
 
-std::vector<std::pair<eUI, bool>> EventLog::redPoints() const {
-    std::vector<std::pair<eUI, bool>> keys;
+std::vector<std::pair<WindowId, bool>> EventLog::redPoints() const {
+    std::vector<std::pair<WindowId, bool>> keys;
     for (const EventArgs& args : calls(EVT::UI_RED_POINT_OPEN)) {
-        keys.emplace_back(args.get<eUI>(0), true);
+        keys.emplace_back(args.get<WindowId>(0), true);
     }
     for (const EventArgs& args : calls(EVT::UI_RED_POINT_CLOSE)) {
-        keys.emplace_back(args.get<eUI>(0), false);
+        keys.emplace_back(args.get<WindowId>(0), false);
     }
     return keys;
 }
 
-const std::vector<eUI>& recordedWindows() {
-    static const std::vector<eUI> ids{
+const std::vector<WindowId>& recordedWindows() {
+    static const std::vector<WindowId> ids{
         eUI::UI_ArenaUI,
         eUI::UI_TREASURECOMPOSE,
         eUI::UI_VIP_CHAPTER,
@@ -94,7 +98,7 @@ void WanFaTest::SetUp() {
     GlobalFun::setServerUtcOffset(0);
     client_.connectGameServer();
     client_.enterMainScene();
-    for (const eUI window : recordedWindows()) {
+    for (const WindowId window : recordedWindows()) {
         UiRow row;
         row.defineid = static_cast<std::int64_t>(window);
         row.ClassName = "WanFaRecordingUI";
@@ -120,8 +124,8 @@ std::vector<Opened> WanFaTest::takeOpened() {
     return taken;
 }
 
-std::vector<eUI> WanFaTest::takeOpenedIds() {
-    std::vector<eUI> ids;
+std::vector<WindowId> WanFaTest::takeOpenedIds() {
+    std::vector<WindowId> ids;
     for (const Opened& opened : takeOpened()) {
         ids.push_back(opened.id);
     }

@@ -9,6 +9,7 @@
 
 #include "app/global/EventManager.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@
 namespace wanfatest {
 
 struct Opened {
-    eUI id;
+    WindowId id;
     UIArgs args;
 };
 
@@ -40,7 +41,7 @@ class EventLog {
     const std::vector<EventArgs>& calls(EvtId event) const;
     std::size_t count(EvtId event) const { return calls(event).size(); }
     // The red-point keys sent with UI_RED_POINT_OPEN (true) and UI_RED_POINT_CLOSE (false), in order.
-    std::vector<std::pair<eUI, bool>> redPoints() const;
+    std::vector<std::pair<WindowId, bool>> redPoints() const;
     void clear() { calls_.clear(); }
 
   private:
@@ -59,7 +60,7 @@ class WanFaTest : public ::testing::Test {
     }
     // The recording windows made since the last call, oldest first.
     std::vector<Opened> takeOpened();
-    std::vector<eUI> takeOpenedIds();
+    std::vector<WindowId> takeOpenedIds();
     // Ids sent since the last call, oldest first.
     std::vector<std::uint16_t> takeSent();
     // Sent since the last takeSent() and with this id.
@@ -79,6 +80,6 @@ class WanFaTest : public ::testing::Test {
 };
 
 // Every window the code under test opens besides its own.
-const std::vector<eUI>& recordedWindows();
+const std::vector<WindowId>& recordedWindows();
 
 }  // namespace wanfatest

@@ -14,6 +14,7 @@
 #include "app/public/WorldBossPacket.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/PeakArena/PeakArenaDataPool.h"
@@ -94,7 +95,7 @@ class ModeHubTest : public WanFaTest {
     float listHeight() const { return hub_->modeList()->getContentSize().height; }
     // Lets every request go without a waiting layer or an opened window standing over the hub.
     void clearOverlays() {
-        for (const eUI id : recordedWindows()) {
+        for (const WindowId id : recordedWindows()) {
             if (client_.isOpen(id)) {
                 client_.close(id);
             }
@@ -151,14 +152,14 @@ TEST_F(ModeHubTest, ALockedModeAnswersWithTheFunctionTipOnly) {
     openHub();
     EXPECT_TRUE(inPanel<engine::Node>(4, "Image_lock_VipDup")->isVisible());
     tapMode(4);
-    EXPECT_EQ(takeOpenedIds(), std::vector<eUI>{eUI::UI_VIP_CHAPTER});
+    EXPECT_EQ(takeOpenedIds(), std::vector<WindowId>{eUI::UI_VIP_CHAPTER});
 }
 
 TEST_F(ModeHubTest, EveryOpenModeRunsItsAction) {
     openHub();
     struct Case {
         std::size_t index;
-        std::vector<eUI> opens;
+        std::vector<WindowId> opens;
         std::vector<PacketId> sends;
     };
     const std::vector<Case> cases{
@@ -218,7 +219,7 @@ TEST_F(ModeHubTest, AClosedMineGivesATipAndNoWindow) {
     openHub();
     tapMode(10);
     EXPECT_EQ(tips(), std::vector<std::string>{"未开启"});
-    EXPECT_EQ(takeOpenedIds(), std::vector<eUI>{eUI::UI_CommonUIShowTips});
+    EXPECT_EQ(takeOpenedIds(), std::vector<WindowId>{eUI::UI_CommonUIShowTips});
 }
 
 TEST_F(ModeHubTest, ATapDuringTheEntryAnimationOpensButDoesNotPress) {
@@ -228,7 +229,7 @@ TEST_F(ModeHubTest, ATapDuringTheEntryAnimationOpensButDoesNotPress) {
     clearOverlays();
     EXPECT_FALSE(hub_->enterAnimPlayFinish());
     ASSERT_TRUE(engine::ui::tap(*panel(4)));
-    EXPECT_EQ(takeOpenedIds(), std::vector<eUI>{eUI::UI_VIP_CHAPTER});
+    EXPECT_EQ(takeOpenedIds(), std::vector<WindowId>{eUI::UI_VIP_CHAPTER});
     client_.runFor(0.1);
     EXPECT_FLOAT_EQ(panel(4)->getScale(), 1.0f) << "no press scaling while the panels fly in";
 
@@ -480,7 +481,7 @@ TEST_F(ModeHubTest, TheTabsRedPointCountsSixModesEachWithItsFunction) {
         setLevel(c.level);
         events_.clear();
         WanFaRedPontProcess();
-        EXPECT_EQ(events_.redPoints(), (std::vector<std::pair<eUI, bool>>{{eUI::UI_WanFaUI, c.lit}}))
+        EXPECT_EQ(events_.redPoints(), (std::vector<std::pair<WindowId, bool>>{{eUI::UI_WanFaUI, c.lit}}))
             << c.what;
     }
     EXPECT_EQ(FenZhengquickEntry::shownStatuses(TYPE::SZRQ), std::set<int>{})
@@ -490,7 +491,7 @@ TEST_F(ModeHubTest, TheTabsRedPointCountsSixModesEachWithItsFunction) {
     setLevel(20);
     events_.clear();
     WanFaRedPontProcess();
-    EXPECT_EQ(events_.redPoints(), (std::vector<std::pair<eUI, bool>>{{eUI::UI_WanFaUI, true}}));
+    EXPECT_EQ(events_.redPoints(), (std::vector<std::pair<WindowId, bool>>{{eUI::UI_WanFaUI, true}}));
     EXPECT_EQ(FenZhengquickEntry::shownStatuses(TYPE::SZRQ), std::set<int>{1})
         << "every check runs, also after the first that holds, and posts whatever its function gate says";
 }

@@ -3,11 +3,15 @@
 #include "app/global/EVT.h"
 #include "app/network/NetInit.h"
 #include "app/public/CommonPacketCore.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/Shen_JZDnew/ShenJZDnew.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
+#include "app/ui/ancientRuins/AncientRuinsWindowIds.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/famousPerson/FamousPersonData.h"
+#include "app/ui/famousPerson/FamousPersonWindowIds.h"
 #include "app/ui/kuangdong/KuangDongDataPoll.h"
+#include "app/ui/kuangdong/KuangdongWindowIds.h"
 #include "app/ui/mystery/explore/ExploreDataPool.h"
 #include "app/ui/mystery/match/MatchDataPool.h"
 #include "app/ui/mystery/pub/PubDataPool.h"
@@ -70,7 +74,7 @@ class RankingDispatchTest : public WanFaTest {
 struct Route {
     SortType type;
     std::function<std::vector<std::string>()> kept;
-    std::vector<eUI> opens;
+    std::vector<WindowId> opens;
 };
 
 TEST_F(RankingDispatchTest, EachSortTypeReachesTheFeatureThatAsked) {
@@ -137,12 +141,12 @@ TEST_F(RankingDispatchTest, TheHallOfFameOpensOnlyWhenBothListsHoldAPlayer) {
     EXPECT_TRUE(takeOpenedIds().empty()) << "an empty level list keeps the ranking window shut";
 
     push(PktType::SC_GetSortData, reply(SortType::Level, {"old"}));
-    EXPECT_EQ(takeOpenedIds(), std::vector<eUI>{eUI::UI_FamousPersonRanking});
+    EXPECT_EQ(takeOpenedIds(), std::vector<WindowId>{eUI::UI_FamousPersonRanking});
 }
 
 TEST_F(RankingDispatchTest, TheMineWindowOpensOnTheFirstOfItsThreeReplies) {
     push(PktType::SC_GetSortData, reply(SortType::SMKD_1, {"deep"}));
-    EXPECT_EQ(takeOpenedIds(), std::vector<eUI>{eUI::UI_KuangDongRankUI});
+    EXPECT_EQ(takeOpenedIds(), std::vector<WindowId>{eUI::UI_KuangDongRankUI});
     push(PktType::SC_GetSortData, reply(SortType::SMKD_2, {"middle"}));
     push(PktType::SC_GetSortData, reply(SortType::SMKD_3, {"high"}));
     EXPECT_TRUE(takeOpenedIds().empty());

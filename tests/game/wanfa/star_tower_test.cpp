@@ -6,6 +6,7 @@
 #include "app/public/WanFaPackets.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 #include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/wanfa/WanFaMsg.h"
@@ -83,7 +84,7 @@ TEST_F(StarTowerTest, TheOpenMessageBecomesTheRecordAndOpensTheTower) {
     EXPECT_EQ(PlayerData::get().sjzd->todaystar, 30);
     EXPECT_FALSE(PlayerData::get().sjzd->freetime.has_value()) << "the whole record is replaced";
 
-    EXPECT_EQ(takeOpenedIds(), std::vector<eUI>{eUI::UI_SJZDMain});
+    EXPECT_EQ(takeOpenedIds(), std::vector<WindowId>{eUI::UI_SJZDMain});
     EXPECT_EQ(events_.count(EVT::OPEN_SJZD), 1u);
     EXPECT_EQ(events_.count(EVT::SJZD_HIDE_MONSTER), 0u) << "no bonus pick pending";
     EXPECT_FALSE(client_.isOpen(eUI::UI_WAITINGLAYER));
@@ -200,7 +201,7 @@ TEST_F(StarTowerTest, MessagesBeforeTheRecordStartAnEmptyOne) {
 
 TEST_F(StarTowerTest, TheRedPointAndTheIgnoredBattleEnd) {
     push(PktType::SC_SjzdHongDian, pkt::SC_SjzdHongDian{});
-    EXPECT_EQ(events_.redPoints(), (std::vector<std::pair<eUI, bool>>{{eUI::UI_SJZDMain, true}}));
+    EXPECT_EQ(events_.redPoints(), (std::vector<std::pair<WindowId, bool>>{{eUI::UI_SJZDMain, true}}));
 
     client_.log().clear();
     push(PktType::SC_SjzdBattleEnd, pkt::SC_SjzdBattleEnd{});

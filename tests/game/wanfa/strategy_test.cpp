@@ -3,10 +3,12 @@
 #include "app/global/EVT.h"
 #include "app/global/helper/HelpTable.h"
 #include "app/public/config/GameDataLoader.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/HelpUI.h"
 #include "app/ui/strategy/StrategyData.h"
 #include "app/ui/strategy/StrategyInfoUI.h"
 #include "app/ui/strategy/StrategyMainUI.h"
+#include "app/ui/strategy/StrategyWindowIds.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
@@ -117,7 +119,7 @@ TEST_F(StrategyTest, AGoToJumpsByItsGetWayAndTheEntriesStay) {
     struct Case {
         std::string what;
         std::int64_t transition;
-        std::vector<eUI> opens;
+        std::vector<WindowId> opens;
     };
     // Get-way 1301 leads to jump 13, the treasure composition; 9999 has no getWay row.
     for (const Case& c :
@@ -135,7 +137,7 @@ TEST_F(StrategyTest, AGoToJumpsByItsGetWayAndTheEntriesStay) {
         client_.step();
         EXPECT_EQ(takeOpenedIds(), c.opens) << c.what;
         EXPECT_TRUE(client_.isOpen(eUI::UI_StrategyInfo)) << c.what << ": the entry window does not close";
-        for (const eUI id : {eUI::UI_StrategyInfo, eUI::UI_StrategyMain, eUI::UI_TREASURECOMPOSE}) {
+        for (const WindowId id : {eUI::UI_StrategyInfo, eUI::UI_StrategyMain, eUI::UI_TREASURECOMPOSE}) {
             client_.close(id);
         }
         client_.step();

@@ -41,12 +41,12 @@ class WelfareServerTest : public LoginRoadFixture {
         // The start-up counts the VIP levels, and the preview of the next level stops at the top one; the
         // sample vip table lists three levels only, the gift table seven.
         GlobaVar::setCountedMaxima(7, GlobaVar::kGlobalVar_MaxDjLevel());
-        for (const eUI probe : {eUI::UI_CommonAwardTips, eUI::UI_ShopGoldNotEnough, eUI::UI_SevenDayChoiseUI,
-                                eUI::UI_CHARGE, eUI::UI_ShopPurchaseUI}) {
+        for (const WindowId probe : {eUI::UI_CommonAwardTips, eUI::UI_ShopGoldNotEnough,
+                                     eUI::UI_SevenDayChoiseUI, eUI::UI_CHARGE, eUI::UI_ShopPurchaseUI}) {
             probeWindow(probe);
         }
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {
-                                      shown.push_back(static_cast<eUI>(args.get<int>(0)));
+                                      shown.push_back(static_cast<WindowId>(args.get<int>(0)));
                                   }),
                                   this);
         ASSERT_TRUE(client.tap("//Button_login"));
@@ -83,7 +83,7 @@ class WelfareServerTest : public LoginRoadFixture {
         return found != nullptr && found->tip;
     }
 
-    std::size_t shows(eUI id) const {
+    std::size_t shows(WindowId id) const {
         return static_cast<std::size_t>(std::count(shown.begin(), shown.end(), id));
     }
     // The rewards of the last reward pop-up; closes it so the next one opens afresh.
@@ -116,5 +116,5 @@ class WelfareServerTest : public LoginRoadFixture {
         PlayerData::get().MoneyBag[RewardType::unbind] = amount;
     }
 
-    std::vector<eUI> shown;
+    std::vector<WindowId> shown;
 };

@@ -8,6 +8,7 @@
 #include "app/public/ActivityPagePacket.h"
 #include "app/public/WelfarePacket.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/MonthCard.h"
 #include "app/ui/activity/NewbiesWelfare.h"
 #include "app/ui/activity/VipGift.h"

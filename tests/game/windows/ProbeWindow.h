@@ -5,6 +5,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "engine/ui/Button.h"
 
 #include <functional>
@@ -82,7 +83,7 @@ struct ProbeRow {
     std::string className = "ProbeUI";
 };
 
-inline UiRow* probeRow(eUI id, const ProbeRow& wanted = {}) {
+inline UiRow* probeRow(WindowId id, const ProbeRow& wanted = {}) {
     UiRow row;
     row.defineid = toInt(id);
     row.ClassName = wanted.className;
@@ -133,6 +134,6 @@ class WindowEventLog {
     }
 };
 
-inline std::string idText(eUI id) {
+inline std::string idText(WindowId id) {
     return std::to_string(toInt(id));
 }

@@ -1,6 +1,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -40,7 +41,7 @@ HG_REGISTER_WINDOW(BinderProbeUI);
 
 namespace {
 
-constexpr eUI kWindow = static_cast<eUI>(29001);
+constexpr WindowId kWindow = static_cast<WindowId>(29001);
 
 constexpr const char* kLayoutText = R"({"root": {
   "type": "Layout", "name": "Panel_root", "size": [640, 960],

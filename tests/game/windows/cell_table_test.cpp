@@ -4,6 +4,7 @@
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "engine/base/Node.h"
 #include "engine/ui/TableView.h"
@@ -68,7 +69,7 @@ HG_REGISTER_WINDOW(CellTableProbeUI);
 
 namespace {
 
-constexpr eUI kCellWindow = static_cast<eUI>(29002);
+constexpr WindowId kCellWindow = static_cast<WindowId>(29002);
 
 // A list 300 high over rows 60 high: five rows in sight at once, six while one straddles an edge.
 constexpr const char* kCellLayoutText = R"({"root": {

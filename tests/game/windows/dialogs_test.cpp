@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/scene/SceneServices.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
@@ -20,7 +21,7 @@ class DialogTest : public ::testing::Test {
     void SetUp() override { client_.enterMainScene(); }
 
     // A callback that notes the call and whether the dialog was still open at that moment.
-    UICallback note(const std::string& name, eUI dialog) {
+    UICallback note(const std::string& name, WindowId dialog) {
         return [this, name, dialog] {
             calls_.push_back(name + (client_.isOpen(dialog) ? " (open)" : " (closed)"));
         };
@@ -33,7 +34,7 @@ class DialogTest : public ::testing::Test {
 using Strings = std::vector<std::string>;
 
 TEST_F(DialogTest, MessageBoxOfKindTwoAnswersYesAfterClosingAndNoAtOnce) {
-    const eUI box = eUI::UI_CommonUIMsgBox;
+    const WindowId box = eUI::UI_CommonUIMsgBox;
     client_.open(box, CommonUIMsBox::Args{"确定要离开吗？", 2, note("yes", box), note("no", box)});
     EXPECT_EQ(client_.text("//Label_content"), "确定要离开吗？");
     EXPECT_TRUE(client_.find("//Button_yes")->isVisible());
@@ -52,7 +53,7 @@ TEST_F(DialogTest, MessageBoxOfKindTwoAnswersYesAfterClosingAndNoAtOnce) {
 }
 
 TEST_F(DialogTest, MessageBoxOfKindOneShowsOnlyTheConfirmButton) {
-    const eUI box = eUI::UI_CommonUIMsgBox;
+    const WindowId box = eUI::UI_CommonUIMsgBox;
     client_.open(box, CommonUIMsBox::Args{.text = "提示", .confirm = note("ok", box)});
     EXPECT_FALSE(client_.find("//Button_yes")->isVisible());
     EXPECT_FALSE(client_.find("//Button_no")->isVisible());
@@ -70,7 +71,7 @@ TEST_F(DialogTest, MessageBoxOfKindOneShowsOnlyTheConfirmButton) {
 }
 
 TEST_F(DialogTest, SecondMessageBoxConfirmsBeforeItsCloseAnimation) {
-    const eUI box = eUI::UI_CommonNewMessage;
+    const WindowId box = eUI::UI_CommonNewMessage;
     client_.open(box, CommonNewMessageBox::Args{.text = "领取成功", .kind = 2, .confirm = note("yes", box)});
     ASSERT_TRUE(client_.tap("//Button_yes"));
     EXPECT_EQ(calls_, (Strings{"yes (open)"}));
@@ -80,7 +81,7 @@ TEST_F(DialogTest, SecondMessageBoxConfirmsBeforeItsCloseAnimation) {
 }
 
 TEST_F(DialogTest, TwoChoiceBoxButtonsAndBackground) {
-    const eUI box = eUI::UI_CommonYesOrNo;
+    const WindowId box = eUI::UI_CommonYesOrNo;
     client_.open(box, CommonYesOrNoUI::Args{
                           .text = "选择", .first = {"前往", note("go", box)}, .closeOnBackground = false});
     EXPECT_EQ(client_.text("//Text_desc"), "选择");

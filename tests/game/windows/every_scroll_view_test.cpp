@@ -85,7 +85,7 @@ struct Outcome {
 };
 
 // Opens the window on the main scene of a clean client and moves each scroll view it shows as a finger does.
-Outcome dragEveryScrollView(eUI id, std::string_view className) {
+Outcome dragEveryScrollView(WindowId id, std::string_view className) {
     Outcome outcome;
     registeredwindows::withCleanClient([&](TestClient& client) {
         client.enterMainScene();
@@ -144,7 +144,7 @@ constexpr int kScrollViewShards = 8;
 class EveryScrollViewShard : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryScrollViewShard, EachScrollViewTakesADragEachWayAndASlippingTapWithoutAnError) {
-    const std::map<std::string, std::vector<eUI>> rows = registeredwindows::sampleRows();
+    const std::map<std::string, std::vector<WindowId>> rows = registeredwindows::sampleRows();
     const std::vector<std::string> classNames = UIFactory::classNames();
     int views = 0;
     for (std::size_t index = static_cast<std::size_t>(GetParam()); index < classNames.size();
@@ -154,7 +154,7 @@ TEST_P(EveryScrollViewShard, EachScrollViewTakesADragEachWayAndASlippingTapWitho
         if (windowsubjects::omitted(className) != nullptr || found == rows.end()) {
             continue;
         }
-        for (const eUI id : found->second) {
+        for (const WindowId id : found->second) {
             const Outcome outcome = dragEveryScrollView(id, className);
             EXPECT_TRUE(outcome.faults.empty())
                 << className << " (" << toInt(id) << "):\n  " << ::testing::PrintToString(outcome.faults);

@@ -68,10 +68,10 @@ void withRegistryClient(Fn fn) {
 }
 
 // Class name to its window ids in the sample registry, with the modules loaded.
-std::map<std::string, std::vector<eUI>> sampleRows() {
-    std::map<std::string, std::vector<eUI>> rows;
+std::map<std::string, std::vector<WindowId>> sampleRows() {
+    std::map<std::string, std::vector<WindowId>> rows;
     withRegistryClient([&](TestClient&) {
-        for (const eUIName& entry : kEUINames) {
+        for (const WindowName& entry : WindowIds::gathered()) {
             if (const UiRow* row = UiTable::row(entry.id)) {
                 rows[row->ClassName].push_back(entry.id);
             }
@@ -537,13 +537,13 @@ std::vector<std::string> tabsWithoutCaption(const engine::Node& window) {
 // ---- Buttons under the start bar ----
 
 // The start bar's strip, where the bar is shown and drawn over the window: a button there is drawn under it.
-std::optional<engine::Rect> startBarStrip(TestClient& client, eUI id) {
+std::optional<engine::Rect> startBarStrip(TestClient& client, WindowId id) {
     const std::shared_ptr<GameUI> bar = client.window(eUI::UI_STARTBAR);
     if (!bar || !bar->frameNode || !client.isShown(eUI::UI_STARTBAR) || id == eUI::UI_STARTBAR) {
         return std::nullopt;
     }
     // Topmost first.
-    const std::vector<eUI> order = client.order();
+    const std::vector<WindowId> order = client.order();
     const auto own = std::find(order.begin(), order.end(), id);
     if (own == order.end() || own < std::find(order.begin(), order.end(), eUI::UI_STARTBAR)) {
         return std::nullopt;
@@ -589,7 +589,7 @@ constexpr double kOpeningPlays = 3;
 // A window the player must leave (one of its widgets takes every touch over the whole screen) shows a way
 // out: a button of its own that a tap reaches, or it closes on a tap beside or on its content. Empty when it
 // does or when it is no such window; the window may be closed after.
-std::string wayOutMissing(TestClient& client, eUI id, const engine::Node& window) {
+std::string wayOutMissing(TestClient& client, WindowId id, const engine::Node& window) {
     const engine::Director& director = engine::Director::get();
     const float width = director.visibleWidth();
     const float height = director.visibleHeight();
@@ -744,7 +744,7 @@ void stageAfterOpen(TestClient& client, std::string_view className) {
 }
 
 // Everything the window left wrong while opening on the main scene, living a few frames and closing.
-std::vector<std::string> openAndClose(eUI id, std::string_view className) {
+std::vector<std::string> openAndClose(WindowId id, std::string_view className) {
     std::vector<std::string> faults;
     withRegistryClient([&](TestClient& client) {
         client.enterMainScene();
@@ -779,7 +779,7 @@ std::vector<std::string> openAndClose(eUI id, std::string_view className) {
             EventManager::sendEvent(evt::DAIJINQUAN_DATA_LIST{vouchers});
             std::vector<const engine::Node*> bars;
             const engine::Node* floating = nullptr;
-            for (const eUI barId : {eUI::UI_STARTBAR, eUI::UI_ChatSlotUI}) {
+            for (const WindowId barId : {eUI::UI_STARTBAR, eUI::UI_ChatSlotUI}) {
                 if (const std::shared_ptr<GameUI> bar = client.window(barId);
                     bar && bar->frameNode && client.isShown(barId) && barId != id) {
                     bars.push_back(bar->frameNode.get());
@@ -876,7 +876,7 @@ std::vector<std::string> answerWhatWasAsked(TestClient& client) {
 // filled (and what those answers asked for in turn), or, when not `answered`, as it stands at once. False
 // when it is not shown then. What it asked for that has no reply known to the test support is added to
 // `unanswered`.
-bool openFilled(TestClient& client, eUI id, std::string_view className,
+bool openFilled(TestClient& client, WindowId id, std::string_view className,
                 std::vector<std::string>* unanswered = nullptr, bool answered = true) {
     client.connectGameServer();
     client.enterMainScene();
@@ -989,7 +989,7 @@ std::shared_ptr<engine::Node> controlNow(const engine::Node& window, const std::
 // Runs `then` with the client and the window's frame on a fresh filled window once the tabs are pressed, each
 // at its centre; what it returns, or the fault when the window is not shown then or something raises.
 template <class Then>
-std::string onFilledPage(eUI id, std::string_view className, const std::vector<Control>& tabs,
+std::string onFilledPage(WindowId id, std::string_view className, const std::vector<Control>& tabs,
                          std::vector<std::string>* unanswered, Then&& then) {
     std::string fault;
     // A window that its answers close (a match found, a race over, an effect played) is met as it opens.
@@ -1022,7 +1022,7 @@ std::string onFilledPage(eUI id, std::string_view className, const std::vector<C
 
 // Presses the control at its centre through the touch dispatch; a fault when the touch does not reach it,
 // naming what took it. The steps are the tabs pressed before it.
-std::string pressFault(eUI id, std::string_view className, const std::vector<Control>& steps,
+std::string pressFault(WindowId id, std::string_view className, const std::vector<Control>& steps,
                        const std::vector<Control>& controls, std::size_t index) {
     const auto press = [&](TestClient& client, const engine::Node& window) -> std::string {
         const std::shared_ptr<engine::Node> control = controlNow(window, controls, index);
@@ -1042,8 +1042,8 @@ std::string pressFault(eUI id, std::string_view className, const std::vector<Con
             return {};
         }
         // The window that holds what took the press, if one does.
-        std::optional<eUI> holder;
-        for (const eUI other : client.order()) {
+        std::optional<WindowId> holder;
+        for (const WindowId other : client.order()) {
             const std::shared_ptr<GameUI> open = client.window(other);
             if (!claimed.empty() && open && open->frameNode &&
                 open->frameNode->isAncestorOf(claimed.front().get())) {
@@ -1079,7 +1079,7 @@ std::string pressFault(eUI id, std::string_view className, const std::vector<Con
 
 // The controls of the filled window once the tabs are pressed; none when it is not shown.
 // Tabs without a caption are added to `mute` when it is given.
-std::vector<Control> controlsOfFilled(eUI id, std::string_view className, const std::vector<Control>& steps,
+std::vector<Control> controlsOfFilled(WindowId id, std::string_view className, const std::vector<Control>& steps,
                                       std::vector<std::string>* unanswered = nullptr,
                                       std::vector<std::string>* mute = nullptr) {
     std::vector<Control> controls;
@@ -1099,7 +1099,7 @@ std::vector<Control> controlsOfFilled(eUI id, std::string_view className, const 
 
 // Every control of the filled window, and of each page its tabs show, pressed each on a fresh window so
 // that one press (a window it opens, a request it sends, the window closing) does not disturb the next.
-std::vector<std::string> pressFaults(eUI id, std::string_view className) {
+std::vector<std::string> pressFaults(WindowId id, std::string_view className) {
     std::vector<std::string> faults;
     std::vector<std::string> unanswered;
     std::vector<std::string> mute;
@@ -1142,7 +1142,7 @@ TEST(EveryWindowTest, OmittedWindowsAreRegistered) {
 
 // A sample serves only a window this test opens: one left on an omitted or unlisted window goes unchecked.
 TEST(EveryWindowTest, EachSampleBelongsToAWindowThatOpens) {
-    const std::map<std::string, std::vector<eUI>> rows = sampleRows();
+    const std::map<std::string, std::vector<WindowId>> rows = sampleRows();
     const std::vector<std::string> samples = UIFactory::sampleClassNames();
     EXPECT_FALSE(samples.empty());
     for (const std::string& className : samples) {
@@ -1165,7 +1165,7 @@ class EveryWindowShard : public ::testing::TestWithParam<int> {};
 // number of windows checked.
 template <class Check>
 std::size_t checkShard(int shard, bool reportUnlisted, Check&& check) {
-    const std::map<std::string, std::vector<eUI>> rows = sampleRows();
+    const std::map<std::string, std::vector<WindowId>> rows = sampleRows();
     const std::vector<std::string> classNames = UIFactory::classNames();
     std::size_t checked = 0;
     for (std::size_t index = static_cast<std::size_t>(shard); index < classNames.size(); index += kShards) {
@@ -1182,7 +1182,7 @@ std::size_t checkShard(int shard, bool reportUnlisted, Check&& check) {
             }
             continue;
         }
-        for (const eUI id : found->second) {
+        for (const WindowId id : found->second) {
             const std::vector<std::string> faults = check(id, className);
             EXPECT_TRUE(faults.empty())
                 << className << " (" << toInt(id) << "):\n  " << ::testing::PrintToString(faults);

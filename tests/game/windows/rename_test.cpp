@@ -3,6 +3,7 @@
 #include "app/public/CommonPacketNightFair.h"
 #include "app/public/RenamePacket.h"
 #include "app/scene/SceneServices.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBoxChangeName.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr eUI kRename = eUI::UI_RoleChangeNameUI;
+constexpr WindowId kRename = eUI::UI_RoleChangeNameUI;
 
 class RenameTest : public ::testing::Test {
   protected:

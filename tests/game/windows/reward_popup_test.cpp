@@ -1,4 +1,5 @@
 #include "app/scene/SceneServices.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutLoader.h"
@@ -7,7 +8,7 @@
 
 namespace {
 
-constexpr eUI kPopup = eUI::UI_CommonAwardTips;
+constexpr WindowId kPopup = eUI::UI_CommonAwardTips;
 
 class RewardPopupTest : public ::testing::Test {
   protected:

@@ -8,6 +8,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
@@ -28,8 +29,8 @@ class SceneTest : public ::testing::Test {
   protected:
     explicit SceneTest(TestClient::Phase phase = TestClient::Phase::Loaded) : client_(phase) {}
     void SetUp() override {
-        for (eUI id : {eUI::UI_LOGIN, eUI::UI_LoginGongGao, eUI::UI_STARTBAR, eUI::UI_BATTLE_BEFORE_ANIM,
-                       eUI::UI_BATTLE, eUI::UI_Main, eUI::UI_Knight}) {
+        for (WindowId id : {eUI::UI_LOGIN, eUI::UI_LoginGongGao, eUI::UI_STARTBAR, eUI::UI_BATTLE_BEFORE_ANIM,
+                            eUI::UI_BATTLE, eUI::UI_Main, eUI::UI_Knight}) {
             probeRow(id);
         }
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {

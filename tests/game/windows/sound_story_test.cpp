@@ -1,6 +1,7 @@
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/public/CommonPacketActivity.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/helper/GlobalFunSound.h"
 #include "engine/platform/Audio.h"
 #include "game/windows/LoginStage.h"

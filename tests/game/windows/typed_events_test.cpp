@@ -1,5 +1,6 @@
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/transition/PageEvents.h"
@@ -90,7 +91,7 @@ TEST_F(TypedEventsTest, FieldsTravelAsPositionalArguments) {
     EXPECT_EQ(raw_[1].size(), 3u);
     EXPECT_FALSE(raw_[1].has(1)) << "an empty field inside keeps its position";
     EXPECT_EQ(raw_[1].get<std::int64_t>(2), 5);
-    EXPECT_EQ(raw_[2].get<eUI>(0), eUI::UI_Friend) << "a variant travels as its alternative";
+    EXPECT_EQ(raw_[2].get<WindowId>(0), eUI::UI_Friend) << "a variant travels as its alternative";
     EXPECT_EQ(raw_[3].get<int>(0), 42);
 }
 

@@ -6,6 +6,7 @@
 #include "app/public/RenamePacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/WaitingLayer.h"
 #include "app/ui/MsgBoxMgr/WaitingTips.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-constexpr eUI kLayer = eUI::UI_WAITINGLAYER;
-constexpr eUI kReconnect = eUI::UI_CommonReconnectMsgBox;
+constexpr WindowId kLayer = eUI::UI_WAITINGLAYER;
+constexpr WindowId kReconnect = eUI::UI_CommonReconnectMsgBox;
 
 class WaitingLayerTest : public ::testing::Test {
   protected:

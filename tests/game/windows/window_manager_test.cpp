@@ -1,6 +1,7 @@
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "engine/base/Director.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TouchInput.h"
@@ -23,22 +24,22 @@ class WindowManagerTest : public ::testing::Test {
     }
 
     // The case's windows, topmost first: the order without the login scene's own windows.
-    std::vector<eUI> caseOrder() {
-        std::vector<eUI> ids = client_.order();
-        std::erase_if(ids,
-                      [this](eUI id) { return std::find(stage_.begin(), stage_.end(), id) != stage_.end(); });
+    std::vector<WindowId> caseOrder() {
+        std::vector<WindowId> ids = client_.order();
+        std::erase_if(
+            ids, [this](WindowId id) { return std::find(stage_.begin(), stage_.end(), id) != stage_.end(); });
         return ids;
     }
     std::size_t caseWindows() { return client_.scene().uiDatas().size() - stage_.size(); }
 
-    std::shared_ptr<ProbeUI> probe(eUI id) { return client_.window<ProbeUI>(id); }
-    std::vector<std::string> calls(eUI id) {
+    std::shared_ptr<ProbeUI> probe(WindowId id) { return client_.window<ProbeUI>(id); }
+    std::vector<std::string> calls(WindowId id) {
         auto window = probe(id);
         return window ? window->calls : std::vector<std::string>{};
     }
 
     TestClient client_;
-    std::vector<eUI> stage_;
+    std::vector<WindowId> stage_;
     std::size_t updateProHandlers_ = 0;
     // The login window's probe listens under its class name as well.
     std::size_t probeHandlers_ = 0;
@@ -174,11 +175,11 @@ TEST_F(WindowManagerTest, RaisingAFullScreenWindowHandsItsHiddenWindowsToTheNext
     client_.open(eUI::UI_CHAPTER);  // raised: hides UI_Knight and hands UI_Main on to it
     EXPECT_EQ(client_.status(eUI::UI_Knight), eUIStatus::UIS_Hided);
     // The login window under them is hidden and handed on as well.
-    std::set<eUI> knightHid;
+    std::set<WindowId> knightHid;
     for (const auto& entry : client_.scene().getUiData(eUI::UI_Knight).entry->hideOthers) {
         knightHid.insert(entry->ui->id());
     }
-    EXPECT_EQ(knightHid, (std::set<eUI>{eUI::UI_Main, eUI::UI_LOGIN}));
+    EXPECT_EQ(knightHid, (std::set<WindowId>{eUI::UI_Main, eUI::UI_LOGIN}));
 
     client_.close(eUI::UI_CHAPTER);
     EXPECT_EQ(client_.status(eUI::UI_Knight), eUIStatus::UIS_Loaded);
@@ -372,7 +373,7 @@ TEST_F(WindowManagerTest, TheOrderFollowsLayerThenOrderThenNewestAndIsLogged) {
     client_.open(eUI::UI_CHAPTER);
     client_.open(eUI::UI_BagFull);
     EXPECT_EQ(caseOrder(),
-              (std::vector<eUI>{eUI::UI_Knight, eUI::UI_BagFull, eUI::UI_CHAPTER, eUI::UI_Main}));
+              (std::vector<WindowId>{eUI::UI_Knight, eUI::UI_BagFull, eUI::UI_CHAPTER, eUI::UI_Main}));
 
     client_.scene().printUIOrder();
     EXPECT_TRUE(client_.log().contains("当前场景中的 UI , 按照层级由高到低顺序"));

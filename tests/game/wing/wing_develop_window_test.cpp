@@ -12,8 +12,10 @@
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/wing/WingDevelopeUI.h"
 #include "app/ui/wing/WingEvents.h"
+#include "app/ui/wing/WingWindowIds.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/base/Node.h"
@@ -32,7 +34,7 @@ class WingDevelopWindowTest : public WingTest {
   protected:
     void SetUp() override {
         WingTest::SetUp();
-        for (const eUI id : {eUI::UI_DropinfoAcquire, eUI::UI_WingjueXingUI}) {
+        for (const WindowId id : {eUI::UI_DropinfoAcquire, eUI::UI_WingjueXingUI}) {
             probeWindow(id);
         }
     }

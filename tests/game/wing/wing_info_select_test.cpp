@@ -7,6 +7,7 @@
 
 #include "app/public/LineupPacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/wing/WingInfoUI.h"
 
 namespace {

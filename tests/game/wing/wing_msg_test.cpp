@@ -3,6 +3,7 @@
 
 #include "app/global/EVT.h"
 #include "app/public/WingPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/wing/WingEvents.h"
 #include "game/wing/WingFixture.h"
 

@@ -16,10 +16,12 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/wing/WingDevelopeUI.h"
 #include "app/ui/wing/WingEvents.h"
 #include "app/ui/wing/WingMsg.h"
+#include "app/ui/wing/WingWindowIds.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "game/recharge/RechargeFixture.h"
 
 #include "app/public/WorldBossPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 #include "app/ui/shouzuruqing/WorldBossEvents.h"
 
@@ -32,7 +33,7 @@ class WorldBossTest : public rechargetest::RechargeTest {
     void SetUp() override {
         RechargeTest::SetUp();
         PlayerData::get().name = kMe;
-        for (const eUI probe : {eUI::UI_SELECT_CAMP, eUI::UI_AttrTips, eUI::UI_CommonBuyTimesUI}) {
+        for (const WindowId probe : {eUI::UI_SELECT_CAMP, eUI::UI_AttrTips, eUI::UI_CommonBuyTimesUI}) {
             probeWindow(probe);
         }
         EventManager::registEvent(EVT::UPDATE_WORLD_BOSS_UI,

@@ -4,6 +4,7 @@
 #include "app/public/PlayerPacket.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
@@ -15,6 +16,7 @@
 #include "app/ui/shouzuruqing/MoShenInfoDialog.h"
 #include "app/ui/shouzuruqing/MoShenMsg.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
+#include "app/ui/shouzuruqing/ShouzuruqingWindowIds.h"
 
 #include "support/ProbeWindow.h"
 
@@ -29,7 +31,7 @@ class DemonInvasionTest : public WorldBossTest {
   protected:
     void SetUp() override {
         WorldBossTest::SetUp();
-        for (const eUI probe :
+        for (const WindowId probe :
              {eUI::UI_MOSHENTIPS, eUI::UI_MOSHEN, eUI::UI_BATTLE, eUI::UI_CommonNewMessage}) {
             probeWindow(probe);
         }
@@ -50,7 +52,7 @@ class DemonInvasionTest : public WorldBossTest {
     // Showings of the window so far; it is closed, so that the next request shows it again.
     // A probe keeps only its last request: an open one counts and is closed, so the next request opens it
     // again.
-    int shown(eUI id) {
+    int shown(WindowId id) {
         client_->step();
         if (client_->isOpen(id)) {
             ++shows_[static_cast<int>(id)];

@@ -4,6 +4,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/ui/shouzuruqing/MoShenGongXunAward.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
+#include "app/ui/shouzuruqing/ShouzuruqingWindowIds.h"
 
 #include "support/ProbeWindow.h"
 

@@ -3,11 +3,13 @@
 #include "app/global/EVT.h"
 #include "app/public/WorldBossPacket.h"
 #include "app/public/config/TextTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/shouzuruqing/MoShenEvents.h"
 #include "app/ui/shouzuruqing/MoShenInfoDialog.h"
 #include "app/ui/shouzuruqing/MoShenLayer.h"
 #include "app/ui/shouzuruqing/MoShenMsg.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
+#include "app/ui/shouzuruqing/ShouzuruqingWindowIds.h"
 
 #include "support/ProbeWindow.h"
 
@@ -22,7 +24,7 @@ class DemonWindowsTest : public WorldBossTest {
   protected:
     void SetUp() override {
         WorldBossTest::SetUp();
-        for (const eUI probe :
+        for (const WindowId probe :
              {eUI::UI_ShopPurchasePower, eUI::UI_CHAPTER, eUI::UI_MOSHENTOP, eUI::UI_MOSHENGONGXUN}) {
             probeWindow(probe);
         }

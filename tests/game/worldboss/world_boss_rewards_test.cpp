@@ -1,6 +1,7 @@
 #include "game/worldboss/WorldBossFixture.h"
 
 #include "app/public/WorldBossPacket.h"
+#include "app/ui/shouzuruqing/ShouzuruqingWindowIds.h"
 #include "app/ui/shouzuruqing/WorldBossRwdRank.h"
 
 #include "support/ProbeWindow.h"

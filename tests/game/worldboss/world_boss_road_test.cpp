@@ -8,8 +8,11 @@
 
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
+#include "app/ui/redPackets/RedPacketsWindowIds.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
+#include "app/ui/shouzuruqing/ShouzuruqingWindowIds.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 
 #include "support/ProbeWindow.h"
@@ -58,7 +61,7 @@ TEST_F(WorldBossRoadTest, ACampIsPickedTheBossAttackedAndAnHonourMilestoneClaime
     EXPECT_TRUE(inBoss("//Image_tips")->isVisible()) << "the honour of the hit reached milestone 1";
 
     // The red packets' overlays of the main city lie over every window.
-    for (const eUI overlay :
+    for (const WindowId overlay :
          {eUI::UI_RedPackets_MainUI, eUI::UI_RedPackets_TipsUI, eUI::UI_CommonNewMessage}) {
         client.close(overlay);
     }
@@ -110,7 +113,7 @@ TEST_F(WorldBossRoadTest, ADemonRisingInACheckpointFightIsAttackedFromItsPrompt)
     client.close(eUI::UI_BATTLE);
     EventManager::sendEvent(evt::BATTLE_OVER{eFightType::FT_Dup_Normal});
     ASSERT_TRUE(waitFor([this] { return client.isShown(eUI::UI_MOSHENTIPS); }));
-    for (const eUI overlay : {eUI::UI_RedPackets_MainUI, eUI::UI_RedPackets_TipsUI}) {
+    for (const WindowId overlay : {eUI::UI_RedPackets_MainUI, eUI::UI_RedPackets_TipsUI}) {
         client.close(overlay);
     }
     client.step();

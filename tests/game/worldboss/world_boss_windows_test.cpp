@@ -1,7 +1,9 @@
 #include "game/worldboss/WorldBossFixture.h"
 
 #include "app/public/WorldBossPacket.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/shouzuruqing/FightEndWorldBoss.h"
+#include "app/ui/shouzuruqing/ShouzuruqingWindowIds.h"
 #include "app/ui/shouzuruqing/WorldBossRank.h"
 
 #include "support/ProbeWindow.h"
@@ -143,7 +145,7 @@ TEST_F(WorldBossWindowsTest, TheTopFourPanelAsksEachTimeItOpens) {
 // The boss window has the whole screen, the start bar hidden: each of the bottom row's buttons lies wholly
 // above the bar's place, and a tap on its lower edge opens what the button opens.
 TEST_F(WorldBossWindowsTest, TheBottomRowStandsAboveTheStartBar) {
-    for (const eUI opened :
+    for (const WindowId opened :
          {eUI::UI_WorldBossRank, eUI::UI_WorldBossRwdRank, eUI::UI_BuZhen, eUI::UI_WorldBossReport}) {
         probeWindow(opened);
     }
@@ -161,11 +163,11 @@ TEST_F(WorldBossWindowsTest, TheBottomRowStandsAboveTheStartBar) {
     const engine::Node* barBg = engine::ui::findByName(bar->frameNode.get(), "//Panel_Bg");
     ASSERT_NE(barBg, nullptr);
     const float barTop = barBg->getWorldBoundingBox().maxY();
-    const std::pair<const char*, eUI> buttons[] = {{"//rongyu_Button", eUI::UI_WorldBossRank},
-                                                   {"//Button_shanghai", eUI::UI_WorldBossRank},
-                                                   {"//Button_reward", eUI::UI_WorldBossRwdRank},
-                                                   {"//Button_buzhen", eUI::UI_BuZhen},
-                                                   {"//Button_zhanbao", eUI::UI_WorldBossReport}};
+    const std::pair<const char*, WindowId> buttons[] = {{"//rongyu_Button", eUI::UI_WorldBossRank},
+                                                        {"//Button_shanghai", eUI::UI_WorldBossRank},
+                                                        {"//Button_reward", eUI::UI_WorldBossRwdRank},
+                                                        {"//Button_buzhen", eUI::UI_BuZhen},
+                                                        {"//Button_zhanbao", eUI::UI_WorldBossReport}};
     for (const auto& [path, opens] : buttons) {
         SCOPED_TRACE(path);
         const engine::Node* button = client_->find(path);

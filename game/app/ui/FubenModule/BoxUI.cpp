@@ -7,6 +7,7 @@
 #include "app/public/config/GuideTable.h"
 #include "app/ui/FubenModule/ChapterTables.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/guide/Guide.h"

@@ -7,6 +7,8 @@
 #include "app/public/config/DungeonTables.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 
 #include "engine/base/Log.h"

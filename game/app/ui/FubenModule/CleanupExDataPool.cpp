@@ -15,6 +15,7 @@
 #include "app/ui/FubenModule/CleanupExEvents.h"
 #include "app/ui/FubenModule/CleanupExMsg.h"
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/CommonServices.h"
 #include "app/ui/common/FeatureServices.h"

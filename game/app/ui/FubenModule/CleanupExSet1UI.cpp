@@ -8,6 +8,7 @@
 #include "app/ui/FubenModule/CleanupExMsg.h"
 #include "app/ui/FubenModule/FubenShared.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/dropinfo/DropinfoView.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 

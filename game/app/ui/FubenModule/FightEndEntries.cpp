@@ -2,7 +2,9 @@
 // this feature holds, and the result windows' hooks into the chapter pool, added once as the program starts.
 
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/fightend/Fightend.h"
 
@@ -42,7 +44,7 @@ void showTrustOnWin(GameUI& battleWindow, bool win) {
     using FightEndDispatch::Row;
     // The four dungeon types take their outcome from the dungeon result, not from the battle reply; without
     // it the battle stops.
-    const auto dungeon = [](std::int64_t fightType, eUI win, eUI lose) {
+    const auto dungeon = [](std::int64_t fightType, WindowId win, WindowId lose) {
         return Row{.fightType = fightType,
                    .win = win,
                    .lose = lose,

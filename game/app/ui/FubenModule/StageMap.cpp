@@ -4,6 +4,7 @@
 #include "app/public/config/DungeonTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
+#include "app/ui/FubenModule/FubenModuleWindowIds.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"

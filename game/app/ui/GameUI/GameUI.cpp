@@ -4,6 +4,7 @@
 #include "app/global/EventManager.h"
 #include "app/ui/GameUI/LayoutCalls.h"
 #include "app/ui/GameUI/WindowEvents.h"
+#include "app/ui/GameUI/eUI.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Layout.h"
@@ -135,7 +136,7 @@ GameScene* GameUI::sceneForRequests() const {
     return host != nullptr ? host->asScene() : nullptr;
 }
 
-void GameUI::showUIWithArgs(eUI id, const UIArgs& args) {
+void GameUI::showUIWithArgs(WindowId id, const UIArgs& args) {
     PendingWindowCall& pending = PendingWindowCall::get();
     if (!pending.OpenCallback.empty()) {
         if (id == eUI::UI_WJTianMing) {
@@ -168,7 +169,7 @@ void GameUI::hide() {
     }
 }
 
-void GameUI::hide(eUI id) {
+void GameUI::hide(WindowId id) {
     if (WigetType && *WigetType == id) {
         hide();
         return;
@@ -184,7 +185,7 @@ void GameUI::close() {
     }
 }
 
-void GameUI::close(eUI id) {
+void GameUI::close(WindowId id) {
     if (WigetType && *WigetType == id) {
         close();
         return;

@@ -3,7 +3,7 @@
 #include "app/global/EventArgs.h"
 #include "app/ui/GameUI/EventBook.h"
 #include "app/ui/GameUI/WidgetBinder.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/Heartbeat.h"
 
 #include "engine/base/Action.h"
@@ -69,19 +69,19 @@ class GameUI : public HeartbeatTarget, public std::enable_shared_from_this<GameU
 
     // Opens another window; while a destiny reminder is pending the request is held instead (see the .cpp).
     template <class... Values>
-    void showUI(eUI id, Values&&... values) {
+    void showUI(WindowId id, Values&&... values) {
         static_assert(sizeof...(Values) <= 1,
                       "a window takes its arguments as one typed struct, not loose values");
         showUIWithArgs(id, UIArgs::of(std::forward<Values>(values)...));
     }
-    void showUIWithArgs(eUI id, const UIArgs& args);
+    void showUIWithArgs(WindowId id, const UIArgs& args);
     void onClose() { close(); }
     // Without an id, or with this window's own id: this window object; otherwise the topmost shown window
     // with that id.
     void hide();
-    void hide(eUI id);
+    void hide(WindowId id);
     void close();
-    void close(eUI id);
+    void close(WindowId id);
 
     // Adds content under `frameNode`, sized to the visible screen.
     void addCCNode(const engine::Node::Ptr& node);
@@ -121,7 +121,7 @@ class GameUI : public HeartbeatTarget, public std::enable_shared_from_this<GameU
 
     GameScene* getScene() const;
     // This window's id; nothing during construction.
-    eUI id() const { return WigetType.value_or(static_cast<eUI>(0)); }
+    WindowId id() const { return WigetType.value_or(static_cast<WindowId>(0)); }
 
     // One line per node the window needed and its layout lacked (see WidgetBinder); empty when all bound.
     const std::vector<std::string>& bindMisses() const { return bindMisses_; }
@@ -130,8 +130,8 @@ class GameUI : public HeartbeatTarget, public std::enable_shared_from_this<GameU
     eUIStatus status = eUIStatus::UIS_Unload;
     engine::ui::Layout::Ptr frameNode;
     // "Wiget": sic, the established name.
-    std::optional<eUI> WigetType;
-    std::optional<eUI> mutexUiType;
+    std::optional<WindowId> WigetType;
+    std::optional<WindowId> mutexUiType;
 
   protected:
     // The window's own part of the add step, after the base work: load and bind the layout.
@@ -191,7 +191,7 @@ Args windowArgs(const UIArgs& args, std::string_view window) {
 // empty at start and emptied when the main scene is left.
 struct PendingWindowCall {
     struct Held {
-        eUI id;
+        WindowId id;
         UIArgs args;
     };
     // "tianming" while the destiny screen shows a hero with unsaved destiny progress; "" otherwise.

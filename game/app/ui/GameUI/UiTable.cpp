@@ -1,6 +1,7 @@
 #include "app/ui/GameUI/UiTable.h"
 
 #include "app/public/config/GameDataLoader.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <map>
 #include <memory>
@@ -31,7 +32,7 @@ void clearAddedRows() {
     addedRows().clear();
 }
 
-UiRow* row(eUI id) {
+UiRow* row(WindowId id) {
     if (const auto found = addedRows().find(toInt(id)); found != addedRows().end()) {
         return found->second.get();
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/public/config/ConfigRow.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 #include <string>
@@ -23,7 +23,7 @@ struct UiRow {
     std::int64_t IsClose = 0;
     std::string UiName;
 
-    eUI id() const { return static_cast<eUI>(defineid); }
+    WindowId id() const { return static_cast<WindowId>(defineid); }
     // "", missing or "0": no sprite sheet.
     bool hasTextures() const { return !Textures.empty() && Textures != "0"; }
 };
@@ -33,7 +33,7 @@ HG_CONFIG_ROW(UiRow, defineid, ClassName, IsSingle, HideOther, Zorder, UiType, T
 namespace UiTable {
 // The shared row of the id, read on every request; null (silently) when the id has none or the table is
 // missing (that is logged once by the loader).
-UiRow* row(eUI id);
+UiRow* row(WindowId id);
 // Rows added at run time (tests, tools); they come before the table's own. The returned row is shared like
 // the table's.
 UiRow* setRow(const UiRow& row);

@@ -4,6 +4,7 @@
 
 #include "app/global/EVT.h"
 #include "app/global/EventPayload.h"
+#include "app/ui/GameUI/WindowId.h"
 
-// The hero development window closes its child tab of the window (an eUI number).
+// The hero development window closes its child tab of the window (an WindowId number).
 HG_EVENT(CHENGZHANG_CLOSE, (int, window));

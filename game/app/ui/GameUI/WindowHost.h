@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/global/EventArgs.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <memory>
 #include <optional>
@@ -22,11 +22,11 @@ class WindowHost {
     static WindowHost* current();
 
     virtual GameScene* asScene() = 0;
-    virtual std::shared_ptr<GameUI> getUI(eUI id) const = 0;
-    virtual void setTopWindowInSameType(eUI id) = 0;
-    virtual void closeUI(eUI id) = 0;
+    virtual std::shared_ptr<GameUI> getUI(WindowId id) const = 0;
+    virtual void setTopWindowInSameType(WindowId id) = 0;
+    virtual void closeUI(WindowId id) = 0;
     virtual void closeUIByObj(const GameUI* window) = 0;
-    virtual void hideUI(eUI id, bool keep) = 0;
+    virtual void hideUI(WindowId id, bool keep) = 0;
     virtual void hideUIByObj(const GameUI* window) = 0;
     // "Hearbeat", "regist": sic, the established names.
     virtual void registHearbeat(HeartbeatTarget* target) = 0;
@@ -39,5 +39,5 @@ class WindowHost {
   private:
     // Only the window base opens a window through its host: other code calls openWindow.
     friend class GameUI;
-    virtual std::optional<bool> showUIWithArgs(eUI id, const EventArgs& args) = 0;
+    virtual std::optional<bool> showUIWithArgs(WindowId id, const EventArgs& args) = 0;
 };

@@ -7,6 +7,7 @@
 #include "app/global/helper/Checks.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/helper/QuickEntryEvents.h"
 
 #include <algorithm>

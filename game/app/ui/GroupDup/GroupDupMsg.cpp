@@ -13,6 +13,7 @@
 #include "app/ui/GroupDup/GroupDupDataPool.h"
 #include "app/ui/GroupDup/GroupDupEvents.h"
 #include "app/ui/GroupDup/GroupDupShared.h"
+#include "app/ui/GroupDup/GroupDupWindowIds.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/Rankings.h"
@@ -24,7 +25,7 @@ namespace {
 
 using groupdup::pool;
 
-void closeWindow(eUI id) {
+void closeWindow(WindowId id) {
     if (GameScene* scene = GameScene::current()) {
         scene->closeUI(id);
     }

@@ -10,10 +10,12 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/LoginModule/FirstBattle.h"
 #include "app/ui/LoginModule/LoginAutopilot.h"
 #include "app/ui/LoginModule/LoginModule.h"
+#include "app/ui/LoginModule/LoginModuleWindowIds.h"
 #include "app/ui/LoginModule/LoginMsg.h"
 #include "app/ui/LoginModule/LoginNewWorldMgr.h"
 #include "app/ui/LoginModule/LoginSettings.h"
@@ -50,7 +52,7 @@ std::int64_t counterFullTime(CoreHooks::AutoIncCounter counter) {
 // window layer's own scenario tests enter a login scene that must stay empty, so until those tests set up
 // their scene otherwise the rows join the registry when this module loads, and only where the table has none.
 struct WindowRow {
-    eUI id;
+    WindowId id;
     const char* className;
     int layer;
     int closeOnHide;

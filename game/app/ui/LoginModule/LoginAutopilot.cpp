@@ -4,7 +4,9 @@
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginGonggaoUI.h"
+#include "app/ui/LoginModule/LoginModuleWindowIds.h"
 #include "app/ui/LoginModule/LoginState.h"
 #include "app/ui/battle/Battle.h"
 
@@ -47,7 +49,7 @@ State& state() {
     return instance;
 }
 
-engine::Node* widget(GameScene& scene, eUI id, std::string_view name) {
+engine::Node* widget(GameScene& scene, WindowId id, std::string_view name) {
     const std::shared_ptr<GameUI> window = scene.getUI(id);
     if (!window || window->status != eUIStatus::UIS_Loaded || !window->frameNode) {
         return nullptr;
@@ -56,7 +58,7 @@ engine::Node* widget(GameScene& scene, eUI id, std::string_view name) {
     return WidgetBinder(*window, *window->frameNode, "the autopilot").maybe<engine::Node>(name);
 }
 
-bool shown(GameScene& scene, eUI id) {
+bool shown(GameScene& scene, WindowId id) {
     return scene.getUiData(id).status == eUIStatus::UIS_Loaded;
 }
 

@@ -6,6 +6,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/LoginModule.h"
+#include "app/ui/LoginModule/LoginModuleWindowIds.h"
 #include "app/ui/LoginModule/LoginMsg.h"
 #include "app/ui/LoginModule/LoginServerEvents.h"
 #include "app/ui/LoginModule/LoginSettings.h"

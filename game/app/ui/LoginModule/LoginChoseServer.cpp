@@ -5,6 +5,7 @@
 #include "app/scene/GameScene.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/LoginServerEvents.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"

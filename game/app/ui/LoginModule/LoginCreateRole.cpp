@@ -4,6 +4,7 @@
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/LoginMsg.h"
 #include "app/ui/LoginModule/MainMsg.h"

@@ -5,7 +5,6 @@
 #include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 #include "app/public/LoginPacket.h"
-#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/LoginPack.h"
 #include "app/ui/MsgBoxMgr/MsgBoxEvents.h"

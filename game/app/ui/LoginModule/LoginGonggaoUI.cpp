@@ -6,6 +6,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/LoginModule/LoginModule.h"
+#include "app/ui/LoginModule/LoginModuleWindowIds.h"
 #include "app/ui/LoginModule/LoginSettings.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "config/Config.h"

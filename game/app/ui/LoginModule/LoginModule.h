@@ -10,7 +10,7 @@
 #include "app/public/CommonPacketRecharge.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 #include <functional>
@@ -51,10 +51,10 @@ void enterMainCall();
 // tests without windows.
 namespace LoginWindows {
 
-void close(eUI id);
-std::shared_ptr<GameUI> find(eUI id);
+void close(WindowId id);
+std::shared_ptr<GameUI> find(WindowId id);
 // Shown (the loaded status) in the current scene.
-bool isVisible(eUI id);
+bool isVisible(WindowId id);
 
 // The floating tip `UI_CommonUIShowTips`.
 void showTip(const std::string& text);

@@ -15,6 +15,7 @@
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/LoginModule.h"
+#include "app/ui/LoginModule/LoginModuleWindowIds.h"
 #include "app/ui/LoginModule/LoginServerEvents.h"
 #include "app/ui/LoginModule/LoginSettings.h"
 #include "app/ui/battle/Battle.h"

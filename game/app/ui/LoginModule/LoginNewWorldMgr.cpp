@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/LoginModule/LoginModule.h"
+#include "app/ui/LoginModule/LoginModuleWindowIds.h"
 #include "app/ui/LoginModule/LoginNewWorldComingBackUI.h"
 #include "app/ui/LoginModule/LoginPack.h"
 

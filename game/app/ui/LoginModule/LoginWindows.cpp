@@ -2,6 +2,7 @@
 
 #include "app/global/CoreHooks.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 
 #include "engine/base/Log.h"
@@ -9,18 +10,18 @@
 
 namespace LoginWindows {
 
-void close(eUI id) {
+void close(WindowId id) {
     if (GameScene* scene = GameScene::current()) {
         scene->closeUI(id);
     }
 }
 
-std::shared_ptr<GameUI> find(eUI id) {
+std::shared_ptr<GameUI> find(WindowId id) {
     GameScene* scene = GameScene::current();
     return scene == nullptr ? nullptr : scene->getUI(id);
 }
 
-bool isVisible(eUI id) {
+bool isVisible(WindowId id) {
     GameScene* scene = GameScene::current();
     return scene != nullptr && scene->getUiData(id).status == eUIStatus::UIS_Loaded;
 }

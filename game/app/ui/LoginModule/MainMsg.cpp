@@ -19,6 +19,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/MainScene.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginEvents.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LoginModule/LoginState.h"
@@ -278,24 +279,24 @@ void CSPing() {
 }
 
 namespace {
-std::deque<eUI>& sensitiveWordAskers() {
-    static std::deque<eUI> askers;
+std::deque<WindowId>& sensitiveWordAskers() {
+    static std::deque<WindowId> askers;
     return askers;
 }
 
 void onSensitiveWord(const pkt::SC_SensittiveWordRet& msg) {
-    std::deque<eUI>& askers = sensitiveWordAskers();
+    std::deque<WindowId>& askers = sensitiveWordAskers();
     if (askers.empty()) {
         engine::log::error("sensitive-word answer with no check asked; dropped");
         return;
     }
-    const eUI asker = askers.front();
+    const WindowId asker = askers.front();
     askers.pop_front();
     EventManager::sendEvent(evt::SENSITTIVEWORD{msg.msg, asker});
 }
 }  // namespace
 
-void SensittiveWord(const std::string& text, eUI asker) {
+void SensittiveWord(const std::string& text, WindowId asker) {
     // A request the closed connection drops gets no answer, so it takes no place in the line.
     if (!NetDetail::isOpen()) {
         return;

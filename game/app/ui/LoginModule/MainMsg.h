@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/LoginModule/LoginModule.h"
 
 #include <cstdint>
@@ -31,7 +31,7 @@ void CSPing();
 // Sends a text for filtering on behalf of the window `asker`; the answer comes back as EVT.SENSITTIVEWORD
 // naming that window. The answer itself names nobody: the server answers in order, so the askers wait in
 // line.
-void SensittiveWord(const std::string& text, eUI asker);
+void SensittiveWord(const std::string& text, WindowId asker);
 
 namespace MainMsg {
 

@@ -12,6 +12,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/PortSetRegistration.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/AutoRecoverMgr.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/common/CommonEvents.h"

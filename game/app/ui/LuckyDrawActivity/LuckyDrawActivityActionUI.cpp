@@ -2,6 +2,7 @@
 
 #include "app/public/LuckyDrawPacket.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityMainUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 

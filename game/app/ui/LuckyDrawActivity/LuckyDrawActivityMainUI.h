@@ -2,6 +2,7 @@
 
 #include "app/public/LuckyDrawPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawEvents.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawPrizes.h"

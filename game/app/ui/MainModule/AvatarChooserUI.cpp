@@ -8,6 +8,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/AvatarFrames.h"
 #include "app/ui/MainModule/MainCityMsg.h"
 #include "app/ui/common/CommonEvents.h"

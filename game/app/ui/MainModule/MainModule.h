@@ -8,7 +8,6 @@
 #include "app/global/EventArgs.h"
 #include "app/global/EventManager.h"
 #include "app/global/EventPayload.h"
-#include "app/ui/GameUI/eUI.h"
 #include "app/ui/helper/QuickEntryEvents.h"
 #include "app/ui/helper/RedPointEvents.h"
 #include "app/ui/helper/ShopTypes.h"

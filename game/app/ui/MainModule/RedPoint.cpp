@@ -3,6 +3,7 @@
 #include "app/ModuleRegistry.h"
 #include "app/global/EventManager.h"
 #include "app/scene/MainSceneExit.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/MainModule/FenZhengquickEntry.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/TopBarUI.h"
@@ -71,7 +72,7 @@ void mark(Key key, bool lit) {
 }
 
 Key keyOf(const evt::RedPointKey& carried) {
-    if (const auto* window = std::get_if<eUI>(&carried)) {
+    if (const auto* window = std::get_if<WindowId>(&carried)) {
         return key(*window);
     }
     return std::get<Key>(carried);

@@ -2,14 +2,14 @@
 
 // The red-point registry: the small red dots on the buttons of the main city screen and the start bar. A
 // screen binds each dot widget to one or more red-point keys; any module lights or clears a key with
-// `EVT::UI_RED_POINT_OPEN` / `EVT::UI_RED_POINT_CLOSE` (first argument the key, an int or an eUI), without
-// knowing which widgets show it. A widget is visible while at least one of its keys is lit.
+// `EVT::UI_RED_POINT_OPEN` / `EVT::UI_RED_POINT_CLOSE` (first argument the key, an int or an WindowId),
+// without knowing which widgets show it. A widget is visible while at least one of its keys is lit.
 //
 // A key has state only per bound widget: a key reported while nothing is bound to it is not remembered, so
 // features report again after the screens have bound their widgets. Leaving the main scene empties the
 // registry.
 
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/MainModule/MainModule.h"
 
 #include "engine/base/Node.h"
@@ -26,7 +26,7 @@ void registRedPoint(engine::Node* widget, const std::vector<Key>& keys);
 constexpr Key toKey(Key plain) {
     return plain;
 }
-constexpr Key toKey(eUI window) {
+constexpr Key toKey(WindowId window) {
     return key(window);
 }
 // The keys given one by one: numbers or window ids.

@@ -15,6 +15,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/AvatarFrames.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"

@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/global/helper/Checks.h"
 #include "app/global/helper/Openers.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MainModule/MainUI.h"
 #include "app/ui/MainModule/RedPoint.h"

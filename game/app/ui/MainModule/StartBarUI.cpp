@@ -8,6 +8,7 @@
 #include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/RedPoint.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/guide/Guide.h"
@@ -54,7 +55,7 @@ void closeHiddenBy(GameScene& scene, const UIDataPtr& entry, std::set<const UIDa
 
 }  // namespace
 
-std::optional<int> StartBarUI::tabOf(eUI window) {
+std::optional<int> StartBarUI::tabOf(WindowId window) {
     for (int tab = 1; tab <= kTabs; ++tab) {
         if (kTabWindows[static_cast<std::size_t>(tab - 1)] == window) {
             return tab;
@@ -102,9 +103,9 @@ void StartBarUI::onTabReleased(int tab) {
 }
 
 bool StartBarUI::openUiByIndex(int tab, bool resetLineupPosition) {
-    const std::optional<eUI> window = tab >= 1 && tab <= kTabs
-                                          ? std::optional(kTabWindows[static_cast<std::size_t>(tab - 1)])
-                                          : std::nullopt;
+    const std::optional<WindowId> window = tab >= 1 && tab <= kTabs
+                                               ? std::optional(kTabWindows[static_cast<std::size_t>(tab - 1)])
+                                               : std::nullopt;
     if (!window) {
         engine::log::error("StartBarUI: no tab {}", tab);
         return false;
@@ -169,14 +170,14 @@ std::optional<int> StartBarUI::markedTab() const {
 }
 
 void StartBarUI::onUiShowed(int windowId) {
-    if (const std::optional<int> tab = tabOf(static_cast<eUI>(windowId))) {
+    if (const std::optional<int> tab = tabOf(static_cast<WindowId>(windowId))) {
         showIndex_ = *tab;
         updateTabStatus(*tab);
     }
 }
 
 void StartBarUI::onUiHided(int windowId) {
-    if (!tabOf(static_cast<eUI>(windowId))) {
+    if (!tabOf(static_cast<WindowId>(windowId))) {
         return;
     }
     updateTabStatus(kNoTab);
@@ -189,7 +190,7 @@ void StartBarUI::onUiHided(int windowId) {
     for (const UIDataPtr& entry : scene->getOrderlyUiDatas()) {
         const std::optional<int> tab = tabOf(entry->ui->id());
         if (tab && entry->ui->status == eUIStatus::UIS_Loaded &&
-            entry->ui->id() != static_cast<eUI>(windowId)) {
+            entry->ui->id() != static_cast<WindowId>(windowId)) {
             showIndex_ = *tab;
             updateTabStatus(*tab);
             return;

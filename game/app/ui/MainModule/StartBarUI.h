@@ -7,6 +7,7 @@
 
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Widget.h"
 
@@ -20,9 +21,9 @@ class StartBarUI : public GameUI {
     // Any number outside 1..6 hides every mark.
     static constexpr int kNoTab = 99;
     // Tab k opens kTabWindows[k - 1].
-    static constexpr std::array<eUI, kTabs> kTabWindows = GameScene::kStartBarWindows;
+    static constexpr const std::array<WindowId, kTabs>& kTabWindows = GameScene::kStartBarWindows;
     // The tab of a tab window; nothing for other windows.
-    static std::optional<int> tabOf(eUI window);
+    static std::optional<int> tabOf(WindowId window);
 
     void onShow(const UIArgs& args) override;
 

@@ -7,6 +7,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/ConsumeRank/ConsumeRank.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivity.h"
 #include "app/ui/MainModule/MainModule.h"
@@ -64,7 +65,7 @@ struct TopButton {
     Action action;
 };
 
-int key(eUI window, int offset = 0) {
+int key(WindowId window, int offset = 0) {
     return RedPoint::key(window, offset);
 }
 
@@ -92,12 +93,12 @@ void openWeekTarget(MainUI& screen, std::size_t slot) {
     day7target::opened(*type);
 }
 
-Action opens(eUI window) {
+Action opens(WindowId window) {
     return [window](MainUI& screen) { screen.showUI(window); };
 }
 
 template <class Value>
-Action opensWith(eUI window, Value value) {
+Action opensWith(WindowId window, Value value) {
     return [window, value](MainUI& screen) { screen.showUI(window, value); };
 }
 

@@ -15,6 +15,7 @@
 #include "app/ui/MonthEndDraw/MonthEndDrawMsg.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawRewardUI.h"
 #include "app/ui/MonthEndDraw/MonthEndDrawTenUI.h"
+#include "app/ui/MonthEndDraw/MonthEndDrawWindowIds.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"

@@ -7,6 +7,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/MsgBoxMsg.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"

@@ -4,6 +4,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "config/Config.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

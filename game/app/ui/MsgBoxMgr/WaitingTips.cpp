@@ -2,6 +2,7 @@
 
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "engine/ui/Layout.h"
 
 HG_REGISTER_WINDOW(WaitingTips);

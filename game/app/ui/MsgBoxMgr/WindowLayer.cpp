@@ -7,6 +7,7 @@
 #include "app/scene/LoginScene.h"
 #include "app/scene/MainScene.h"
 #include "app/scene/SceneEvents.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/MsgBoxMgr/WaitingTips.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -76,7 +77,6 @@ void loadModules() {
 }  // namespace WindowLayer
 
 HG_REGISTER_MODULE("app/scene/GameScene", [] { WindowLayer::install(); });
-HG_REGISTER_MODULE("app/ui/GameUI", ModuleRegistry::Loader());
 HG_REGISTER_MODULE("app/global/GlobalFun", ModuleRegistry::Loader());
 HG_REGISTER_MODULE("app/scene/LoginScene", ModuleRegistry::Loader());
 HG_REGISTER_MODULE("app/scene/MainScene", ModuleRegistry::Loader());

@@ -17,6 +17,7 @@
 #include "app/ui/NightMarket/NightFairMsg.h"
 #include "app/ui/NightMarket/NightMarket.h"
 #include "app/ui/NightMarket/NightMarketEvents.h"
+#include "app/ui/NightMarket/NightMarketWindowIds.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/quickuse/ItemsComposeArgs.h"
 #include "app/ui/common/shop/DialogParts.h"

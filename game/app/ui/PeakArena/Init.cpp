@@ -6,6 +6,7 @@
 #include "app/ui/PeakArena/PeakArenaBattleRecordUI.h"
 #include "app/ui/PeakArena/PeakArenaLastWinnerUI.h"
 #include "app/ui/PeakArena/PeakArenaMsg.h"
+#include "app/ui/PeakArena/PeakArenaWindowIds.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/public/PeakArenaBetPacket.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/PeakArena/PeakArenaEvents.h"
 

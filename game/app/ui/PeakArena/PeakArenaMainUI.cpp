@@ -14,6 +14,7 @@
 #include "app/ui/PeakArena/PeakArenaMsg.h"
 #include "app/ui/PeakArena/PeakArenaPowerUI.h"
 #include "app/ui/PeakArena/PeakArenaView.h"
+#include "app/ui/PeakArena/PeakArenaWindowIds.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"

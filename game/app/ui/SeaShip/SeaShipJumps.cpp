@@ -1,6 +1,7 @@
 // The sea voyage's jump: its box data, then the window.
 
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/SeaShip/SeaShipMsg.h"
 #include "app/ui/common/transition/TransitionManager.h"
 

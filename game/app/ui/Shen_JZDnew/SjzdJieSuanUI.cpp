@@ -3,6 +3,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/Shen_JZDnew/ShenJZDnewWindowIds.h"
 #include "app/ui/Shen_JZDnew/Shen_JZDProtocol.h"
 #include "app/ui/Shen_JZDnew/SjzdBoxUI.h"
 #include "app/ui/Shen_JZDnew/SjzdRules.h"

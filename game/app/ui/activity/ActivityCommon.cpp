@@ -18,6 +18,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UiTable.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
@@ -148,8 +149,8 @@ std::int64_t coinOfVip(std::int64_t level) {
 
 // Windows that server data may open through the plain jump, with the function that gates them (the gates
 // the feature jump table puts before the same windows).
-std::optional<std::int64_t> windowGate(eUI id) {
-    static const std::map<eUI, std::int64_t> kGates{
+std::optional<std::int64_t> windowGate(WindowId id) {
+    static const std::map<WindowId, std::int64_t> kGates{
         {eUI::UI_ELITE_CHAPTER, 27}, {eUI::UI_XingMingUI, 9},          {eUI::UI_CROSS_SERVER_ENTRY, 43},
         {eUI::UI_Designation, 44},   {eUI::UI_DressMain, 23},          {eUI::UI_MIRROR_FROM, 50},
         {eUI::UI_ShenYouMainUI, 74}, {eUI::UI_AncientRuinsMainUI, 77}, {eUI::UI_KuangDongMainUI, 100},
@@ -160,7 +161,7 @@ std::optional<std::int64_t> windowGate(eUI id) {
     return found != kGates.end() ? std::optional(found->second) : std::nullopt;
 }
 
-void openStore(eUI id, std::int64_t first, std::int64_t second) {
+void openStore(WindowId id, std::int64_t first, std::int64_t second) {
     openWindow(id, StoreTabs{{"tab1", first}, {"tab2", second}});
 }
 
@@ -1219,7 +1220,7 @@ void ActivityCommon::goEvent(const Record* record) {
     if (record == nullptr || record->jump == 0) {
         return;
     }
-    const auto jump = static_cast<eUI>(record->jump);
+    const auto jump = static_cast<WindowId>(record->jump);
     const std::int64_t level = playerLevel();
     switch (jump) {
         case eUI::UI_EQUIPMENTSTORE:

@@ -6,6 +6,7 @@
 #include "app/global/PoolRegistry.h"
 #include "app/public/ActivityPagePacket.h"
 #include "app/public/config/TextTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityHelpers.h"

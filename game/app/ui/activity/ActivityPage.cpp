@@ -2,6 +2,7 @@
 
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

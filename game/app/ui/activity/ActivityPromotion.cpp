@@ -14,6 +14,7 @@
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/activity/ActivityEvents.h"
+#include "app/ui/activity/ActivityWindowIds.h"
 #include "app/ui/activity/PromotionData.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/SafeMarkup.h"

@@ -10,6 +10,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/activity/Activity.h"
 #include "app/ui/activity/ActivityDataPool.h"
 #include "app/ui/common/shop/DialogParts.h"

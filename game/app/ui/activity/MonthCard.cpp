@@ -15,6 +15,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "config/Config.h"
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"

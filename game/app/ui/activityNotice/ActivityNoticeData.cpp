@@ -8,7 +8,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneServices.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/activityNotice/ActivityNoticeWindowIds.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/velkaris/Velkaris.h"
 

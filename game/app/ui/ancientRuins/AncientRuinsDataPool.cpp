@@ -7,11 +7,13 @@
 #include "app/public/config/ShopTables.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/ancientRuins/AncientRuinsEvents.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
+#include "app/ui/ancientRuins/AncientRuinsWindowIds.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"

@@ -6,6 +6,7 @@
 #include "app/public/config/ConfigTypes.h"
 #include "app/public/config/HeroTables.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
 #include "app/ui/battle/Battle.h"

@@ -14,6 +14,7 @@
 #include "app/ui/ancientRuins/AncientRuinsEvents.h"
 #include "app/ui/ancientRuins/AncientRuinsInfoUI.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"
+#include "app/ui/ancientRuins/AncientRuinsWindowIds.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -6,6 +6,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/ancientRuins/AncientRuinsDataPool.h"
 #include "app/ui/ancientRuins/AncientRuinsEvents.h"
 #include "app/ui/ancientRuins/AncientRuinsMsg.h"

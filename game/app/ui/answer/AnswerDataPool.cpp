@@ -11,6 +11,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/answer/AnswerMsg.h"
+#include "app/ui/answer/AnswerWindowIds.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "config/Config.h"
 

@@ -7,6 +7,7 @@
 #include "app/public/RankedArenaPacket.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/arena/ArenaEvents.h"
+#include "app/ui/arena/ArenaWindowIds.h"
 #include "engine/base/WholeNumber.h"
 
 #include <algorithm>

@@ -8,9 +8,11 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaEvents.h"
 #include "app/ui/arena/ArenaMsg.h"
+#include "app/ui/arena/ArenaWindowIds.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/shop/DialogParts.h"
 
@@ -208,7 +210,7 @@ void ArenaLookDownServiceUI::setNextTime() {
 
 void ArenaLookDownServiceUI::activityClose() {
     showTip("Vashtor，活动已结束！");
-    for (const eUI id : {eUI::UI_ArenaLookDownServiceRankUI, eUI::UI_BuZhen, eUI::UI_HELP}) {
+    for (const WindowId id : {eUI::UI_ArenaLookDownServiceRankUI, eUI::UI_BuZhen, eUI::UI_HELP}) {
         close(id);
     }
     close();

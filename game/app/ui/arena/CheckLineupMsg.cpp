@@ -8,6 +8,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/arena/ArenaEvents.h"
+#include "app/ui/arena/ArenaWindowIds.h"
 #include "app/ui/arena/CheckLineupDataPool.h"
 
 #include "engine/base/Log.h"

@@ -1,5 +1,6 @@
 // The bag window's guide targets: the use button of a list row.
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/guide/Guide.h"
 

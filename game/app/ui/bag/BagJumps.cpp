@@ -3,6 +3,8 @@
 #include "app/global/EventManager.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/bag/BagWindowIds.h"
 #include "app/ui/bag/ComposeWindows.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/common/transition/PageEvents.h"
@@ -16,7 +18,7 @@ using TransitionManager::JumpEntry;
 using TransitionManager::kNoResult;
 
 template <class PageEvent = void>
-JumpEntry itemStore(eUI id, std::int64_t firstKind, std::int64_t secondKind) {
+JumpEntry itemStore(WindowId id, std::int64_t firstKind, std::int64_t secondKind) {
     return [=](const EventArgs&) {
         if (id == eUI::UI_INVENTORY) {
             openWindow(id, InventoryUI::Args{{{"tab1", firstKind}, {"tab2", secondKind}}});

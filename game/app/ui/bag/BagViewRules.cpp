@@ -7,7 +7,6 @@
 #include "app/public/bagsystem/ItemExp.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
-#include "app/ui/GameUI/eUI.h"
 
 #include <algorithm>
 #include <map>

@@ -10,6 +10,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/EventTables.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/bag/BagViewRules.h"

@@ -5,6 +5,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/bag/BagShared.h"
 #include "app/ui/bag/EquipDevRules.h"

@@ -15,6 +15,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/extends/UIExtends.h"

@@ -7,6 +7,7 @@
 #include "app/public/config/EquipmentTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/bag/EquipForgeRules.h"
 #include "app/ui/bag/WingGemEvents.h"
 #include "app/ui/common/SafeMarkup.h"

@@ -1,6 +1,7 @@
 // The hero and equipment stores' guide targets: the expand arrow of a list row and a button of the action
 // row drawn last.
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/bag/EquipStoreUI.h"
 #include "app/ui/bag/HeroStoreUI.h"
 #include "app/ui/guide/Guide.h"

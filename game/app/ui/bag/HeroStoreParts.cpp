@@ -5,6 +5,7 @@
 #include "app/public/config/ShopTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "config/Config.h"
 

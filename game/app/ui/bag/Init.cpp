@@ -14,7 +14,7 @@
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/bag/InventoryMsg.h"
@@ -34,10 +34,10 @@ void installWindowHooks() {
     BagServices::Hooks& hooks = BagServices::get();
     hooks.closeUI = [](int windowId) {
         if (GameScene* scene = GameScene::current()) {
-            scene->closeUI(static_cast<eUI>(windowId));
+            scene->closeUI(static_cast<WindowId>(windowId));
         }
     };
-    hooks.isUiVisible = [](int windowId) { return GlobalFun::isUiVisible(static_cast<eUI>(windowId)); };
+    hooks.isUiVisible = [](int windowId) { return GlobalFun::isUiVisible(static_cast<WindowId>(windowId)); };
     hooks.closePopView = [] { GlobalFun::closePopView(); };
     hooks.showTips = [](const std::string& text) { GlobalFun::showErroTips(text); };
 }

@@ -9,6 +9,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
+#include "app/ui/bag/BagWindowIds.h"
 #include "app/ui/bag/InventoryUI.h"
 #include "app/ui/bag/SellWindows.h"
 #include "app/ui/common/CommonEvents.h"

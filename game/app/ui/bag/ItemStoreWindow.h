@@ -6,7 +6,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/bag/HeroStoreParts.h"
 #include "app/ui/bag/StoreListParts.h"
 #include "app/ui/common/CheckPageUI.h"
@@ -61,7 +61,7 @@ class ItemStoreWindow : public GameUI, public CheckPageHost, public UITableViewE
 
   protected:
     // The store's window id (for the guide), its items' and its fragments' bag kinds.
-    ItemStoreWindow(eUI window, std::int64_t itemKind, std::int64_t fragmentKind)
+    ItemStoreWindow(WindowId window, std::int64_t itemKind, std::int64_t fragmentKind)
         : window_(window), itemKind_(itemKind), fragmentKind_(fragmentKind) {}
 
     struct Widgets {
@@ -112,7 +112,7 @@ class ItemStoreWindow : public GameUI, public CheckPageHost, public UITableViewE
     std::shared_ptr<CheckPageUI> tabs_;
 
   private:
-    eUI window_;
+    WindowId window_;
     std::int64_t itemKind_;
     std::int64_t fragmentKind_;
 };

@@ -6,6 +6,7 @@
 #include "app/public/config/GuideTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UiTable.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/battle/BattleEvents.h"
 #include "app/ui/battle/actor/Actor.h"

@@ -3,6 +3,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/changeRoleSex/ChangeRoleSexWindowIds.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/knight/Knight.h"

@@ -1,6 +1,7 @@
 #include "app/ui/chat/BarrageLimitUI.h"
 
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/chat/BarrageMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

@@ -7,6 +7,7 @@
 #include "app/public/ChatPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/chat/ChatBarrageEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -2,6 +2,7 @@
 
 #include "app/public/ChatPacket.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/chat/BarrageMsg.h"
 #include "app/ui/chat/Chat.h"
 #include "app/ui/helper/GlobalFunLayout.h"

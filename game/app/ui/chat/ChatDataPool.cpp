@@ -7,6 +7,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include <algorithm>
 

@@ -9,6 +9,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/chat/ChatDataPool.h"
 #include "app/ui/chat/ChatMsg.h"
 #include "app/ui/common/SystemSettings.h"
@@ -123,7 +124,7 @@ void ChatSlotUI::fitVoucher() {
     if (!widgets_) {
         return;
     }
-    static constexpr std::array<eUI, 1> kMainCity{eUI::UI_Main};
+    static constexpr std::array<WindowId, 1> kMainCity{eUI::UI_Main};
     const GameScene* scene = getScene();
     widgets_->voucher->setVisible(voucherOffered_ && !voucherDismissed_ && scene != nullptr &&
                                   scene->floatsOver(eUI::UI_ChatSlotUI, kMainCity));

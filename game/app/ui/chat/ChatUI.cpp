@@ -7,6 +7,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/chat/Chat.h"
 #include "app/ui/common/CommonServices.h"
@@ -33,7 +34,7 @@ constexpr float kWrapWidth = 380;
 constexpr float kPrivateFaceShift = 20;
 constexpr float kTeamFaceShift = 40;
 constexpr float kNameBoxHeight = 60;
-constexpr const eUI kTeamBattleWindows[] = {
+constexpr const WindowId kTeamBattleWindows[] = {
     eUI::UI_DRAGON_ENTRY,        eUI::UI_DRAGON_AOTU,     eUI::UI_DRAGON_TEAM,
     eUI::UI_DRAGON_MENU,         eUI::UI_DRAGON_INVITE,   eUI::UI_DRAGON_INVITATION,
     eUI::UI_DRAGON_BATTLEDETAIL, eUI::UI_DRAGON_RESUALT,  eUI::UI_DRAGON_BATTLEREPLAY,
@@ -252,7 +253,7 @@ void ChatUI::selectTab(int tab) {
 
 void ChatUI::placeButtons() {
     const bool teamBattle = std::any_of(std::begin(kTeamBattleWindows), std::end(kTeamBattleWindows),
-                                        [](eUI id) { return GlobalFun::isUiVisible(id); });
+                                        [](WindowId id) { return GlobalFun::isUiVisible(id); });
     widgets_->barrageButton->setVisible(!teamBattle && !reviewMode());
     widgets_->faceButton->setPositionX(teamBattle ? facePlace_ + kTeamFaceShift : facePlace_);
 }

@@ -9,6 +9,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/common/BarrageUI.h"
 #include "app/ui/common/CommonEvents.h"
+#include "app/ui/common/CommonWindowIds.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"

@@ -9,8 +9,6 @@
 // neutral answer (a logged no-op for an action) and is replaced by the owning feature when it loads.
 // `reset()` puts the defaults back for the next test.
 
-#include "app/ui/GameUI/eUI.h"
-
 #include <cstdint>
 #include <functional>
 #include <string>

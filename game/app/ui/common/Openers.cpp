@@ -11,7 +11,9 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/CommonEvents.h"
+#include "app/ui/common/CommonWindowIds.h"
 #include "app/ui/common/HelpUI.h"
 #include "app/ui/common/baseInfo/BaseInfoPagedUI.h"
 #include "app/ui/common/baseInfo/BaseInfoWingMainUI.h"
@@ -35,7 +37,7 @@ using gamedata::eDupType::DT_Elite;
 using gamedata::eDupType::DT_General;
 using gamedata::eDupType::DT_Normal;
 
-std::optional<eUI> chapterWindow(std::int64_t dupType) {
+std::optional<WindowId> chapterWindow(std::int64_t dupType) {
     switch (dupType) {
         case DT_Normal:
             return eUI::UI_CHAPTER;
@@ -57,7 +59,7 @@ const gamedata::DupCheckPointRow& checkpointRow(std::int64_t checkpointId) {
 }
 
 // An info window of the paged kind, on the page asked for.
-void info(eUI id, std::int64_t defineid, int page) {
+void info(WindowId id, std::int64_t defineid, int page) {
     openWindow(id, BaseInfoPagedUI::Args{.defineid = defineid, .page = page});
 }
 
@@ -137,7 +139,7 @@ void showDup(std::int64_t dupType, std::optional<std::int64_t> chapterId,
         openWindow(eUI::UI_VIP_CHAPTER);
         return;
     }
-    const std::optional<eUI> window = chapterWindow(dupType);
+    const std::optional<WindowId> window = chapterWindow(dupType);
     if (!window) {
         return;
     }

@@ -8,6 +8,7 @@
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/common/CommonEvents.h"
+#include "app/ui/common/CommonWindowIds.h"
 #include "app/ui/common/SystemSettings.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"

@@ -6,6 +6,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TitleTables.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/crossserver/CrossServerMsg.h"
 #include "app/ui/designation/Designation.h"

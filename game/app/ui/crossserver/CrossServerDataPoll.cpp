@@ -10,11 +10,13 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/crossserver/CrossServerEvents.h"
 #include "app/ui/crossserver/CrossServerTables.h"
 #include "app/ui/crossserver/Crossserver.h"
+#include "app/ui/crossserver/CrossserverWindowIds.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Director.h"

@@ -1,6 +1,7 @@
 // The result dispatch's rows of the contest's fights and the result windows' hook that this feature owns,
 // added once as the program starts.
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/crossserver/Crossserver.h"
 #include "app/ui/fightend/Fightend.h"

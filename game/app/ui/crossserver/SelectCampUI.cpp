@@ -1,6 +1,7 @@
 #include "app/ui/crossserver/SelectCampUI.h"
 
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/crossserver/CrossServerDataPoll.h"
 #include "app/ui/crossserver/Crossserver.h"

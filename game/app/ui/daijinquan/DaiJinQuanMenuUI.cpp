@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/daijinquan/DaiJinQuanMsg.h"
+#include "app/ui/daijinquan/DaijinquanWindowIds.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 
 #include <utility>
@@ -18,7 +19,7 @@ void DaiJinQuanMenuUI::build() {
                                          std::pair{"//Button_1_0", eUI::UI_DAIJINQUAN_BUY},
                                          std::pair{"//Button_1_1", eUI::UI_DAIJINQUAN_GOANDGET},
                                          std::pair{"//Button_1_2", eUI::UI_DAIJINQUAN_LOG}}) {
-        const eUI opened = window;
+        const WindowId opened = window;
         binder.onClick(button, [this, opened] {
             close();
             showUI(opened);

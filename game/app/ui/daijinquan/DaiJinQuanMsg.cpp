@@ -9,6 +9,7 @@
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/daijinquan/DaiJinQuanEvents.h"
+#include "app/ui/daijinquan/DaijinquanWindowIds.h"
 
 #include "engine/platform/Native.h"
 

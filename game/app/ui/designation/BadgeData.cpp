@@ -8,6 +8,7 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/designation/DesignationEvents.h"
 
 #include "engine/base/Log.h"

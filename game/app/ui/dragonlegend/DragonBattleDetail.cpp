@@ -3,6 +3,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/dragonlegend/DragonDataPool.h"
 #include "app/ui/dragonlegend/DragonDraw.h"
 #include "app/ui/helper/GlobalFunEffects.h"

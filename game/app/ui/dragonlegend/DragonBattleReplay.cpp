@@ -3,6 +3,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/network/NetInit.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/dragonlegend/DragonEvents.h"
 #include "app/ui/dragonlegend/DragonMsg.h"

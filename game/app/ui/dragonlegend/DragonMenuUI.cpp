@@ -1,6 +1,7 @@
 #include "app/ui/dragonlegend/DragonMenuUI.h"
 
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/common/LineupLookup.h"
 #include "app/ui/dragonlegend/DragonEvents.h"

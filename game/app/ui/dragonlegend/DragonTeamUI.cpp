@@ -7,6 +7,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/chat/Chat.h"
 #include "app/ui/common/CommonEvents.h"

@@ -8,6 +8,7 @@
 #include "app/ui/dress/DressData.h"
 #include "app/ui/dress/DressInfoUI.h"
 #include "app/ui/dress/DressStars.h"
+#include "app/ui/dress/DressWindowIds.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

@@ -18,10 +18,10 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/LineupServices.h"
 #include "app/ui/dress/DressEvents.h"
 #include "app/ui/dress/DressMsg.h"
+#include "app/ui/dress/DressWindowIds.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"

@@ -6,6 +6,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/dress/DressData.h"
 #include "app/ui/dress/DressEvents.h"
+#include "app/ui/dress/DressWindowIds.h"
 
 HG_REGISTER_WINDOW(DressMainUI);
 

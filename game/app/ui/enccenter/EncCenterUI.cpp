@@ -6,6 +6,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/EncCenterPacket.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/enccenter/EncCenterData.h"
 #include "app/ui/enccenter/EncCenterEvents.h"

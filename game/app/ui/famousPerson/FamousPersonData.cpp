@@ -9,8 +9,10 @@
 #include "app/public/enum/SortType.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/Rankings.h"
 #include "app/ui/famousPerson/FamousPersonEvents.h"
+#include "app/ui/famousPerson/FamousPersonWindowIds.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/GameUI/WidgetRef.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/sevenDay/SevenDay.h"
@@ -157,7 +157,7 @@ void drawExchangeCell(ExchangeCell& cell, const Row& row, bool festivalRuns);
 // (2 the festivals, 3 the lucky draws).
 class Claimer {
   public:
-    explicit Claimer(eUI key, std::uint8_t flag = kClaimFlag) : key_(key), flag_(flag) {}
+    explicit Claimer(WindowId key, std::uint8_t flag = kClaimFlag) : key_(key), flag_(flag) {}
 
     // A task row's get button.
     void pressGet(const Row& row);
@@ -185,7 +185,7 @@ class Claimer {
     void openChooser(const std::vector<pkt::OneReward>& gains) const;
     void openPurchase(const pkt::OneReward& gain, const PurchaseHost::Ptr& host) const;
 
-    eUI key_;
+    WindowId key_;
     std::uint8_t flag_ = kClaimFlag;
     std::uint32_t id_ = 0;
     std::uint32_t no_ = 0;

@@ -5,6 +5,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/festivalActivity/FestivalActivity.h"
+#include "app/ui/festivalActivity/FestivalActivityWindowIds.h"
 #include "app/ui/sevenDay/SevenDay.h"
 
 #include "engine/ui/TableView.h"

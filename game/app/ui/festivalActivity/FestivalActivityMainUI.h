@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/festivalActivity/FestivalActivity.h"
 #include "app/ui/sevenDay/SevenDay.h"

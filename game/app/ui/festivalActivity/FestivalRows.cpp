@@ -8,6 +8,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/ActivityPagePorts.h"
 #include "app/ui/common/ActivityRequests.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -311,7 +312,7 @@ void Claimer::pressExchange(const Row& row, const PurchaseHost::Ptr& host) {
 }
 
 bool Claimer::choiseResult(const ChoiceKey& key, int chosen, const PurchaseHost::Ptr& host) {
-    const eUI* from = std::get_if<eUI>(&key);
+    const WindowId* from = std::get_if<WindowId>(&key);
     if (from == nullptr || *from != key_ || chosen < 1) {
         return false;
     }
@@ -520,7 +521,7 @@ void RowListView::pressGo(std::size_t index) {
     record.jump = page[index].item.jump;
     ActivityPagePorts::ports().goEvent(&record);
     if (GameScene* scene = host_->getScene()) {
-        scene->closeHigherUI(static_cast<eUI>(record.jump));
+        scene->closeHigherUI(static_cast<WindowId>(record.jump));
     }
 }
 

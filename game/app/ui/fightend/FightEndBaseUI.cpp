@@ -4,9 +4,11 @@
 #include "app/global/helper/Checks.h"
 #include "app/public/CommonPacketCore.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/fightend/FightEndDropRewardUI.h"
 #include "app/ui/fightend/FightEndPickCardUi.h"
+#include "app/ui/fightend/FightendWindowIds.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"

@@ -10,11 +10,13 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/dragonlegend/Dragonlegend.h"
 #include "app/ui/fightend/FightEndShared.h"
+#include "app/ui/fightend/FightendWindowIds.h"
 #include "app/ui/genericArena/GenericArena.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -751,7 +753,7 @@ FightEndFailedJumpUI::FightEndFailedJumpUI(Callback callback, WidgetBinder& cell
                 return;
             }
             for (const int window : defeatWindows()) {
-                scene->closeUI(static_cast<eUI>(window));
+                scene->closeUI(static_cast<WindowId>(window));
             }
             if (jump) {
                 jump();

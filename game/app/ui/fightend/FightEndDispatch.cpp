@@ -2,10 +2,12 @@
 
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonReconnectMsBox.h"
 #include "app/ui/Shen_JZDnew/ShenJZDnew.h"
 #include "app/ui/arena/Arena.h"
 #include "app/ui/battle/Battle.h"
+#include "app/ui/fightend/FightendWindowIds.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/newshouchong/Newshouchong.h"

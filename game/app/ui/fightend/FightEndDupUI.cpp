@@ -6,6 +6,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/fightend/FightEndShared.h"

@@ -18,7 +18,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/GameUI/WidgetRef.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/battle/Battle.h"
 
 #include "engine/armature/Armature.h"
@@ -458,8 +458,8 @@ enum class OnMissing { Stop, Box };
 
 struct Row {
     std::int64_t fightType = 0;
-    eUI win{};
-    eUI lose{};
+    WindowId win{};
+    WindowId lose{};
     // The result data the window reads is present; none: no guard.
     std::function<bool()> guard{};
     OnMissing onMissing = OnMissing::Box;

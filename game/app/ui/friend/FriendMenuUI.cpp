@@ -8,6 +8,7 @@
 #include "app/public/config/ShopTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/LineupLookup.h"
 #include "app/ui/designation/Designation.h"
 #include "app/ui/extends/UIExtends.h"

@@ -15,6 +15,7 @@
 #include "app/ui/common/FeatureServices.h"
 #include "app/ui/friend/FriendDataPool.h"
 #include "app/ui/friend/FriendEvents.h"
+#include "app/ui/friend/FriendWindowIds.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 namespace FriendMsg {
@@ -28,7 +29,7 @@ void sendChangeType(const std::string& playerid, std::uint8_t operation) {
     SendGamePacket(pkt::CS_ChangeFriendType{.playerid = playerid, .friendtype = operation});
 }
 
-void showInCurrent(eUI id, const pkt::SuggistOne& info) {
+void showInCurrent(WindowId id, const pkt::SuggistOne& info) {
     openWindow(id, info);
 }
 

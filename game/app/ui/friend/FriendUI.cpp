@@ -2,11 +2,13 @@
 
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/friend/FriendDataPool.h"
 #include "app/ui/friend/FriendEvents.h"
 #include "app/ui/friend/FriendMsg.h"
 #include "app/ui/friend/FriendRow.h"
+#include "app/ui/friend/FriendWindowIds.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"

@@ -6,6 +6,7 @@
 #include "app/ui/friend/FriendDataPool.h"
 #include "app/ui/friend/FriendMsg.h"
 #include "app/ui/friend/FriendRow.h"
+#include "app/ui/friend/FriendWindowIds.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "engine/base/WholeNumber.h"
 

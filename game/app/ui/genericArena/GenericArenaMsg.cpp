@@ -12,6 +12,7 @@
 #include "app/ui/genericArena/GenericArenaDataPool.h"
 #include "app/ui/genericArena/GenericArenaEvents.h"
 #include "app/ui/genericArena/GenericArenaTables.h"
+#include "app/ui/genericArena/GenericArenaWindowIds.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "engine/base/Log.h"
@@ -35,7 +36,7 @@ void closeSeasonWindows() {
     if (scene == nullptr) {
         return;
     }
-    for (const eUI id : kSeasonWindows) {
+    for (const WindowId id : kSeasonWindows) {
         scene->closeUI(id);
     }
 }

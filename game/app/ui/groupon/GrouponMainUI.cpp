@@ -16,6 +16,7 @@
 #include "app/ui/groupon/GrouponDataPool.h"
 #include "app/ui/groupon/GrouponEvents.h"
 #include "app/ui/groupon/GrouponMsg.h"
+#include "app/ui/groupon/GrouponWindowIds.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

@@ -25,7 +25,7 @@ class GameScene;
 // What others ask of the guide engine.
 namespace guide {
 // A pointed-at control of the window was pressed.
-void touchEnd(eUI windowId);
+void touchEnd(WindowId windowId);
 // A trigger point of `GuideType`; true when a step was started.
 bool checkBeginGuide(std::int64_t type, std::int64_t param);
 // A step is on screen.
@@ -93,19 +93,19 @@ using Getter = std::function<engine::Node*(GameUI& window, const GuideTargetArgs
 
 // Registers (or replaces) a getter of a window id; returns true for a static registrar to hold. Safe before
 // main: the registry is a function-local static and nothing here logs.
-bool add(eUI window, std::string name, Getter getter);
-bool has(eUI window, std::string_view name);
+bool add(WindowId window, std::string name, Getter getter);
+bool has(WindowId window, std::string_view name);
 // The getter registered under that name; empty when there is none.
-Getter getter(eUI window, std::string_view name);
+Getter getter(WindowId window, std::string_view name);
 // Calls the getter on the window; null when the window offers no getter of that name (logged) or the getter
 // found nothing. An exception from the getter is reported to the crash handler and gives null.
-engine::Node* find(eUI window, std::string_view name, GameUI& target, const GuideTargetArgs& args);
+engine::Node* find(WindowId window, std::string_view name, GameUI& target, const GuideTargetArgs& args);
 // The getter names registered for a window, in name order.
-std::vector<std::string> names(eUI window);
+std::vector<std::string> names(WindowId window);
 
 // A getter of a window class: the window is handed over as that class (null when it is another class).
 template <class Window, class Fn>
-bool addFor(eUI window, std::string name, Fn fn) {
+bool addFor(WindowId window, std::string name, Fn fn) {
     return add(window, std::move(name), [fn = std::move(fn)](GameUI& target, const GuideTargetArgs& args) {
         auto* typed = dynamic_cast<Window*>(&target);
         return typed == nullptr ? static_cast<engine::Node*>(nullptr)

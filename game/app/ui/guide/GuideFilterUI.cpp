@@ -4,6 +4,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/guide/Guide.h"
 #include "app/ui/guide/GuideEvents.h"
 #include "app/ui/guide/GuideManager.h"
@@ -76,7 +77,7 @@ void GuideFilterUI::runAfter(double seconds, std::function<void()> fn) {
 // --- Locate ---
 
 void GuideFilterUI::onNodeStart(const evt::GUIDE_NODESTART& step) {
-    const auto windowId = static_cast<eUI>(step.locatorUI);
+    const auto windowId = static_cast<WindowId>(step.locatorUI);
     const std::string locator = step.locatorNode;
     const std::string hint = step.textHint;
     const double delay = step.cd;
@@ -94,7 +95,8 @@ void GuideFilterUI::onNodeStart(const evt::GUIDE_NODESTART& step) {
     widgets_->root->runAction(wait);
 }
 
-void GuideFilterUI::locate(eUI windowId, const std::string& locator, const std::string& hint, bool hand) {
+void GuideFilterUI::locate(WindowId windowId, const std::string& locator, const std::string& hint,
+                           bool hand) {
     GameScene* scene = getScene();
     const std::shared_ptr<GameUI> target = scene != nullptr ? scene->getUI(windowId) : nullptr;
     if (!target || target->status == eUIStatus::UIS_Unload || !target->frameNode ||

@@ -7,6 +7,7 @@
 // reach the screen while the guide moves on.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/guide/GuideEvents.h"
 
 #include "engine/base/Geometry.h"
@@ -62,7 +63,7 @@ class GuideFilterUI : public GameUI {
     void onNodeStart(const evt::GUIDE_NODESTART& step);
     void onNodeStop(const EventArgs& args);
     void onNodeHide(const EventArgs& args);
-    void locate(eUI windowId, const std::string& locator, const std::string& hint, bool hand);
+    void locate(WindowId windowId, const std::string& locator, const std::string& hint, bool hand);
     void giveUp();
     // Why a tap on the target's centre would not reach it (what covers it); "" when it would.
     std::string unreachable(const engine::Node& target) const;

@@ -7,6 +7,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneEvents.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/guide/Guide.h"
@@ -350,7 +351,7 @@ bool GuideManager::runResumeAction(const GuideStep& step) {
             engine::log::error("guide step {}: no scene to open window {}", step.pos, integerArg(call, 0));
             return false;
         }
-        openWindow(static_cast<eUI>(integerArg(call, 0)));
+        openWindow(static_cast<WindowId>(integerArg(call, 0)));
         return true;
     }
     if (call.target == GuideCallTarget::HelperLibrary && call.name == "openChapter") {
@@ -526,7 +527,7 @@ void GuideManager::askSkip() {
                                      .closeOnBackground = false});
 }
 
-void GuideManager::touchEnd(eUI windowId) {
+void GuideManager::touchEnd(WindowId windowId) {
     const GuideStep* step = currentStep();
     if (guideEnd || step == nullptr || !stepStart || allFinished_ || step->locatorUI != toInt(windowId)) {
         return;
@@ -639,7 +640,7 @@ HG_REGISTER_STATE("GuideManager", [] {
 
 namespace guide {
 
-void touchEnd(eUI windowId) {
+void touchEnd(WindowId windowId) {
     GuideManager::get().touchEnd(windowId);
 }
 

@@ -7,7 +7,7 @@
 // next step shows. The same bit set holds the one-time story flags of the dungeon and battle features.
 
 #include "app/public/config/GuideTable.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 #include <optional>
@@ -46,7 +46,7 @@ class GuideManager {
     // A trigger point of `GuideType`; true when a step was started.
     bool checkBeginGuide(std::int64_t type, std::int64_t param);
     // A pointed-at control of the window was pressed.
-    void touchEnd(eUI windowId);
+    void touchEnd(WindowId windowId);
     void pauseGuide();
     void reStartGuide();
     void stopGuide();
@@ -111,10 +111,10 @@ class GuideManager {
     bool stepStart = false;
     bool guideEnd = false;
     bool isWait = false;
-    std::optional<eUI> waitUIType;
+    std::optional<WindowId> waitUIType;
     std::optional<std::vector<std::uint32_t>> data;
     bool guideTab = false;
 
     bool allFinished_ = false;
-    std::optional<eUI> lastReportedWindow_;
+    std::optional<WindowId> lastReportedWindow_;
 };

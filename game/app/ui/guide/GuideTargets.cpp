@@ -1,6 +1,7 @@
 #include "app/ui/guide/Guide.h"
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/base/Crash.h"
 #include "engine/base/Log.h"
@@ -44,7 +45,7 @@ std::string GuideTargetArgs::text(std::size_t index, std::string fallback) const
 namespace GuideTargets {
 namespace {
 
-using Registry = std::map<eUI, std::map<std::string, Getter, std::less<>>>;
+using Registry = std::map<WindowId, std::map<std::string, Getter, std::less<>>>;
 
 Registry& registry() {
     // kept across resets: registrations made when the program or a module loads
@@ -54,17 +55,17 @@ Registry& registry() {
 
 }  // namespace
 
-bool add(eUI window, std::string name, Getter getter) {
+bool add(WindowId window, std::string name, Getter getter) {
     registry()[window][std::move(name)] = std::move(getter);
     return true;
 }
 
-bool has(eUI window, std::string_view name) {
+bool has(WindowId window, std::string_view name) {
     const auto byWindow = registry().find(window);
     return byWindow != registry().end() && byWindow->second.find(name) != byWindow->second.end();
 }
 
-Getter getter(eUI window, std::string_view name) {
+Getter getter(WindowId window, std::string_view name) {
     const auto byWindow = registry().find(window);
     if (byWindow == registry().end()) {
         return {};
@@ -73,7 +74,7 @@ Getter getter(eUI window, std::string_view name) {
     return found != byWindow->second.end() ? found->second : Getter{};
 }
 
-engine::Node* find(eUI window, std::string_view name, GameUI& target, const GuideTargetArgs& args) {
+engine::Node* find(WindowId window, std::string_view name, GameUI& target, const GuideTargetArgs& args) {
     const auto byWindow = registry().find(window);
     if (byWindow == registry().end()) {
         engine::log::error("guide: window {} offers no guide targets (asked for {})", toInt(window), name);
@@ -89,7 +90,7 @@ engine::Node* find(eUI window, std::string_view name, GameUI& target, const Guid
     return found;
 }
 
-std::vector<std::string> names(eUI window) {
+std::vector<std::string> names(WindowId window) {
     std::vector<std::string> result;
     const auto byWindow = registry().find(window);
     if (byWindow != registry().end()) {

@@ -7,6 +7,7 @@
 #include "app/public/bagsystem/BagServices.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/baseInfo/BaseInfoTreasureMainUI.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
 #include "app/ui/guide/Guide.h"
@@ -29,10 +30,10 @@ void installHooks() {
     scene.getPosFlag = [](int pos) { return GuideManager::get().getPosFlag(pos) != 0; };
     scene.setPosFlag = [](int pos) { GuideManager::get().setPosFlag(pos); };
     scene.sendChangeGuideEvent = [](int pos) { GuideMsg::sendChangeGuideEvent(pos); };
-    scene.touchEnd = [](eUI window) { GuideManager::get().touchEnd(window); };
+    scene.touchEnd = [](WindowId window) { GuideManager::get().touchEnd(window); };
 
     BagServices::get().guideTouchEnd = [](int windowId) {
-        GuideManager::get().touchEnd(static_cast<eUI>(windowId));
+        GuideManager::get().touchEnd(static_cast<WindowId>(windowId));
     };
 }
 

@@ -6,6 +6,7 @@
 #include "app/public/config/ItemTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/dropinfo/DropInfoJueXingUI.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"

@@ -7,6 +7,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/handbook/HandBookEvents.h"
 #include "app/ui/handbook/HandBookPartnerUI.h"
+#include "app/ui/handbook/HandbookWindowIds.h"
 #include "app/ui/handbook/NewHandBookData.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 

@@ -3,6 +3,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/extends/UIExtends.h"
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"
@@ -211,7 +212,7 @@ void minMoveClick(engine::ui::Widget* widget, std::function<void(engine::ui::Wid
 
 // --- Windows ---
 
-bool isUiVisible(eUI id) {
+bool isUiVisible(WindowId id) {
     GameScene* scene = GameScene::current();
     if (scene == nullptr) {
         return false;
@@ -220,9 +221,9 @@ bool isUiVisible(eUI id) {
     return window && window->status == eUIStatus::UIS_Loaded;
 }
 
-std::vector<eUI>& GOTO_CLOSEUILIST() {
+std::vector<WindowId>& GOTO_CLOSEUILIST() {
     // kept across resets: reset in its place by TestClient::resetAll
-    static std::vector<eUI> ids;
+    static std::vector<WindowId> ids;
     return ids;
 }
 
@@ -231,8 +232,8 @@ void closePopView() {
     if (scene == nullptr) {
         return;
     }
-    const std::vector<eUI> ids = GOTO_CLOSEUILIST();
-    for (const eUI id : ids) {
+    const std::vector<WindowId> ids = GOTO_CLOSEUILIST();
+    for (const WindowId id : ids) {
         scene->closeUI(id);
     }
 }

@@ -3,7 +3,7 @@
 #include "app/global/helper/RichText.h"
 #include "app/public/config/TextFormat.h"
 #include "app/ui/GameUI/LayoutCalls.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Crash.h"
@@ -71,10 +71,10 @@ void minMoveClick(engine::ui::Widget* widget, std::function<void(engine::ui::Wid
 
 // --- Windows ---
 
-bool isUiVisible(eUI id);
+bool isUiVisible(WindowId id);
 void showErroTips(const std::string& text);
 // The pop-up windows closed before a jump to another feature, in order.
-std::vector<eUI>& GOTO_CLOSEUILIST();
+std::vector<WindowId>& GOTO_CLOSEUILIST();
 void closePopView();
 
 // --- Texts ---

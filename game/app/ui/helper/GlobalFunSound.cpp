@@ -4,6 +4,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/SceneServices.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/helper/PlaybackEvents.h"
 #include "engine/base/Log.h"
 

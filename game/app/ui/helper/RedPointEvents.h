@@ -7,14 +7,14 @@
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/EventPayload.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <variant>
 
 namespace RedPoint {
 // A red-point key: a window id, a window id plus an offset, or an `ActivityType` value.
 using Key = int;
-constexpr Key key(eUI window, int offset = 0) {
+constexpr Key key(WindowId window, int offset = 0) {
     return static_cast<int>(window) + offset;
 }
 
@@ -29,7 +29,7 @@ inline constexpr int kWeekTargetSlot = 110000;  // UI_DAT7TARGET_MAINUI + 110000
 
 namespace evt {
 // A red-point key: a window's own key, or a `RedPoint::Key` number.
-using RedPointKey = std::variant<eUI, RedPoint::Key>;
+using RedPointKey = std::variant<WindowId, RedPoint::Key>;
 }  // namespace evt
 
 HG_EVENT(UI_RED_POINT_OPEN, (evt::RedPointKey, key));

@@ -10,6 +10,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "engine/ui/Controls.h"

@@ -20,6 +20,7 @@
 #include "app/ui/horse/HorseDraw.h"
 #include "app/ui/horse/HorseEvents.h"
 #include "app/ui/horse/HorseMsg.h"
+#include "app/ui/horse/HorseWindowIds.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 
 #include "engine/actions/CompositeActions.h"

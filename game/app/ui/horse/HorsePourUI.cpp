@@ -4,7 +4,6 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -12,6 +11,7 @@
 #include "app/ui/horse/HorseDraw.h"
 #include "app/ui/horse/HorseEvents.h"
 #include "app/ui/horse/HorseMsg.h"
+#include "app/ui/horse/HorseWindowIds.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"

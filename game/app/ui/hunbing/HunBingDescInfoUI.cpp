@@ -7,6 +7,7 @@
 #include "app/public/bagsystem/ItemValue.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/LineupServices.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/hunbing/HunBingDataPool.h"

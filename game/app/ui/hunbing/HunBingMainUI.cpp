@@ -22,6 +22,7 @@
 #include "app/ui/hunbing/HunBingMsg.h"
 #include "app/ui/hunbing/HunBingQiangHuaSelectUI.h"
 #include "app/ui/hunbing/HunBingTables.h"
+#include "app/ui/hunbing/HunbingWindowIds.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"

@@ -11,6 +11,7 @@
 #include "app/public/InventoryPacket.h"
 #include "app/public/PacketEnum.h"
 #include "app/ui/hunbing/HunBingEvents.h"
+#include "app/ui/hunbing/HunbingWindowIds.h"
 
 #include "engine/base/Log.h"
 

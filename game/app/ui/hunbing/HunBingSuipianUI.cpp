@@ -11,6 +11,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjiangge/Shenjiangge.h"
@@ -115,9 +116,9 @@ void HunBingSuipianUI::obtain() {
     if (!GlobalFun::funcIsOpen(kPavilionFunction, true)) {
         return;
     }
-    for (eUI id : {eUI::UI_VELKARIS_MAINUI, eUI::UI_VELKARIS_BUYLEVELUI, eUI::UI_VELKARIS_BUYMONEYUI,
-                   eUI::UI_VELKARIS_TASKUI, eUI::UI_VELKARIS_SHOPUI, eUI::UI_VELKARIS_ACTIVITYUI,
-                   eUI::UI_VELKARIS_REWARDPREVIEWUI}) {
+    for (WindowId id : {eUI::UI_VELKARIS_MAINUI, eUI::UI_VELKARIS_BUYLEVELUI, eUI::UI_VELKARIS_BUYMONEYUI,
+                        eUI::UI_VELKARIS_TASKUI, eUI::UI_VELKARIS_SHOPUI, eUI::UI_VELKARIS_ACTIVITYUI,
+                        eUI::UI_VELKARIS_REWARDPREVIEWUI}) {
         close(id);
     }
     openWindow(eUI::UI_SHENJIANGGEMANAGEUI, shenjiangge::ManageArgs{.page = 1});

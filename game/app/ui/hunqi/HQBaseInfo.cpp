@@ -7,10 +7,12 @@
 #include "app/public/enum/AttributeWeight.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/hunqi/HQChooseUI.h"
 #include "app/ui/hunqi/HQDataPool.h"
 #include "app/ui/hunqi/HQDevelopUI.h"
+#include "app/ui/hunqi/HunqiWindowIds.h"
 #include "app/ui/knight/Knight.h"
 
 #include "engine/base/Log.h"

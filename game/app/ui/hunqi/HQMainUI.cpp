@@ -4,11 +4,13 @@
 #include "app/global/helper/Openers.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/hunqi/HQBaseInfo.h"
 #include "app/ui/hunqi/HQChooseUI.h"
 #include "app/ui/hunqi/HQDataPool.h"
+#include "app/ui/hunqi/HunqiWindowIds.h"
 
 #include "engine/base/Log.h"
 

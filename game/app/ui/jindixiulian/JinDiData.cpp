@@ -15,6 +15,7 @@
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/jindixiulian/JinDiEvents.h"
 #include "app/ui/jindixiulian/JinDiTables.h"
+#include "app/ui/jindixiulian/JindixiulianWindowIds.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/WholeNumber.h"

@@ -6,12 +6,12 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/helper/GlobalFunPolygon.h"
 #include "app/ui/jindixiulian/JinDiEvents.h"
+#include "app/ui/jindixiulian/JindixiulianWindowIds.h"
 
 #include "config/Config.h"
 #include "engine/actions/CompositeActions.h"

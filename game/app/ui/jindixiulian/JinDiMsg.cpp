@@ -10,7 +10,6 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
-#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/jindixiulian/JinDiData.h"
@@ -18,6 +17,7 @@
 #include "app/ui/jindixiulian/JinDiFriendUI.h"
 #include "app/ui/jindixiulian/JinDiRewardUI.h"
 #include "app/ui/jindixiulian/JinDiXunLuoStateUI.h"
+#include "app/ui/jindixiulian/JindixiulianWindowIds.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include <utility>

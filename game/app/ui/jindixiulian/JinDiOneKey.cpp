@@ -17,6 +17,7 @@
 #include "app/ui/jindixiulian/JinDiEvents.h"
 #include "app/ui/jindixiulian/JinDiRules.h"
 #include "app/ui/jindixiulian/JinDiSetupUI.h"
+#include "app/ui/jindixiulian/JindixiulianWindowIds.h"
 #include "app/ui/tequan/Tequan.h"
 
 #include <fmt/format.h>

@@ -23,6 +23,7 @@
 #include "app/ui/jindixiulian/JinDiEvents.h"
 #include "app/ui/jindixiulian/JinDiRewardUI.h"
 #include "app/ui/jindixiulian/JinDiTables.h"
+#include "app/ui/jindixiulian/JindixiulianWindowIds.h"
 
 #include "config/Config.h"
 #include "engine/actions/CompositeActions.h"

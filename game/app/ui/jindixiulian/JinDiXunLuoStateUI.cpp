@@ -8,7 +8,6 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -16,6 +15,7 @@
 #include "app/ui/jindixiulian/JinDiEvents.h"
 #include "app/ui/jindixiulian/JinDiRewardUI.h"
 #include "app/ui/jindixiulian/JinDiRules.h"
+#include "app/ui/jindixiulian/JindixiulianWindowIds.h"
 #include "app/ui/tequan/Tequan.h"
 
 #include "engine/actions/CompositeActions.h"

@@ -13,11 +13,13 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/FormationStore.h"
 #include "app/ui/knight/ItemTempMgr.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "app/ui/knight/KnightShared.h"
+#include "app/ui/knight/KnightWindowIds.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Crash.h"
@@ -54,7 +56,7 @@ constexpr std::int64_t kTextExpGained = 110281;
 constexpr std::int64_t kTextLevelReached = 110282;
 constexpr std::int64_t kTextAwakeLevelUp = 110283;
 
-using WidgetRegistry = std::map<eUI, std::map<std::string, std::weak_ptr<engine::Node>>>;
+using WidgetRegistry = std::map<WindowId, std::map<std::string, std::weak_ptr<engine::Node>>>;
 
 std::optional<WidgetRegistry>& registry() {
     static std::optional<WidgetRegistry> widgets;
@@ -132,17 +134,17 @@ HG_REGISTER_MODULE(kModule, loadModule);
 
 namespace knight {
 
-void regAttrTipsWidget(eUI window, const std::string& key, engine::Node* label) {
+void regAttrTipsWidget(WindowId window, const std::string& key, engine::Node* label) {
     AttrTips::regWidget(window, key, label);
 }
 
-void removeAttrTipsWidgets(eUI window) {
+void removeAttrTipsWidgets(WindowId window) {
     AttrTips::removeWigetByUiType(window);
 }
 
 }  // namespace knight
 
-void AttrTips::regWidget(eUI window, const std::string& key, engine::Node* label) {
+void AttrTips::regWidget(WindowId window, const std::string& key, engine::Node* label) {
     if (!registry()) {
         registry().emplace();
     }
@@ -154,7 +156,7 @@ void AttrTips::regWidget(eUI window, const std::string& key, engine::Node* label
     (*registry())[window][key] = label->weak_from_this();
 }
 
-std::map<std::string, engine::Node*> AttrTips::getWigetByUiType(eUI window) {
+std::map<std::string, engine::Node*> AttrTips::getWigetByUiType(WindowId window) {
     std::map<std::string, engine::Node*> live;
     if (!registry()) {
         return live;
@@ -171,7 +173,7 @@ std::map<std::string, engine::Node*> AttrTips::getWigetByUiType(eUI window) {
     return live;
 }
 
-void AttrTips::removeWigetByUiType(eUI window) {
+void AttrTips::removeWigetByUiType(WindowId window) {
     if (registry()) {
         registry()->erase(window);
     }
@@ -314,7 +316,7 @@ engine::ui::Text& AttrTips::attributeLine(std::size_t attribute) const {
 }
 
 void AttrTips::runBranch() {
-    static constexpr std::pair<eUI, void (AttrTips::*)()> kBranches[] = {
+    static constexpr std::pair<WindowId, void (AttrTips::*)()> kBranches[] = {
         {eUI::UI_WuJiangChengZhang, &AttrTips::branchHeroLevelUp},
         {eUI::UI_Knight, &AttrTips::branchKnight},
         {eUI::UI_KnightLingYu, &AttrTips::branchLingYu},

@@ -3,6 +3,7 @@
 #include "app/public/config/ConfigRow.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/knight/Knight.h"
 
 #include "engine/base/Scheduler.h"
@@ -43,10 +44,10 @@ class AttrTips : public GameUI {
     // --- The attribute widget registry: labels the calling windows offer, by window id and key. ---
     // Keys: atk, def, maxhp, mdef; their _bw forms; level; base_right; base_anqiright; yuanfen1-6. Labels
     // are held weakly: a label that went with its page is no target.
-    static void regWidget(eUI window, const std::string& key, engine::Node* label);
+    static void regWidget(WindowId window, const std::string& key, engine::Node* label);
     // The window's live labels by key; empty when it registered none.
-    static std::map<std::string, engine::Node*> getWigetByUiType(eUI window);
-    static void removeWigetByUiType(eUI window);
+    static std::map<std::string, engine::Node*> getWigetByUiType(WindowId window);
+    static void removeWigetByUiType(WindowId window);
     // Forgets every window's labels (leaving the main scene).
     static void removeUiWidget();
     // The registry exists from the first registration until removeUiWidget.
@@ -63,7 +64,7 @@ class AttrTips : public GameUI {
     void onShow(const UIArgs& args) override;
 
     // What the popup was opened for, and its lines (1-based; null when the layout lacks one).
-    eUI callingWindow() const { return callingWindow_; }
+    WindowId callingWindow() const { return callingWindow_; }
     engine::ui::Text* line(std::size_t number) const;
     engine::ui::Text* extraLine(std::size_t number) const;
     engine::Node* background() const { return widgets_->background; }
@@ -118,7 +119,7 @@ class AttrTips : public GameUI {
     void tenStepRoll(engine::Node* label, double value, const std::string& suffix);
     std::string rollSuffix(std::string_view attribute) const;
 
-    eUI callingWindow_ = static_cast<eUI>(0);
+    WindowId callingWindow_ = static_cast<WindowId>(0);
     int slotOrType_ = 0;
     std::string uuid_;
     bool boxWeapon_ = false;

@@ -21,6 +21,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/boxEquipment/BoxEquipment.h"
 #include "app/ui/common/LineupServices.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"

@@ -12,7 +12,7 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/WindowEvents.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/LineupServices.h"
 
 #include "engine/base/Geometry.h"
@@ -176,7 +176,7 @@ HG_EVT(CHANGE_ROLESEX_OK, 21000);
 HG_EVENT(CHANGE_ROLESEX_OK, (pkt::SC_ChangeSex, reply));
 // Closes the attribute popup that the given window opened.
 HG_EVT(CLOSE_ATTR_TIPS_UI, 30008);
-HG_EVENT(CLOSE_ATTR_TIPS_UI, (eUI, window));
+HG_EVENT(CLOSE_ATTR_TIPS_UI, (WindowId, window));
 // The reinforcement domain changed; a lineup change names the reinforcement position (from 1).
 HG_EVT(UPDATE_LINGYU_LAYER, 30534);
 HG_EVENT(UPDATE_LINGYU_LAYER, (std::optional<int>, reinforcement));
@@ -297,14 +297,14 @@ inline constexpr std::int64_t kMaxRefineLevel = 15;
 
 // `UI_AttrTips`: the attribute popup for the window that opened it.
 struct AttrTipsArgs {
-    eUI window = static_cast<eUI>(0);
+    WindowId window = static_cast<WindowId>(0);
     int slotOrType = 0;
     std::string uuid{};
     bool boxWeapon = false;
 };
 // The labels of a window that the attribute popup flies its lines to, by key.
-void regAttrTipsWidget(eUI window, const std::string& key, engine::Node* label);
-void removeAttrTipsWidgets(eUI window);
+void regAttrTipsWidget(WindowId window, const std::string& key, engine::Node* label);
+void removeAttrTipsWidgets(WindowId window);
 // What the next attribute popup shows; the next store replaces it.
 using AttrTipsShow = std::variant<AttrTipsLines, AttrTipsHeroBefore, AttrTipsChanges, AttrTipsPurchase>;
 void setAttrTipsTemp(AttrTipsShow value);

@@ -10,6 +10,7 @@
 #include "app/public/bagsystem/ItemValue.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunEffects.h"

@@ -8,6 +8,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/guide/Guide.h"
 #include "app/ui/knight/FormationStore.h"

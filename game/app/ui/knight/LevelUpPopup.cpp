@@ -29,7 +29,7 @@ struct State {
     bool pending = false;
     std::int64_t level = 0;
     // The windows whose showing ends the last row jump.
-    std::vector<eUI> jumpTargets;
+    std::vector<WindowId> jumpTargets;
 };
 
 State& state() {
@@ -45,7 +45,7 @@ void openPopup(std::int64_t level) {
 
 void onHide(const evt::UI_HIDE& hidden) {
     State& s = state();
-    const auto window = static_cast<eUI>(hidden.window);
+    const auto window = static_cast<WindowId>(hidden.window);
     if (!s.pending || std::find(kReleasing.begin(), kReleasing.end(), window) == kReleasing.end()) {
         return;
     }
@@ -55,7 +55,7 @@ void onHide(const evt::UI_HIDE& hidden) {
 
 void onShow(const evt::UI_SHOW& shown) {
     State& s = state();
-    const auto window = static_cast<eUI>(shown.window);
+    const auto window = static_cast<WindowId>(shown.window);
     if (std::find(s.jumpTargets.begin(), s.jumpTargets.end(), window) == s.jumpTargets.end()) {
         return;
     }
@@ -65,8 +65,8 @@ void onShow(const evt::UI_SHOW& shown) {
     }
 }
 
-const std::map<std::int64_t, std::vector<eUI>>& jumpTargets() {
-    static const std::map<std::int64_t, std::vector<eUI>> kTargets{
+const std::map<std::int64_t, std::vector<WindowId>>& jumpTargets() {
+    static const std::map<std::int64_t, std::vector<WindowId>> kTargets{
         {5, {eUI::UI_HEROSTORESTORE}},   {6, {eUI::UI_EQUIPMENTSTORE}},
         {11, {eUI::UI_MOSHEN}},          {12, {eUI::UI_JinDiMainUI}},
         {13, {eUI::UI_TREASURECOMPOSE}}, {14, {eUI::UI_SJZDMain}},
@@ -83,7 +83,7 @@ const std::map<std::int64_t, std::vector<eUI>>& jumpTargets() {
 void g_ShowLevelUp(std::int64_t level) {
     State& s = state();
     if (std::any_of(kDeferring.begin(), kDeferring.end(),
-                    [](eUI id) { return GlobalFun::isUiVisible(id); })) {
+                    [](WindowId id) { return GlobalFun::isUiVisible(id); })) {
         s.pending = true;
     }
     s.level = level;
@@ -107,7 +107,7 @@ std::int64_t rememberedLevel() {
 void showUI(std::int64_t jumpIndex) {
     const auto found = jumpTargets().find(jumpIndex);
     // One listener at a time: a jump whose window never showed does not close windows at a later showing.
-    state().jumpTargets = found == jumpTargets().end() ? std::vector<eUI>{} : found->second;
+    state().jumpTargets = found == jumpTargets().end() ? std::vector<WindowId>{} : found->second;
     TransitionManager::jump_(jumpIndex);
 }
 

@@ -11,6 +11,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/knight/KnightWindowIds.h"
 
 #include <string>
 

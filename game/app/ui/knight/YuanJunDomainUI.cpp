@@ -5,6 +5,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/extends/UIExtends.h"
@@ -16,6 +17,7 @@
 #include "app/ui/knight/Knight.h"
 #include "app/ui/knight/KnightEvents.h"
 #include "app/ui/knight/KnightSelectPartnerUI.h"
+#include "app/ui/knight/KnightWindowIds.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"

@@ -9,6 +9,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/kuangdong/KuangDongMsg.h"
+#include "app/ui/kuangdong/KuangdongWindowIds.h"
 
 KuangDongDataPoll& KuangDongDataPoll::get() {
     static KuangDongDataPoll instance;

@@ -7,7 +7,6 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -16,6 +15,7 @@
 #include "app/ui/kuangdong/KuangDongEvents.h"
 #include "app/ui/kuangdong/KuangDongLiuLiDataPoll.h"
 #include "app/ui/kuangdong/KuangDongMsg.h"
+#include "app/ui/kuangdong/KuangdongWindowIds.h"
 #include "engine/base/StateReset.h"
 
 HG_REGISTER_WINDOW(KuangDongMainUI);

@@ -11,6 +11,7 @@
 #include "app/public/config/GuildTables.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -18,6 +19,7 @@
 #include "app/ui/legion/LegionEvents.h"
 #include "app/ui/legion/LegionMsg.h"
 #include "app/ui/legion/LegionSkillMsg.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include "engine/base/Director.h"
 #include "engine/base/Log.h"

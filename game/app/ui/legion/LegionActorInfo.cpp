@@ -14,6 +14,7 @@
 #include "app/public/config/OutfitTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/shopscore/Shopscore.h"
 

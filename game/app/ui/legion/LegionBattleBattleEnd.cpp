@@ -10,6 +10,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include "engine/ui/ImageView.h"
 

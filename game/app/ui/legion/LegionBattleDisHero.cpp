@@ -13,6 +13,7 @@
 #include "app/ui/legion/LegionBattleMsg.h"
 #include "app/ui/legion/LegionMsg.h"
 #include "app/ui/legion/LegionWarInfoParts.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include <algorithm>
 #include <cmath>

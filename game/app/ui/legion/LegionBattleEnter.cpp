@@ -13,6 +13,7 @@
 #include "app/ui/helper/GlobalFunPolygon.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBattleMsg.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include "engine/base/Log.h"
 

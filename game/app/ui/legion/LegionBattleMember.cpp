@@ -12,6 +12,7 @@
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBattleDisHero.h"
 #include "app/ui/legion/LegionWarInfoParts.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include <algorithm>
 

@@ -10,6 +10,7 @@
 #include "app/ui/legion/LegionBattleMsg.h"
 #include "app/ui/legion/LegionEvents.h"
 #include "app/ui/legion/LegionWarInfoParts.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/Text.h"

@@ -6,6 +6,7 @@
 #include "app/public/PacketEnum.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/legion/LegionActor.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 namespace LegionBattleMsg {
 namespace {

@@ -15,6 +15,7 @@
 #include "app/ui/legion/LegionBattleMsg.h"
 #include "app/ui/legion/LegionEvents.h"
 #include "app/ui/legion/LegionWarInfoParts.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include "engine/ui/ImageView.h"
 

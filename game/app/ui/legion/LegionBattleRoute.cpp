@@ -8,17 +8,19 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/GuildWarTables.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/legion/Legion.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBattleMsg.h"
 #include "app/ui/legion/LegionEvents.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include <algorithm>
 
 namespace {
 
-bool windowOpen(eUI id) {
+bool windowOpen(WindowId id) {
     GameScene* scene = GameScene::current();
     return scene != nullptr && scene->getUI(id) != nullptr;
 }
@@ -40,9 +42,9 @@ void showGoalAward(std::uint8_t id) {
 }
 
 // The war windows that stand over the hub while the fights or the defence editing go on.
-constexpr eUI kWarWindows[] = {eUI::UI_LegionBattleMain,    eUI::UI_LegionBattleCity,
-                               eUI::UI_LegionBattleAtkHero, eUI::UI_LegionBattleSearch,
-                               eUI::UI_LegionBattleDisHero, eUI::UI_LegionBattleCityDef};
+constexpr WindowId kWarWindows[] = {eUI::UI_LegionBattleMain,    eUI::UI_LegionBattleCity,
+                                    eUI::UI_LegionBattleAtkHero, eUI::UI_LegionBattleSearch,
+                                    eUI::UI_LegionBattleDisHero, eUI::UI_LegionBattleCityDef};
 
 template <class Reply>
 LegionCityInfo cityOf(const Reply& reply) {
@@ -150,7 +152,7 @@ void LegionActor::synBatState(int state) {
                 scene != nullptr && windowOpen(eUI::UI_LegionMainUI)) {
                 scene->closeHigherUI(eUI::UI_LegionMainUI, true);
             } else if (scene != nullptr) {
-                for (const eUI id : kWarWindows) {
+                for (const WindowId id : kWarWindows) {
                     scene->closeUI(id);
                 }
             }

@@ -4,6 +4,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBattleMsg.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include <string>
 

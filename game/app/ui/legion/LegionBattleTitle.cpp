@@ -5,13 +5,15 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBattleMsg.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include <string>
 #include <variant>
 
-void LegionBattleTitle::create(GameUI& host, engine::Node& node, eUI hostWindowId) {
+void LegionBattleTitle::create(GameUI& host, engine::Node& node, WindowId hostWindowId) {
     destroy();
     host_ = hostWindowId;
     const std::string layout = host.className() + " title bar";
@@ -41,7 +43,7 @@ void LegionBattleTitle::create(GameUI& host, engine::Node& node, eUI hostWindowI
     registered_ = true;
 }
 
-void LegionBattleTitle::refreshLbNum(const evt::LegionScoreReply& data, eUI /*windowId*/) {
+void LegionBattleTitle::refreshLbNum(const evt::LegionScoreReply& data, WindowId /*windowId*/) {
     std::visit(
         [this](const auto& reply) {
             if (!w_) {

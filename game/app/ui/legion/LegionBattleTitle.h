@@ -5,7 +5,7 @@
 // remove step; its two listeners sit on the event bus itself, so `destroy` must take them off.
 
 #include "app/ui/GameUI/WidgetRef.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/legion/LegionEvents.h"
 
 #include "engine/base/Node.h"
@@ -25,13 +25,13 @@ class LegionBattleTitle {
     LegionBattleTitle& operator=(const LegionBattleTitle&) = delete;
 
     // Binds the children of `Panel_top` under the node; the host records what is missing.
-    void create(GameUI& host, engine::Node& node, eUI hostWindowId);
+    void create(GameUI& host, engine::Node& node, WindowId hostWindowId);
     // Whichever window asked: every title bar shows the latest scores.
-    void refreshLbNum(const evt::LegionScoreReply& data, eUI windowId);
+    void refreshLbNum(const evt::LegionScoreReply& data, WindowId windowId);
     void showRedTip(bool flag);
     void destroy();
 
-    eUI hostWindow() const { return host_; }
+    WindowId hostWindow() const { return host_; }
 
   private:
     struct Widgets {
@@ -41,7 +41,7 @@ class LegionBattleTitle {
         WidgetRef<engine::Node> tip;
     };
 
-    eUI host_ = static_cast<eUI>(0);
+    WindowId host_ = static_cast<WindowId>(0);
     bool registered_ = false;
     // Bound from `create` to `destroy`.
     std::optional<Widgets> w_;

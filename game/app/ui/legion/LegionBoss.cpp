@@ -11,6 +11,7 @@
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionEvents.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include "engine/base/Director.h"
 

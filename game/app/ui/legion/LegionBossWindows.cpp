@@ -11,6 +11,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/TopBarUI.h"
@@ -22,6 +23,7 @@
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionBoss.h"
 #include "app/ui/legion/LegionEvents.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
@@ -44,7 +46,7 @@ std::int64_t bossNumber(const gamedata::Json& row, const char* key) {
     return found != row.end() && found->is_number() ? found->get<std::int64_t>() : 0;
 }
 
-void bossClose(eUI id) {
+void bossClose(WindowId id) {
     if (GameScene* scene = GameScene::current(); scene != nullptr && scene->getUI(id) != nullptr) {
         scene->closeUI(id);
     }
@@ -169,8 +171,8 @@ void LegionBossMainUI::legionBossStateChange() {
     const bool noBoss = data && data->errorcode == 0 && heldDataIsFresh();
     if (state == legionBossStateEnum::NoOpen || noBoss) {
         close();
-        for (eUI id : {eUI::UI_LegionBoss_RankUI, eUI::UI_LegionBoss_FightEndUI, eUI::UI_HELP,
-                       eUI::UI_Legion_ChangeName}) {
+        for (WindowId id : {eUI::UI_LegionBoss_RankUI, eUI::UI_LegionBoss_FightEndUI, eUI::UI_HELP,
+                            eUI::UI_Legion_ChangeName}) {
             bossClose(id);
         }
         return;

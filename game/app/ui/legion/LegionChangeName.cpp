@@ -6,6 +6,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"

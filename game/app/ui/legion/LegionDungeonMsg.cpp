@@ -5,11 +5,13 @@
 #include "app/network/NetInit.h"
 #include "app/public/LegionPacket.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionDungeonWindows.h"
 #include "app/ui/legion/LegionEvents.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include "engine/base/Log.h"
 

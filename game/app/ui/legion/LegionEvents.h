@@ -5,7 +5,7 @@
 #include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 #include "app/public/LegionPacket.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/legion/Legion.h"
 #include "app/ui/legion/LegionActor.h"
 
@@ -40,7 +40,7 @@ HG_EVT(LEGION_REFRESH_TOWER, 30242);
 HG_EVENT(LEGION_REFRESH_TOWER, (LegionEnemyTower, tower));
 // For the window that asked: UI_LegionBattleMain (war info) or UI_LegionBattleCity (a city).
 HG_EVT(LEGION_REFRESH_SCORE, 30241);
-HG_EVENT(LEGION_REFRESH_SCORE, (evt::LegionScoreReply, reply), (eUI, window));
+HG_EVENT(LEGION_REFRESH_SCORE, (evt::LegionScoreReply, reply), (WindowId, window));
 HG_EVT(LEGION_REFRESH_RANK_INFO, 30240);
 HG_EVENT(LEGION_REFRESH_RANK_INFO, (LegionRankArgs, rank));
 HG_EVT(LEGION_REFRESH_ATK_INFO, 30235);

@@ -9,6 +9,7 @@
 #include "app/public/config/ShopTables.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -19,6 +20,7 @@
 #include "app/ui/legion/LegionBoss.h"
 #include "app/ui/legion/LegionEvents.h"
 #include "app/ui/legion/LegionMsg.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"

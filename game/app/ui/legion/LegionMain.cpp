@@ -16,6 +16,7 @@
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionEvents.h"
 #include "app/ui/legion/LegionSkillMsg.h"
+#include "app/ui/legion/LegionWindowIds.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/Shopscore.h"
 

@@ -9,6 +9,7 @@
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionEvents.h"
 #include "app/ui/legion/LegionMsg.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"

@@ -8,6 +8,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionEvents.h"
+#include "app/ui/legion/LegionWindowIds.h"
 
 namespace LegionSkillMsg {
 namespace {

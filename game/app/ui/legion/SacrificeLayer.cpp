@@ -7,6 +7,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/CommonServices.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -16,6 +17,7 @@
 #include "app/ui/legion/LegionActor.h"
 #include "app/ui/legion/LegionEvents.h"
 #include "app/ui/legion/LegionMain.h"
+#include "app/ui/legion/LegionWindowIds.h"
 #include "app/ui/legion/SacrificeTips.h"
 
 #include "engine/actions/CompositeActions.h"

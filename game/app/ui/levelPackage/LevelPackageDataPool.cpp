@@ -7,6 +7,7 @@
 #include "app/public/LevelPackagePacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/levelPackage/LevelPackageEvents.h"
 #include "app/ui/levelPackage/LevelPackageMsg.h"
 #include "config/Config.h"

@@ -9,6 +9,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/TopBarUI.h"
@@ -18,6 +19,7 @@
 #include "app/ui/luckyHappy/LuckyHappyDataPool.h"
 #include "app/ui/luckyHappy/LuckyHappyEvents.h"
 #include "app/ui/luckyHappy/LuckyHappyMsg.h"
+#include "app/ui/luckyHappy/LuckyHappyWindowIds.h"
 #include "app/ui/luckyHappy/LuckyRewardUI.h"
 
 #include "engine/actions/Actions.h"

@@ -17,6 +17,7 @@
 #include "app/ui/midas/MidasBoxUI.h"
 #include "app/ui/midas/MidasEvents.h"
 #include "app/ui/midas/MidasMsg.h"
+#include "app/ui/midas/MidasWindowIds.h"
 
 #include <algorithm>
 

@@ -8,13 +8,13 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/ActivityEnums.h"
 #include "app/scene/GameScene.h"
-#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/ActivityPagePorts.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/midas/MidasDataPool.h"
 #include "app/ui/midas/MidasEvents.h"
+#include "app/ui/midas/MidasWindowIds.h"
 
 #include "config/Config.h"
 

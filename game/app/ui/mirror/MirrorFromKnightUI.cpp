@@ -14,6 +14,7 @@
 #include "app/ui/mirror/MirrorEvents.h"
 #include "app/ui/mirror/MirrorManager.h"
 #include "app/ui/mirror/MirrorRules.h"
+#include "app/ui/mirror/MirrorWindowIds.h"
 
 HG_REGISTER_WINDOW(MirrorFromKnightUI);
 

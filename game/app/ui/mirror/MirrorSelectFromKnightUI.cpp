@@ -6,6 +6,7 @@
 #include "app/ui/mirror/MirrorCells.h"
 #include "app/ui/mirror/MirrorManager.h"
 #include "app/ui/mirror/MirrorRules.h"
+#include "app/ui/mirror/MirrorWindowIds.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"

@@ -5,6 +5,7 @@
 #include "app/ui/mirror/MirrorCells.h"
 #include "app/ui/mirror/MirrorManager.h"
 #include "app/ui/mirror/MirrorRules.h"
+#include "app/ui/mirror/MirrorWindowIds.h"
 #include "app/ui/wing/Wing.h"
 #include "engine/base/WholeNumber.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/mirror/MirrorWindowIds.h"
 
 #include "engine/base/Director.h"
 

@@ -15,6 +15,7 @@
 #include "app/ui/mirror/MirrorEvents.h"
 #include "app/ui/mirror/MirrorManager.h"
 #include "app/ui/mirror/MirrorRules.h"
+#include "app/ui/mirror/MirrorWindowIds.h"
 
 #include "engine/ui/ImageView.h"
 

@@ -12,6 +12,7 @@
 #include "app/ui/mirror/MirrorEvents.h"
 #include "app/ui/mirror/MirrorManager.h"
 #include "app/ui/mirror/MirrorRules.h"
+#include "app/ui/mirror/MirrorWindowIds.h"
 #include "app/ui/wing/Wing.h"
 
 #include "engine/base/WholeNumber.h"

@@ -6,7 +6,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/KFPacket.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/mystery/MysteryTypes.h"
 
 #include <cstdint>
@@ -21,7 +21,7 @@ class MysteryGame {
     virtual g_qzmztype gameType() const = 0;
     virtual SortType normalSortType() const = 0;
     // The game's own window, opened from the hub.
-    virtual eUI window() const = 0;
+    virtual WindowId window() const = 0;
     // The ranking window's title image and the high ranking's entry score.
     virtual std::string rankTitle() const = 0;
     virtual std::int64_t highThreshold() const = 0;

@@ -3,12 +3,14 @@
 #include "app/global/EventManager.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/MysteryEvents.h"
 #include "app/ui/mystery/MysteryMsg.h"
 #include "app/ui/mystery/MysteryRankUI.h"
 #include "app/ui/mystery/MysteryRewards.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 #include "engine/base/WholeNumber.h"
 
 void MysteryGamePool::setNormalList(const pkt::SC_GetSortData& reply) {
@@ -70,7 +72,7 @@ void MysteryGamePool::updateTime() {
         onPlayEnded();
         MysteryDataPool::get().showRedPoint();
         if (GameScene* scene = GameScene::current()) {
-            for (const eUI id : closedAtPlayEnd()) {
+            for (const WindowId id : closedAtPlayEnd()) {
                 scene->closeUI(id);
             }
         }

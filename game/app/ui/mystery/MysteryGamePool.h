@@ -4,6 +4,7 @@
 // asked for, the rank-reward popup and the per-second tick with its play-end and claim-end steps. A game adds
 // its info record (`MysteryRecordPool`) and, where it has them, its own tick steps.
 
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/mystery/MysteryClock.h"
 #include "app/ui/mystery/MysteryGame.h"
 
@@ -37,7 +38,7 @@ class MysteryGamePool : public MysteryGame {
     virtual void onPlayEnded() {}
     virtual void onClaimEnded() {}
     // The windows the play end closes.
-    virtual std::vector<eUI> closedAtPlayEnd() const { return {window()}; }
+    virtual std::vector<WindowId> closedAtPlayEnd() const { return {window()}; }
     // More counting in the tick; true when it counted something down.
     virtual bool tickMore() { return false; }
     // The game's claim-state event with the flag's new value 0 (the pub's and the well's by default).

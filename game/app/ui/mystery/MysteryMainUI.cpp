@@ -3,11 +3,11 @@
 #include "app/global/helper/Openers.h"
 #include "app/global/helper/TimeFormats.h"
 #include "app/ui/GameUI/UIFactory.h"
-#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/mystery/MysteryEvents.h"
 #include "app/ui/mystery/MysteryGame.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 
 #include <algorithm>
 #include <string>
@@ -54,7 +54,7 @@ std::vector<int> MysteryMainUI::order(const std::array<EntryState, 4>& states) {
     return entries;
 }
 
-eUI MysteryMainUI::windowOf(int entry) {
+WindowId MysteryMainUI::windowOf(int entry) {
     switch (entry) {
         case Mystery::kEntryExplore:
             return eUI::UI_MysteryExplore;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -28,7 +29,7 @@ class MysteryMainUI : public GameUI {
     static EntryState entryState(std::int64_t play, std::int64_t claim);
     // Entries 1 to 4 ordered: open before closed, then by state, the entry order among equals.
     static std::vector<int> order(const std::array<EntryState, 4>& states);
-    static eUI windowOf(int entry);
+    static WindowId windowOf(int entry);
 
     void onShow(const UIArgs& args) override;
 

@@ -19,6 +19,7 @@
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/oneDiamondIndiana/OneDiamondIndianaEvents.h"
+#include "app/ui/oneDiamondIndiana/OneDiamondIndianaWindowIds.h"
 
 #include "engine/base/Log.h"
 

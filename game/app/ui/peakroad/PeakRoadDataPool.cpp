@@ -17,6 +17,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/peakroad/PeakRoadMsg.h"
 #include "app/ui/peakroad/PeakroadEvents.h"
+#include "app/ui/peakroad/PeakroadWindowIds.h"
 
 #include "engine/base/Log.h"
 

@@ -5,6 +5,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -15,6 +16,7 @@
 #include "app/ui/peakroad/PeakRoadMsg.h"
 #include "app/ui/peakroad/PeakRoadViews.h"
 #include "app/ui/peakroad/PeakroadEvents.h"
+#include "app/ui/peakroad/PeakroadWindowIds.h"
 
 #include "engine/base/Log.h"
 

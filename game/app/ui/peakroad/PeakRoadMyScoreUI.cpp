@@ -13,6 +13,7 @@
 #include "app/ui/peakroad/PeakRoadTables.h"
 #include "app/ui/peakroad/PeakRoadViews.h"
 #include "app/ui/peakroad/PeakroadEvents.h"
+#include "app/ui/peakroad/PeakroadWindowIds.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"

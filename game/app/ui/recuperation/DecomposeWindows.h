@@ -6,6 +6,7 @@
 // One design, `RecycleDecomposeUI`; each member gives its kind, layout, texts and fill rule.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/recuperation/Recuperation.h"
 #include "app/ui/recuperation/RecycleData.h"
 
@@ -34,7 +35,7 @@ class RecycleDecomposeUI : public GameUI {
         int kind = 0;
         const char* layout = "";
         // The id this window reports to the guide after its presses; none reports nothing.
-        std::optional<eUI> guideId;
+        std::optional<WindowId> guideId;
         // The currency its decompose pays out, shown with the player's amount; none hides the line.
         std::optional<std::int64_t> currency;
         RecycleTip description;

@@ -7,6 +7,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/boxEquipment/BoxEquipment.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -14,6 +15,7 @@
 #include "app/ui/knight/Knight.h"
 #include "app/ui/recuperation/RecoverChooseUI.h"
 #include "app/ui/recuperation/RecuperationEvents.h"
+#include "app/ui/recuperation/RecuperationWindowIds.h"
 #include "app/ui/recuperation/RecycleMsg.h"
 #include "app/ui/recuperation/RecycleView.h"
 

@@ -9,6 +9,7 @@
 #include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/recuperation/Recuperation.h"
+#include "app/ui/recuperation/RecuperationWindowIds.h"
 #include "app/ui/recuperation/RecycleView.h"
 
 #include "engine/ui/ImageView.h"

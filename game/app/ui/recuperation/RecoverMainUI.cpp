@@ -3,6 +3,7 @@
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/recuperation/Recuperation.h"
 #include "app/ui/recuperation/RecycleData.h"
@@ -71,7 +72,7 @@ void RecoverMainUI::teardown() {
     if (scene == nullptr) {
         return;
     }
-    for (const eUI tab : kTabWindows) {
+    for (const WindowId tab : kTabWindows) {
         if (scene->getUI(tab) != nullptr) {
             scene->hideUI(tab);
         }

@@ -5,9 +5,9 @@
 // frame keeps itself above the tab's window and empties every per-kind window's choice on a tab change.
 
 #include "app/ui/GameUI/GameUI.h"
-#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/common/transition/PageEvents.h"
+#include "app/ui/recuperation/RecuperationWindowIds.h"
 
 #include <array>
 #include <memory>
@@ -19,19 +19,19 @@ class RecoverMainUI : public GameUI, public CheckPageHost {
     static constexpr int kTabCount = 13;
     static constexpr int kTopBarStyle = 4;
     // The window of each tab, in tab order.
-    static constexpr std::array<eUI, kTabCount> kTabWindows{eUI::UI_WJRecover,
-                                                            eUI::UI_ZBRecover,
-                                                            eUI::UI_AQRecover,
-                                                            eUI::UI_WINGRecover,
-                                                            eUI::UI_MAGICSTONE_RECOVERUI,
-                                                            eUI::UI_WJReborn,
-                                                            eUI::UI_BWReborn,
-                                                            eUI::UI_ZBReborn,
-                                                            eUI::UI_AQReborn,
-                                                            eUI::UI_WINGReborn,
-                                                            eUI::UI_HBReborn,
-                                                            eUI::UI_Recover,
-                                                            eUI::UI_HQRecoverUI};
+    static constexpr std::array<WindowId, kTabCount> kTabWindows{eUI::UI_WJRecover,
+                                                                 eUI::UI_ZBRecover,
+                                                                 eUI::UI_AQRecover,
+                                                                 eUI::UI_WINGRecover,
+                                                                 eUI::UI_MAGICSTONE_RECOVERUI,
+                                                                 eUI::UI_WJReborn,
+                                                                 eUI::UI_BWReborn,
+                                                                 eUI::UI_ZBReborn,
+                                                                 eUI::UI_AQReborn,
+                                                                 eUI::UI_WINGReborn,
+                                                                 eUI::UI_HBReborn,
+                                                                 eUI::UI_Recover,
+                                                                 eUI::UI_HQRecoverUI};
 
     void init(const UIArgs& args) override;
     void onShow(const UIArgs& args) override;

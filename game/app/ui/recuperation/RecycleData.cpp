@@ -19,6 +19,7 @@
 #include "app/ui/boxEquipment/BoxEquipment.h"
 #include "app/ui/jindixiulian/Jindixiulian.h"
 #include "app/ui/recuperation/Recuperation.h"
+#include "app/ui/recuperation/RecuperationWindowIds.h"
 
 #include "engine/base/Log.h"
 
@@ -437,7 +438,7 @@ bool parse(int kind, const std::vector<pkt::RecycleItem>& entries, const std::ve
 
 void turnUI(int kind) {
     if (const std::optional<PreviewPage> page = previewPageOf(kind)) {
-        openWindow(static_cast<eUI>(page->window), page->page);
+        openWindow(static_cast<WindowId>(page->window), page->page);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "app/ui/redPackets/RedPacketsEvents.h"
 #include "app/ui/redPackets/RedPacketsMsg.h"
 #include "app/ui/redPackets/RedPacketsRankUI.h"
+#include "app/ui/redPackets/RedPacketsWindowIds.h"
 
 #include <algorithm>
 #include <array>

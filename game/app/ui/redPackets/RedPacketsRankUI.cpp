@@ -4,11 +4,11 @@
 #include "app/public/enum/ActivityEnums.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/WidgetBinder.h"
-#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/ActivityPagePorts.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/redPackets/RedPacketsDataPool.h"
 #include "app/ui/redPackets/RedPacketsEvents.h"
+#include "app/ui/redPackets/RedPacketsWindowIds.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/StateReset.h"

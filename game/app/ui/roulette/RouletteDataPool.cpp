@@ -21,6 +21,7 @@
 #include "app/ui/helper/TopButtonEvents.h"
 #include "app/ui/roulette/Roulette.h"
 #include "app/ui/roulette/RouletteEvents.h"
+#include "app/ui/roulette/RouletteWindowIds.h"
 #include "config/Config.h"
 
 #include "engine/base/Log.h"

@@ -7,7 +7,7 @@
 #include "app/global/EventPayload.h"
 #include "app/global/HookBag.h"
 #include "app/public/enum/ActivityEnums.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,7 +27,7 @@ struct ChoiceReward {
 
 // What a caller of the pick-one chooser recognises its answer by: its window, its activity page, or a number
 // of its own.
-using ChoiceKey = std::variant<eUI, ActivityType, std::int64_t>;
+using ChoiceKey = std::variant<WindowId, ActivityType, std::int64_t>;
 
 // Fills the chooser just opened: the caller's key and the options.
 HG_EVT(SEVEN_CHOISEENTER, 30411);

@@ -1,6 +1,7 @@
 // The opening event's jump: its window on the first week.
 
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/sevenDay/SevenDayUI.h"
 

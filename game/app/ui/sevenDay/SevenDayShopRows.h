@@ -7,7 +7,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/GameUI/WidgetRef.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/sevenDay/SevenDayTypes.h"
@@ -70,8 +70,8 @@ void drawRow(GameUI& host, ShopCell& cell, const std::string& source, const game
 // The buy in hand of one window, from the press to the reply.
 class Buyer {
   public:
-    explicit Buyer(eUI key) : key_(key) {}
-    eUI key() const { return key_; }
+    explicit Buyer(WindowId key) : key_(key) {}
+    WindowId key() const { return key_; }
 
     // The buy press; opens what the row needs (not-enough window, purchase dialog, chooser) or sends the buy.
     void press(const gamedata::Day7HotRow& row, const PurchaseHost::Ptr& host);
@@ -87,7 +87,7 @@ class Buyer {
     void send(int select, std::int64_t count);
     void openPurchase(const Triple& reward, const PurchaseHost::Ptr& host) const;
 
-    eUI key_;
+    WindowId key_;
     const gamedata::Day7HotRow* row_ = nullptr;
     int chosen_ = 0;
     bool currency_ = false;

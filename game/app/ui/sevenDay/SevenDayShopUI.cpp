@@ -1,9 +1,11 @@
 #include "app/ui/sevenDay/SevenDayShopUI.h"
 
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/sevenDay/SevenDayDataPool.h"
+#include "app/ui/sevenDay/SevenDayWindowIds.h"
 
 HG_REGISTER_WINDOW(SevenDayShopUI);
 
@@ -56,7 +58,7 @@ void SevenDayShopUI::purchase(std::int64_t count, const PurchaseExtras&) {
 }
 
 void SevenDayShopUI::choiseResult(const evt::SEVEN_CHOISERESULT& result) {
-    const eUI* key = std::get_if<eUI>(&result.key);
+    const WindowId* key = std::get_if<WindowId>(&result.key);
     if (key != nullptr && *key == eUI::UI_SevenDayShopUI) {
         buyer_.choiseResult(result.chosen, std::dynamic_pointer_cast<PurchaseHost>(shared_from_this()));
     }

@@ -6,6 +6,7 @@
 #include "app/ui/sevenDay/SevenDay.h"
 #include "app/ui/sevenDay/SevenDayEvents.h"
 #include "app/ui/sevenDay/SevenDayShopRows.h"
+#include "app/ui/sevenDay/SevenDayWindowIds.h"
 
 #include "engine/ui/TableView.h"
 

@@ -9,6 +9,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -21,6 +22,7 @@
 #include "app/ui/sevenDay/SevenDayHelpUI.h"
 #include "app/ui/sevenDay/SevenDayMsg.h"
 #include "app/ui/sevenDay/SevenDayRewardPreviewUI.h"
+#include "app/ui/sevenDay/SevenDayWindowIds.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -399,7 +401,7 @@ bool sevenDayLevelGate(std::int64_t functionId, std::int64_t tipId) {
 bool SevenDayUI::goJump(const sevenday::TaskRow& row) {
     using TransitionManager::gate;
     using TransitionManager::jump_;
-    const auto target = static_cast<eUI>(row.jump);
+    const auto target = static_cast<WindowId>(row.jump);
     switch (target) {
         case eUI::UI_EQUIPMENTSTORE:
             jump_(std::int64_t{kJumpEquipmentStore});
@@ -472,7 +474,7 @@ void SevenDayUI::pressGo(std::size_t index) {
     if (rowState(index) != "go" || rows_[index].jump == 0) {
         return;
     }
-    const auto target = static_cast<eUI>(rows_[index].jump);
+    const auto target = static_cast<WindowId>(rows_[index].jump);
     if (!goJump(rows_[index])) {
         return;
     }
@@ -647,7 +649,7 @@ void SevenDayUI::updateCellInfo(const evt::SEVEN_UPDATEINFO& update) {
 }
 
 void SevenDayUI::choiseResult(const evt::SEVEN_CHOISERESULT& result) {
-    const eUI* key = std::get_if<eUI>(&result.key);
+    const WindowId* key = std::get_if<WindowId>(&result.key);
     if (key == nullptr || *key != eUI::UI_SevenDayUI) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/helper/ClonedRows.h"
 #include "app/ui/sevenDay/SevenDay.h"

@@ -5,6 +5,7 @@
 #include "app/public/ShareChargePacket.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/shareCharge/ShareChargeWindowIds.h"
 #include "app/ui/shareCharge/shareChargeEvents.h"
 
 #include "engine/base/Log.h"

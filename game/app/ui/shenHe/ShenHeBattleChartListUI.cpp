@@ -14,6 +14,7 @@
 #include "app/ui/shenHe/ShenHeDataPool.h"
 #include "app/ui/shenHe/ShenHeMsg.h"
 #include "app/ui/shenHe/ShenHeTables.h"
+#include "app/ui/shenHe/ShenHeWindowIds.h"
 #include "app/ui/shenHe/ShenHeWindowParts.h"
 
 #include "engine/actions/CompositeActions.h"

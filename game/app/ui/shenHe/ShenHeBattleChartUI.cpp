@@ -8,6 +8,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenHe/ShenHeBattleChartListUI.h"
@@ -15,6 +16,7 @@
 #include "app/ui/shenHe/ShenHeEvents.h"
 #include "app/ui/shenHe/ShenHeMsg.h"
 #include "app/ui/shenHe/ShenHeTables.h"
+#include "app/ui/shenHe/ShenHeWindowIds.h"
 #include "app/ui/shenHe/ShenHeWindowParts.h"
 
 #include "engine/ui/Controls.h"

@@ -22,6 +22,7 @@
 #include "app/ui/shenHe/ShenHeWindowParts.h"
 
 #include "app/public/config/TextTable.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"

@@ -16,6 +16,7 @@
 #include "app/ui/shenHe/ShenHeEvents.h"
 #include "app/ui/shenHe/ShenHeMsg.h"
 #include "app/ui/shenHe/ShenHeTables.h"
+#include "app/ui/shenHe/ShenHeWindowIds.h"
 
 #include "engine/base/Log.h"
 

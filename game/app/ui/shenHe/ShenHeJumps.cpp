@@ -1,8 +1,10 @@
 // The soul masters' jumps that ask for their data as the window opens.
 
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/shenHe/ShenHeMsg.h"
+#include "app/ui/shenHe/ShenHeWindowIds.h"
 
 HG_FEATURE_JUMPS(ShenHe) {
     add(78, "shenheChallenge", [](const EventArgs&) {

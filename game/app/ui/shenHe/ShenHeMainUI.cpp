@@ -7,10 +7,12 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"
 #include "app/ui/shenHe/ShenHeEvents.h"
 #include "app/ui/shenHe/ShenHeMsg.h"
+#include "app/ui/shenHe/ShenHeWindowIds.h"
 #include "app/ui/shenHe/ShenHeWindowParts.h"
 
 #include "engine/ui/ImageView.h"

@@ -7,6 +7,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenHe/ShenHeDataPool.h"
 #include "app/ui/shenHe/ShenHeMsg.h"
+#include "app/ui/shenHe/ShenHeWindowIds.h"
 #include "app/ui/shenHe/ShenHeWindowParts.h"
 
 #include "engine/ui/Button.h"

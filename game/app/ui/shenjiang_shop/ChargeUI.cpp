@@ -12,6 +12,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/sdkMgr/SdkMgr.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/SafeMarkup.h"

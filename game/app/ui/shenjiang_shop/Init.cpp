@@ -9,6 +9,7 @@
 #include "app/scene/GameScene.h"
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneServices.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/common/CommonServices.h"
 #include "app/ui/common/MainCityEntryPorts.h"

@@ -27,7 +27,9 @@
 #include "app/ui/shenjiang_shop/ShenjiangShopEvents.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/CommonServices.h"
+#include "app/ui/shenjiang_shop/ShenjiangShopWindowIds.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"

@@ -15,6 +15,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/Knight.h"
 #include "app/ui/shenjiang_shop/ShenYouUpgradeUI.h"
+#include "app/ui/shenjiang_shop/ShenjiangShopWindowIds.h"
 
 #include "engine/ui/ImageView.h"
 

@@ -15,6 +15,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
@@ -24,6 +25,7 @@
 #include "app/ui/knight/Knight.h"
 #include "app/ui/sevenDay/SevenDay.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
+#include "app/ui/shenjiang_shop/ShenjiangShopWindowIds.h"
 #include "app/ui/shenjiang_shop/ShopMgr.h"
 
 #include "engine/actions/CompositeActions.h"
@@ -147,7 +149,7 @@ void ShenYu::build() {
             0);
     });
     registEvent([this](const evt::SEVEN_CHOISERESULT& result) {
-        const auto* key = std::get_if<eUI>(&result.key);
+        const auto* key = std::get_if<WindowId>(&result.key);
         if (key != nullptr && *key == eUI::UI_ShenYu) {
             onChoice(result.chosen);
         }

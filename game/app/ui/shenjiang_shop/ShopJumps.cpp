@@ -5,6 +5,7 @@
 #include "app/public/HeroStorePacket.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/helper/GlobalFunLayout.h"

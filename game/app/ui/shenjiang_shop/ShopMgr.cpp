@@ -10,6 +10,7 @@
 #include "app/public/StoreVipPacket.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/transition/TransitionManager.h"
@@ -18,6 +19,7 @@
 #include "app/ui/helper/ShopTypes.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shenjiang_shop/ShenjiangShopEvents.h"
+#include "app/ui/shenjiang_shop/ShenjiangShopWindowIds.h"
 #include "app/ui/shenjiang_shop/StoreUI.h"
 
 #include "engine/base/Log.h"

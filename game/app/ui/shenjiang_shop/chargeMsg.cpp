@@ -10,6 +10,7 @@
 #include "app/public/StoreVipPacket.h"
 #include "app/scene/GameScene.h"
 #include "app/sdkMgr/SdkMgr.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"

@@ -13,6 +13,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/FeatureServices.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
@@ -20,6 +21,7 @@
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjiangge/ShenJiangGetItem.h"
+#include "app/ui/shenjiangge/ShenjianggeWindowIds.h"
 #include "app/ui/shenjiangge/SoulWpForgingEvents.h"
 #include "app/ui/shenjiangge/SoulWpForgingMsg.h"
 

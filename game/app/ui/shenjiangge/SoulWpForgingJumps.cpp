@@ -1,6 +1,7 @@
 // The soul-weapon forge's jump: the window on its first page, and the forge's data.
 
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/shenjiangge/Shenjiangge.h"
 #include "app/ui/shenjiangge/SoulWpForgingMsg.h"

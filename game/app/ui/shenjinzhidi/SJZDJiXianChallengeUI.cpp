@@ -11,6 +11,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/shop/ShopGoldNotEnoughUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -18,6 +19,7 @@
 #include "app/ui/shenjinzhidi/SJZDBuyCountUI.h"
 #include "app/ui/shenjinzhidi/SJZDEvents.h"
 #include "app/ui/shenjinzhidi/SJZDJiXianFirstWinUI.h"
+#include "app/ui/shenjinzhidi/ShenjinzhidiWindowIds.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/base/Log.h"

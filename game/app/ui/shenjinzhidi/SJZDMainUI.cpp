@@ -15,6 +15,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/battle/Battle.h"
@@ -27,6 +28,7 @@
 #include "app/ui/shenjinzhidi/SJZDData.h"
 #include "app/ui/shenjinzhidi/SJZDEvents.h"
 #include "app/ui/shenjinzhidi/SJZDMsg.h"
+#include "app/ui/shenjinzhidi/ShenjinzhidiWindowIds.h"
 #include "app/ui/shopscore/Shopscore.h"
 #include "app/ui/wanfa/Wanfa.h"
 
@@ -258,7 +260,7 @@ void SJZDMainUI::teardown() {
     }
 }
 
-void SJZDMainUI::openChild(eUI id) {
+void SJZDMainUI::openChild(WindowId id) {
     showUI(id);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/wanfa/Wanfa.h"
 
 #include "engine/ui/Button.h"
@@ -123,7 +124,7 @@ class SJZDMainUI : public GameUI {
     void drawShopMark();
     void drawRenown();
     void onBattleOver(const std::optional<std::int64_t>& fightType);
-    void openChild(eUI id);
+    void openChild(WindowId id);
 
     SjzdRecord data_;
     std::optional<Widgets> widgets_;

@@ -8,6 +8,7 @@
 #include "app/ui/GameUI/UIFactory.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
+#include "app/ui/shenjinzhidi/ShenjinzhidiWindowIds.h"
 #include "engine/base/WholeNumber.h"
 
 #include <cmath>

@@ -6,6 +6,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/ChargeCards.h"
+#include "app/ui/shopscore/ShopscoreWindowIds.h"
 
 #include "engine/base/Log.h"
 

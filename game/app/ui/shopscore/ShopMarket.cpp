@@ -7,6 +7,7 @@
 #include "app/public/FactionShopPacket.h"
 #include "app/scene/GameScene.h"
 #include "app/scene/PortSetRegistration.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/FeatureServices.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/ShopScoreUI.h"

@@ -9,6 +9,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/PortSetRegistration.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/Shen_JZDnew/ShenJZDnew.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"

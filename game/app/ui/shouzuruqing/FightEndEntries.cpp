@@ -1,9 +1,11 @@
 // The result dispatch's rows of the demon invasion and the world boss and the demon result window's hook,
 // added once as the program starts.
 
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/fightend/Fightend.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
+#include "app/ui/shouzuruqing/ShouzuruqingWindowIds.h"
 
 #include <optional>
 

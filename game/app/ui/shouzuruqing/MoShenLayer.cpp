@@ -25,6 +25,7 @@
 #include "app/ui/shouzuruqing/MoShenEvents.h"
 #include "app/ui/shouzuruqing/MoShenInfoDialog.h"
 #include "app/ui/shouzuruqing/MoShenMsg.h"
+#include "app/ui/shouzuruqing/ShouzuruqingWindowIds.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 
 #include "engine/ui/Controls.h"

@@ -25,6 +25,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/shouzuruqing/MoShenEvents.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
+#include "app/ui/shouzuruqing/ShouzuruqingWindowIds.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 #include "app/ui/tequan/Tequan.h"
 

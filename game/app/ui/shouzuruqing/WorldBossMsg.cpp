@@ -13,6 +13,7 @@
 #include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/knight/Knight.h"
+#include "app/ui/shouzuruqing/ShouzuruqingWindowIds.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 #include "app/ui/shouzuruqing/WorldBossEvents.h"
 

@@ -9,6 +9,7 @@
 #include "app/ui/common/shop/CommonBuyTimesUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
+#include "app/ui/shouzuruqing/ShouzuruqingWindowIds.h"
 #include "app/ui/shouzuruqing/WorldBossActor.h"
 #include "app/ui/shouzuruqing/WorldBossEvents.h"
 

@@ -4,11 +4,13 @@
 #include "app/global/helper/HelpTable.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/HelpUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/strategy/StrategyInfoUI.h"
+#include "app/ui/strategy/StrategyWindowIds.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"

@@ -16,6 +16,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -25,6 +26,7 @@
 #include "app/ui/tequan/TeQuanCheckpointInfoUI.h"
 #include "app/ui/tequan/TeQuanEvents.h"
 #include "app/ui/tequan/TeQuanMsg.h"
+#include "app/ui/tequan/TequanWindowIds.h"
 
 #include "config/Config.h"
 

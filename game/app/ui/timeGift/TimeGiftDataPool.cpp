@@ -12,6 +12,7 @@
 #include "app/ui/timeGift/TimeGiftEvents.h"
 #include "app/ui/timeGift/TimeGiftLotteryUI.h"
 #include "app/ui/timeGift/TimeGiftMainUI.h"
+#include "app/ui/timeGift/TimeGiftWindowIds.h"
 
 #include "engine/base/Log.h"
 

@@ -15,6 +15,7 @@
 #include "app/ui/train/TrainEvents.h"
 #include "app/ui/train/TrainInfoUI.h"
 #include "app/ui/train/TrainShopUI.h"
+#include "app/ui/train/TrainWindowIds.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

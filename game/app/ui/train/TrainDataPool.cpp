@@ -6,8 +6,8 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/FubenModule.h"
-#include "app/ui/GameUI/eUI.h"
 #include "app/ui/train/TrainEvents.h"
+#include "app/ui/train/TrainWindowIds.h"
 
 #include "engine/base/Log.h"
 

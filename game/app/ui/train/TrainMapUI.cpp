@@ -4,12 +4,14 @@
 #include "app/public/config/DungeonTables.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/train/TrainChapterUI.h"
 #include "app/ui/train/TrainDataPool.h"
 #include "app/ui/train/TrainEvents.h"
+#include "app/ui/train/TrainWindowIds.h"
 
 #include "engine/base/Log.h"
 

@@ -20,6 +20,7 @@
 #include "app/ui/treasure/TreasureChooseHg.h"
 #include "app/ui/treasure/TreasureComposeUI.h"
 #include "app/ui/treasure/TreasureMsg.h"
+#include "app/ui/treasure/TreasureWindowIds.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/EaseActions.h"

@@ -16,6 +16,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/common/quickuse/QuickComposeUI.h"
 #include "app/ui/extends/UIExtends.h"
@@ -25,6 +26,7 @@
 #include "app/ui/helper/GlobalFunSound.h"
 #include "app/ui/treasure/AutoUseJLDTipsUI.h"
 #include "app/ui/treasure/TreasureMsg.h"
+#include "app/ui/treasure/TreasureWindowIds.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"

@@ -9,6 +9,7 @@
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/extends/UIExtends.h"
@@ -16,6 +17,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/treasure/TreasureDevelopeUI.h"
 #include "app/ui/treasure/TreasureResultUI.h"
+#include "app/ui/treasure/TreasureWindowIds.h"
 
 #include "engine/base/Log.h"
 
@@ -429,7 +431,7 @@ void TreasureDevelopeUI::onInfused(const evt::UPDATE_FABAO_SC_FILING& done) {
     const bag::FabaoPtr before = data_;
     const bag::FabaoPtr after = done.record;
     const std::int64_t newLevel = after->data.fllevel;
-    const auto openResult = [this, after](eUI window) {
+    const auto openResult = [this, after](WindowId window) {
         data_ = after;
         resyncWorn();
         showUI(window, FuLingResult{floldData_, makeFLShowData(*after)});

@@ -13,6 +13,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"

@@ -13,6 +13,7 @@
 #include "app/public/config/TextTable.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/extends/UIExtends.h"
@@ -21,6 +22,7 @@
 #include "app/ui/knight/Knight.h"
 #include "app/ui/treasure/TreasureDevelopeUI.h"
 #include "app/ui/treasure/TreasureMsg.h"
+#include "app/ui/treasure/TreasureWindowIds.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"

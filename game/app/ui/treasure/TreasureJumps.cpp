@@ -1,6 +1,7 @@
 // The treasure compose window's jump: it opens on the first composable treasure, as from the mode hub.
 
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/treasure/Treasure.h"
 

@@ -20,6 +20,7 @@
 
 #include "app/ui/common/CommonServices.h"
 #include "app/ui/treasure/TreasureComposeUI.h"
+#include "app/ui/treasure/TreasureWindowIds.h"
 #include "engine/base/Log.h"
 #include "engine/base/StateReset.h"
 

@@ -6,10 +6,12 @@
 #include "app/public/config/TextTable.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/treasure/TreasureMsg.h"
+#include "app/ui/treasure/TreasureWindowIds.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"

@@ -27,7 +27,7 @@ namespace {
 
 constexpr std::int64_t kDaySeconds = 86400;
 
-void closeVelkarisWindow(eUI id) {
+void closeVelkarisWindow(WindowId id) {
     if (GameScene* scene = GameScene::current()) {
         scene->closeUI(id);
     }

@@ -1,6 +1,7 @@
 // Velkaris's jumps: its main window (through its own entry rules) and its shop.
 
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/transition/TransitionManager.h"
 #include "app/ui/velkaris/VelkarisDataPool.h"
 #include "app/ui/velkaris/VelkarisMsg.h"

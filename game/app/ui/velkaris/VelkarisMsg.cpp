@@ -33,8 +33,9 @@ void closePassWindows() {
     if (scene == nullptr) {
         return;
     }
-    for (const eUI id : {eUI::UI_VELKARIS_MAINUI, eUI::UI_VELKARIS_BUYLEVELUI, eUI::UI_VELKARIS_BUYMONEYUI,
-                         eUI::UI_VELKARIS_TASKUI, eUI::UI_VELKARIS_SHOPUI, eUI::UI_VELKARIS_ACTIVITYUI}) {
+    for (const WindowId id :
+         {eUI::UI_VELKARIS_MAINUI, eUI::UI_VELKARIS_BUYLEVELUI, eUI::UI_VELKARIS_BUYMONEYUI,
+          eUI::UI_VELKARIS_TASKUI, eUI::UI_VELKARIS_SHOPUI, eUI::UI_VELKARIS_ACTIVITYUI}) {
         scene->closeUI(id);
     }
 }

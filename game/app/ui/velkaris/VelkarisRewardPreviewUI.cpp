@@ -4,6 +4,7 @@
 #include "app/global/helper/TimeFormats.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/enccenter/Enccenter.h"
 #include "app/ui/helper/GlobalFunEffects.h"

@@ -2,6 +2,7 @@
 // owns, added once as the program starts.
 
 #include "app/ui/FubenModule/FubenModule.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/fightend/Fightend.h"
 #include "app/ui/wanfa/Wanfa.h"

@@ -10,6 +10,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/PeakArena/PeakArena.h"
 #include "app/ui/Shen_JZDnew/ShenJZDnew.h"

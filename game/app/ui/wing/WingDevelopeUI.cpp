@@ -12,6 +12,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/SafeMarkup.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/extends/UIExtends.h"
@@ -20,6 +21,7 @@
 #include "app/ui/wing/WingDataPool.h"
 #include "app/ui/wing/WingEvents.h"
 #include "app/ui/wing/WingMsg.h"
+#include "app/ui/wing/WingWindowIds.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

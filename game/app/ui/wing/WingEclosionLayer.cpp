@@ -8,6 +8,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -16,6 +17,7 @@
 #include "app/ui/wing/WingDevelopeUI.h"
 #include "app/ui/wing/WingEvents.h"
 #include "app/ui/wing/WingMsg.h"
+#include "app/ui/wing/WingWindowIds.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

@@ -15,6 +15,7 @@
 #include "app/public/config/ItemTables.h"
 #include "app/public/config/TextTable.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -22,6 +23,7 @@
 #include "app/ui/wing/WingDataPool.h"
 #include "app/ui/wing/WingDevelopeUI.h"
 #include "app/ui/wing/WingMsg.h"
+#include "app/ui/wing/WingWindowIds.h"
 
 #include "engine/base/Log.h"
 

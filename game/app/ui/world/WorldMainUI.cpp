@@ -15,6 +15,7 @@
 #include "app/ui/world/WorldData.h"
 #include "app/ui/world/WorldEvents.h"
 #include "app/ui/world/WorldMainMsg.h"
+#include "app/ui/world/WorldWindowIds.h"
 
 #include "config/Config.h"
 

@@ -19,6 +19,7 @@
 #include "app/ui/wubao/GlazeBallEvents.h"
 #include "app/ui/wubao/GlazeBallMsg.h"
 #include "app/ui/wubao/GlazeBallTables.h"
+#include "app/ui/wubao/WubaoWindowIds.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/EaseActions.h"

@@ -7,6 +7,7 @@
 #include "app/public/config/HeroGrowthTables.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/dropinfo/DropInfoJueXingUI.h"
 #include "app/ui/common/dropinfo/DropinfoEvents.h"
 #include "app/ui/helper/GlobalFunEffects.h"

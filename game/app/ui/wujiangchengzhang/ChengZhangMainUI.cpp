@@ -10,6 +10,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIShowTips.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/common/TopBarUI.h"
@@ -18,6 +19,7 @@
 #include "app/ui/knight/Knight.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 #include "app/ui/wujiangchengzhang/WJTianMingTipsUI.h"
+#include "app/ui/wujiangchengzhang/WujiangchengzhangWindowIds.h"
 
 #include "engine/base/Log.h"
 
@@ -70,7 +72,7 @@ const std::array<ChengZhangMainUI::Tab, ChengZhangMainUI::kTabs>& ChengZhangMain
     return kTable;
 }
 
-std::optional<eUI> ChengZhangMainUI::tabWindow(int tab) {
+std::optional<WindowId> ChengZhangMainUI::tabWindow(int tab) {
     if (tab < 1 || tab > kTabs) {
         return std::nullopt;
     }
@@ -191,7 +193,7 @@ void ChengZhangMainUI::onShow(const UIArgs& args) {
 }
 
 void ChengZhangMainUI::onHide() {
-    if (const std::optional<eUI> window = tabWindow(tab_)) {
+    if (const std::optional<WindowId> window = tabWindow(tab_)) {
         hide(*window);
     }
 }
@@ -251,7 +253,7 @@ void ChengZhangMainUI::showCurrentTab() {
     } else {
         engine::log::error("ChengZhangMainUI: hero {} is no longer in the inventory", hero_->data.uuid);
     }
-    const std::optional<eUI> window = tabWindow(tab_);
+    const std::optional<WindowId> window = tabWindow(tab_);
     if (!window) {
         return;
     }
@@ -316,7 +318,7 @@ void ChengZhangMainUI::touchTab(int tab) {
 }
 
 void ChengZhangMainUI::back() {
-    if (const std::optional<eUI> window = tabWindow(tab_)) {
+    if (const std::optional<WindowId> window = tabWindow(tab_)) {
         EventManager::sendEvent(evt::CHENGZHANG_CLOSE{toInt(*window)});
     }
     PendingWindowCall& pending = PendingWindowCall::get();
@@ -349,7 +351,7 @@ void ChengZhangMainUI::returnStep() {
         EventManager::sendEvent(evt::KNIGHT_SET_SELECTPOS{*position_, true});
     }
     if (scene->checkHideOther(eUI::UI_ChengZhangMain)) {
-        const std::optional<eUI> window = tabWindow(tab_);
+        const std::optional<WindowId> window = tabWindow(tab_);
         hide();
         if (window) {
             scene->hideUI(*window);

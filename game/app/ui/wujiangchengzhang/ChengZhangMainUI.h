@@ -7,6 +7,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/wujiangchengzhang/WJHeroArgs.h"
 
 #include "engine/ui/Button.h"
@@ -32,11 +33,11 @@ class ChengZhangMainUI : public GameUI {
     struct Tab {
         int functionId = 0;
         int openLevelId = 0;
-        eUI window{};
+        WindowId window{};
     };
     static const std::array<Tab, kTabs>& tabs();
     // The tab window of a tab number; none outside 1 to 8.
-    static std::optional<eUI> tabWindow(int tab);
+    static std::optional<WindowId> tabWindow(int tab);
     // Whether the tab's enable rule lets the player into it for the hero (tab 1 to 8).
     static bool isTabEnabled(const bag::HeroRecord& hero, int tab);
     // What a tap on a locked tab says.

@@ -9,6 +9,7 @@
 #include "app/public/bagsystem/ItemValue.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonNewMessageBox.h"
 #include "app/ui/guide/Guide.h"
 #include "app/ui/helper/GlobalFunLayout.h"

@@ -17,6 +17,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonUIMsBox.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/common/dropinfo/DropInfoJueXingUI.h"
@@ -27,6 +28,7 @@
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/midas/Midas.h"
+#include "app/ui/wujiangchengzhang/WujiangchengzhangWindowIds.h"
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/EaseActions.h"

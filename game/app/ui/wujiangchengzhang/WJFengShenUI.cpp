@@ -13,12 +13,14 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/wujiangchengzhang/GrowthDisplay.h"
 #include "app/ui/wujiangchengzhang/WJFengShenJiHuo.h"
 #include "app/ui/wujiangchengzhang/WJFengShenYuLan.h"
 #include "app/ui/wujiangchengzhang/WJHeroArgs.h"
+#include "app/ui/wujiangchengzhang/WujiangchengzhangWindowIds.h"
 
 #include "engine/base/Log.h"
 

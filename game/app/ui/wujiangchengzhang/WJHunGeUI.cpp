@@ -7,6 +7,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/extends/UIExtends.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -17,6 +18,7 @@
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 #include "app/ui/wujiangchengzhang/WJHunGeShowAllUI.h"
 #include "app/ui/wujiangchengzhang/WJHunGeXiHunUI.h"
+#include "app/ui/wujiangchengzhang/WujiangchengzhangWindowIds.h"
 #include "engine/base/WholeNumber.h"
 
 #include <algorithm>

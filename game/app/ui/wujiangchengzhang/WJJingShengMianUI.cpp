@@ -7,6 +7,7 @@
 #include "app/ui/wujiangchengzhang/WJHeroArgs.h"
 #include "app/ui/wujiangchengzhang/WJJingShengTinfuUI.h"
 #include "app/ui/wujiangchengzhang/WJjingShengMsg.h"
+#include "app/ui/wujiangchengzhang/WujiangchengzhangWindowIds.h"
 
 #include "engine/base/Log.h"
 

@@ -3,9 +3,11 @@
 #include "app/global/EventManager.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
+#include "app/ui/wujiangchengzhang/WujiangchengzhangWindowIds.h"
 
 #include <algorithm>
 #include <array>
@@ -17,9 +19,9 @@ namespace {
 constexpr int kDestinyTab = 4;
 
 // Held windows that are tabs the growth window shows again itself.
-bool isFrameTab(eUI id) {
-    constexpr std::array<eUI, 4> kTabs{eUI::UI_WuJiangChengZhang, eUI::UI_WJTuPo, eUI::UI_WJPeiYang,
-                                       eUI::UI_WJAwake};
+bool isFrameTab(WindowId id) {
+    constexpr std::array<WindowId, 4> kTabs{eUI::UI_WuJiangChengZhang, eUI::UI_WJTuPo, eUI::UI_WJPeiYang,
+                                            eUI::UI_WJAwake};
     return std::find(kTabs.begin(), kTabs.end(), id) != kTabs.end();
 }
 

@@ -16,6 +16,7 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
 #include "app/ui/helper/GlobalFunEffects.h"
@@ -27,6 +28,7 @@
 #include "app/ui/wujiangchengzhang/WJTianMingOkUI.h"
 #include "app/ui/wujiangchengzhang/WJTianMingTipsUI.h"
 #include "app/ui/wujiangchengzhang/WuJiangMsg.h"
+#include "app/ui/wujiangchengzhang/WujiangchengzhangWindowIds.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

@@ -17,6 +17,7 @@
 #include "app/scene/MainSceneExit.h"
 #include "app/scene/SceneEvents.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/common/HeroGrowthShared.h"
 #include "app/ui/common/dropinfo/DropinfoAcquireUI.h"
@@ -27,6 +28,7 @@
 #include "app/ui/wujiangchengzhang/GrowthDisplay.h"
 #include "app/ui/wujiangchengzhang/GrowthEvents.h"
 #include "app/ui/wujiangchengzhang/WJTuPoOkUI.h"
+#include "app/ui/wujiangchengzhang/WujiangchengzhangWindowIds.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"

@@ -5,6 +5,7 @@
 #include "app/public/bagsystem/BagTables.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/MsgBoxMgr/CommonYesOrNoUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/xinfaSystem/XinFaStrengthenInfo.h"
@@ -12,6 +13,7 @@
 #include "app/ui/xinfaSystem/XinfaEvents.h"
 #include "app/ui/xinfaSystem/XinfaMsg.h"
 #include "app/ui/xinfaSystem/XinfaRules.h"
+#include "app/ui/xinfaSystem/XinfaSystemWindowIds.h"
 
 #include "engine/base/Log.h"
 

@@ -11,6 +11,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/public/player/PlayerRecords.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -19,6 +20,7 @@
 #include "app/ui/xinfaSystem/XinfaEvents.h"
 #include "app/ui/xinfaSystem/XinfaMsg.h"
 #include "app/ui/xinfaSystem/XinfaRules.h"
+#include "app/ui/xinfaSystem/XinfaSystemWindowIds.h"
 #include "app/ui/xinfaSystem/XinfaTables.h"
 
 #include "engine/actions/CompositeActions.h"

@@ -30,6 +30,7 @@
 
 #include "app/global/helper/Checks.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/boxEquipment/BoxEquipmentWindowIds.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_MainLayerUI.h"
 #include "app/ui/common/MainCityEntryPorts.h"
 

@@ -11,6 +11,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include "app/global/GlobaVar.h"
+#include "app/ui/GameUI/eUI.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"

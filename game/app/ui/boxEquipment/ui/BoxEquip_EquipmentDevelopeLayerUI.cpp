@@ -8,6 +8,8 @@
 #include "app/public/player/PlayerRecords.h"
 #include "app/scene/GameScene.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
+#include "app/ui/boxEquipment/BoxEquipmentWindowIds.h"
 #include "app/ui/boxEquipment/data/BoxEquip_boxData.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_JinjieResultUI.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_QhDaShiUI.h"

@@ -4,6 +4,7 @@
 
 #include "app/ModuleRegistry.h"
 #include "app/ui/GameUI/eUI.h"
+#include "app/ui/common/CommonWindowIds.h"
 #include "app/ui/common/dropinfo/DropinfoMsg.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
@@ -13,9 +14,9 @@ namespace {
 
 void loadDropinfo() {
     DropinfoMsg::registerHandlers();
-    std::vector<eUI>& popUps = GlobalFun::GOTO_CLOSEUILIST();
-    for (const eUI id : {eUI::UI_DropinfoCompose, eUI::UI_DropInfoJueXing, eUI::UI_DropinfoAcquire,
-                         eUI::UI_DropinfoDropInfo}) {
+    std::vector<WindowId>& popUps = GlobalFun::GOTO_CLOSEUILIST();
+    for (const WindowId id : {eUI::UI_DropinfoCompose, eUI::UI_DropInfoJueXing, eUI::UI_DropinfoAcquire,
+                              eUI::UI_DropinfoDropInfo}) {
         if (std::find(popUps.begin(), popUps.end(), id) == popUps.end()) {
             popUps.push_back(id);
         }

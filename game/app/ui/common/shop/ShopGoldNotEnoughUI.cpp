@@ -2,6 +2,7 @@
 
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/UIFactory.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/helper/GlobalFunEffects.h"
 
@@ -43,7 +44,7 @@ void ShopGoldNotEnoughUI::onShow(const UIArgs& args) {
     }
 }
 
-void ShopGoldNotEnoughUI::leaveFor(eUI window) {
+void ShopGoldNotEnoughUI::leaveFor(WindowId window) {
     showUI(window);
     close();
 }

@@ -5,6 +5,7 @@
 // the diamond claim window with a fixed title; anything else to the recharge window.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,7 +27,7 @@ class ShopGoldNotEnoughUI : public GameUI {
 
   private:
     void build() override;
-    void leaveFor(eUI window);
+    void leaveFor(WindowId window);
 
     Args args_;
     bool popped_ = false;

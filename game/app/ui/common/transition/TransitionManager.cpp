@@ -7,6 +7,7 @@
 #include "app/public/ShopPacket.h"
 #include "app/public/enum/ActivityEnums.h"
 #include "app/scene/GameScene.h"
+#include "app/ui/GameUI/eUI.h"
 #include "app/ui/common/transition/GetWayTables.h"
 #include "app/ui/common/transition/PageEvents.h"
 #include "app/ui/helper/GlobalFunLayout.h"
@@ -242,7 +243,7 @@ bool gate(std::int64_t functionId) {
     return GlobalFun::funcIsOpen(functionId, true);
 }
 
-JumpEntry opens(eUI id, std::optional<std::int64_t> functionId) {
+JumpEntry opens(WindowId id, std::optional<std::int64_t> functionId) {
     return [id, functionId](const EventArgs&) {
         if (!functionId || gate(*functionId)) {
             openWindow(id);

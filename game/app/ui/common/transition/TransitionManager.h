@@ -7,7 +7,7 @@
 
 #include "app/global/EventArgs.h"
 #include "app/global/EventPayload.h"
-#include "app/ui/GameUI/eUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <concepts>
 #include <cstdint>
@@ -127,7 +127,7 @@ JumpEntry takes(Run run) {
 // "open n": false, after the function's own closed tip, while function n is closed.
 bool gate(std::int64_t functionId);
 // An entry that opens a window with no arguments, after an optional open check.
-JumpEntry opens(eUI id, std::optional<std::int64_t> functionId = std::nullopt);
+JumpEntry opens(WindowId id, std::optional<std::int64_t> functionId = std::nullopt);
 // "<open level of the function><text>", the closed tips that name a level.
 std::string levelTip(std::int64_t functionId, std::string_view text);
 

@@ -12,6 +12,7 @@
 #include "app/ui/helper/GlobalFunSound.h"
 #include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/MysteryMsg.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 #include "app/ui/mystery/explore/ExploreEvents.h"
 #include "app/ui/mystery/explore/ExploreMsg.h"
 #include "app/ui/mystery/explore/ExploreSideUI.h"

@@ -9,6 +9,7 @@
 #include "app/public/MysteryPacket.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/mystery/MysteryGamePool.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 #include "app/ui/mystery/explore/ExploreTables.h"
 #include "app/ui/mystery/match/MysteryPrice.h"
 
@@ -77,7 +78,7 @@ class ExploreDataPool final : public MysteryRecordPool<pkt::SC_XDTM_OpenDlg> {
     int entry() const override { return Mystery::kEntryExplore; }
     g_qzmztype gameType() const override { return g_qzmztype::XDTM; }
     SortType normalSortType() const override { return SortType::XDTMScore; }
-    eUI window() const override { return eUI::UI_MysteryExplore; }
+    WindowId window() const override { return eUI::UI_MysteryExplore; }
     std::string rankTitle() const override { return "mystery/tanmipaihangbang.png"; }
     std::int64_t highThreshold() const override { return static_cast<std::int64_t>(kHighThreshold); }
     void requestInfo() override;

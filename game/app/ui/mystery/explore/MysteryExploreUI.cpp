@@ -11,6 +11,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/knight/Knight.h"
 #include "app/ui/mystery/MysteryEvents.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 #include "app/ui/mystery/explore/ExploreDataPool.h"
 #include "app/ui/mystery/explore/ExploreEvents.h"
 #include "app/ui/mystery/explore/ExploreMsg.h"

@@ -13,6 +13,7 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/MysteryMsg.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 #include "app/ui/mystery/match/MatchEvents.h"
 #include "app/ui/mystery/match/MatchMsg.h"
 #include "app/ui/mystery/match/MatchTables.h"

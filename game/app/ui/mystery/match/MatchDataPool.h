@@ -7,6 +7,7 @@
 
 #include "app/public/MysteryPacket.h"
 #include "app/ui/mystery/MysteryGamePool.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 #include "app/ui/mystery/match/MysteryPrice.h"
 
 #include <cstdint>
@@ -51,7 +52,7 @@ class MatchDataPool final : public MysteryRecordPool<pkt::SC_HSDB_OpenDlg> {
     int entry() const override { return Mystery::kEntryMatch; }
     g_qzmztype gameType() const override { return g_qzmztype::HSDB; }
     SortType normalSortType() const override { return SortType::HSDBScore; }
-    eUI window() const override { return eUI::UI_MysteryMatch; }
+    WindowId window() const override { return eUI::UI_MysteryMatch; }
     std::string rankTitle() const override { return "mystery/duobaoz.png"; }
     std::int64_t highThreshold() const override { return kHighScore; }
     void requestInfo() override;

@@ -9,6 +9,7 @@
 #include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/MysteryEndPanel.h"
 #include "app/ui/mystery/MysteryRewards.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 #include "app/ui/mystery/match/MatchTables.h"
 
 #include "engine/actions/CompositeActions.h"

@@ -9,6 +9,7 @@
 #include "app/ui/common/TopBarUI.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/mystery/MysteryEvents.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 #include "app/ui/mystery/match/MatchDataPool.h"
 #include "app/ui/mystery/match/MatchEvents.h"
 #include "app/ui/mystery/match/MatchMsg.h"

@@ -22,6 +22,7 @@
 #include "app/ui/mystery/MysteryEndPanel.h"
 #include "app/ui/mystery/MysteryEvents.h"
 #include "app/ui/mystery/MysteryRewards.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 #include "app/ui/mystery/pub/PubAllGetUI.h"
 #include "app/ui/mystery/pub/PubDataPool.h"
 #include "app/ui/mystery/pub/PubMsg.h"

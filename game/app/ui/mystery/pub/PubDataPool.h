@@ -7,6 +7,7 @@
 #include "app/public/PubCardPacket.h"
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/mystery/MysteryGamePool.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 
 #include <cstdint>
 #include <optional>
@@ -41,7 +42,7 @@ class PubDataPool final
     int entry() const override { return Mystery::kEntryPub; }
     g_qzmztype gameType() const override { return g_qzmztype::SMJG; }
     SortType normalSortType() const override { return SortType::SMJGScore; }
-    eUI window() const override { return eUI::UI_MysteryPub; }
+    WindowId window() const override { return eUI::UI_MysteryPub; }
     std::string rankTitle() const override { return "mystery/jiuguanpaihangbang.png"; }
     std::int64_t highThreshold() const override { return kHighScore; }
     void requestInfo() override;

@@ -8,6 +8,7 @@
 #include "app/scene/GameScene.h"
 #include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/MysteryEvents.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 #include "app/ui/mystery/well/MysteryWellMsg.h"
 #include "app/ui/mystery/well/WellTables.h"
 

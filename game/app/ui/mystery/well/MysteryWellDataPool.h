@@ -7,6 +7,7 @@
 #include "app/public/MysteryWellPacket.h"
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/mystery/MysteryGamePool.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 
 #include <cstdint>
 #include <optional>
@@ -54,7 +55,7 @@ class MysteryWellDataPool final : public MysteryRecordPool<pkt::SC_YHZJ_OpenDlg>
     int entry() const override { return Mystery::kEntryWell; }
     g_qzmztype gameType() const override { return g_qzmztype::YHZJ; }
     SortType normalSortType() const override { return SortType::YHZJScore; }
-    eUI window() const override { return eUI::UI_MysteryWell; }
+    WindowId window() const override { return eUI::UI_MysteryWell; }
     std::string rankTitle() const override { return "mystery/yonghengbang.png"; }
     std::int64_t highThreshold() const override { return kHighScore; }
     void requestInfo() override;
@@ -67,7 +68,7 @@ class MysteryWellDataPool final : public MysteryRecordPool<pkt::SC_YHZJ_OpenDlg>
 
     void onPlayEnded() override { showRedPoint(); }
     void onClaimEnded() override { showRedPoint(); }
-    std::vector<eUI> closedAtPlayEnd() const override {
+    std::vector<WindowId> closedAtPlayEnd() const override {
         return {eUI::UI_MysteryWell, eUI::UI_MysteryWellOther};
     }
     // The watering cool-down and each planted crystal's growth.

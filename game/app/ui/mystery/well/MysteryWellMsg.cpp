@@ -10,6 +10,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/mystery/MysteryEvents.h"
 #include "app/ui/mystery/MysteryMsg.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 #include "app/ui/mystery/well/MysteryWellDataPool.h"
 #include "app/ui/mystery/well/MysteryWellLogUI.h"
 #include "app/ui/mystery/well/MysteryWellOtherUI.h"

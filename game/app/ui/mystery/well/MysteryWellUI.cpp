@@ -15,6 +15,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/mystery/MysteryDataPool.h"
 #include "app/ui/mystery/MysteryEvents.h"
+#include "app/ui/mystery/MysteryWindowIds.h"
 #include "app/ui/mystery/well/MysteryWellDataPool.h"
 #include "app/ui/mystery/well/MysteryWellMsg.h"
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/ui/GameUI/WindowId.h"
+
+// The ids of PeakArena's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
+HG_WINDOW_ID(UI_PEAKARENA_AWARD_PREVIEWUI, 20300);
+HG_WINDOW_ID(UI_PEAKARENA_CONFIRM_SIGNUPUI, 20540);
+HG_WINDOW_ID(UI_PEAKARENA_BATTLE_RECORDUI, 20301);
+HG_WINDOW_ID(UI_PEAKARENA_LAST_WINNERUI, 20302);
+HG_WINDOW_ID(UI_PEAKARENA_POWERUI, 20304);
+HG_WINDOW_ID(UI_PEAKARENA_POWER_RECORDUI, 20305);
+HG_WINDOW_ID(UI_PEAKARENA_SCHEDULE_PREVIEWUI, 20306);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/ui/GameUI/WindowId.h"
+
+// The ids of Shen_JZDnew's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
+HG_WINDOW_ID(UI_SJZDNEW_JIANGLIYULAN, 20371);
+HG_WINDOW_ID(UI_SJZDNEW_JIESUANUI, 20372);
+HG_WINDOW_ID(UI_SJZDNEW_JSBOX, 20373);
+HG_WINDOW_ID(UI_SJZDNEW_ORDINARYBOX, 20374);
+HG_WINDOW_ID(UI_SJZDNEW_SAODANGSETUP, 20376);
+HG_WINDOW_ID(UI_SJZDNEW_SELECTDEFFICULTYUI, 20377);
+HG_WINDOW_ID(UI_SJZDNEW_SELECTSHUXING, 20378);
+HG_WINDOW_ID(UI_SJZDNEW_SHAODANGUI, 20379);

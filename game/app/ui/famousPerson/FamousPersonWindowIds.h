@@ -1,0 +1,8 @@
+#pragma once
+
+#include "app/ui/GameUI/WindowId.h"
+
+// The ids of famousPerson's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
+HG_WINDOW_ID(UI_FamousPersonLiuYan, 20098);
+HG_WINDOW_ID(UI_FamousPersonRanking, 20100);

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "app/ui/GameUI/WindowId.h"
+
+// The ids of friend's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
+HG_WINDOW_ID(UI_FRIEND_ADD, 20094);
+HG_WINDOW_ID(UI_FRIEND_MENU, 20095);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/ui/GameUI/WindowId.h"
+
+// The ids of genericArena's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
+// another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
+HG_WINDOW_ID(UI_GenericArenaDailyBenefitsUI, 20128);
+HG_WINDOW_ID(UI_GenericArenaSeasonRankUI, 20129);
+HG_WINDOW_ID(UI_GenericArenaSprintListRankUI, 20130);
