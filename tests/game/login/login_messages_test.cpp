@@ -278,7 +278,7 @@ TEST_F(LoginMessagesTest, TheGamesMessagesBeforeTheLoginIsAnsweredAreDroppedAndT
     const auto& registry = engine::net::NetManager::GetShareNetManager().registry();
     const auto burst = [&](const char* stage) {
         SCOPED_TRACE(stage);
-        const std::vector<eUI> windows = client.order();
+        const std::vector<WindowId> windows = client.order();
         GameScene* scene = GameScene::current();
         client.log().clear();
         std::vector<std::uint16_t> sent;

@@ -1079,7 +1079,8 @@ std::string pressFault(WindowId id, std::string_view className, const std::vecto
 
 // The controls of the filled window once the tabs are pressed; none when it is not shown.
 // Tabs without a caption are added to `mute` when it is given.
-std::vector<Control> controlsOfFilled(WindowId id, std::string_view className, const std::vector<Control>& steps,
+std::vector<Control> controlsOfFilled(WindowId id, std::string_view className,
+                                      const std::vector<Control>& steps,
                                       std::vector<std::string>* unanswered = nullptr,
                                       std::vector<std::string>* mute = nullptr) {
     std::vector<Control> controls;
