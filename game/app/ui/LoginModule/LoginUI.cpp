@@ -481,7 +481,7 @@ void LoginUI::firstLoginStep() {
                 // An account is stored again (logged in by hand since): the question is answered.
                 engine::log::info(
                     "login road: an account is stored again; the kept copy '{}' is not asked of",
-                    *store.keptAside());
+                    engine::log::printable(*store.keptAside()));
                 store.forgetKeptAside();
             }
             engine::log::info("login road: querying the stored account");
