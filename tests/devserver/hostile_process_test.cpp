@@ -804,7 +804,9 @@ TEST(HostileProcess, UnfinishedFramesOfManyConnectionsShareOneBoundAndThosePastT
     std::filesystem::remove(logPath);
     EXPECT_GE(linesWith(log, "a frame not finished holds"), 1);
     const long long held = largestAfter(log, "below half the bound again; at most ");
-    EXPECT_LE(held, static_cast<long long>(options.limits.maxTotalBytes + kSenders * 64 * 1024))
+    // Each connection, the fresh one too, may read once past the bound and hold the answers it was sent.
+    constexpr std::size_t kPastTheBound = (kSenders + 1) * (64 + 4) * 1024;
+    EXPECT_LE(held, static_cast<long long>(options.limits.maxTotalBytes + kPastTheBound))
         << "the bound, and at most one read past it on each connection";
 }
 

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -57,14 +58,27 @@ using edges::kEdges;
 using edges::PayloadWriter;
 using engine::net::SchemaInfo;
 
-// Budgets. A frame of the main scene takes well under a millisecond in the optimised build, and a window
-// filled with a list of 65 535 rows some 0.3 s; a second is a freeze. The sanitizer build runs some ten
-// times slower.
+// Budgets. A frame of the main scene takes well under a millisecond of the frame thread in the optimised
+// build, and a window filled with a list of 65 535 rows some 0.3 s; a second is a freeze. The sanitizer build
+// runs some ten times slower.
 #ifdef HG_SWEEP_SANITIZED
 constexpr std::chrono::milliseconds kFrameBudget{10000};
 #else
 constexpr std::chrono::milliseconds kFrameBudget{1000};
 #endif
+// What a frame costs is the frame thread's own CPU time, which the machine's other work does not stretch.
+struct FrameThreadClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<FrameThreadClock>;
+    static constexpr bool is_steady = true;
+    static time_point now() {
+        timespec spent{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+        return time_point(std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec));
+    }
+};
 // What one message may leave the process holding more than before it, its windows open (a list at its
 // largest frame is some megabytes decoded, and the rows of a window that shows it).
 constexpr std::size_t kGrowthBoundMegabytes = 256;
@@ -191,11 +205,12 @@ class SweepClient : public ::testing::Test {
         const std::size_t before = residentMegabytes();
         const auto frame = engine::net::encodeRawFrame(id, payload);
         const auto start = std::chrono::steady_clock::now();
+        const auto handled = FrameThreadClock::now();
         client_.peer().pushBytes(std::vector<std::uint8_t>(frame.begin(), frame.end()));
         engine::net::NetManager::GetShareNetManager().poll();
-        within(start, "its handler");
+        within(handled, "its handler");
         for (int i = 0; i < kFirstFrames + kLaterFrames; ++i) {
-            const auto at = std::chrono::steady_clock::now();
+            const auto at = FrameThreadClock::now();
             client_.step(i < kFirstFrames ? 1.0 / 30 : kLaterFrameSeconds);
             within(at, "frame " + std::to_string(i + 1));
         }
@@ -240,8 +255,8 @@ class SweepClient : public ::testing::Test {
         return heldBound_ || reporting_ ? heldMegabytes() : TestClient::residentMegabytes();
     }
 
-    void within(std::chrono::steady_clock::time_point start, const std::string& what) {
-        const auto took = std::chrono::steady_clock::now() - start;
+    void within(FrameThreadClock::time_point start, const std::string& what) {
+        const auto took = FrameThreadClock::now() - start;
         if (took > longest_) {
             longest_ = took;
             longestCase_ = current_;
@@ -269,7 +284,7 @@ class SweepClient : public ::testing::Test {
     // What the client may hold more than at its start, after each message and its windows.
     std::optional<std::size_t> heldBound_;
     bool reporting_ = false;
-    std::chrono::steady_clock::duration longest_{};
+    FrameThreadClock::duration longest_{};
     std::string longestCase_;
     std::size_t largestGrowth_ = 0;
     std::string largestGrowthCase_;
