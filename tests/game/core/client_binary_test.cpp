@@ -1,5 +1,6 @@
 // The client program itself, started as a player's device starts it: what only its own run does.
 
+#include "engine/base/SourceRoot.h"
 #include "engine/platform/Crypto.h"
 
 #include <httplib.h>
