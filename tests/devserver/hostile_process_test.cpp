@@ -804,10 +804,10 @@ TEST(HostileProcess, UnfinishedFramesOfManyConnectionsShareOneBoundAndThosePastT
     std::filesystem::remove(logPath);
     EXPECT_GE(linesWith(log, "a frame not finished holds"), 1);
     const long long held = largestAfter(log, "below half the bound again; at most ");
-    // Each connection, the fresh one too, may read once past the bound and hold the answers it was sent.
-    constexpr std::size_t kPastTheBound = (kSenders + 1) * (64 + 4) * 1024;
-    EXPECT_LE(held, static_cast<long long>(options.limits.maxTotalBytes + kPastTheBound))
-        << "the bound, and at most one read past it on each connection";
+    // Connections within their shares still take them at the bound, so the total stays within twice it
+    // (without the bound the twelve held 12.6 MB).
+    EXPECT_LE(held, static_cast<long long>(2 * options.limits.maxTotalBytes))
+        << "twice the bound at most: the bound, and what the connections within their shares read past it";
 }
 
 TEST(HostileProcess, AGameLoginSentAgainOnAConnectionThatEnteredIsRefusedWithoutTheEntry) {
