@@ -49,14 +49,6 @@ std::uint16_t stagesOf(const TowerRole& role, std::uint8_t layer) {
     return found != role.layerStages.end() ? found->second : kDefaultStages;
 }
 
-std::uint32_t runSum(const TowerRole& role) {
-    std::uint32_t sum = 0;
-    for (const std::uint16_t stars : role.runStars) {
-        sum += stars;
-    }
-    return sum;
-}
-
 // One fight of the run's next stage at a difficulty (1-3 stars when won). A won last stage or a lost fight
 // ends the run; the first clear of a layer opens the next.
 pkt::SC_Sjzd_BattleEnd fight(TowerRole& role, std::uint8_t difficulty, bool& boxDropped) {
@@ -118,11 +110,7 @@ pkt::SC_Sjzd_GetLayerDetailInfo detail(TowerRole& role, std::uint8_t layer) {
         reply.info.push_back({0});
         reply.score = role.score;
         reply.attrlist = role.attrlist;
-        std::uint32_t sum = 0;
-        for (const std::uint16_t stars : role.runStars) {
-            sum += stars;
-        }
-        reply.sumstar = sum;
+        reply.sumstar = tower::runSum(role);
     }
     for (const std::uint16_t stars : role.everStars[layer]) {
         reply.everinfo.push_back({stars});
@@ -161,6 +149,14 @@ std::vector<pkt::SjzdBoxAward> towerRewards(const nlohmann::json* row, const cha
 
 namespace tower {
 
+std::uint32_t runSum(const TowerRole& role) {
+    std::uint32_t sum = 0;
+    for (const std::uint16_t stars : role.runStars) {
+        sum += stars;
+    }
+    return sum;
+}
+
 void payStage(pkt::SC_Sjzd_BattleEnd& result, int difficulty) {
     const SjzdDifficultyPay pay = sjzdDifficultyPay(difficulty);
     result.enclist = {
@@ -192,7 +188,7 @@ void addToRun(TowerRole& role, const std::vector<pkt::SjzdBoxAward>& paid, pkt::
 
 void settleStage(TowerRole& role, pkt::SC_Sjzd_BattleEnd& result, bool win) {
     const std::uint8_t layer = role.curlayer;
-    const std::uint32_t sum = runSum(role);
+    const std::uint32_t sum = tower::runSum(role);
     const bool cleared = win && role.runStars.size() >= stagesOf(role, layer);
     if (cleared) {
         std::uint16_t& best = role.layerStars[static_cast<std::size_t>(layer - 1)];

@@ -79,6 +79,8 @@ void setLayerStages(DevServer& server, const std::string& guid, std::uint8_t lay
 // What a stage won at a difficulty (1-3; a three-star sweep counts as 3) pays, into the result's list: the
 // honour and soul coins the difficulty window shows.
 void payStage(pkt::SC_Sjzd_BattleEnd& result, int difficulty);
+// The stars of the run's stages so far.
+std::uint32_t runSum(const TowerRole& role);
 // The entries of a result's list as rewards to grant.
 std::vector<pkt::SjzdBoxAward> stagePay(const pkt::SC_Sjzd_BattleEnd& result);
 // Adds what the run paid to its totals (one entry a reward) and writes them into the result.

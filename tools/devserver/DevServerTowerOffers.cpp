@@ -60,11 +60,7 @@ std::uint8_t leadingThreeStars(const std::vector<std::uint16_t>& stars) {
 // The record of a sweep refused: the run as it stands.
 pkt::SC_Sjzd_BattleEnd refusedSweep(const TowerRole& role) {
     pkt::SC_Sjzd_BattleEnd record;
-    std::uint32_t sum = 0;
-    for (const std::uint16_t s : role.runStars) {
-        sum += s;
-    }
-    record.sumstar = sum;
+    record.sumstar = tower::runSum(role);
     record.curlevel = static_cast<std::uint16_t>(role.runStars.size());
     record.maxlayer = role.maxlayer;
     record.maxlevel = role.maxlevel;
