@@ -19,7 +19,7 @@ TREE = {
         // HG_WINDOW_ID(UI_Commented, 20003);
         HG_WINDOW_ID(UI_Login, 1);
         """,
-    "game/app/ui/foo/FooWindowIds.h": "HG_WINDOW_ID(UI_FooTwo, 20002);\n",
+    "game/app/ui/foo/FooWindowIds.h": "HG_WINDOW_KEY(UI_FooTwo, 20002);\n",
     "game/app/ui/GameUI/UIFactory.h": """
         #define HG_REGISTER_WINDOW(Class) static_assert(true)
         """,

@@ -170,8 +170,10 @@ class WindowSession : public LoginRoadFixture {
             return true;
         }
         for (const auto& [id, name] :
-             {std::pair{eUI::UI_StoryTalk, "Panel_click"}, std::pair{eUI::UI_DUP_STORY, "Panel_Bg"},
-              std::pair{eUI::UI_DROP_REWARD, "Panel_bg"}, std::pair{eUI::UI_DUP_NORMAL_WIN, "Panel_Bg"}}) {
+             {std::pair<WindowId, const char*>{eUI::UI_StoryTalk, "Panel_click"},
+              std::pair<WindowId, const char*>{eUI::UI_DUP_STORY, "Panel_Bg"},
+              std::pair<WindowId, const char*>{eUI::UI_DROP_REWARD, "Panel_bg"},
+              std::pair<WindowId, const char*>{eUI::UI_DUP_NORMAL_WIN, "Panel_Bg"}}) {
             if (clickOn(id, name)) {
                 return true;
             }

@@ -143,9 +143,10 @@ TEST_F(WindowFullScreenButtonsTest, TheButtonsOnceUnderTheStartBarDoWhatTheySay)
 
     // The championship arena's row: the lineup, the rewards, the help, and back.
     ASSERT_TRUE(front(eUI::UI_CROSS_SERVER_ARENA));
-    for (const auto& [name, window] : {std::pair{"Button_buzhen", eUI::UI_BuZhen},
-                                       std::pair{"Button_reward", eUI::UI_CROSS_SERVER_ARENA_WIN_REWARD},
-                                       std::pair{"Button_help", eUI::UI_HELP}}) {
+    for (const auto& [name, window] :
+         {std::pair<const char*, WindowId>{"Button_buzhen", eUI::UI_BuZhen},
+          std::pair<const char*, WindowId>{"Button_reward", eUI::UI_CROSS_SERVER_ARENA_WIN_REWARD},
+          std::pair<const char*, WindowId>{"Button_help", eUI::UI_HELP}}) {
         // A copy: lambdas take no structured binding in every compiler the project builds with.
         const WindowId opens = window;
         EXPECT_TRUE(press(

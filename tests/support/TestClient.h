@@ -54,8 +54,9 @@ class TestClient {
     GameScene& scene();
 
     // Windows of the current scene.
-    template <class... Values>
-    std::optional<bool> open(WindowId id, Values&&... values) {
+    // By the id as given, so a WindowKey takes only its window's struct here too.
+    template <class Id, class... Values>
+    std::optional<bool> open(Id id, Values&&... values) {
         scene();
         return openWindow(id, std::forward<Values>(values)...);
     }

@@ -10,6 +10,7 @@
 #include "engine/base/Scene.h"
 
 #include <array>
+#include <concepts>
 #include <map>
 #include <memory>
 #include <optional>
@@ -199,13 +200,27 @@ class GameScene : public engine::Scene, public WindowHost {
 // The one call that opens a window from code that is not a window: on the current scene; without one (message
 // modules under test) the request is logged and dropped. (A window opens others with its own showUI, which
 // may hold the request for the destiny reminder.) A window that takes typed arguments gets its `Args` struct
-// as the only value.
+// as the only value; by a WindowKey nothing else builds (as GameUI::showUI).
 std::optional<bool> openWindowWithArgs(WindowId id, const UIArgs& args);
-template <class... Values>
-std::optional<bool> openWindow(WindowId id, Values&&... values) {
+template <std::same_as<WindowId> Id, class... Values>
+std::optional<bool> openWindow(Id id, Values&&... values) {
     static_assert(sizeof...(Values) <= 1,
                   "a window takes its arguments as one typed struct, not loose values");
     return openWindowWithArgs(id, UIArgs::of(std::forward<Values>(values)...));
+}
+template <class Tag>
+std::optional<bool> openWindow(WindowKey<Tag> key) {
+    return openWindowWithArgs(key, UIArgs::of());
+}
+template <class Tag, OpensWindowWith<Tag> Value>
+std::optional<bool> openWindow(WindowKey<Tag> key, Value&& value) {
+    return openWindowWithArgs(key, UIArgs::of(typename WindowArgsOf<Tag>::type(std::forward<Value>(value))));
+}
+template <class Tag, class Value>
+requires(!OpensWindowWith<Value, Tag>) std::optional<bool> openWindow(WindowKey<Tag>, Value&&) {
+    static_assert(OpensWindowWith<Value, Tag>,
+                  "this window takes its own Args struct (HG_WINDOW_ARGS beside it, its header included)");
+    return std::nullopt;
 }
 
 // The scene sends UI_SHOW, UI_HIDE and UI_CLOSE with the window id as an int (SceneEvents.h).

@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -149,11 +150,11 @@ class CommonTest : public ::testing::Test {
         host.ClassName = "ActivityHostProbe";
         host.UiType = 3;
         UiTable::setRow(host);
-        for (const WindowId probe :
-             {eUI::UI_CHARGE, eUI::UI_ShopGoldNotEnough, eUI::UI_CommonAwardTips, eUI::UI_CommonUIMsgBox,
-              eUI::UI_CommonNewMessage, eUI::UI_SevenDayChoiseUI, eUI::UI_HEROSTORESTORE,
-              eUI::UI_STORY_CHAPTER, eUI::UI_ArenaUI, eUI::UI_ShenYouMainUI, eUI::UI_TimeDiscountUI,
-              eUI::UI_GrouponMain}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_CHARGE, eUI::UI_ShopGoldNotEnough, eUI::UI_CommonAwardTips, eUI::UI_CommonUIMsgBox,
+                 eUI::UI_CommonNewMessage, eUI::UI_SevenDayChoiseUI, eUI::UI_HEROSTORESTORE,
+                 eUI::UI_STORY_CHAPTER, eUI::UI_ArenaUI, eUI::UI_ShenYouMainUI, eUI::UI_TimeDiscountUI,
+                 eUI::UI_GrouponMain}) {
             probeWindow(probe);
         }
         client_->step();

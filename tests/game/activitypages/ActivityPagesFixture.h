@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,10 +55,10 @@ class ActivityPagesTest : public LoginRoadFixture {
         storeAccount("hero001", "246810");
         openLogin();
         ASSERT_TRUE(accountQueried());
-        for (const WindowId probe :
-             {eUI::UI_CommonAwardTips, eUI::UI_ShopGoldNotEnough, eUI::UI_CommonNewMessage,
-              eUI::UI_CommonYesOrNo, eUI::UI_CommonUIShowTips, eUI::UI_CHARGE, eUI::UI_HSJBGetKeyUI,
-              eUI::UI_HSJBShowJournal}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_CommonAwardTips, eUI::UI_ShopGoldNotEnough, eUI::UI_CommonNewMessage,
+                 eUI::UI_CommonYesOrNo, eUI::UI_CommonUIShowTips, eUI::UI_CHARGE, eUI::UI_HSJBGetKeyUI,
+                 eUI::UI_HSJBShowJournal}) {
             probeWindow(probe);
         }
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {

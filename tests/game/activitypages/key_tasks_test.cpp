@@ -96,8 +96,8 @@ TEST(DrawLogRules, NamesAreEscapedInTheLine) {
 class KeyTaskRoadTest : public ActivityPagesTest {
   protected:
     void realWindows() {
-        for (auto [id, name] : {std::pair{eUI::UI_HSJBGetKeyUI, "HSJBGetKeyUI"},
-                                std::pair{eUI::UI_HSJBShowJournal, "HSJBRecordUI"}}) {
+        for (auto [id, name] : {std::pair<WindowId, const char*>{eUI::UI_HSJBGetKeyUI, "HSJBGetKeyUI"},
+                                std::pair<WindowId, const char*>{eUI::UI_HSJBShowJournal, "HSJBRecordUI"}}) {
             UiRow row;
             row.defineid = static_cast<std::int64_t>(id);
             row.ClassName = name;

@@ -36,6 +36,8 @@
 
 #include "engine/ui/TouchInput.h"
 
+#include <initializer_list>
+
 namespace {
 
 // The sample common activities with a tip today: a sign-in day to make up and a recharge tier reached.
@@ -120,8 +122,8 @@ class CentreClaimsRoadTest : public ActivityRoadFixture {
 TEST_F(CentreClaimsRoadTest, TakingEverythingOfEveryPagePutsTheActivityRedPointOut) {
     // The sample VIP state counts from yesterday's level 2; the role is VIP 4 today.
     server.featureState<devserver::WelfareState>().vipLevel = 4;
-    for (const WindowId probe :
-         {eUI::UI_CommonNewMessage, eUI::UI_SevenDayChoiseUI, eUI::UI_ShopPurchaseUI}) {
+    for (const WindowId probe : std::initializer_list<WindowId>{
+             eUI::UI_CommonNewMessage, eUI::UI_SevenDayChoiseUI, eUI::UI_ShopPurchaseUI}) {
         probeWindow(probe);
     }
     ASSERT_NO_FATAL_FAILURE(enter());

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -69,9 +70,9 @@ class ArenaFixture : public ::testing::Test {
         PlayerData::get().level = 50;
         setEnergy(30);
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
-        for (const WindowId id :
-             {eUI::UI_ShopPurchasePower, eUI::UI_QuickUseTypeOne, eUI::UI_CommonUIMsgBox,
-              eUI::UI_CommonUIShowTips, eUI::UI_ArenaLookDownServiceUI, eUI::UI_BATTLE_BEFORE_ANIM}) {
+        for (const WindowId id : std::initializer_list<WindowId>{
+                 eUI::UI_ShopPurchasePower, eUI::UI_QuickUseTypeOne, eUI::UI_CommonUIMsgBox,
+                 eUI::UI_CommonUIShowTips, eUI::UI_ArenaLookDownServiceUI, eUI::UI_BATTLE_BEFORE_ANIM}) {
             probeWindow(id);
         }
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {

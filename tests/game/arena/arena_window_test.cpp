@@ -14,6 +14,8 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TouchInput.h"
 
+#include <initializer_list>
+
 namespace {
 
 using arenatest::entry;
@@ -99,7 +101,8 @@ TEST_F(ArenaWindowTest, ATapIsCheckedForAnimationOwnEntryEnergyAndTheTopTenInTha
         client_.step();
         EXPECT_EQ(challenges(), before + (c.sent ? 1 : 0));
         EXPECT_EQ(window->isFight(), c.sent);
-        for (const WindowId id : {eUI::UI_CommonUIMsgBox, eUI::UI_ShopPurchasePower}) {
+        for (const WindowId id :
+             std::initializer_list<WindowId>{eUI::UI_CommonUIMsgBox, eUI::UI_ShopPurchasePower}) {
             EXPECT_EQ(client_.isOpen(id), c.opens == id) << eUIToString(id);
         }
         if (c.opens == eUI::UI_CommonUIMsgBox) {

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <limits>
 
 #include <memory>
@@ -90,7 +91,7 @@ class ArenaBossTest : public ::testing::Test {
         // The waiting layer closes on its awaited reply once the guide module is there.
         CoreHooks::get().isGuideLoaded = [] { return true; };
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
-        for (const WindowId probe : {eUI::UI_BuZhen, eUI::UI_HELP}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{eUI::UI_BuZhen, eUI::UI_HELP}) {
             probeWindow(probe);
         }
         engine::Clock::setFixed(static_cast<double>(at(12, 30)));

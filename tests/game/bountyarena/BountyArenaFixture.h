@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,8 +108,9 @@ class BountyArenaTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const WindowId probe : {eUI::UI_ShopGoldNotEnough, eUI::UI_CommonAwardTips,
-                                     eUI::UI_CommonNewMessage, eUI::UI_HELP, eUI::UI_BuZhen}) {
+        for (const WindowId probe :
+             std::initializer_list<WindowId>{eUI::UI_ShopGoldNotEnough, eUI::UI_CommonAwardTips,
+                                             eUI::UI_CommonNewMessage, eUI::UI_HELP, eUI::UI_BuZhen}) {
             probeWindow(probe);
         }
         client_->step();

@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,7 +84,8 @@ class RuinsWindowsTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const WindowId probe : {eUI::UI_ShopGoldNotEnough, eUI::UI_CommonAwardTips, eUI::UI_BuZhen}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_ShopGoldNotEnough, eUI::UI_CommonAwardTips, eUI::UI_BuZhen}) {
             probeWindow(probe);
         }
         client_->step();

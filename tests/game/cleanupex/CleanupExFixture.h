@@ -28,6 +28,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/shouzuruqing/Shouzuruqing.h"
 
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -90,7 +91,8 @@ class CleanupExTest : public ::testing::Test {
         setStamina(100);
         setWarTokens(10);
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
-        for (const WindowId probe : {eUI::UI_ShopPurchasePower, eUI::UI_CommonUIShowTips, eUI::UI_BagFull}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_ShopPurchasePower, eUI::UI_CommonUIShowTips, eUI::UI_BagFull}) {
             probeWindow(probe);
         }
     }

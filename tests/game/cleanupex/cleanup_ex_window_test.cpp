@@ -17,6 +17,8 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
+#include <initializer_list>
+
 namespace cleanupextest {
 namespace {
 
@@ -142,7 +144,8 @@ TEST_F(CleanupExWindowTest, ConfirmSavesStartsAndOpensTheProgressOnlyWhenTheFirs
             EXPECT_EQ(client().sentCount(PktType::CS_UpSetMainClearnFlag), flagsBefore + 1);
         }
         EXPECT_EQ(client().isOpen(eUI::UI_ShopPurchasePower), c.stamina < 6 && !c.settingsStay);
-        for (const WindowId id : {eUI::UI_CleanupSet1UI, eUI::UI_CleanupMainUI, eUI::UI_ShopPurchasePower}) {
+        for (const WindowId id : std::initializer_list<WindowId>{eUI::UI_CleanupSet1UI, eUI::UI_CleanupMainUI,
+                                                                 eUI::UI_ShopPurchasePower}) {
             client().close(id);
         }
         if (pool().isEx()) {

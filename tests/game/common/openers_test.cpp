@@ -25,6 +25,7 @@
 #include "support/ChapterReplies.h"
 
 #include <any>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -63,11 +64,12 @@ class OpenersTest : public WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         RecordingUI::opened().clear();
-        for (WindowId id : {eUI::UI_BaseInfoKnightMain, eUI::UI_BaseInfoEqupiMain,
-                            eUI::UI_BaseInfoTreasureMain, eUI::UI_BaseInfoWingMainUI, eUI::BaseInfoAnqiMainUI,
-                            eUI::UI_HunBingSuipianUI, eUI::UI_SHENHE_BASEINFO_UI, eUI::UI_DropinfoDropInfo,
-                            eUI::UI_DropInfoJueXing, eUI::UI_CHAPTER, eUI::UI_VIP_CHAPTER, eUI::UI_DUP_STORY,
-                            eUI::UI_NoGoods, eUI::UI_RoleInfo, eUI::UI_DropinfoAcquire, eUI::UI_HELP}) {
+        for (WindowId id : std::initializer_list<WindowId>{
+                 eUI::UI_BaseInfoKnightMain, eUI::UI_BaseInfoEqupiMain, eUI::UI_BaseInfoTreasureMain,
+                 eUI::UI_BaseInfoWingMainUI, eUI::BaseInfoAnqiMainUI, eUI::UI_HunBingSuipianUI,
+                 eUI::UI_SHENHE_BASEINFO_UI, eUI::UI_DropinfoDropInfo, eUI::UI_DropInfoJueXing,
+                 eUI::UI_CHAPTER, eUI::UI_VIP_CHAPTER, eUI::UI_DUP_STORY, eUI::UI_NoGoods, eUI::UI_RoleInfo,
+                 eUI::UI_DropinfoAcquire, eUI::UI_HELP}) {
             UiRow row;
             row.defineid = static_cast<std::int64_t>(id);
             row.ClassName = "RecordingUI";

@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,8 @@ class CrossServerArenaTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const WindowId probe :
-             {eUI::UI_FullScreenShadeUI, eUI::UI_CommonUIMsgBox, eUI::UI_CommonBuyTimesUI}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_FullScreenShadeUI, eUI::UI_CommonUIMsgBox, eUI::UI_CommonBuyTimesUI}) {
             probeWindow(probe);
         }
         client.step();

@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,8 @@ class CrossServerWindowsTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const WindowId probe : {eUI::UI_ShopGoldNotEnough, eUI::UI_CROSS_SERVER_ARENA, eUI::UI_HELP}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_ShopGoldNotEnough, eUI::UI_CROSS_SERVER_ARENA, eUI::UI_HELP}) {
             probeWindow(probe);
         }
         client.step();

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -46,8 +47,9 @@ class DayEventsTest : public ::testing::Test {
         player.guid = "role-me";
         CoreHooks::get().isGuideLoaded = [] { return true; };
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
-        for (const WindowId probe : {eUI::UI_CommonAwardTips, eUI::UI_CHARGE, eUI::UI_ShopGoldNotEnough,
-                                     eUI::UI_SevenDayChoiseUI, eUI::UI_CommonUIShowTips}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_CommonAwardTips, eUI::UI_CHARGE, eUI::UI_ShopGoldNotEnough, eUI::UI_SevenDayChoiseUI,
+                 eUI::UI_CommonUIShowTips}) {
             probeWindow(probe);
         }
         EventManager::registEvent(

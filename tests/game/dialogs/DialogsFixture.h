@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,8 +110,9 @@ class DialogsTest : public ::testing::Test {
         PlayerData::reload();
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
         BagServices::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
-        for (WindowId probe : {eUI::UI_CHARGE, eUI::UI_WUXIANZIYUAN_UI, eUI::UI_BagFull,
-                               eUI::UI_DropinfoDropInfo, eUI::UI_BaseInfoKnightMain}) {
+        for (WindowId probe :
+             std::initializer_list<WindowId>{eUI::UI_CHARGE, eUI::UI_WUXIANZIYUAN_UI, eUI::UI_BagFull,
+                                             eUI::UI_DropinfoDropInfo, eUI::UI_BaseInfoKnightMain}) {
             probeWindow(probe);
         }
     }

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ class DragonEntryTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const WindowId probe : {eUI::UI_DRAGON_TEAM, eUI::UI_DRAGON_FIGHT, eUI::UI_ShopGoldNotEnough}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{eUI::UI_DRAGON_TEAM, eUI::UI_DRAGON_FIGHT,
+                                                                    eUI::UI_ShopGoldNotEnough}) {
             probeWindow(probe);
         }
         client.step();

@@ -25,6 +25,7 @@
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 #include "app/ui/battle/data/BattleDataPool.h"
 
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -78,7 +79,8 @@ class DungeonDataTest : public ::testing::Test {
         InventoryData::get().initData();
         PlayerData::reload();
         PlayerData::get().level = 10;
-        for (const WindowId probe : {eUI::UI_ShopPurchasePower, eUI::UI_CommonAwardTips, eUI::UI_BagFull}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_ShopPurchasePower, eUI::UI_CommonAwardTips, eUI::UI_BagFull}) {
             probeWindow(probe);
         }
     }

@@ -18,6 +18,7 @@
 #include "app/ui/knight/LevelupUI.h"
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 namespace dungeonwintest {
@@ -35,10 +36,10 @@ class DungeonMapTest : public DungeonWinTest {
                                           "icon": 40003}})");
         merge("partnerbase", R"({"50001": {"defineid": 50001, "pos": "partner", "name": "山贼", "color": 2,
                                            "faceID": 50001, "modelID": 50001}})");
-        for (WindowId probe :
-             {eUI::UI_CHECKPOINT_INFO, eUI::UI_DUP_STORY, eUI::UI_BOX, eUI::UI_STAR_TOP, eUI::UI_LevelupUI,
-              eUI::UI_StoryTalk, eUI::UI_EnemyInvasionInfo, eUI::UI_EnemyInvasion, eUI::UI_STORY_CHAPTER,
-              eUI::UI_TEQQUANDUP_MAIN_UI, eUI::UI_WAITINGLAYER, eUI::UI_Main}) {
+        for (WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_CHECKPOINT_INFO, eUI::UI_DUP_STORY, eUI::UI_BOX, eUI::UI_STAR_TOP, eUI::UI_LevelupUI,
+                 eUI::UI_StoryTalk, eUI::UI_EnemyInvasionInfo, eUI::UI_EnemyInvasion, eUI::UI_STORY_CHAPTER,
+                 eUI::UI_TEQQUANDUP_MAIN_UI, eUI::UI_WAITINGLAYER, eUI::UI_Main}) {
             probeWindow(probe);
         }
         // The battle window hides every window below it.

@@ -25,6 +25,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TouchInput.h"
 
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -92,9 +93,9 @@ class DungeonWinTest : public ::testing::Test {
         PlayerData::reload();
         PlayerData::get().level = 10;
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
-        for (WindowId probe :
-             {eUI::UI_ShopPurchasePower, eUI::UI_ShopGoldNotEnough, eUI::UI_CommonUIShowTips,
-              eUI::UI_CommonUIMsgBox, eUI::UI_BuZhen, eUI::UI_BagFull, eUI::UI_FubenTrustUI}) {
+        for (WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_ShopPurchasePower, eUI::UI_ShopGoldNotEnough, eUI::UI_CommonUIShowTips,
+                 eUI::UI_CommonUIMsgBox, eUI::UI_BuZhen, eUI::UI_BagFull, eUI::UI_FubenTrustUI}) {
             probeWindow(probe);
         }
     }

@@ -18,6 +18,7 @@
 #include "engine/ui/Widget.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -78,8 +79,9 @@ class StoryWinTest : public DungeonWinTest {
         merge("dup_time_ctrl",
               R"({"4": {"defineid": 4, "Once": true, "SharedTimes": true, "StartCount": [5, 5, 5, 5],
                                          "ResetCount": [0, 0, 0, 0], "BuyCount": [0, 0, 0, 0], "BuyCost": [0]}})");
-        for (WindowId probe : {eUI::UI_CHAPTER, eUI::UI_ELITE_CHAPTER, eUI::UI_Knight, eUI::UI_Main,
-                               eUI::UI_BOX, eUI::UI_HELP}) {
+        for (WindowId probe :
+             std::initializer_list<WindowId>{eUI::UI_CHAPTER, eUI::UI_ELITE_CHAPTER, eUI::UI_Knight,
+                                             eUI::UI_Main, eUI::UI_BOX, eUI::UI_HELP}) {
             probeWindow(probe);
         }
         // Main-line chapter 1 fully passed, chapter 2 open with one checkpoint never passed.

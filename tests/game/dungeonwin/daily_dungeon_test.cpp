@@ -255,7 +255,7 @@ TEST_F(DailyDungeonTest, TheDifficultyWindowListsArtByPlaceAndLocksHigherLevels)
     const auto silver =
         std::find_if(groups->begin(), groups->end(), [](const auto& g) { return g.Group == 1; });
     UiRow row;
-    row.defineid = static_cast<std::int64_t>(eUI::UI_VIP_GROUP);
+    row.defineid = toInt(eUI::UI_VIP_GROUP);
     row.ClassName = "VipFightGroupUI";
     row.IsSingle = 1;
     row.UiType = 3;

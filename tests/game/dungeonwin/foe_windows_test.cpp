@@ -26,6 +26,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TouchInput.h"
 
+#include <initializer_list>
+
 namespace dungeonwintest {
 namespace {
 
@@ -178,8 +180,8 @@ TEST_F(FoeWindowsTest, TappingAFoeOpensItsInfoExpandedUnlessBeatenOrTooCostly) {
         setStamina(c.stamina);
         ASSERT_TRUE(engine::ui::tap(*in(items()[c.item], "Image_head")));
         settle();
-        for (const WindowId id :
-             {eUI::UI_CommonUIShowTips, eUI::UI_ShopPurchasePower, eUI::UI_EnemyInvasionInfo}) {
+        for (const WindowId id : std::initializer_list<WindowId>{
+                 eUI::UI_CommonUIShowTips, eUI::UI_ShopPurchasePower, eUI::UI_EnemyInvasionInfo}) {
             EXPECT_EQ(client().isOpen(id), id == c.opened) << eUIToString(id);
         }
         if (c.opened == eUI::UI_CommonUIShowTips) {

@@ -17,6 +17,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchInput.h"
 
+#include <initializer_list>
+
 namespace dungeonwintest {
 namespace {
 
@@ -27,7 +29,8 @@ class StoryChapterMapTest : public StoryWinTest {
     void SetUp() override {
         StoryWinTest::SetUp();
         for (WindowId probe :
-             {eUI::UI_STORY_CHECKPOINT, eUI::UI_STORY_CHECKPOINTINFO, eUI::UI_STORY_SPECIAL_CHECKPOINTINFO}) {
+             std::initializer_list<WindowId>{eUI::UI_STORY_CHECKPOINT, eUI::UI_STORY_CHECKPOINTINFO,
+                                             eUI::UI_STORY_SPECIAL_CHECKPOINTINFO}) {
             probeWindow(probe);
         }
     }

@@ -19,6 +19,7 @@
 #include "engine/ui/TouchInput.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace dungeonwintest {
 namespace {
@@ -27,8 +28,8 @@ class StoryCheckpointListTest : public StoryWinTest {
   public:
     void SetUp() override {
         StoryWinTest::SetUp();
-        for (WindowId probe :
-             {eUI::UI_STORY_CHECKPOINTINFO, eUI::UI_STORY_FIRST_DROP, eUI::UI_CommonUIShowTips}) {
+        for (WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_STORY_CHECKPOINTINFO, eUI::UI_STORY_FIRST_DROP, eUI::UI_CommonUIShowTips}) {
             probeWindow(probe);
         }
         pushChapters(4, {story(kStory1, 6), chapter(kTale1, 4, 0, 0, 3, true)});

@@ -13,6 +13,8 @@
 
 #include "engine/ui/Text.h"
 
+#include <initializer_list>
+
 namespace dungeonwintest {
 namespace {
 
@@ -105,8 +107,8 @@ TEST_F(StoryInfoWindowsTest, TheBattleButtonFollowsTheDaysAttemptsAndTheCheckpoi
         if (c.stamina < 12) {
             EXPECT_EQ(probe(eUI::UI_ShopPurchasePower).get<ShopPurchasePowerUI::Args>(0).defineid, 40003);
         }
-        for (WindowId id :
-             {eUI::UI_STORY_CHECKPOINTINFO, eUI::UI_CommonUIShowTips, eUI::UI_ShopPurchasePower}) {
+        for (WindowId id : std::initializer_list<WindowId>{
+                 eUI::UI_STORY_CHECKPOINTINFO, eUI::UI_CommonUIShowTips, eUI::UI_ShopPurchasePower}) {
             client().close(id);
         }
         client().step();

@@ -19,7 +19,7 @@ class TrustTest : public DungeonWinTest {
     void SetUp() override {
         DungeonWinTest::SetUp();
         UiRow row;
-        row.defineid = static_cast<std::int64_t>(eUI::UI_FubenTrustUI);
+        row.defineid = toInt(eUI::UI_FubenTrustUI);
         row.ClassName = "FubenTrustUI";
         row.IsSingle = 1;
         row.UiType = 4;

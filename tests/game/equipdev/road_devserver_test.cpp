@@ -48,6 +48,7 @@
 #include "support/FixtureIds.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace {
 
@@ -60,7 +61,8 @@ void resetRoad() {
 class DevelopRoadTest : public ::testing::Test {
   protected:
     DevelopRoadTest() {
-        for (WindowId probe : {eUI::UI_DropinfoAcquire, eUI::UI_ShopGoldNotEnough, eUI::UI_Notice}) {
+        for (WindowId probe : std::initializer_list<WindowId>{eUI::UI_DropinfoAcquire,
+                                                              eUI::UI_ShopGoldNotEnough, eUI::UI_Notice}) {
             probeWindow(probe);
         }
         EXPECT_TRUE(server.start());

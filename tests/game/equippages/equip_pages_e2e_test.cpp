@@ -101,7 +101,7 @@ TEST_F(EquipPagesRoadTest, ShortSoulCoinsSendNothingAndOpenTheirSource) {
     open(kFixtureStarPiece, 3);
     // The real sources window, where the login fixture puts a probe.
     UiRow sources;
-    sources.defineid = static_cast<std::int64_t>(eUI::UI_DropinfoAcquire);
+    sources.defineid = toInt(eUI::UI_DropinfoAcquire);
     sources.ClassName = "DropinfoAcquireUI";
     sources.UiType = 3;
     sources.IsClose = 1;

@@ -14,13 +14,16 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+#include <initializer_list>
+
 namespace fightendtest {
 
 class ModeResultTest : public FightEndTest {
   public:
     void SetUp() override {
         FightEndTest::SetUp();
-        for (WindowId id : {eUI::UI_PickCard, eUI::UI_CommonNewMessage, eUI::UI_PeakRoadMyScore}) {
+        for (WindowId id : std::initializer_list<WindowId>{eUI::UI_PickCard, eUI::UI_CommonNewMessage,
+                                                           eUI::UI_PeakRoadMyScore}) {
             probeWindow(id);
         }
         // The base fixture probes these for the dispatch cases; here their own classes open.

@@ -155,8 +155,9 @@ class GuideRoadTest : public LoginRoadFixture {
             return true;
         }
         for (const auto& [window, panel] :
-             {std::pair{eUI::UI_DUP_NORMAL_WIN, "Panel_Bg"}, std::pair{eUI::UI_DROP_REWARD, "Panel_bg"},
-              std::pair{eUI::UI_DUP_STORY, "Panel_Bg"}}) {
+             {std::pair<WindowId, const char*>{eUI::UI_DUP_NORMAL_WIN, "Panel_Bg"},
+              std::pair<WindowId, const char*>{eUI::UI_DROP_REWARD, "Panel_bg"},
+              std::pair<WindowId, const char*>{eUI::UI_DUP_STORY, "Panel_Bg"}}) {
             if (auto shown = client.window(window); shown && client.isShown(window)) {
                 if (engine::Node* node =
                         engine::ui::findByName(shown->frameNode.get(), std::string("//") + panel)) {

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,8 +46,8 @@ class HeartMethodTest : public ::testing::Test {
         InventoryData::get().initData();
         PlayerData::reload();
         CoreHooks::get().isGuideLoaded = [] { return true; };
-        for (const WindowId probe :
-             {eUI::UI_CommonUIShowTips, eUI::UI_CommonUIMsgBox, eUI::UI_CHARGE, eUI::UI_Knight}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_CommonUIShowTips, eUI::UI_CommonUIMsgBox, eUI::UI_CHARGE, eUI::UI_Knight}) {
             probeWindow(probe);
         }
         stand("hero-a", 2);

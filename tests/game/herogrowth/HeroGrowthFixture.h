@@ -22,6 +22,7 @@
 #include "engine/ui/Widget.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -51,7 +52,8 @@ class HeroGrowthTest : public ::testing::Test {
         InventoryData::get().initData();
         PlayerData::reload();
         CoreHooks::get().isGuideLoaded = [] { return true; };
-        for (const WindowId probe : {eUI::UI_CommonUIShowTips, eUI::UI_DropinfoAcquire}) {
+        for (const WindowId probe :
+             std::initializer_list<WindowId>{eUI::UI_CommonUIShowTips, eUI::UI_DropinfoAcquire}) {
             probeWindow(probe);
         }
         heroes({hero({})});

@@ -120,7 +120,7 @@ TEST_F(AwakeningTest, AnEmptySlotThenShortPillsAndCopiesSendNothing) {
 
     // Level 15 needs a spare copy; neither pills nor copies are held: both sources open on one press.
     UiRow row;
-    row.defineid = static_cast<std::int64_t>(eUI::UI_DropinfoAcquire);
+    row.defineid = toInt(eUI::UI_DropinfoAcquire);
     row.ClassName = "SourcesProbeUI";
     row.IsSingle = 0;
     row.UiType = 4;

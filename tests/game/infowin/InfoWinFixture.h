@@ -27,6 +27,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,9 +64,9 @@ class InfoWinTest : public ::testing::Test {
         data_ = std::make_unique<DataFolder>(tables_);
         resetState();
         openedLog().clear();
-        for (WindowId id :
-             {eUI::UI_DropinfoAcquire, eUI::UI_DropinfoDropInfo, eUI::UI_CHAPTER, eUI::UI_Friend,
-              eUI::UI_BAGSELL, eUI::UI_RecoverMain, eUI::UI_CHECKPOINT, eUI::UI_TREASURESTORE}) {
+        for (WindowId id : std::initializer_list<WindowId>{
+                 eUI::UI_DropinfoAcquire, eUI::UI_DropinfoDropInfo, eUI::UI_CHAPTER, eUI::UI_Friend,
+                 eUI::UI_BAGSELL, eUI::UI_RecoverMain, eUI::UI_CHECKPOINT, eUI::UI_TREASURESTORE}) {
             recordWindow(id);
         }
         client->enterMainScene();

@@ -17,6 +17,7 @@
 #include "engine/ui/ListView.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace jinditest {
 namespace {
@@ -26,7 +27,8 @@ class JinDiMoreTest : public JinDiTest {
     std::vector<WindowId> probed() const override {
         auto ids = JinDiTest::probed();
         for (const WindowId real :
-             {eUI::UI_JinDiChallengeUI, eUI::UI_JinDiOneKey, eUI::UI_JINDI_SKILL, eUI::UI_FriendJinDlistUI}) {
+             std::initializer_list<WindowId>{eUI::UI_JinDiChallengeUI, eUI::UI_JinDiOneKey,
+                                             eUI::UI_JINDI_SKILL, eUI::UI_FriendJinDlistUI}) {
             std::erase(ids, real);
         }
         ids.push_back(eUI::UI_JINDI_SKILL_INFO);

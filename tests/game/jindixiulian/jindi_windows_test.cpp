@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <tuple>
 
@@ -101,7 +102,8 @@ class JinDiWindowsTest : public JinDiTest {
   protected:
     std::vector<WindowId> probed() const override {
         auto ids = JinDiTest::probed();
-        for (const WindowId real : {eUI::UI_XunLuoStateUI, eUI::UI_XunLuoRewardUI, eUI::UI_JinDiXunLuoUI}) {
+        for (const WindowId real : std::initializer_list<WindowId>{
+                 eUI::UI_XunLuoStateUI, eUI::UI_XunLuoRewardUI, eUI::UI_JinDiXunLuoUI}) {
             std::erase(ids, real);
         }
         ids.push_back(eUI::UI_AssistRewardUI);

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 namespace legionhubtest {
@@ -50,8 +51,8 @@ class LegionHubTest : public LoginRoadFixture {
                                       }
                                   }),
                                   this);
-        for (const WindowId probe :
-             {eUI::UI_ShopGoldNotEnough, eUI::UI_LegionHallUI, eUI::UI_LegionBattleCity}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_ShopGoldNotEnough, eUI::UI_LegionHallUI, eUI::UI_LegionBattleCity}) {
             probeWindow(probe);
         }
     }

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -221,8 +222,8 @@ TEST_F(LegionWarRoadTest, TheEndOfTheDaysFightsClosesTheWarWindowsWithOneTip) {
     engine::Clock::setFixed(static_cast<double>(kTuesday1000 + 12 * 3600));
     ASSERT_TRUE(devserver::legion::pushWarState(server, LEGION_BATTLE_STATE::RESET_FORMATION));
     ASSERT_TRUE(waitFor([this] { return !client.isOpen(eUI::UI_LegionBattleMain); }));
-    for (const WindowId id :
-         {eUI::UI_LegionBattleCity, eUI::UI_LegionBattleAtkHero, eUI::UI_LegionBattleSearch}) {
+    for (const WindowId id : std::initializer_list<WindowId>{
+             eUI::UI_LegionBattleCity, eUI::UI_LegionBattleAtkHero, eUI::UI_LegionBattleSearch}) {
         EXPECT_FALSE(client.isOpen(id)) << static_cast<int>(id);
     }
     EXPECT_EQ(count(151072), 1);

@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -81,8 +82,8 @@ class LegionWarWindowsTest : public ::testing::Test {
         engine::Clock::setFixed(static_cast<double>(kTuesday1000));
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
         CoreHooks::get().isGuideLoaded = [] { return true; };
-        for (const WindowId id :
-             {eUI::UI_CommonBuyTimesUI, eUI::UI_BATTLE_BEFORE_ANIM, eUI::UI_LegionBattleAward}) {
+        for (const WindowId id : std::initializer_list<WindowId>{
+                 eUI::UI_CommonBuyTimesUI, eUI::UI_BATTLE_BEFORE_ANIM, eUI::UI_LegionBattleAward}) {
             probeWindow(id);
         }
         hold(LEGION_BATTLE_STATE::BATTLE, LegionPosition::Owner);

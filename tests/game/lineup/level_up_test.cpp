@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,8 +27,8 @@ class LevelUpTest : public LineupTest {
     void SetUp() override {
         LineupTest::SetUp();
         PlayerData::get().level = 5;
-        for (const WindowId window :
-             {eUI::UI_BATTLE, eUI::UI_BATTLE_BEFORE_ANIM, eUI::UI_CLEANUP, eUI::UI_ChengZhangMain}) {
+        for (const WindowId window : std::initializer_list<WindowId>{
+                 eUI::UI_BATTLE, eUI::UI_BATTLE_BEFORE_ANIM, eUI::UI_CLEANUP, eUI::UI_ChengZhangMain}) {
             probeWindow(window, 2);
         }
         for (const EventId& event : {EventId(EVT::PLAYER_LEVEL_UP), EventId(EVT::CLEANUPEX_FINISH),

@@ -32,6 +32,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -70,7 +71,8 @@ class LineupScreenTest : public LineupTest {
   protected:
     void SetUp() override {
         LineupTest::SetUp();
-        for (const WindowId other : {eUI::UI_KnightInfo, eUI::UI_KnightLingYu, eUI::UI_EquipmentInfo}) {
+        for (const WindowId other : std::initializer_list<WindowId>{eUI::UI_KnightInfo, eUI::UI_KnightLingYu,
+                                                                    eUI::UI_EquipmentInfo}) {
             probeWindow(other);
         }
         heroes({hero("main", 20001, 30), hero("sword", 21001, 20), hero("giant", 21003, 20),

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,8 @@ inline void addLoginWindowRows(bool withLoginWindow = true) {
         row(eUI::UI_LOGIN, "LoginTestProbeUI", 1);
     }
     // The main scene opens the real start bar and main city screen.
-    for (WindowId probe : {eUI::UI_DropinfoAcquire, eUI::UI_ShopGoldNotEnough, eUI::UI_Notice}) {
+    for (WindowId probe : std::initializer_list<WindowId>{eUI::UI_DropinfoAcquire, eUI::UI_ShopGoldNotEnough,
+                                                          eUI::UI_Notice}) {
         row(probe, "LoginTestProbeUI");
     }
 }

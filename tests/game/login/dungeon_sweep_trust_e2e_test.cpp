@@ -122,8 +122,9 @@ TEST_F(DungeonSweepTrustRoad, AThreeStarCheckpointSweepsThreeTimesThenTrustModeR
             if (client.isShown(eUI::UI_StoryTalk)) {
                 client.tap("//Panel_click");
             }
-            for (const auto& [id, panel] : {std::pair{eUI::UI_DUP_NORMAL_WIN, "Panel_Bg"},
-                                            std::pair{eUI::UI_DROP_REWARD, "Panel_bg"}}) {
+            for (const auto& [id, panel] :
+                 {std::pair<WindowId, const char*>{eUI::UI_DUP_NORMAL_WIN, "Panel_Bg"},
+                  std::pair<WindowId, const char*>{eUI::UI_DROP_REWARD, "Panel_bg"}}) {
                 if (auto window = client.window(id); window && client.isShown(id)) {
                     if (engine::Node* node =
                             engine::ui::findByName(window->frameNode.get(), std::string("//") + panel)) {

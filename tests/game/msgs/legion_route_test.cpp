@@ -15,6 +15,7 @@
 #include "support/ProbeWindow.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace {
 
@@ -22,10 +23,10 @@ class LegionRouteTest : public MsgsTest {
   protected:
     void SetUp() override {
         MsgsTest::SetUp();
-        for (const WindowId id :
-             {eUI::UI_LegionMainUI, eUI::UI_LegionBattleMain, eUI::UI_LegionBattleCity,
-              eUI::UI_LegionBattleAtkHero, eUI::UI_LegionBattleDisHero, eUI::UI_LegionBattleCityDef,
-              eUI::UI_LegionBattleMessage, eUI::UI_LegionBattleRank}) {
+        for (const WindowId id : std::initializer_list<WindowId>{
+                 eUI::UI_LegionMainUI, eUI::UI_LegionBattleMain, eUI::UI_LegionBattleCity,
+                 eUI::UI_LegionBattleAtkHero, eUI::UI_LegionBattleDisHero, eUI::UI_LegionBattleCityDef,
+                 eUI::UI_LegionBattleMessage, eUI::UI_LegionBattleRank}) {
             probeWindow(id);
         }
         CoreHooks::get().showTips = [this](const std::string& text) { tips_.push_back(text); };
@@ -135,8 +136,8 @@ TEST_F(LegionRouteTest, TheEndOfTheFightsClosesTheWarAboveTheHubWithOneTip) {
     push(PktType::SC_FactionPvp_ActivityStateSyn, push_);
     client_.step();
     EXPECT_TRUE(probe(eUI::UI_LegionMainUI)) << "the hub stays";
-    for (const WindowId id :
-         {eUI::UI_LegionBattleMain, eUI::UI_LegionBattleCity, eUI::UI_LegionBattleAtkHero}) {
+    for (const WindowId id : std::initializer_list<WindowId>{
+             eUI::UI_LegionBattleMain, eUI::UI_LegionBattleCity, eUI::UI_LegionBattleAtkHero}) {
         EXPECT_FALSE(probe(id)) << static_cast<int>(id);
     }
     EXPECT_EQ(tips_, std::vector<std::string>{gamedata::getText(151072)});

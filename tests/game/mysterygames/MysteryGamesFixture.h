@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -59,8 +60,9 @@ class MysteryGamesTest : public ::testing::Test {
                                   this);
         EventManager::registEvent(EVT::MYSTERY_MAINUPDATEINFO,
                                   EventHandler([this](const EventArgs&) { ++hubUpdates_; }), this);
-        for (const WindowId probe : {eUI::UI_CommonAwardTips, eUI::UI_ShopGoldNotEnough, eUI::UI_MysteryMain,
-                                     eUI::UI_MysterRank, eUI::UI_MysterEndReward, eUI::UI_HELP}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_CommonAwardTips, eUI::UI_ShopGoldNotEnough, eUI::UI_MysteryMain, eUI::UI_MysterRank,
+                 eUI::UI_MysterEndReward, eUI::UI_HELP}) {
             probeWindow(probe);
         }
         client_->step();

@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,9 @@ class OldTowerMainRoadTest : public LoginRoadFixture {
         ASSERT_NE(session, nullptr);
         role_ = server.roleOf(*session);
         ASSERT_NE(role_, nullptr);
-        for (const WindowId id :
-             {eUI::UI_SJZDPreview, eUI::UI_SJZDGetENC, eUI::UI_SJZDChooseProp, eUI::UI_SJZDSecret,
-              eUI::UI_SJZDShowProp, eUI::UI_SJZDDisPlayENC, eUI::UI_ShopGoldNotEnough}) {
+        for (const WindowId id : std::initializer_list<WindowId>{
+                 eUI::UI_SJZDPreview, eUI::UI_SJZDGetENC, eUI::UI_SJZDChooseProp, eUI::UI_SJZDSecret,
+                 eUI::UI_SJZDShowProp, eUI::UI_SJZDDisPlayENC, eUI::UI_ShopGoldNotEnough}) {
             probeWindow(id);
         }
         EventManager::registEvent(EventHandler([this](const evt::BATTLE_OVER&) { ++battlesOver_; }), this);

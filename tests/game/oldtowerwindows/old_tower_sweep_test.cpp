@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,8 @@ class OldTowerSweepTest : public LoginRoadFixture {
         ASSERT_NE(session, nullptr);
         role_ = server.roleOf(*session);
         ASSERT_NE(role_, nullptr);
-        for (const WindowId id : {eUI::UI_SJZDChooseProp, eUI::UI_SJZDGetENC, eUI::UI_SJZDSecret}) {
+        for (const WindowId id : std::initializer_list<WindowId>{eUI::UI_SJZDChooseProp, eUI::UI_SJZDGetENC,
+                                                                 eUI::UI_SJZDSecret}) {
             probeWindow(id);
         }
         // Functions 39 and 61 open by the VIP route.

@@ -20,6 +20,7 @@
 #include "engine/ui/Controls.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace onlinechecktest {
 namespace {
@@ -170,8 +171,9 @@ TEST_F(OnlineCheckTest, TheServerAnswerDecidesBetweenPuzzleWhitelistAndCountingA
 }
 
 TEST_F(OnlineCheckTest, ABattleASweepOrAGuideOnScreenPutsTheQuestionOffFor1800Seconds) {
-    for (const WindowId busy : {eUI::UI_BATTLE, eUI::UI_BATTLE_BEFORE_ANIM, eUI::UI_CLEANUP,
-                                eUI::UI_CleanupMainUI, eUI::UI_TREASURESAODANG, eUI::UI_TEQQUANDUP_MAIN_UI}) {
+    for (const WindowId busy : std::initializer_list<WindowId>{
+             eUI::UI_BATTLE, eUI::UI_BATTLE_BEFORE_ANIM, eUI::UI_CLEANUP, eUI::UI_CleanupMainUI,
+             eUI::UI_TREASURESAODANG, eUI::UI_TEQQUANDUP_MAIN_UI}) {
         SCOPED_TRACE(static_cast<int>(busy));
         probeWindow(busy, 3);
         client.open(busy);

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -49,7 +50,8 @@ class PeakArenaClientTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const WindowId probe : {eUI::UI_ShopGoldNotEnough, eUI::UI_HELP}) {
+        for (const WindowId probe :
+             std::initializer_list<WindowId>{eUI::UI_ShopGoldNotEnough, eUI::UI_HELP}) {
             probeWindow(probe);
         }
         client_->step();

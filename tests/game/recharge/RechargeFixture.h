@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,8 +62,9 @@ class RechargeTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const WindowId probe : {eUI::UI_CommonAwardTips, eUI::UI_CHARGE, eUI::UI_ShopGoldNotEnough,
-                                     eUI::UI_CommonUIMsgBox, eUI::UI_HELP}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{eUI::UI_CommonAwardTips, eUI::UI_CHARGE,
+                                                                    eUI::UI_ShopGoldNotEnough,
+                                                                    eUI::UI_CommonUIMsgBox, eUI::UI_HELP}) {
             probeWindow(probe);
         }
         client_->step();

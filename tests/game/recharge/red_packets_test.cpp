@@ -11,6 +11,7 @@
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/redPackets/RedPacketsWindowIds.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,8 @@ class RedPacketsTest : public RechargeTest {
         rp::reset();
         SystemSettings::build();
         SetSystemState(ScEnum::RedPackets, 1);
-        for (const WindowId probe :
-             {eUI::UI_RedPackets_OpenUI, eUI::UI_RedPackets_SendUI, eUI::UI_CommonUIShowTips}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_RedPackets_OpenUI, eUI::UI_RedPackets_SendUI, eUI::UI_CommonUIShowTips}) {
             probeWindow(probe);
         }
         EventManager::registEvent(EVT::REDPACKETS_STARTMOVE,

@@ -18,6 +18,8 @@
 
 #include "engine/ui/Button.h"
 
+#include <initializer_list>
+
 namespace rechargetest {
 namespace {
 
@@ -39,7 +41,8 @@ class ShareChargeTest : public RechargeTest {
   protected:
     void SetUp() override {
         RechargeTest::SetUp();
-        for (const WindowId probe : {eUI::UI_CommonYesOrNo, eUI::UI_CommonUIMsgBox}) {
+        for (const WindowId probe :
+             std::initializer_list<WindowId>{eUI::UI_CommonYesOrNo, eUI::UI_CommonUIMsgBox}) {
             probeWindow(probe);
         }
     }

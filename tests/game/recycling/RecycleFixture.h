@@ -23,6 +23,7 @@
 #include "app/ui/recuperation/Recuperation.h"
 #include "app/ui/recuperation/RecycleData.h"
 
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -84,8 +85,8 @@ class RecycleTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const WindowId probe :
-             {eUI::UI_ShopGoldNotEnough, eUI::UI_BagFull, eUI::UI_HELP, eUI::UI_Main}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_ShopGoldNotEnough, eUI::UI_BagFull, eUI::UI_HELP, eUI::UI_Main}) {
             probeWindow(probe);
         }
         client_->step();

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,8 +67,9 @@ class RuinsTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const WindowId probe : {eUI::UI_CHARGE, eUI::UI_ShopGoldNotEnough, eUI::UI_CommonAwardTips,
-                                     eUI::UI_AncientRuinsMainUI, eUI::UI_AncientRuinsRankUI}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_CHARGE, eUI::UI_ShopGoldNotEnough, eUI::UI_CommonAwardTips,
+                 eUI::UI_AncientRuinsMainUI, eUI::UI_AncientRuinsRankUI}) {
             probeWindow(probe);
         }
         client_->step();

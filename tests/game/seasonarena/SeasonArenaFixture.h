@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,8 +55,9 @@ class SeasonArenaTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const WindowId probe : {eUI::UI_CHARGE, eUI::UI_ShopGoldNotEnough, eUI::UI_BATTLE_BEFORE_ANIM,
-                                     eUI::UI_HELP, eUI::UI_CommonAwardTips}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{eUI::UI_CHARGE, eUI::UI_ShopGoldNotEnough,
+                                                                    eUI::UI_BATTLE_BEFORE_ANIM, eUI::UI_HELP,
+                                                                    eUI::UI_CommonAwardTips}) {
             probeWindow(probe);
         }
         client_->step();

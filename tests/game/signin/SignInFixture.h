@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,8 +65,8 @@ class SignInTest : public ::testing::Test {
                                       }
                                   }),
                                   this);
-        for (const WindowId probe :
-             {eUI::UI_CommonAwardTips, eUI::UI_CHARGE, eUI::UI_XingMingReward, eUI::UI_CommonUIMsgBox}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_CommonAwardTips, eUI::UI_CHARGE, eUI::UI_XingMingReward, eUI::UI_CommonUIMsgBox}) {
             probeWindow(probe);
         }
         ActivityDataPool::get().clearActivityList();

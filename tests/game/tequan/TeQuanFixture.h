@@ -26,6 +26,7 @@
 
 #include "engine/base/Clock.h"
 
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -94,8 +95,9 @@ class TeQuanTest : public ::testing::Test {
         CoreHooks::get().showTips = [this](const std::string& text) { hookTips_.push_back(text); };
         // An awaited reply hides the waiting layer only once the guide is there.
         CoreHooks::get().isGuideLoaded = [] { return true; };
-        for (const WindowId probe : {eUI::UI_CommonUIShowTips, eUI::UI_BagFull, eUI::UI_ShopPurchasePower,
-                                     eUI::UI_CommonUIMsgBox, eUI::UI_ShopGoldNotEnough, eUI::UI_HELP}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_CommonUIShowTips, eUI::UI_BagFull, eUI::UI_ShopPurchasePower, eUI::UI_CommonUIMsgBox,
+                 eUI::UI_ShopGoldNotEnough, eUI::UI_HELP}) {
             probeWindow(probe);
         }
         client_->step();

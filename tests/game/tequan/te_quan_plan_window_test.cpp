@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
 
+#include <initializer_list>
 #include <map>
 #include <set>
 
@@ -385,8 +386,9 @@ TEST_F(TeQuanPlanWindowTest, ACheckpointShortOfThreeStarsIsFoughtOrItsNeedsAreOf
             box.confirm();
             EXPECT_EQ(client().sentCount(PktType::C2S_DupBuyTimes), buys + 1);
         }
-        for (const WindowId id : {eUI::UI_TEQQUANDUP_MAIN_UI, eUI::UI_ShopPurchasePower,
-                                  eUI::UI_CommonUIMsgBox, eUI::UI_ShopGoldNotEnough}) {
+        for (const WindowId id :
+             std::initializer_list<WindowId>{eUI::UI_TEQQUANDUP_MAIN_UI, eUI::UI_ShopPurchasePower,
+                                             eUI::UI_CommonUIMsgBox, eUI::UI_ShopGoldNotEnough}) {
             client().close(id);
         }
         client().step();

@@ -12,6 +12,8 @@
 
 #include "engine/ui/TouchInput.h"
 
+#include <initializer_list>
+
 namespace timedevents {
 namespace {
 
@@ -217,7 +219,8 @@ TEST_F(GlazeBallWindowTest, TheEndClosesTheRankingTheHelpAndTheWheel) {
     ASSERT_TRUE(client_->isOpen(eUI::UI_ActivityGlazeBallRank));
     push(PktType::SC_BallMian, wheel(0));
     client_->step();
-    for (const WindowId id : {eUI::UI_ActivityGlazeBallRank, eUI::UI_HELP, eUI::UI_ActivityGlazeBall}) {
+    for (const WindowId id : std::initializer_list<WindowId>{eUI::UI_ActivityGlazeBallRank, eUI::UI_HELP,
+                                                             eUI::UI_ActivityGlazeBall}) {
         EXPECT_FALSE(client_->isOpen(id)) << static_cast<int>(id);
     }
 }

@@ -13,6 +13,7 @@
 
 #include "support/ProbeWindow.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,8 @@ class LuckyDrawWindowTest : public LuckyDrawTest {
   protected:
     void SetUp() override {
         LuckyDrawTest::SetUp();
-        for (const WindowId probe :
-             {eUI::UI_LuckyDrawActivityAction, eUI::UI_ShopPurchaseUI, eUI::UI_SevenDayChoiseUI}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_LuckyDrawActivityAction, eUI::UI_ShopPurchaseUI, eUI::UI_SevenDayChoiseUI}) {
             probeWindow(probe);
         }
     }

@@ -16,6 +16,8 @@
 
 #include "support/ProbeWindow.h"
 
+#include <initializer_list>
+
 namespace timedevents {
 namespace {
 
@@ -62,7 +64,8 @@ TEST_F(MidasStateTest, APressPassesItsChecksInOrder) {
     for (const Case& c : cases) {
         pool().setPlayState(false);
         tips_.clear();
-        for (WindowId id : {eUI::UI_ShopGoldNotEnough, eUI::UI_CommonUIMsgBox}) {
+        for (WindowId id :
+             std::initializer_list<WindowId>{eUI::UI_ShopGoldNotEnough, eUI::UI_CommonUIMsgBox}) {
             client_->close(id);
         }
         client_->step();

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,9 @@ class TowerDialogFixture : public ::testing::Test {
         PlayerData::reload();
         CoreHooks::get().showTips = [this](const std::string& text) { tips.push_back(text); };
         CoreHooks::get().isGuideLoaded = [] { return true; };
-        for (const WindowId id : {eUI::UI_CommonUIMsgBox, eUI::UI_CommonUIShowTips, eUI::UI_WUXIANZIYUAN_UI,
-                                  eUI::UI_ShopGoldNotEnough, eUI::UI_BuZhen}) {
+        for (const WindowId id : std::initializer_list<WindowId>{
+                 eUI::UI_CommonUIMsgBox, eUI::UI_CommonUIShowTips, eUI::UI_WUXIANZIYUAN_UI,
+                 eUI::UI_ShopGoldNotEnough, eUI::UI_BuZhen}) {
             probeWindow(id);
         }
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {

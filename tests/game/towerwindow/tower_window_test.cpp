@@ -42,6 +42,7 @@
 #include "engine/ui/TouchInput.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -131,9 +132,10 @@ class TowerWindowTest : public LoginRoadFixture {
         }
         guid = role->guid;
         PlayerData::get().level = 30;
-        for (const WindowId id : {eUI::UI_SJZDNEW_JSBOX, eUI::UI_SJZDNEW_SELECTSHUXING,
-                                  eUI::UI_SJZDNEW_JIESUANUI, eUI::UI_SJZDNEW_SELECTDEFFICULTYUI,
-                                  eUI::UI_SJZDSecret, eUI::UI_CommonUIMsgBox, eUI::UI_SJZDNEW_JIANGLIYULAN}) {
+        for (const WindowId id : std::initializer_list<WindowId>{
+                 eUI::UI_SJZDNEW_JSBOX, eUI::UI_SJZDNEW_SELECTSHUXING, eUI::UI_SJZDNEW_JIESUANUI,
+                 eUI::UI_SJZDNEW_SELECTDEFFICULTYUI, eUI::UI_SJZDSecret, eUI::UI_CommonUIMsgBox,
+                 eUI::UI_SJZDNEW_JIANGLIYULAN}) {
             probeWindow(id);
         }
         return &devserver::tower::roleOf(server, guid);

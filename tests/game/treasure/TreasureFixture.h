@@ -30,6 +30,7 @@
 #include "engine/ui/TableView.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -114,7 +115,8 @@ class TreasureTest : public ::testing::Test {
         client.connectGameServer();
         client.enterMainScene();
         InventoryData::get().initData();
-        for (const WindowId id : {eUI::UI_ShopPurchasePower, eUI::UI_CommonAwardTips}) {
+        for (const WindowId id :
+             std::initializer_list<WindowId>{eUI::UI_ShopPurchasePower, eUI::UI_CommonAwardTips}) {
             probeWindow(id);
         }
         if (probesResultsWindow()) {

@@ -16,6 +16,8 @@
 
 #include "engine/base/Log.h"
 
+#include <initializer_list>
+
 namespace {
 
 using namespace treasuretest;
@@ -31,8 +33,8 @@ class ComposeWindowTest : public TreasureTest {
   protected:
     void SetUp() override {
         TreasureTest::SetUp();
-        for (const WindowId id :
-             {eUI::UI_BaseInfoTreasureMain, eUI::UI_QuickCompose, eUI::UI_Empty, eUI::UI_AutoUseJLDTips}) {
+        for (const WindowId id : std::initializer_list<WindowId>{
+                 eUI::UI_BaseInfoTreasureMain, eUI::UI_QuickCompose, eUI::UI_Empty, eUI::UI_AutoUseJLDTips}) {
             probeWindow(id);
         }
         TreasureComposeUI::kept() = TreasureComposeUI::Kept();

@@ -12,6 +12,8 @@
 #include "app/ui/treasure/TreasureDevelopeUI.h"
 #include "app/ui/treasure/TreasureWindowIds.h"
 
+#include <initializer_list>
+
 namespace {
 
 using namespace treasuretest;
@@ -28,8 +30,9 @@ class DevelopFulingTemperTest : public TreasureTest {
   protected:
     void SetUp() override {
         TreasureTest::SetUp();
-        for (const WindowId id : {eUI::UI_DropinfoAcquire, eUI::UI_TreasureShengHunOK,
-                                  eUI::UI_TreasureShenJingOK, eUI::UI_FullLightUI}) {
+        for (const WindowId id :
+             std::initializer_list<WindowId>{eUI::UI_DropinfoAcquire, eUI::UI_TreasureShengHunOK,
+                                             eUI::UI_TreasureShenJingOK, eUI::UI_FullLightUI}) {
             probeWindow(id);
         }
         PlayerData::get().level = 100;

@@ -22,6 +22,8 @@
 #include "app/ui/treasure/TreasureEvents.h"
 #include "app/ui/treasure/TreasureWindowIds.h"
 
+#include <initializer_list>
+
 namespace {
 
 using namespace treasuretest;
@@ -47,8 +49,9 @@ class DevelopRefineSoulTest : public TreasureTest {
                       "basevalue": {"atk": 400}, "qhlevelvalue": {"atk": 40}, "jllevelvalue": {"atkpercent": 0.04},
                       "redID": 11017}
         })");
-        for (const WindowId id : {eUI::UI_CommonYesOrNo, eUI::UI_DropinfoAcquire, eUI::UI_ShopGoldNotEnough,
-                                  eUI::UI_TreasureLianHunOK, eUI::UI_FullLightUI}) {
+        for (const WindowId id : std::initializer_list<WindowId>{
+                 eUI::UI_CommonYesOrNo, eUI::UI_DropinfoAcquire, eUI::UI_ShopGoldNotEnough,
+                 eUI::UI_TreasureLianHunOK, eUI::UI_FullLightUI}) {
             probeWindow(id);
         }
         PlayerData::get().level = 100;

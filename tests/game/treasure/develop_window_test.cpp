@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -61,8 +62,9 @@ class DevelopWindowTest : public TreasureTest {
             "19102": {"defineid": 19102, "name": "金乌印", "typeid": "fabao", "pos": "atkfabao", "color": 7, "icon": 19102,
                       "basevalue": {"atk": 400}, "qhlevelvalue": {"atk": 40}, "jllevelvalue": {"atkpercent": 0.04}}
         })");
-        for (const WindowId id : {eUI::UI_CommonYesOrNo, eUI::UI_CommonNewMessage, eUI::UI_DropinfoAcquire,
-                                  eUI::UI_ChooseHeroUI}) {
+        for (const WindowId id :
+             std::initializer_list<WindowId>{eUI::UI_CommonYesOrNo, eUI::UI_CommonNewMessage,
+                                             eUI::UI_DropinfoAcquire, eUI::UI_ChooseHeroUI}) {
             probeWindow(id);
         }
         PlayerData::get().level = 100;

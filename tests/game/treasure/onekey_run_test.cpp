@@ -13,6 +13,8 @@
 
 #include "engine/ui/LayoutLoader.h"
 
+#include <initializer_list>
+
 namespace {
 
 using namespace treasuretest;
@@ -248,8 +250,8 @@ TEST_F(OneKeyRunTest, TheDialogStartsTheRunOnlyWhenASnatchCanBePaid) {
             // The step's reply takes the waiting layer away.
             client.push(PktType::SC_FabaoMulctOnekeyRet, onekey(7, kUpper));
         }
-        for (const WindowId id :
-             {eUI::UI_TreasureYJSDList, eUI::UI_AutoUseJLDTips, eUI::UI_ShopPurchasePower}) {
+        for (const WindowId id : std::initializer_list<WindowId>{
+                 eUI::UI_TreasureYJSDList, eUI::UI_AutoUseJLDTips, eUI::UI_ShopPurchasePower}) {
             client.close(id);
         }
         client.step();

@@ -15,6 +15,8 @@
 #include "app/ui/treasure/TreasureRobUI.h"
 #include "app/ui/treasure/TreasureWindowIds.h"
 
+#include <initializer_list>
+
 namespace {
 
 using namespace treasuretest;
@@ -33,7 +35,8 @@ class RobWindowTest : public TreasureTest {
   protected:
     void SetUp() override {
         TreasureTest::SetUp();
-        for (const WindowId id : {eUI::UI_CommonNewMessage, eUI::UI_TREASURECOMPOSE}) {
+        for (const WindowId id :
+             std::initializer_list<WindowId>{eUI::UI_CommonNewMessage, eUI::UI_TREASURECOMPOSE}) {
             probeWindow(id);
         }
         PlayerData::get().level = 100;

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -43,7 +44,8 @@ class SmeltLayerTest : public TreasureTest {
             "19201": {"defineid": 19201, "name": "聚灵珠", "typeid": "fabao", "pos": "expfabao", "color": 5, "icon": 19201,
                       "basevalue": {}, "qhlevelvalue": {}, "jllevelvalue": {}}
         })");
-        for (const WindowId id : {eUI::UI_BaseInfoTreasureMain, eUI::UI_ShopGoldNotEnough, eUI::UI_Empty}) {
+        for (const WindowId id : std::initializer_list<WindowId>{eUI::UI_BaseInfoTreasureMain,
+                                                                 eUI::UI_ShopGoldNotEnough, eUI::UI_Empty}) {
             probeWindow(id);
         }
         TreasureComposeUI::kept() = TreasureComposeUI::Kept();

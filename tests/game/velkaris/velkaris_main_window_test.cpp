@@ -15,6 +15,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TouchInput.h"
 
+#include <initializer_list>
+
 namespace velkaristest {
 namespace {
 
@@ -24,9 +26,9 @@ class MainWindow : public VelkarisTest {
   protected:
     void SetUp() override {
         VelkarisTest::SetUp();
-        for (const WindowId probe :
-             {eUI::UI_VELKARIS_BUYMONEYUI, eUI::UI_VELKARIS_BUYLEVELUI, eUI::UI_VELKARIS_SHOPUI,
-              eUI::UI_VELKARIS_TASKUI, eUI::UI_EncCenterGift}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_VELKARIS_BUYMONEYUI, eUI::UI_VELKARIS_BUYLEVELUI, eUI::UI_VELKARIS_SHOPUI,
+                 eUI::UI_VELKARIS_TASKUI, eUI::UI_EncCenterGift}) {
             probeWindow(probe);
         }
     }

@@ -13,6 +13,7 @@
 #include "app/ui/shenjiang_shop/chargeMsg.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace velkaristest {
 namespace {
@@ -21,9 +22,9 @@ class Messages : public VelkarisTest {
   protected:
     void SetUp() override {
         VelkarisTest::SetUp();
-        for (const WindowId probe :
-             {eUI::UI_VELKARIS_MAINUI, eUI::UI_VELKARIS_ACTIVITYUI, eUI::UI_VELKARIS_SHOPUI,
-              eUI::UI_VELKARIS_BUYMONEYUI, eUI::UI_CHARGE, eUI::UI_CommonAwardTips}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_VELKARIS_MAINUI, eUI::UI_VELKARIS_ACTIVITYUI, eUI::UI_VELKARIS_SHOPUI,
+                 eUI::UI_VELKARIS_BUYMONEYUI, eUI::UI_CHARGE, eUI::UI_CommonAwardTips}) {
             probeWindow(probe);
         }
         ShopMgr::get().chargelist = {badgeGoods(35, "vlk.badge1", 30), badgeGoods(36, "vlk.badge2", 50)};

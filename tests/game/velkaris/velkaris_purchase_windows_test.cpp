@@ -11,6 +11,8 @@
 
 #include "engine/ui/Button.h"
 
+#include <initializer_list>
+
 namespace velkaristest {
 namespace {
 
@@ -18,8 +20,8 @@ class LevelPurchase : public VelkarisTest {
   protected:
     void SetUp() override {
         VelkarisTest::SetUp();
-        for (const WindowId probe :
-             {eUI::UI_ShopGoldNotEnough, eUI::UI_CommonUIMsgBox, eUI::UI_CommonNewMessage}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_ShopGoldNotEnough, eUI::UI_CommonUIMsgBox, eUI::UI_CommonNewMessage}) {
             probeWindow(probe);
         }
         PlayerData::get().MoneyBag[MoneyType::unbind] = 1000;

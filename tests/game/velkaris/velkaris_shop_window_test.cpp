@@ -12,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+#include <initializer_list>
+
 namespace velkaristest {
 namespace {
 
@@ -19,8 +21,8 @@ class ShopWindow : public VelkarisTest {
   protected:
     void SetUp() override {
         VelkarisTest::SetUp();
-        for (const WindowId probe :
-             {eUI::UI_ShopGoldNotEnough, eUI::UI_CommonAwardTips, eUI::UI_VELKARIS_MAINUI}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_ShopGoldNotEnough, eUI::UI_CommonAwardTips, eUI::UI_VELKARIS_MAINUI}) {
             probeWindow(probe);
         }
         PlayerData::get().MoneyBag[MoneyType::unbind] = 100;

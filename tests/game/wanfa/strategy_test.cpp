@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 
 namespace wanfatest {
 namespace {
@@ -137,7 +138,8 @@ TEST_F(StrategyTest, AGoToJumpsByItsGetWayAndTheEntriesStay) {
         client_.step();
         EXPECT_EQ(takeOpenedIds(), c.opens) << c.what;
         EXPECT_TRUE(client_.isOpen(eUI::UI_StrategyInfo)) << c.what << ": the entry window does not close";
-        for (const WindowId id : {eUI::UI_StrategyInfo, eUI::UI_StrategyMain, eUI::UI_TREASURECOMPOSE}) {
+        for (const WindowId id : std::initializer_list<WindowId>{eUI::UI_StrategyInfo, eUI::UI_StrategyMain,
+                                                                 eUI::UI_TREASURECOMPOSE}) {
             client_.close(id);
         }
         client_.step();

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -41,8 +42,9 @@ class WelfareServerTest : public LoginRoadFixture {
         // The start-up counts the VIP levels, and the preview of the next level stops at the top one; the
         // sample vip table lists three levels only, the gift table seven.
         GlobaVar::setCountedMaxima(7, GlobaVar::kGlobalVar_MaxDjLevel());
-        for (const WindowId probe : {eUI::UI_CommonAwardTips, eUI::UI_ShopGoldNotEnough,
-                                     eUI::UI_SevenDayChoiseUI, eUI::UI_CHARGE, eUI::UI_ShopPurchaseUI}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_CommonAwardTips, eUI::UI_ShopGoldNotEnough, eUI::UI_SevenDayChoiseUI, eUI::UI_CHARGE,
+                 eUI::UI_ShopPurchaseUI}) {
             probeWindow(probe);
         }
         EventManager::registEvent(EVT::UI_SHOW, EventHandler([this](const EventArgs& args) {

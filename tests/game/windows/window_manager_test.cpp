@@ -78,8 +78,8 @@ TEST_F(WindowManagerTest, SingleWindowIsCreatedOnceAndRaisedWithTheNewArguments)
 
 TEST_F(WindowManagerTest, MultiInstanceWindowsStack) {
     probeRow(eUI::UI_BagFull, {.single = false});
-    client_.open(eUI::UI_BagFull, std::string("a"));
-    client_.open(eUI::UI_BagFull, std::string("b"));
+    client_.open(WindowId{eUI::UI_BagFull}, std::string("a"));
+    client_.open(WindowId{eUI::UI_BagFull}, std::string("b"));
     ASSERT_EQ(caseWindows(), 2u);
     EXPECT_EQ(probe(eUI::UI_BagFull)->initArg, "b") << "the topmost window with an id is the newest";
     client_.close(eUI::UI_BagFull);
@@ -96,9 +96,9 @@ TEST_F(WindowManagerTest, MutualExclusionHidesTheNewestWindowOfTheGroup) {
     EXPECT_EQ(probe(eUI::UI_Knight)->mutexUiType, eUI::UI_Main);
 
     // A multi-instance window hides the newest other window of its group but never its own instances.
-    client_.open(eUI::UI_BagFull, std::string("one"));
+    client_.open(WindowId{eUI::UI_BagFull}, std::string("one"));
     EXPECT_EQ(client_.status(eUI::UI_Knight), eUIStatus::UIS_Hided);
-    client_.open(eUI::UI_BagFull, std::string("two"));
+    client_.open(WindowId{eUI::UI_BagFull}, std::string("two"));
     const auto& entries = client_.scene().uiDatas();
     const auto shownBags = std::count_if(entries.begin(), entries.end(), [](const UIDataPtr& entry) {
         return entry->ui->id() == eUI::UI_BagFull && entry->ui->status == eUIStatus::UIS_Loaded;
@@ -312,9 +312,9 @@ TEST_F(WindowManagerTest, TheClassNameEventClosesEveryWindowOfThatClassOnly) {
 
 TEST_F(WindowManagerTest, CloseWithoutAnIdClosesExactlyThisWindow) {
     probeRow(eUI::UI_BagFull, {.single = false});
-    client_.open(eUI::UI_BagFull, std::string("lower"));
+    client_.open(WindowId{eUI::UI_BagFull}, std::string("lower"));
     auto lower = probe(eUI::UI_BagFull);
-    client_.open(eUI::UI_BagFull, std::string("upper"));
+    client_.open(WindowId{eUI::UI_BagFull}, std::string("upper"));
     lower->close();
     ASSERT_EQ(caseWindows(), 1u);
     EXPECT_EQ(probe(eUI::UI_BagFull)->initArg, "upper");

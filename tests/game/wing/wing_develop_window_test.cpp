@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -34,7 +35,8 @@ class WingDevelopWindowTest : public WingTest {
   protected:
     void SetUp() override {
         WingTest::SetUp();
-        for (const WindowId id : {eUI::UI_DropinfoAcquire, eUI::UI_WingjueXingUI}) {
+        for (const WindowId id :
+             std::initializer_list<WindowId>{eUI::UI_DropinfoAcquire, eUI::UI_WingjueXingUI}) {
             probeWindow(id);
         }
     }

@@ -13,6 +13,7 @@
 #include "engine/base/Clock.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace worldbosstest {
 
@@ -33,7 +34,8 @@ class WorldBossTest : public rechargetest::RechargeTest {
     void SetUp() override {
         RechargeTest::SetUp();
         PlayerData::get().name = kMe;
-        for (const WindowId probe : {eUI::UI_SELECT_CAMP, eUI::UI_AttrTips, eUI::UI_CommonBuyTimesUI}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{eUI::UI_SELECT_CAMP, eUI::UI_AttrTips,
+                                                                    eUI::UI_CommonBuyTimesUI}) {
             probeWindow(probe);
         }
         EventManager::registEvent(EVT::UPDATE_WORLD_BOSS_UI,

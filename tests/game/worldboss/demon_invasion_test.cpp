@@ -20,6 +20,7 @@
 
 #include "support/ProbeWindow.h"
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,8 +32,8 @@ class DemonInvasionTest : public WorldBossTest {
   protected:
     void SetUp() override {
         WorldBossTest::SetUp();
-        for (const WindowId probe :
-             {eUI::UI_MOSHENTIPS, eUI::UI_MOSHEN, eUI::UI_BATTLE, eUI::UI_CommonNewMessage}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_MOSHENTIPS, eUI::UI_MOSHEN, eUI::UI_BATTLE, eUI::UI_CommonNewMessage}) {
             probeWindow(probe);
         }
         EventManager::registEvent(EVT::MOSHEN_COMEUP_NOTIFY,

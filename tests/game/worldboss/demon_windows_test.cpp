@@ -15,6 +15,7 @@
 
 #include "engine/ui/LayoutLoader.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace worldbosstest {
@@ -24,8 +25,8 @@ class DemonWindowsTest : public WorldBossTest {
   protected:
     void SetUp() override {
         WorldBossTest::SetUp();
-        for (const WindowId probe :
-             {eUI::UI_ShopPurchasePower, eUI::UI_CHAPTER, eUI::UI_MOSHENTOP, eUI::UI_MOSHENGONGXUN}) {
+        for (const WindowId probe : std::initializer_list<WindowId>{
+                 eUI::UI_ShopPurchasePower, eUI::UI_CHAPTER, eUI::UI_MOSHENTOP, eUI::UI_MOSHENGONGXUN}) {
             probeWindow(probe);
         }
         EventManager::registEvent(EVT::MOSHEN_COMEUP_FIGHT,

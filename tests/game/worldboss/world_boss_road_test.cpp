@@ -21,6 +21,8 @@
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/TouchInput.h"
 
+#include <initializer_list>
+
 namespace {
 
 // 2026-12-30 12:30:00 in UTC+8, a Wednesday.
@@ -61,8 +63,8 @@ TEST_F(WorldBossRoadTest, ACampIsPickedTheBossAttackedAndAnHonourMilestoneClaime
     EXPECT_TRUE(inBoss("//Image_tips")->isVisible()) << "the honour of the hit reached milestone 1";
 
     // The red packets' overlays of the main city lie over every window.
-    for (const WindowId overlay :
-         {eUI::UI_RedPackets_MainUI, eUI::UI_RedPackets_TipsUI, eUI::UI_CommonNewMessage}) {
+    for (const WindowId overlay : std::initializer_list<WindowId>{
+             eUI::UI_RedPackets_MainUI, eUI::UI_RedPackets_TipsUI, eUI::UI_CommonNewMessage}) {
         client.close(overlay);
     }
     client.step();

@@ -12,6 +12,7 @@
 #include "app/ui/ConsumeRank/ConsumeRank.h"
 #include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/TableView.h"
@@ -112,3 +113,5 @@ class ConsumeRankUI : public GameUI {
     std::shared_ptr<CellTable<Cell>> cells_;
     engine::ui::TableView::Ptr table_;
 };
+
+HG_WINDOW_ARGS(UI_ConsumeRankUI, ConsumeRankUI::Args);

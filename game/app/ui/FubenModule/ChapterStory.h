@@ -7,6 +7,7 @@
 // popup and the chapter data pool wait for.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Text.h"
 
@@ -70,3 +71,5 @@ class DupStory : public GameUI {
     Phase phase_ = Phase::Typing;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_DUP_STORY, DupStory::Args);

@@ -14,6 +14,7 @@
 #include "app/public/config/DungeonTables.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/CommonEvents.h"
 
 #include "engine/armature/Armature.h"
@@ -162,3 +163,5 @@ class CheckpointUI : public ChapterMapUI<CheckpointFigure> {
 
     std::optional<engine::Vec2> oldPos;
 };
+
+HG_WINDOW_ARGS(UI_CHECKPOINT, CheckpointUI::Args);

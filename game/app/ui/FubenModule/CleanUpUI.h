@@ -8,6 +8,7 @@
 #include "app/public/CrossFunctionPacket.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -87,3 +88,5 @@ class CleanUpUI : public GameUI {
     engine::Node::Ptr panelTemp;
     std::map<std::int64_t, TrackedFragment> fragments_;
 };
+
+HG_WINDOW_ARGS(UI_CLEANUP, CleanUpUI::Args);

@@ -7,6 +7,7 @@
 
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/ui/ImageView.h"
@@ -79,3 +80,5 @@ class EnemyInvasionInfoUI : public GameUI {
     bool contentStatus = false;
     bool roleIconHidden_ = false;
 };
+
+HG_WINDOW_ARGS(UI_EnemyInvasionInfo, EnemyInvasionInfoUI::Args);

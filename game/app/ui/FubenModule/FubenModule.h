@@ -17,6 +17,7 @@
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/Heartbeat.h"
 #include "app/ui/battle/Battle.h"
 #include "app/ui/common/CommonEvents.h"
@@ -815,3 +816,6 @@ void finishCleanup();
 // The demon invasion may be announced: no automatic sweep is attacking it.
 bool isCueMoShen();
 }  // namespace CleanupEx
+
+HG_WINDOW_ARGS(UI_BOX, BoxArgs);
+HG_WINDOW_ARGS(UI_FubenTrustUI, FubenTrustArgs);

@@ -5,6 +5,7 @@
 // reward. A tap anywhere closes it.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 
@@ -25,3 +26,5 @@ class StoryCheckpointFirstWinDropUI : public GameUI {
 
     Args args_;
 };
+
+HG_WINDOW_ARGS(UI_STORY_FIRST_DROP, StoryCheckpointFirstWinDropUI::Args);

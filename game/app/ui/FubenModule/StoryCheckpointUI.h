@@ -8,6 +8,7 @@
 #include "app/public/config/DungeonTables.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/battle/Battle.h"
 
 #include "engine/armature/Armature.h"
@@ -136,3 +137,5 @@ class StoryCheckpointUI : public GameUI {
     std::optional<std::int64_t> firstWin_;
     bool descShown_ = false;
 };
+
+HG_WINDOW_ARGS(UI_STORY_CHECKPOINT, StoryCheckpointUI::Args);

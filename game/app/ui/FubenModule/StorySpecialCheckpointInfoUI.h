@@ -9,6 +9,7 @@
 #include "app/public/config/DungeonTables.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Button.h"
 
@@ -40,3 +41,5 @@ class StorySpecialCheckpointInfoUI : public GameUI {
     };
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_STORY_SPECIAL_CHECKPOINTINFO, StorySpecialCheckpointInfoUI::Args);

@@ -6,6 +6,7 @@
 
 #include "app/public/config/DungeonTables.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <array>
 #include <cstdint>
@@ -31,3 +32,5 @@ class VipFightGroupUI : public GameUI {
 
     Args args_;
 };
+
+HG_WINDOW_ARGS(UI_VIP_GROUP, VipFightGroupUI::Args);

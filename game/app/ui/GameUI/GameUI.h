@@ -10,6 +10,7 @@
 #include "engine/ui/Layout.h"
 
 #include <any>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,11 +69,27 @@ class GameUI : public HeartbeatTarget, public std::enable_shared_from_this<GameU
     void heartbeat(double seconds) override;
 
     // Opens another window; while a destiny reminder is pending the request is held instead (see the .cpp).
-    template <class... Values>
-    void showUI(WindowId id, Values&&... values) {
+    // By a WindowKey the value must be the window's struct, or none; by a plain id (a window that takes no
+    // struct, a number from data) at most one value, which the window checks as it reads it.
+    template <std::same_as<WindowId> Id, class... Values>
+    void showUI(Id id, Values&&... values) {
         static_assert(sizeof...(Values) <= 1,
                       "a window takes its arguments as one typed struct, not loose values");
         showUIWithArgs(id, UIArgs::of(std::forward<Values>(values)...));
+    }
+    template <class Tag>
+    void showUI(WindowKey<Tag> key) {
+        showUIWithArgs(key, UIArgs::of());
+    }
+    template <class Tag, OpensWindowWith<Tag> Value>
+    void showUI(WindowKey<Tag> key, Value&& value) {
+        showUIWithArgs(key, UIArgs::of(typename WindowArgsOf<Tag>::type(std::forward<Value>(value))));
+    }
+    template <class Tag, class Value>
+    requires(!OpensWindowWith<Value, Tag>) void showUI(WindowKey<Tag>, Value&&) {
+        static_assert(
+            OpensWindowWith<Value, Tag>,
+            "this window takes its own Args struct (HG_WINDOW_ARGS beside it, its header included)");
     }
     void showUIWithArgs(WindowId id, const UIArgs& args);
     void onClose() { close(); }

@@ -2,6 +2,7 @@
 
 #include "app/public/TeamDupPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/GroupDup/GroupDupEvents.h"
 #include "app/ui/GroupDup/GroupDupTables.h"
 
@@ -151,3 +152,5 @@ class GroupDupAutoMatchUI : public GameUI {
     double elapsed_ = 0;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_GROUPDUP_AUTOMATCHUI, GroupDupAutoMatchUI::Args);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/GroupDup/GroupDupRewardCells.h"
 #include "app/ui/GroupDup/GroupDupTables.h"
 
@@ -55,3 +56,5 @@ class GroupDupPreviewUI : public GameUI {
     std::optional<gamedata::GongzhanshenjieRow> cfg_;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_GROUPDUP_PREVIEWUI, GroupDupPreviewUI::Args);

@@ -2,6 +2,7 @@
 
 #include "app/public/LuckyDrawPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawPrizes.h"
 
 #include "engine/armature/Armature.h"
@@ -48,3 +49,5 @@ class LuckyDrawActivityActionUI : public GameUI {
     MadeWidget<engine::Armature> animation_ = nullptr;
     bool ended_ = false;
 };
+
+HG_WINDOW_ARGS(UI_LuckyDrawActivityAction, LuckyDrawActivityActionUI::Args);

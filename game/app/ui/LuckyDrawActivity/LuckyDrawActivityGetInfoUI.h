@@ -2,6 +2,7 @@
 
 #include "app/public/LuckyDrawPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/ListView.h"
 
@@ -46,3 +47,5 @@ class LuckyDrawActivityGetInfoUI : public GameUI {
     std::vector<engine::Node::Ptr> uplist_;
     std::vector<engine::Node::Ptr> downlist_;
 };
+
+HG_WINDOW_ARGS(UI_LuckyDrawActivityGetInfo, LuckyDrawActivityGetInfoUI::Args);

@@ -2,6 +2,7 @@
 
 #include "app/public/LuckyDrawPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawActivityDataPool.h"
 #include "app/ui/LuckyDrawActivity/LuckyDrawEvents.h"
@@ -95,3 +96,5 @@ class LuckyDrawActivityMainUI : public GameUI, public PurchaseHost {
     festival::Claimer claimer_{eUI::UI_LuckyDrawActivityMain, luckydraw::kClaimFlag};
     festival::RowListView rows_;
 };
+
+HG_WINDOW_ARGS(UI_LuckyDrawActivityMain, LuckyDrawActivityMainUI::Args);

@@ -4,5 +4,5 @@
 
 // The ids of LuckyDrawActivity's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
 // another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
-HG_WINDOW_ID(UI_LuckyDrawActivityAction, 20247);
-HG_WINDOW_ID(UI_LuckyDrawActivityGetInfo, 20248);
+HG_WINDOW_KEY(UI_LuckyDrawActivityAction, 20247);
+HG_WINDOW_KEY(UI_LuckyDrawActivityGetInfo, 20248);

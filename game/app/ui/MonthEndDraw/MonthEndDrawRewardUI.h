@@ -5,6 +5,7 @@
 
 #include "app/public/MonthEndDrawPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,3 +35,5 @@ class MonthEndDrawRewardUI : public GameUI {
     engine::Node::Ptr model_;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_MonthEndDrawRewardUI, MonthEndDrawRewardUI::Args);

@@ -4,6 +4,7 @@
 // four to a row; the cells have no tap action.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 #include <vector>
@@ -31,3 +32,5 @@ class MonthEndDrawTenUI : public GameUI {
 
     Args args_;
 };
+
+HG_WINDOW_ARGS(UI_MonthEndDrawTenUI, MonthEndDrawTenUI::Args);

@@ -4,5 +4,5 @@
 
 // The ids of MonthEndDraw's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
 // another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
-HG_WINDOW_ID(UI_MonthEndDrawRewardUI, 20275);
-HG_WINDOW_ID(UI_MonthEndDrawTenUI, 20276);
+HG_WINDOW_KEY(UI_MonthEndDrawRewardUI, 20275);
+HG_WINDOW_KEY(UI_MonthEndDrawTenUI, 20276);

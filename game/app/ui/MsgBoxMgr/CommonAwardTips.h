@@ -3,6 +3,7 @@
 #include "app/public/CommonPacketCore.h"
 #include "app/scene/SceneServices.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -90,3 +91,5 @@ class CommonAwardTips : public GameUI {
     bool withChest_ = false;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_CommonAwardTips, CommonAwardTips::Args);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/MsgBoxMgr/MessageBox.h"
 
 #include <string>
@@ -26,3 +27,5 @@ class CommonNewMessageBox : public MessageBox {
 
     Args args_;
 };
+
+HG_WINDOW_ARGS(UI_CommonNewMessage, CommonNewMessageBox::Args);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <optional>
 #include <string>
@@ -26,3 +27,5 @@ class CommonReconnectMsBox : public GameUI {
 
     Args args_;
 };
+
+HG_WINDOW_ARGS(UI_CommonReconnectMsgBox, CommonReconnectMsBox::Args);

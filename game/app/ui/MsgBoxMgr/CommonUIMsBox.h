@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/MsgBoxMgr/MessageBox.h"
 
 #include <string>
@@ -27,3 +28,5 @@ class CommonUIMsBox : public MessageBox {
 
     Args args_;
 };
+
+HG_WINDOW_ARGS(UI_CommonUIMsgBox, CommonUIMsBox::Args);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Text.h"
 
@@ -33,3 +34,5 @@ class CommonUIShowTips : public GameUI {
     std::optional<Widgets> widgets_;
     float panelScale_ = 1;
 };
+
+HG_WINDOW_ARGS(UI_CommonUIShowTips, CommonUIShowTips::Args);

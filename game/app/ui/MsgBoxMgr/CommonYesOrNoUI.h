@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -50,3 +51,5 @@ class CommonYesOrNoUI : public GameUI {
     Args args_;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_CommonYesOrNo, CommonYesOrNoUI::Args);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Text.h"
 
@@ -37,3 +38,5 @@ class WaitingTips : public GameUI {
 
 // Replaces the text of the open tips, or opens them with it (the listener of SHOW_WAITTING_TIPS).
 void showWaitingTips(const std::string& text);
+
+HG_WINDOW_ARGS(UI_WAITINGTIPS, WaitingTips::Args);

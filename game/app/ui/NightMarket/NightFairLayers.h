@@ -6,6 +6,7 @@
 
 #include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/NightMarket/NightFairTables.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/PurchaseHost.h"
@@ -123,3 +124,5 @@ class NightFairCookingLayer : public GameUI {
     engine::ui::TableView::Ptr table_;
     std::shared_ptr<CellTable<Recipe>> cells_;
 };
+
+HG_WINDOW_ARGS(UI_NIGHTFAIR_SHOPING, NightFairShopLayer::Args);

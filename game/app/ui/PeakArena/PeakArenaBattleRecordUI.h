@@ -6,6 +6,7 @@
 
 #include "app/public/PeakArenaBetPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/PeakArena/PeakArenaRecordRows.h"
 #include "app/ui/PeakArena/PeakArenaRounds.h"
 
@@ -60,3 +61,5 @@ class PeakArenaBattleRecordUI : public GameUI {
     std::optional<Widgets> widgets_;
     PeakArenaRecordRows list_;
 };
+
+HG_WINDOW_ARGS(UI_PEAKARENA_BATTLE_RECORDUI, PeakArenaBattleRecordUI::Args);

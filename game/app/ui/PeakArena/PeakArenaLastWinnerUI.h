@@ -5,6 +5,7 @@
 // the detail page until its close button brings the list back.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/PeakArena/PeakArenaEvents.h"
 #include "app/ui/PeakArena/PeakArenaView.h"
 
@@ -43,3 +44,5 @@ class PeakArenaLastWinnerUI : public GameUI {
     };
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_PEAKARENA_LAST_WINNERUI, PeakArenaLastWinnerUI::Args);

@@ -6,6 +6,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/PeakArena/PeakArenaEvents.h"
 #include "app/ui/PeakArena/PeakArenaRounds.h"
 
@@ -86,3 +87,5 @@ class PeakArenaPowerUI : public GameUI {
     };
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_PEAKARENA_POWERUI, PeakArenaPowerUI::Args);

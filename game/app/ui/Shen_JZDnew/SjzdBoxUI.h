@@ -3,6 +3,7 @@
 #include "app/public/LayerTowerPacket.h"
 #include "app/public/config/SjzdTables.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/Shen_JZDnew/SjzdEvents.h"
 
 #include "engine/ui/ListView.h"
@@ -149,3 +150,6 @@ class SjzdOrdinaryBoxUI : public GameUI {
 // Fills a reward cell of the tower dialogs: quality background, frame, icon, the count and the fragment mark.
 void fillSjzdRewardCell(GameUI& window, engine::Node& cell, std::int64_t enctype, std::int64_t id,
                         std::int64_t num, bool showCount, bool fragment);
+
+HG_WINDOW_ARGS(UI_SJZDNEW_JSBOX, SjzdJSBoxUI::Args);
+HG_WINDOW_ARGS(UI_SJZDNEW_ORDINARYBOX, SjzdOrdinaryBoxUI::Args);

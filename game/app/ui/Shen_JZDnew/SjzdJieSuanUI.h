@@ -2,6 +2,7 @@
 
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -69,3 +70,6 @@ class SjzdTipsMssageUI : public GameUI {
     void build() override;
     Args args_;
 };
+
+HG_WINDOW_ARGS(UI_SJZDNEW_JIANGLIYULAN, SjzdJiangLiYulanUI::Args);
+HG_WINDOW_ARGS(UI_SJZDNEW_JIESUANUI, SjzdJieSuanUI::Args);

@@ -2,6 +2,7 @@
 
 #include "app/public/LayerTowerPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/Shen_JZDnew/SjzdEvents.h"
 
 #include "engine/ui/Controls.h"
@@ -75,3 +76,5 @@ class SJZDSelcectShuxing : public GameUI {
     std::int64_t pendingStars_ = 0;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_SJZDNEW_SELECTSHUXING, SJZDSelcectShuxing::Args);

@@ -3,6 +3,7 @@
 #include "app/public/LayerTowerPacket.h"
 #include "app/public/WanFaPackets.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/Shen_JZDnew/SjzdEvents.h"
 
 #include "engine/ui/Controls.h"
@@ -130,3 +131,7 @@ class SjzdShaodangUI : public GameUI {
     bool over_ = false;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_SJZDNEW_SAODANGSETUP, SjzdSaoDangSetUp::Args);
+HG_WINDOW_ARGS(UI_SJZDNEW_SELECTDEFFICULTYUI, SjzdSelectDefficulty::Args);
+HG_WINDOW_ARGS(UI_SJZDNEW_SHAODANGUI, SjzdShaodangUI::Args);

@@ -2,6 +2,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Text.h"
 
@@ -37,3 +38,5 @@ class QualityUp : public GameUI {
     std::array<std::array<std::string, 4>, 2> values_{};
     std::int64_t model_ = 0;
 };
+
+HG_WINDOW_ARGS(UI_QualityUp, QualityUp::Args);

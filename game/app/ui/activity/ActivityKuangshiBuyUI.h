@@ -5,6 +5,7 @@
 // on to its next stage.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/activity/ActivityKuangshiMsg.h"
 
 #include "engine/ui/Button.h"
@@ -50,3 +51,5 @@ class ActivityKuangshiBuyUI : public GameUI {
     Args args_;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_KuangshiBuyUI, ActivityKuangshiBuyUI::Args);

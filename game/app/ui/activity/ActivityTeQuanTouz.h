@@ -7,6 +7,7 @@
 
 #include "app/public/PrivilegeInvestPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 
 #include "engine/ui/Controls.h"
@@ -154,3 +155,5 @@ class ActivityTequanJihuo : public GameUI {
     int selected_ = TeQuanRules::kVip1;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_ActivityTequanJihuo, ActivityTequanJihuo::Args);

@@ -6,6 +6,7 @@
 // player touches the pages. Opened by ActivityNoticeData's check with the rows.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/activityNotice/ActivityNoticeData.h"
 
 #include "engine/base/Scheduler.h"
@@ -66,3 +67,5 @@ class ActivityNoticeUI : public GameUI {
     double elapsed_ = 0;
     engine::Scheduler::Handle advanceTimer_{};
 };
+
+HG_WINDOW_ARGS(UI_ActivityNoticeUI, ActivityNoticeUI::Args);

@@ -2,6 +2,7 @@
 
 #include "app/public/CommonPacketRuins.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 
@@ -36,3 +37,5 @@ class AncientRuinsInfoUI : public GameUI {
 
     int index_ = 1;
 };
+
+HG_WINDOW_ARGS(UI_AncientRuinsInfoUI, AncientRuinsInfoUI::Args);

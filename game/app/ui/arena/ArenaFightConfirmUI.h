@@ -2,6 +2,7 @@
 
 #include "app/public/bagsystem/InventoryEvents.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaEvents.h"
 
@@ -97,3 +98,5 @@ class ArenaConFightUI : public GameUI {
     bool useItem_ = false;
     bool stopped_ = false;
 };
+
+HG_WINDOW_ARGS(UI_FightConfirmUI, ArenaFightConfirmUI::Args);

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 
 HG_REGISTER_WINDOW(ArenaLookDownServiceUI);
 
@@ -210,7 +211,8 @@ void ArenaLookDownServiceUI::setNextTime() {
 
 void ArenaLookDownServiceUI::activityClose() {
     showTip("Vashtor，活动已结束！");
-    for (const WindowId id : {eUI::UI_ArenaLookDownServiceRankUI, eUI::UI_BuZhen, eUI::UI_HELP}) {
+    for (const WindowId id :
+         std::initializer_list<WindowId>{eUI::UI_ArenaLookDownServiceRankUI, eUI::UI_BuZhen, eUI::UI_HELP}) {
         close(id);
     }
     close();

@@ -7,6 +7,7 @@
 #include "app/public/bagsystem/BagTables.h"
 #include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/common/TemplateTable.h"
@@ -123,3 +124,5 @@ class ItemsCompose : public GameUI {
     std::int64_t count_ = 1;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_ITEMS_COMPOSEMAIN, ItemsComposeMain::Args);

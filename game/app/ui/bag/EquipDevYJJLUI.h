@@ -7,6 +7,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/bag/EquipDevRules.h"
 
 #include "engine/ui/ImageView.h"
@@ -64,3 +65,5 @@ class EquipmentYJJLUI : public GameUI {
     equipdev::StoneCounts counts_{};
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_EquipmentYJJL, EquipmentYJJLUI::Args);

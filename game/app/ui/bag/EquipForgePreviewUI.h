@@ -5,6 +5,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <string>
 
@@ -27,3 +28,5 @@ class EquipmentDJYuLan : public GameUI {
 
     Args args_;
 };
+
+HG_WINDOW_ARGS(UI_EquipmentDJYulan, EquipmentDJYuLan::Args);

@@ -6,6 +6,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <string>
 
@@ -52,3 +53,5 @@ class EquipmentDJResult : public GameUI {
     Args args_;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_EquipmentDJShengPing, EquipmentDJResult::Args);

@@ -6,6 +6,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <optional>
 #include <string>
@@ -47,3 +48,5 @@ class EquipmentJewelTian : public GameUI {
     Args args_;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_EquimentJewel, EquipmentJewelTian::Args);

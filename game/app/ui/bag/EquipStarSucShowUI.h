@@ -6,6 +6,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <string>
 
@@ -29,3 +30,5 @@ class EquipmentSXSucShowUI : public GameUI {
 
     Args args_;
 };
+
+HG_WINDOW_ARGS(UI_EQUIPMENT_SX_SUC_SHOW, EquipmentSXSucShowUI::Args);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Text.h"
 
@@ -45,3 +46,5 @@ class JXAnalysisUI : public GameUI {
     std::int64_t count_ = 1;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_JXAnalysis, JXAnalysisUI::Args);

@@ -9,6 +9,7 @@
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/bag/BagViewRules.h"
 #include "app/ui/common/TemplateTable.h"
@@ -143,3 +144,5 @@ class SellByPinJi : public GameUI {
     std::optional<std::size_t> asking_;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_SELLBYPINJI, SellByPinJi::Args);

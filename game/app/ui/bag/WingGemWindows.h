@@ -7,6 +7,7 @@
 // in one request. The server decides the result; the windows show the gem the reply names.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/bag/WingGemEvents.h"
 #include "app/ui/bag/WingGemRules.h"
@@ -149,3 +150,5 @@ class WingBaoShiBatchComposeUI : public GameUI {
     std::optional<Widgets> widgets_;
     std::string description_;
 };
+
+HG_WINDOW_ARGS(UI_WingBaoShiChooseUI, WingBaoShiChooseUI::Args);

@@ -7,6 +7,7 @@
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/bag/StoreListParts.h"
 #include "app/ui/bag/WingStoreRules.h"
 #include "app/ui/common/CheckPageUI.h"
@@ -114,3 +115,5 @@ class WingStoreUI : public GameUI, public CheckPageHost, public UITableViewExDel
     std::shared_ptr<CellTable<std::shared_ptr<WingCell>>> wingCells_;
     std::shared_ptr<CellTable<std::shared_ptr<FragmentCell>>> fragmentCells_;
 };
+
+HG_WINDOW_ARGS(UI_WingStoreUI, WingStoreUI::Args);

@@ -6,6 +6,7 @@
 #include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 #include "app/public/AQPacket.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/armature/Armature.h"
 
@@ -107,3 +108,5 @@ struct Develop {
 };
 
 }  // namespace BoxEquipOpen
+
+HG_WINDOW_ARGS(BoxEquip_EquipmentDevelopeLayerUI, BoxEquipOpen::Develop);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/armature/Armature.h"
 
@@ -28,3 +29,5 @@ class FullLightUI : public GameUI {
     UICallback callback_;
     engine::Armature::Ptr light_;
 };
+
+HG_WINDOW_ARGS(UI_FullLightUI, FullLightUI::Args);

@@ -2,6 +2,7 @@
 
 #include "app/global/helper/HelpTable.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -48,3 +49,5 @@ class HelpUI : public GameUI {
     float templateHeight_ = 0;
     float templateDescHeight_ = 0;
 };
+
+HG_WINDOW_ARGS(UI_HELP, HelpUI::Args);

@@ -5,6 +5,7 @@
 // preview, which the atlas opens.
 
 #include "app/public/bagsystem/ItemRecords.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 
@@ -22,3 +23,5 @@ struct PromotionPreviewArgs {
 };
 
 }  // namespace HeroGrowthShared
+
+HG_WINDOW_ARGS(UI_WJFengShenYuLan, HeroGrowthShared::PromotionPreviewArgs);

@@ -8,6 +8,7 @@
 // an action) and is replaced by the lineup when it loads. `reset()` puts the defaults back for the next test.
 
 #include "app/public/bagsystem/FormationRuntime.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 #include <functional>
@@ -93,3 +94,9 @@ struct Hooks : hookbag::PortSet {
 Hooks& get();
 
 }  // namespace LineupServices
+
+HG_WINDOW_ARGS(BoxEquip_Bless, LineupOpen::Position);
+HG_WINDOW_ARGS(BoxEquip_EquipSelectUI, LineupOpen::Position);
+HG_WINDOW_ARGS(UI_HQmainUI, LineupOpen::Position);
+HG_WINDOW_ARGS(UI_KnightInfo, LineupOpen::HeroInfo);
+HG_WINDOW_ARGS(UI_KnightSelectEquipment, LineupOpen::SelectEquip);

@@ -5,6 +5,7 @@
 // unscaled time, so a sped-up battle clock does not speed it.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -56,3 +57,5 @@ class NoticeLayer : public GameUI {
     float width_ = 0;
     engine::Scheduler::Handle update_ = 0;
 };
+
+HG_WINDOW_ARGS(UI_Notice, NoticeLayer::Args);

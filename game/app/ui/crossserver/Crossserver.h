@@ -6,6 +6,7 @@
 // client may use of it.
 
 #include "app/public/KFPacket.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/LineupLookup.h"
 
 #include <cstdint>
@@ -49,3 +50,5 @@ struct Ports : hookbag::PortSet {
 Ports& ports();
 
 }  // namespace crossserver
+
+HG_WINDOW_ARGS(UI_SELECT_CAMP, SelectCampArgs);

@@ -5,6 +5,7 @@
 
 #include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,3 +38,5 @@ std::optional<std::int64_t> kindAt(std::size_t slot);
 void opened(std::int64_t kind);
 
 }  // namespace day7target
+
+HG_WINDOW_ARGS(UI_DAT7TARGET_MAINUI, Day7TargetMainArgs);

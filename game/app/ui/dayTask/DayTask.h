@@ -6,6 +6,7 @@
 #include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 #include "app/public/config/ConfigRow.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/base/Geometry.h"
 
@@ -103,3 +104,5 @@ struct IntegralBoxArgs {
     engine::Vec2 from{};
     std::function<void()> onClaim{};
 };
+
+HG_WINDOW_ARGS(UI_IntegralBox, IntegralBoxArgs);

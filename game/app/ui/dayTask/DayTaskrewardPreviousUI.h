@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/shop/DialogParts.h"
 
 #include "engine/ui/ImageView.h"
@@ -53,3 +54,5 @@ class DayTaskrewardPreviousUI : public GameUI {
     std::shared_ptr<CellTable<Row>> rows_;
     engine::ui::TableView::Ptr table_;
 };
+
+HG_WINDOW_ARGS(UI_DayTaskrewardPrevious, DayTaskrewardPreviousUI::Args);

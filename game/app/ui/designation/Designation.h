@@ -8,6 +8,7 @@
 #include "app/public/TitlePacket.h"
 #include "app/public/config/AvatarTables.h"
 #include "app/public/config/TitleTables.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 #include <optional>
@@ -53,3 +54,5 @@ std::optional<pkt::OneBadge> ownedBadge(std::int64_t badgeId);
 void sendBadgeOperate(std::uint32_t operation, std::uint32_t badgeId);
 
 }  // namespace designation
+
+HG_WINDOW_ARGS(UI_DesignationInfo, designation::InfoArgs);

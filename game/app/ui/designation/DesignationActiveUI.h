@@ -4,6 +4,7 @@
 // player holds (operation 5); the successful reply closes it.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,3 +27,5 @@ class DesignationActiveUI : public GameUI {
     std::int64_t titleId_ = 0;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_DesignationActive, DesignationActiveUI::Args);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Button.h"
 
@@ -39,3 +40,5 @@ class confirmMsBox : public GameUI {
     std::optional<Widgets> widgets_;
     bool closing_ = false;
 };
+
+HG_WINDOW_ARGS(UI_DRAGON_CONFIRM, confirmMsBox::Args);

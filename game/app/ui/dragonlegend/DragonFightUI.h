@@ -2,6 +2,7 @@
 
 #include "app/public/TeamPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/ui/Controls.h"
@@ -146,3 +147,5 @@ class DragonFightUI : public GameUI {
     engine::Armature::Ptr fightEffect_;
     engine::Armature::Ptr pvpEffect_;
 };
+
+HG_WINDOW_ARGS(UI_DRAGON_FIGHT, DragonFightUI::Args);

@@ -2,6 +2,7 @@
 
 #include "app/public/TeamPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 // The leader's member menu `DragonMenuUI` (`UI_DRAGON_MENU`) beside a member's slot: kick (asked first) or
 // view the member's lineup.
@@ -29,3 +30,5 @@ class DragonMenuUI : public GameUI {
     Args args_;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_DRAGON_MENU, DragonMenuUI::Args);

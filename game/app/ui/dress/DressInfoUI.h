@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/dress/DressTypes.h"
 
 #include "engine/ui/Controls.h"
@@ -74,3 +75,5 @@ class DressInfoUI : public GameUI {
     DrawnRows drawn_;
     std::vector<BonusRow> bonus_;
 };
+
+HG_WINDOW_ARGS(UI_DressInfo, DressInfoUI::Args);

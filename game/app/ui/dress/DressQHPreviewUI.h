@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Text.h"
 
@@ -44,3 +45,5 @@ class DressQHPreviewUI : public GameUI {
     std::optional<Widgets> widgets_;
     engine::Color4B highlight_{};
 };
+
+HG_WINDOW_ARGS(UI_DressQHPreview, DressQHPreviewUI::Args);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/dress/DressTypes.h"
 
 #include "engine/ui/Text.h"
@@ -37,3 +38,5 @@ class DressTuPoOkUI : public GameUI {
     std::array<std::string, 4> oldValues_{};
     std::array<std::string, 4> newValues_{};
 };
+
+HG_WINDOW_ARGS(UI_DressTuPoOk, DressTuPoOkUI::Args);

@@ -3,6 +3,7 @@
 // The reward centre (its list window and the reward-grid popup `UI_EncCenterGift`); this header is all the
 // rest of the client may use of it.
 
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 
 #include <cstdint>
@@ -32,3 +33,5 @@ EncCenterGiftArgs rewardsOf(const std::vector<RewardEntry>& rewards);
 void showRedPoint();
 
 }  // namespace enccenter
+
+HG_WINDOW_ARGS(UI_EncCenterGift, EncCenterGiftArgs);

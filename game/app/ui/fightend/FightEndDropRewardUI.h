@@ -2,6 +2,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/fightend/Fightend.h"
 
 #include "engine/base/Geometry.h"
@@ -64,3 +65,5 @@ class FightEndDropRewardUI : public GameUI {
     std::unique_ptr<FightEndClickContinuUI> hint_;
     bool armed_ = false;
 };
+
+HG_WINDOW_ARGS(UI_DROP_REWARD, FightEndDropRewardUI::Args);

@@ -2,6 +2,7 @@
 
 #include "app/global/helper/ItemDisplay.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/fightend/Fightend.h"
 
 #include "engine/base/Node.h"
@@ -76,3 +77,5 @@ class FightEndPickCardUi : public GameUI {
     Stage stage_ = Stage::Waiting;
     bool armed_ = false;
 };
+
+HG_WINDOW_ARGS(UI_PickCard, FightEndPickCardUi::Args);

@@ -8,6 +8,7 @@
 
 #include "app/public/config/HeroTables.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/armature/Armature.h"
 #include "engine/ui/Button.h"
@@ -155,3 +156,5 @@ class HandBookPartnerUI : public GameUI {
     bool voiceLocked_ = false;
     std::size_t sourceRows_ = 0;
 };
+
+HG_WINDOW_ARGS(UI_HandBookPartnerUI, HandBookPartnerUI::Args);

@@ -5,6 +5,7 @@
 // once; the atlas announces the granted reward when the reply comes.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -34,3 +35,5 @@ class HandBookRewardUI : public GameUI {
     Args args_;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_HandBookRewardUI, HandBookRewardUI::Args);

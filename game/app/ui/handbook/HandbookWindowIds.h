@@ -4,5 +4,5 @@
 
 // The ids of handbook's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
 // another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
-HG_WINDOW_ID(UI_HandBookPartnerUI, 20155);
-HG_WINDOW_ID(UI_HandBookRewardUI, 20156);
+HG_WINDOW_KEY(UI_HandBookPartnerUI, 20155);
+HG_WINDOW_KEY(UI_HandBookRewardUI, 20156);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/GameUI/WindowId.h"
+
 // The arguments of the towers' secret offer window (`UI_SJZDSecret`). Here on the floor because both towers
 // open it and neither may include the other.
 
@@ -9,3 +11,5 @@ struct SjzdSecretArgs {
     // Called after every purchase the server confirms.
     std::function<void()> callbackpay{};
 };
+
+HG_WINDOW_ARGS(UI_SJZDSecret, SjzdSecretArgs);

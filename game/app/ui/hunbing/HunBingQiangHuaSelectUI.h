@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/hunbing/HunBingDataPool.h"
 
 #include "engine/ui/ImageView.h"
@@ -61,3 +62,5 @@ class HunBingQiangHuaSelectUI : public GameUI {
     engine::ui::TableView::Ptr table_;
     std::shared_ptr<CellTable<CellParts>> cells_;
 };
+
+HG_WINDOW_ARGS(UI_HunBingQiangHuaSelectUI, HunBingQiangHuaSelectUI::Args);

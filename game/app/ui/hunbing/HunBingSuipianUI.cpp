@@ -22,6 +22,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+#include <initializer_list>
+
 HG_REGISTER_WINDOW(HunBingSuipianUI);
 HG_WINDOW_SAMPLE(HunBingSuipianUI,
                  [] { return UIArgs::of(HunBingSuipianUI::Args{.fragment = 53003, .page = 2}); });
@@ -116,9 +118,10 @@ void HunBingSuipianUI::obtain() {
     if (!GlobalFun::funcIsOpen(kPavilionFunction, true)) {
         return;
     }
-    for (WindowId id : {eUI::UI_VELKARIS_MAINUI, eUI::UI_VELKARIS_BUYLEVELUI, eUI::UI_VELKARIS_BUYMONEYUI,
-                        eUI::UI_VELKARIS_TASKUI, eUI::UI_VELKARIS_SHOPUI, eUI::UI_VELKARIS_ACTIVITYUI,
-                        eUI::UI_VELKARIS_REWARDPREVIEWUI}) {
+    for (WindowId id : std::initializer_list<WindowId>{eUI::UI_VELKARIS_MAINUI, eUI::UI_VELKARIS_BUYLEVELUI,
+                                                       eUI::UI_VELKARIS_BUYMONEYUI, eUI::UI_VELKARIS_TASKUI,
+                                                       eUI::UI_VELKARIS_SHOPUI, eUI::UI_VELKARIS_ACTIVITYUI,
+                                                       eUI::UI_VELKARIS_REWARDPREVIEWUI}) {
         close(id);
     }
     openWindow(eUI::UI_SHENJIANGGEMANAGEUI, shenjiangge::ManageArgs{.page = 1});

@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/PageView.h"
@@ -37,3 +38,5 @@ class HunBingSuipianUI : public GameUI {
     };
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_HunBingSuipianUI, HunBingSuipianUI::Args);

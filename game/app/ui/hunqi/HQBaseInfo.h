@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/ListView.h"
 
@@ -43,3 +44,5 @@ class HQBaseInfo : public GameUI {
     engine::Node::Ptr panelModel_;
     engine::Node::Ptr lineModel_;
 };
+
+HG_WINDOW_ARGS(UI_HQBaseInfo, HQBaseInfo::Args);

@@ -3,6 +3,7 @@
 #include "app/public/bagsystem/InventoryEvents.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/bag/Bag.h"
 #include "app/ui/common/AttrTipsUI.h"
 #include "app/ui/wujiangchengzhang/Wujiangchengzhang.h"
@@ -144,3 +145,5 @@ class HQDevelopUI : public GameUI {
     std::vector<std::string> resultLines_;
     AttrTipsRollData roll_;
 };
+
+HG_WINDOW_ARGS(UI_HQDevelopUI, HQDevelopUI::Args);

@@ -4,6 +4,7 @@
 // client may use of them.
 
 #include "app/public/bagsystem/ItemRecords.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <functional>
 #include <string>
@@ -29,3 +30,5 @@ struct ChooseArgs {
 };
 
 }  // namespace hunqi
+
+HG_WINDOW_ARGS(UI_HQChooseUI, hunqi::ChooseArgs);

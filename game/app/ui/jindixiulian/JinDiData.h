@@ -10,6 +10,7 @@
 #include "app/public/WanFaPackets.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/config/ConfigTypes.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/jindixiulian/Jindixiulian.h"
 
 #include <cstdint>
@@ -148,3 +149,5 @@ void clearData();
 void reset();
 
 }  // namespace JinDiData
+
+HG_WINDOW_ARGS(UI_AssistRewardUI, JinDiData::AssistReward);

@@ -5,6 +5,7 @@
 
 #include "app/public/JinDiPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/jindixiulian/JinDiData.h"
 
 #include "engine/ui/ListView.h"
@@ -66,3 +67,5 @@ class AssistRewardUI : public GameUI {
 
     Args args_;
 };
+
+HG_WINDOW_ARGS(UI_FriendJinDlistUI, FriendJinDlistUI::Args);

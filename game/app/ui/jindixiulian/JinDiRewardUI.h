@@ -2,6 +2,7 @@
 
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/ListView.h"
 
@@ -33,3 +34,5 @@ class JinDiXunLuoRewardUI : public GameUI {
 
     Args args_;
 };
+
+HG_WINDOW_ARGS(UI_XunLuoRewardUI, JinDiXunLuoRewardUI::Args);

@@ -5,6 +5,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/jindixiulian/JinDiRules.h"
 
 #include "engine/ui/Button.h"
@@ -139,3 +140,6 @@ class JinDiXunLuoStyleUI : public GameUI {
 
     Args args_;
 };
+
+HG_WINDOW_ARGS(UI_SelXunLuoKnightUI, selectKnightUI::Args);
+HG_WINDOW_ARGS(UI_XunLuoStyleUI, JinDiXunLuoStyleUI::Args);

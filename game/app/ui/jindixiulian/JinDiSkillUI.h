@@ -3,6 +3,7 @@
 #include "app/public/WanFaPackets.h"
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/jindixiulian/JinDiData.h"
 
 #include "engine/ui/ImageView.h"
@@ -90,3 +91,5 @@ class JinDiSkillInfo : public GameUI {
     Args args_;
     std::vector<gamedata::RewardRecord> gathered_;
 };
+
+HG_WINDOW_ARGS(UI_JINDI_SKILL_INFO, JinDiSkillInfo::Args);

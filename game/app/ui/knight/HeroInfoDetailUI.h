@@ -8,6 +8,7 @@
 #include "app/public/config/ConfigRow.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -75,3 +76,5 @@ class KnightDetailInfomationUI : public GameUI {
     std::optional<Widgets> widgets_;
     engine::Node::Ptr pageTemplate_;
 };
+
+HG_WINDOW_ARGS(UI_KnightDetailInfomation, KnightDetailInfomationUI::Args);

@@ -326,3 +326,6 @@ const MasterLevels& masterRisen();
 const GlobalFun::MasterData& masterOperateData();
 
 }  // namespace knight
+
+HG_WINDOW_ARGS(UI_AttrTips, knight::AttrTipsArgs);
+HG_WINDOW_ARGS(UI_EquipmentInfo, knight::EquipInfoArgs);

@@ -7,6 +7,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/knight/LineupPickList.h"
 #include "app/ui/knight/LineupPickRules.h"
 
@@ -46,3 +47,5 @@ class KnightSelectPartnerUI : public GameUI {
     LineupPickList list_;
     std::vector<LineupPick::HeroCandidate> candidates_;
 };
+
+HG_WINDOW_ARGS(UI_KnightSelectPartner, KnightSelectPartnerUI::Args);

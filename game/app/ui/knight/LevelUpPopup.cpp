@@ -20,10 +20,10 @@
 namespace {
 
 // Windows that hold the popup back; all but the battle intro release it when they hide.
-constexpr std::array kDeferring{eUI::UI_TREASURESAODANG, eUI::UI_CLEANUP, eUI::UI_BATTLE,
-                                eUI::UI_BATTLE_BEFORE_ANIM, eUI::UI_TEQQUANDUP_CLEAN_MAIN_UI};
-constexpr std::array kReleasing{eUI::UI_TREASURESAODANG, eUI::UI_CLEANUP, eUI::UI_BATTLE,
-                                eUI::UI_TEQQUANDUP_CLEAN_MAIN_UI};
+constexpr std::array<WindowId, 5> kDeferring{eUI::UI_TREASURESAODANG, eUI::UI_CLEANUP, eUI::UI_BATTLE,
+                                             eUI::UI_BATTLE_BEFORE_ANIM, eUI::UI_TEQQUANDUP_CLEAN_MAIN_UI};
+constexpr std::array<WindowId, 4> kReleasing{eUI::UI_TREASURESAODANG, eUI::UI_CLEANUP, eUI::UI_BATTLE,
+                                             eUI::UI_TEQQUANDUP_CLEAN_MAIN_UI};
 
 struct State {
     bool pending = false;

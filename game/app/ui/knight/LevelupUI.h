@@ -6,6 +6,7 @@
 // "levelupclose"; a row closes it and, unless the guide takes over, jumps to the row's feature.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/knight/Knight.h"
 
 #include "engine/ui/Button.h"
@@ -69,3 +70,5 @@ class LevelupUI : public GameUI {
     bool ready_ = false;
     bool entered_ = false;
 };
+
+HG_WINDOW_ARGS(UI_LevelupUI, LevelupUI::Args);

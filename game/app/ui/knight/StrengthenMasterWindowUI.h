@@ -7,6 +7,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/knight/StrengthenMasterData.h"
 
@@ -76,3 +77,5 @@ class StrengthenMasterUI : public GameUI, public CheckPageHost {
     std::array<std::string, 4> pieceUuids_{};
     std::shared_ptr<CheckPageUI> tabs_;
 };
+
+HG_WINDOW_ARGS(UI_StrengthenMaster, StrengthenMasterUI::Args);

@@ -4,6 +4,7 @@
 // outer declaration (20). The input starts empty; an empty text is not sent.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/legion/LegionActor.h"
 
 #include "engine/ui/EditBox.h"
@@ -40,3 +41,5 @@ class ChangeManifesto : public GameUI {
     Args args_;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_ChangeManifesto, ChangeManifesto::Args);

@@ -6,6 +6,7 @@
 #include "app/public/LegionPacket.h"
 #include "app/public/legionBossPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/RulesFrameUI.h"
 
 #include "engine/ui/ListView.h"
@@ -136,3 +137,9 @@ struct LegionRankArgs {
 // UI_LegionHelp: LegionHelpType (LegionActor.h); UI_ChangeManifesto: the `ManifestoType` value
 // (std::uint8_t). UI_LegionBattleMain, UI_LegionBattleMessage, UI_LegionBattleAward, UI_LegionRanking and the
 // hub windows open without arguments and read the guild state.
+
+HG_WINDOW_ARGS(UI_LegionHelp, LegionHelp::Args);
+HG_WINDOW_ARGS(UI_LegionBattleAtkHero, LegionEnemyTower);
+HG_WINDOW_ARGS(UI_LegionBattleCity, LegionBattleCityArgs);
+HG_WINDOW_ARGS(UI_LegionBattleInfo, LegionBattleInfoReply);
+HG_WINDOW_ARGS(UI_LegionBattleRank, LegionRankArgs);

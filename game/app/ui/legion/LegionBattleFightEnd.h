@@ -4,6 +4,7 @@
 // contribution, personal score, guild experience and the tower defence the attack removed. Its close hands
 // back to the war screens: in the fights it asks again for the city and the tower.
 
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/fightend/Fightend.h"
 #include "app/ui/legion/Legion.h"
 
@@ -31,3 +32,5 @@ class LegionBattleFightEnd : public FightEndBaseUI {
   private:
     Args args_;
 };
+
+HG_WINDOW_ARGS(UI_LegionBattleFightEnd, LegionBattleFightEnd::Args);

@@ -7,6 +7,7 @@
 
 #include "app/public/LegionPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/ListView.h"
 
@@ -45,3 +46,5 @@ class LegionBattleMember : public GameUI {
     std::map<std::string, std::uint8_t> placed_;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_LegionBattleMember, LegionBattleMember::Args);

@@ -32,6 +32,7 @@
 #include "engine/ui/ListView.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 HG_REGISTER_WINDOW(LegionBossMainUI);
 HG_REGISTER_WINDOW(LegionBossRankUI);
@@ -171,8 +172,9 @@ void LegionBossMainUI::legionBossStateChange() {
     const bool noBoss = data && data->errorcode == 0 && heldDataIsFresh();
     if (state == legionBossStateEnum::NoOpen || noBoss) {
         close();
-        for (WindowId id : {eUI::UI_LegionBoss_RankUI, eUI::UI_LegionBoss_FightEndUI, eUI::UI_HELP,
-                            eUI::UI_Legion_ChangeName}) {
+        for (WindowId id :
+             std::initializer_list<WindowId>{eUI::UI_LegionBoss_RankUI, eUI::UI_LegionBoss_FightEndUI,
+                                             eUI::UI_HELP, eUI::UI_Legion_ChangeName}) {
             bossClose(id);
         }
         return;

@@ -3,6 +3,7 @@
 // The guild pray draw's windows: the draw itself, a point box, the ranking and the rules.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/legion/LegionDrawDataPool.h"
 
 #include "engine/armature/Armature.h"
@@ -137,3 +138,5 @@ class LegionDrawRule : public GameUI {
     void build() override;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_LegionDrawRewardUI, LegionDrawCardRewardUI::Args);

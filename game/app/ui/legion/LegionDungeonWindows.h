@@ -5,6 +5,7 @@
 // the guild singleton.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/fightend/Fightend.h"
 
 #include "engine/ui/Controls.h"
@@ -307,3 +308,5 @@ class LegionReward : public GameUI {
     std::optional<Widgets> widgets_;
     std::vector<std::pair<std::int64_t, RowState>> rows_;
 };
+
+HG_WINDOW_ARGS(UI_DungeonLevel, DungeonLevel::Args);

@@ -4,4 +4,4 @@
 
 // The ids of luckyHappy's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
 // another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
-HG_WINDOW_ID(UI_LUCKYHAPPY_REWARDUI, 20203);
+HG_WINDOW_KEY(UI_LUCKYHAPPY_REWARDUI, 20203);

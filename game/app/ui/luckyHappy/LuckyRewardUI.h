@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/MsgBoxMgr/CommonAwardTips.h"
 
 #include "engine/ui/ImageView.h"
@@ -67,3 +68,5 @@ class LuckyRewardUI : public GameUI {
     std::array<engine::Node::Ptr, kSlots> lights_{};
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_LUCKYHAPPY_REWARDUI, LuckyRewardUI::Args);

@@ -4,6 +4,7 @@
 // 10, 20 or 30 uses and claims it once that many uses are made.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,3 +31,5 @@ class MidasBoxUI : public GameUI {
     };
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_MidasBoxUI, MidasBoxUI::Args);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/mirror/MirrorConfirm.h"
 
 #include <cstdint>
@@ -33,3 +34,5 @@ class MirrorConfirmUI : public GameUI {
 
     Args args_;
 };
+
+HG_WINDOW_ARGS(UI_MIRROR_CONFIRM, MirrorConfirmUI::Args);

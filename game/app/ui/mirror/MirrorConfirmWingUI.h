@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/mirror/MirrorConfirm.h"
 
 #include <cstdint>
@@ -29,3 +30,5 @@ class MirrorConfirmWingUI : public GameUI {
 
     Args args_;
 };
+
+HG_WINDOW_ARGS(UI_MIRROR_CONFIRM_WING, MirrorConfirmWingUI::Args);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/SignInViews.h"
 #include "app/ui/mystery/MysteryTypes.h"
 
@@ -95,3 +96,5 @@ class MysteryRankUI : public GameUI {
     SignInViews::SpacedTable<RewardCell> highTable_;
     SignInViews::SpacedTable<RankCell> rankTable_;
 };
+
+HG_WINDOW_ARGS(UI_MysterRank, MysteryRankUI::Args);

@@ -14,6 +14,7 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 #include "app/ui/onlineCheck/OnLineCheckEvents.h"
 
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -24,8 +25,9 @@ constexpr double kAnswerLife = 2.0 * OnLineCheckData::kAnswerSeconds;
 
 // A battle, a sweep or a guide on screen: the player is busy, the check waits for another round.
 bool playerBusy() {
-    for (WindowId id : {eUI::UI_TREASURESAODANG, eUI::UI_CLEANUP, eUI::UI_BATTLE, eUI::UI_BATTLE_BEFORE_ANIM,
-                        eUI::UI_CleanupMainUI, eUI::UI_TEQQUANDUP_MAIN_UI}) {
+    for (WindowId id : std::initializer_list<WindowId>{eUI::UI_TREASURESAODANG, eUI::UI_CLEANUP,
+                                                       eUI::UI_BATTLE, eUI::UI_BATTLE_BEFORE_ANIM,
+                                                       eUI::UI_CleanupMainUI, eUI::UI_TEQQUANDUP_MAIN_UI}) {
         if (GlobalFun::isUiVisible(id)) {
             return true;
         }

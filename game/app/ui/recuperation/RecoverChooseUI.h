@@ -7,6 +7,7 @@
 
 #include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/recuperation/RecycleData.h"
 
 #include "engine/ui/Button.h"
@@ -84,3 +85,5 @@ class RecoverChooseUI : public GameUI {
     engine::ui::TableView::Ptr table_;
     std::shared_ptr<CellTable<std::shared_ptr<CellWidgets>>> cells_;
 };
+
+HG_WINDOW_ARGS(UI_RecoverChoose, RecoverChooseUI::Args);

@@ -65,3 +65,5 @@ std::pair<std::int64_t, std::int64_t> getDayThreeTime();
 void setDayThreeEndTime(std::int64_t rankEnd, std::int64_t rankRewardEnd);
 
 }  // namespace sevenDay
+
+HG_WINDOW_ARGS(UI_SevenDayUI, SevenDayUIArgs);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/sevenDay/SevenDayTypes.h"
 
 #include <string>
@@ -31,3 +32,5 @@ class SevenDayHelpUI : public GameUI {
     bool week_ = true;
     std::string line_;
 };
+
+HG_WINDOW_ARGS(UI_SevenDayHelpUI, SevenDayHelpUI::Args);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/sevenDay/SevenDayTypes.h"
 
 #include <optional>
@@ -43,3 +44,5 @@ class SevenDayRewardPreviewUI : public GameUI {
     };
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_SevenDayRewardPreviewUI, SevenDayRewardPreviewUI::Args);

@@ -2,6 +2,7 @@
 
 #include "app/public/config/EventTables.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/AttrTipsUI_new.h"
 #include "app/ui/shenHe/ShenHeEvents.h"
 
@@ -76,3 +77,5 @@ class ShenHeBattleChartListUI : public GameUI {
     };
     std::optional<Widgets> w_;
 };
+
+HG_WINDOW_ARGS(UI_SHENHE_BATTLECHART_LIST_UI, ShenHeBattleChartListUI::Args);

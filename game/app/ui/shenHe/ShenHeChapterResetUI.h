@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 
@@ -25,3 +26,5 @@ class ShenHeChapterResetUI : public GameUI {
 
     Args args_;
 };
+
+HG_WINDOW_ARGS(UI_SHENHE_CHAPTER_RESET_UI, ShenHeChapterResetUI::Args);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Controls.h"
 
@@ -41,3 +42,5 @@ class ShenHeChapterSelectUI : public GameUI {
     };
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_SHENHE_CHAPTER_SELECT_UI, ShenHeChapterSelectUI::Args);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/AttrTipsUI_new.h"
 #include "app/ui/knight/Knight.h"
 #include "app/ui/shenjiang_shop/ShenYouMainUI.h"
@@ -118,3 +119,5 @@ class ShenYouUpgradeUI : public GameUI {
     std::optional<std::int64_t> goKind_;
     bool effectMade_ = false;
 };
+
+HG_WINDOW_ARGS(UI_ShenYouUpgradeUI, ShenYouUpgradeUI::Args);

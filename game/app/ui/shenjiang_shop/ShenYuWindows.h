@@ -7,6 +7,7 @@
 #include "app/public/HeroStorePacket.h"
 #include "app/public/ShopPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/knight/Knight.h"
 
 #include "engine/armature/Armature.h"
@@ -118,3 +119,5 @@ class TimeTurningUI : public GameUI {
     std::int64_t seconds_ = 0;
     double gathered_ = 0;
 };
+
+HG_WINDOW_ARGS(UI_ShenYuResult, ShenYuResult::Args);

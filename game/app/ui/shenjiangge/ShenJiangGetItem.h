@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,3 +41,5 @@ class ShenJiangGetItem : public GameUI {
     std::optional<Widgets> widgets_;
     std::size_t shown_ = 0;
 };
+
+HG_WINDOW_ARGS(UI_SHENJIANGGEGETITEMUI, ShenJiangGetItem::Args);

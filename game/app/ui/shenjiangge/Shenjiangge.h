@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/GameUI/WindowId.h"
+
 // The soul-weapon pavilion (forging, the soul-weapon bag and the pavilion windows): this header is what the
 // rest of the client may use of it.
 
@@ -50,3 +52,7 @@ struct DescInfo {
 };
 
 }  // namespace SoulWeaponOpen
+
+HG_WINDOW_ARGS(UI_HunBingDescInfoUI, SoulWeaponOpen::DescInfo);
+HG_WINDOW_ARGS(UI_HunBingMainUI, SoulWeaponOpen::Main);
+HG_WINDOW_ARGS(UI_SHENJIANGGEMANAGEUI, shenjiangge::ManageArgs);

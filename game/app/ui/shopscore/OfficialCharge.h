@@ -5,6 +5,7 @@
 
 #include "app/public/CommonPacketRecharge.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/EditBox.h"
 
@@ -88,3 +89,6 @@ class OfficialChargeCard : public GameUI {
 
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_OfficialChargeCard, OfficialChargeCard::Args);
+HG_WINDOW_ARGS(UI_OfficialChargeCardType, OfficialChargeCardType::Args);

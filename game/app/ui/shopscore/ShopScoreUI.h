@@ -5,6 +5,7 @@
 // shared purchase dialogs with this window as their host.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/shenjiang_shop/ShenjiangShop.h"
 #include "app/ui/shopscore/ShopScoreDataMgr.h"
@@ -129,3 +130,5 @@ class ShopScoreUI : public GameUI, public PurchaseHost {
     engine::Node::Ptr timedTemplate_;
     std::optional<Widgets> w_;
 };
+
+HG_WINDOW_ARGS(UI_SHOPSCORE, ShopScoreUI::Args);

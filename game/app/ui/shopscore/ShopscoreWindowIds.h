@@ -4,5 +4,5 @@
 
 // The ids of shopscore's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
 // another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
-HG_WINDOW_ID(UI_OfficialChargeCard, 20297);
-HG_WINDOW_ID(UI_OfficialChargeCardType, 20298);
+HG_WINDOW_KEY(UI_OfficialChargeCard, 20297);
+HG_WINDOW_KEY(UI_OfficialChargeCardType, 20298);

@@ -5,6 +5,7 @@
 // the lineup and the two bonus periods. Also the bonus-hour rule of the demon invasion, read by the hub.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ImageView.h"
@@ -70,3 +71,5 @@ class MoShenInfoDialog : public GameUI {
     std::int64_t cost_ = 0;
     std::optional<std::uint64_t> countdown_;
 };
+
+HG_WINDOW_ARGS(UI_MOSHENDETAIL, MoShenInfoDialog::Args);

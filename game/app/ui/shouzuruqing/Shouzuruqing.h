@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/global/HookBag.h"
+#include "app/ui/GameUI/WindowId.h"
 
 // The demon invasion and the world boss (their windows, records and messages); this header is all the rest
 // of the client may use of it.
@@ -111,3 +112,5 @@ struct Ports : hookbag::PortSet {
 Ports& ports();
 
 }  // namespace shouzuruqing
+
+HG_WINDOW_ARGS(UI_MOSHENTIPS, GlMonsterUpRecord);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/helper/ClonedRows.h"
 
 #include "engine/ui/ImageView.h"
@@ -100,3 +101,5 @@ class WorldBossRewardPreview : public GameUI {
 
     Args args_;
 };
+
+HG_WINDOW_ARGS(UI_WorldBossRewardPreview, WorldBossRewardPreview::Args);

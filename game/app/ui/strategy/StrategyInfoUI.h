@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/helper/ClonedRows.h"
 #include "app/ui/strategy/StrategyData.h"
 
@@ -56,3 +57,5 @@ class StrategyInfoUI : public GameUI {
     std::optional<Widgets> widgets_;
     ClonedRows<Row> rows_;
 };
+
+HG_WINDOW_ARGS(UI_StrategyInfo, StrategyInfoUI::Args);

@@ -8,6 +8,7 @@
 #include "app/public/DupPacket.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -55,3 +56,5 @@ class TeQuanCheckpointInfoUI : public GameUI {
     std::optional<Widgets> widgets_;
     engine::Node::Ptr dropTemplate_;
 };
+
+HG_WINDOW_ARGS(UI_TEQQUQAN_POINTINFO_UI, TeQuanCheckpointInfoUI::Args);

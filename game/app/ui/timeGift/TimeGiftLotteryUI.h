@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/ImageView.h"
 
@@ -66,3 +67,5 @@ class TimeGiftLotteryUI : public GameUI {
     std::size_t landed_ = 0;
     std::vector<std::string> shown_;
 };
+
+HG_WINDOW_ARGS(UI_TimeGiftLotteryUI, TimeGiftLotteryUI::Args);

@@ -8,6 +8,7 @@
 #include "app/public/config/DungeonTables.h"
 #include "app/ui/FubenModule/FubenModule.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/CommonEvents.h"
 
 #include "engine/armature/Armature.h"
@@ -84,3 +85,5 @@ class TrainChapterUI : public ChapterMapUI<TrainChapterFigure> {
     bool built_ = false;
     std::optional<ChapterDataPool::CheckpointInfo> pendingStar_;
 };
+
+HG_WINDOW_ARGS(UI_Train_Chapter, TrainChapterUI::Args);

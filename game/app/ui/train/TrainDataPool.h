@@ -7,6 +7,7 @@
 #include "app/public/DupPacket.h"
 #include "app/public/SeaTrialsPacket.h"
 #include "app/public/config/DungeonTables.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/train/TrainTables.h"
 
 #include <cstdint>
@@ -54,3 +55,5 @@ class TrainDataPool {
     std::vector<gamedata::SeaTrialsShopRow> shopRows_;
     std::vector<pkt::SeaTrialsBuyRecord> buyRecords_;
 };
+
+HG_WINDOW_ARGS(UI_Train_Tips, TrainTipsArgs);

@@ -7,6 +7,7 @@
 #include "app/public/DupPacket.h"
 #include "app/public/config/DungeonTables.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/train/TrainEvents.h"
 
 #include "engine/ui/Button.h"
@@ -57,3 +58,5 @@ class TrainInfoUI : public GameUI {
     std::optional<std::array<Condition, 3>> conditions_;
     bool popped_ = false;
 };
+
+HG_WINDOW_ARGS(UI_Train_Info, TrainInfoUI::Args);

@@ -7,6 +7,7 @@
 #include "app/public/config/ConfigTypes.h"
 #include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/train/TrainTables.h"
 
 #include "engine/ui/Button.h"
@@ -76,3 +77,5 @@ class TrainShopUI : public GameUI {
     int lastBought_ = 1;
     bool popped_ = false;
 };
+
+HG_WINDOW_ARGS(UI_Train_Shop, TrainShopUI::Args);

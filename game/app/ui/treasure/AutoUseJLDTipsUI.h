@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Controls.h"
 
@@ -37,3 +38,5 @@ class AutoUseJLDTipsUI : public GameUI {
     };
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_AutoUseJLDTips, AutoUseJLDTipsUI::Args);

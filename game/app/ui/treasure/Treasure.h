@@ -4,6 +4,7 @@
 // the rest of the client may use of them.
 
 #include "app/public/InventoryPacket.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <optional>
 
@@ -23,3 +24,5 @@ struct ComposeArgs {
 bool treasureIsCanCompose();
 
 }  // namespace treasures
+
+HG_WINDOW_ARGS(UI_TREASURECOMPOSE, treasures::ComposeArgs);

@@ -2,6 +2,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/ListView.h"
@@ -45,3 +46,5 @@ class TreasureChooseHg : public GameUI {
     std::optional<Widgets> widgets_;
     int selected_ = -1;
 };
+
+HG_WINDOW_ARGS(UI_TREASURE_CHOOSEHG, TreasureChooseHg::Args);

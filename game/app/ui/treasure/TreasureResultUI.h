@@ -7,6 +7,7 @@
 // stage preview `UI_TreasureFuLingPreview`.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/treasure/TreasureDevelopeUI.h"
 
 #include "engine/ui/ImageView.h"
@@ -151,3 +152,5 @@ class TreasureFuLingPreviewUI : public GameUI {
     std::vector<Line> lines_;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_TreasureFuLingPreview, TreasureFuLingPreviewUI::Args);

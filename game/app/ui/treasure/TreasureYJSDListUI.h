@@ -2,6 +2,7 @@
 
 #include "app/public/TreasurePacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/treasure/TreasureEvents.h"
 
 #include "engine/ui/Button.h"
@@ -73,3 +74,5 @@ class TreasureYJSDListUI : public GameUI {
     bool ended_ = false;
     int logItemCount_ = 0;
 };
+
+HG_WINDOW_ARGS(UI_TreasureYJSDList, TreasureYJSDListUI::Args);

@@ -6,6 +6,7 @@
 #include "app/global/EventPayload.h"
 #include "app/public/config/ConfigRow.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 #include <optional>
@@ -45,3 +46,5 @@ bool clickMainUIBtn();
 // Whether a badge offer of this price is ready to activate, and its id.
 std::pair<bool, std::int64_t> isHaveReadyJihuo(std::int64_t price);
 }  // namespace Velkaris
+
+HG_WINDOW_ARGS(UI_VELKARIS_REWARDPREVIEWUI, VelkarisRewardPreviewArgs);

@@ -5,6 +5,7 @@
 
 #include "app/public/bagsystem/BagTables.h"
 #include "app/public/config/AttrMap.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 #include <string>
@@ -25,3 +26,5 @@ gamedata::AttrMap refineProp(std::int64_t defineid, std::int64_t jllevel);
 std::vector<const bag::WingsUpstarRow*> upstarRows(std::int64_t starType);
 
 }  // namespace wings
+
+HG_WINDOW_ARGS(UI_WingDevelopUI, wings::DevelopArgs);

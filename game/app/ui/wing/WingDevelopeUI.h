@@ -9,6 +9,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/AttrTipsUI.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/wing/Wing.h"
@@ -501,3 +502,6 @@ class WingjueXingUI : public GameUI {
     };
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_WingAdvanceOK, WingAdvanceOK::Args);
+HG_WINDOW_ARGS(UI_WingGemSelLayer, WingGemSelLayer::Args);

@@ -5,6 +5,7 @@
 // `UI_WorldPopUI`), where the player picks a team of an open match and backs it for 1000 coupons.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/CheckPageUI.h"
 #include "app/ui/helper/ClonedRows.h"
 #include "app/ui/world/WorldTables.h"
@@ -133,3 +134,5 @@ class WorldPopUI : public GameUI {
     std::optional<Widgets> widgets_;
     engine::Scheduler::Handle tick_ = 0;
 };
+
+HG_WINDOW_ARGS(UI_WorldPopUI, WorldPopUI::Args);

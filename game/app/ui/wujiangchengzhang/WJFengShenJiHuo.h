@@ -7,6 +7,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <array>
 #include <cstdint>
@@ -45,3 +46,5 @@ class WJFengShenJiHuo : public GameUI {
     bag::HeroPtr hero_;
     int item_ = 1;
 };
+
+HG_WINDOW_ARGS(UI_WJFengShenJiHuo, WJFengShenJiHuo::Args);

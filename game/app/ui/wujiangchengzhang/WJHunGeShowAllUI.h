@@ -6,6 +6,7 @@
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <map>
 #include <optional>
@@ -37,3 +38,5 @@ class WJHunGeShowAllUI : public GameUI {
     };
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_WJHUNGE_ALL, WJHunGeShowAllUI::Args);

@@ -6,6 +6,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/wujiangchengzhang/WJHunGeUI.h"
 
 #include "engine/ui/Button.h"
@@ -65,3 +66,5 @@ class WJHunGeXiHunUI : public GameUI {
     };
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_WJHUNGE_XIHUN, WJHunGeXiHunUI::Args);

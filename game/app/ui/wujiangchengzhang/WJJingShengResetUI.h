@@ -5,6 +5,7 @@
 // closes it.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
@@ -55,3 +56,5 @@ class WJJingShengResetUI : public GameUI {
     Args args_;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_WJJingShengReset, WJJingShengResetUI::Args);

@@ -7,6 +7,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/wujiangchengzhang/WJJingShengDataPool.h"
 
 #include "engine/ui/Button.h"
@@ -71,3 +72,5 @@ class WJJingShengTinfuUI : public GameUI {
     std::optional<std::int64_t> takenLevel_;
     std::size_t lineCount_ = 2;
 };
+
+HG_WINDOW_ARGS(UI_WJJingShengTianfuUI, WJJingShengTinfuUI::Args);

@@ -6,6 +6,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Text.h"
 
@@ -29,3 +30,5 @@ class WJTianMingOkUI : public GameUI {
 
     Args args_;
 };
+
+HG_WINDOW_ARGS(UI_WJTianMingOk, WJTianMingOkUI::Args);

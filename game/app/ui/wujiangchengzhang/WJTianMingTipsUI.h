@@ -7,6 +7,7 @@
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/GameUI/WindowId.h"
 
 class WJTianMingTipsUI : public GameUI {
   public:
@@ -33,3 +34,5 @@ class WJTianMingTipsUI : public GameUI {
     };
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_WJTianMingTipsUI, WJTianMingTipsUI::Args);

@@ -6,6 +6,7 @@
 
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 class WJTuPoOkUI : public GameUI {
   public:
@@ -24,3 +25,5 @@ class WJTuPoOkUI : public GameUI {
 
     Args args_;
 };
+
+HG_WINDOW_ARGS(UI_WJTuPoOk, WJTuPoOkUI::Args);

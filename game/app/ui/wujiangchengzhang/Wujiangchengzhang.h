@@ -8,6 +8,7 @@
 #include "app/public/PYPacket.h"
 #include "app/public/bagsystem/ItemRecords.h"
 #include "app/public/enum/RewardEnums.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 #include <optional>
@@ -72,3 +73,5 @@ std::string getTitleInfoIcon(std::int64_t titleId);
 std::string getTitleInfoName(std::int64_t titleId);
 
 }  // namespace WJJingShengDataPool
+
+HG_WINDOW_ARGS(UI_ChooseHeroUI, growth::ChooseArgs);

@@ -5,6 +5,7 @@
 // and asks for the hero's main record again, which redraws the strengthen window.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/xinfaSystem/XinfaEvents.h"
 
 #include "engine/ui/Text.h"
@@ -45,3 +46,5 @@ class XinFaSpecialInfo : public GameUI {
     Args args_;
     std::optional<std::array<Card, 2>> cards_;
 };
+
+HG_WINDOW_ARGS(UI_XINFA_TEQUAN, XinFaSpecialInfo::Args);

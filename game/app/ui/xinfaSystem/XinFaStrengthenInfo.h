@@ -6,6 +6,7 @@
 
 #include "app/public/CommonPacketNightFair.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/AttrTipsUI_new.h"
 #include "app/ui/xinfaSystem/XinfaEvents.h"
 
@@ -100,3 +101,5 @@ class XinFaStrengthenInfo : public GameUI {
     std::shared_ptr<AttrTipsUIDelegate> delegate_;
     AttrTipsUI_new::Ptr floating_;
 };
+
+HG_WINDOW_ARGS(UI_XINFA_STRENGTHEN, XinFaStrengthenInfo::Args);

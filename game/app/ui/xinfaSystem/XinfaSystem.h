@@ -6,6 +6,7 @@
 #include "app/global/EventIds.h"
 #include "app/global/EventPayload.h"
 #include "app/public/CommonPacketNightFair.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 
@@ -35,3 +36,5 @@ struct LineupButton {
 LineupButton lineupButton(int position, std::int64_t recordLevel, std::int64_t recordBreach);
 
 }  // namespace xinfa
+
+HG_WINDOW_ARGS(UI_XINFA_MAINUI, xinfa::DetailArgs);

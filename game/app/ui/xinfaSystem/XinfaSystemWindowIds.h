@@ -4,5 +4,5 @@
 
 // The ids of xinfaSystem's windows that no other folder names (app/ui/GameUI/WindowId.h); one that
 // another folder comes to name moves to app/ui/GameUI/eUI.h, with its number.
-HG_WINDOW_ID(UI_XINFA_STRENGTHEN, 20511);
-HG_WINDOW_ID(UI_XINFA_TEQUAN, 20512);
+HG_WINDOW_KEY(UI_XINFA_STRENGTHEN, 20511);
+HG_WINDOW_KEY(UI_XINFA_TEQUAN, 20512);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/transition/TransitionManager.h"
 
 #include "engine/ui/ImageView.h"
@@ -71,3 +72,5 @@ class BaseInfoAnqiMainUI : public GameUI {
     std::optional<Widgets> w_;
     engine::Node::Ptr sourceModel_;
 };
+
+HG_WINDOW_ARGS(BaseInfoAnqiMainUI, BaseInfoAnqiMainUI::Args);

@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include <cstdint>
 #include <optional>
@@ -33,3 +34,5 @@ class BoxEquip_GotShowUI : public GameUI {
     std::optional<Widgets> widgets_;
     bool hasFigure_ = false;
 };
+
+HG_WINDOW_ARGS(BoxEquip_GotShowUI, BoxEquip_GotShowUI::Args);

@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -57,3 +58,5 @@ class BoxEquip_JinjieResultUI : public GameUI {
     std::optional<Widgets> widgets_;
     std::vector<engine::ui::ImageView::Ptr> stars_;
 };
+
+HG_WINDOW_ARGS(BoxEquip_JinjieResultUI, BoxEquip_JinjieResultUI::Args);

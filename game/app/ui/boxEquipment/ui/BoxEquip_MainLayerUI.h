@@ -3,6 +3,7 @@
 #include "app/public/AQPacket.h"
 #include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/boxEquipment/BoxEquipEvents.h"
 #include "app/ui/boxEquipment/service/BoxEquip_Service.h"
 #include "app/ui/boxEquipment/ui/BoxEquip_WeaponCard.h"
@@ -146,3 +147,5 @@ class BoxEquip_MainLayerUI : public GameUI, public CheckPageHost {
     engine::ui::TableView::Ptr weaponTable_;
     ClonedRows<PieceCell> pieceTable_;
 };
+
+HG_WINDOW_ARGS(BoxEquip_MainLayerUI, BoxEquip_MainLayerUI::Args);

@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetRef.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/ListView.h"
 
@@ -39,3 +40,5 @@ class BoxEquip_QhDaShiUI : public GameUI {
     engine::Node::Ptr prototype_;
     std::vector<bool> active_;
 };
+
+HG_WINDOW_ARGS(BoxEquip_QhDaShiUI, BoxEquip_QhDaShiUI::Args);

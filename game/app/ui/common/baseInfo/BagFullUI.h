@@ -6,6 +6,7 @@
 // leaves through one of the buttons, whose action runs before the window closes.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Button.h"
 
@@ -43,3 +44,5 @@ class BagFullUI : public GameUI {
     std::optional<std::string> title_;
     std::vector<BagFullButton> jumps_;
 };
+
+HG_WINDOW_ARGS(UI_BagFull, BagFullUI::Args);

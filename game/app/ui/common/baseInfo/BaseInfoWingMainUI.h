@@ -8,6 +8,7 @@
 
 #include "app/public/config/ItemTables.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/baseInfo/BaseInfoData.h"
 #include "app/ui/common/transition/TransitionManager.h"
 
@@ -86,3 +87,5 @@ class BaseInfoWingMainUI : public GameUI {
     std::optional<Widgets> widgets_;
     engine::Node::Ptr sourceModel_;
 };
+
+HG_WINDOW_ARGS(UI_BaseInfoWingMainUI, BaseInfoWingMainUI::Args);

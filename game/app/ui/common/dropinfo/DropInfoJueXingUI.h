@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/dropinfo/DropinfoView.h"
 
 #include "engine/ui/Button.h"
@@ -73,3 +74,5 @@ class DropInfoJueXingUI : public GameUI {
     std::optional<Widgets> widgets_;
     float getHomeX_ = 0;
 };
+
+HG_WINDOW_ARGS(UI_DropInfoJueXing, DropInfoJueXingUI::Args);

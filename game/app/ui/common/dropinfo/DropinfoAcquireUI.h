@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/dropinfo/DropinfoView.h"
 #include "app/ui/common/transition/TransitionManager.h"
 
@@ -63,3 +64,5 @@ class DropinfoAcquireUI : public GameUI {
     engine::ui::TableView::Ptr table_;
     std::shared_ptr<CellTable<DropinfoView::SourceRow>> rows_;
 };
+
+HG_WINDOW_ARGS(UI_DropinfoAcquire, DropinfoAcquireUI::Args);

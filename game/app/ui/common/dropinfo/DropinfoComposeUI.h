@@ -2,6 +2,7 @@
 
 #include "app/ui/GameUI/CellTable.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/dropinfo/DropinfoComposeData.h"
 #include "app/ui/common/dropinfo/DropinfoView.h"
 #include "app/ui/common/transition/TransitionManager.h"
@@ -110,3 +111,5 @@ class DropinfoComposeUI : public GameUI {
     engine::ui::TableView::Ptr table_;
     std::shared_ptr<CellTable<DropinfoView::SourceRow>> rows_;
 };
+
+HG_WINDOW_ARGS(UI_DropinfoCompose, DropinfoComposeUI::Args);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/dropinfo/DropinfoView.h"
 
 #include <cstdint>
@@ -39,3 +40,5 @@ class DropinfoDropInfoUI : public GameUI {
     };
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_DropinfoDropInfo, DropinfoDropInfoUI::Args);

@@ -9,14 +9,16 @@
 #include "app/ui/helper/GlobalFunLayout.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
 void loadDropinfo() {
     DropinfoMsg::registerHandlers();
     std::vector<WindowId>& popUps = GlobalFun::GOTO_CLOSEUILIST();
-    for (const WindowId id : {eUI::UI_DropinfoCompose, eUI::UI_DropInfoJueXing, eUI::UI_DropinfoAcquire,
-                              eUI::UI_DropinfoDropInfo}) {
+    for (const WindowId id :
+         std::initializer_list<WindowId>{eUI::UI_DropinfoCompose, eUI::UI_DropInfoJueXing,
+                                         eUI::UI_DropinfoAcquire, eUI::UI_DropinfoDropInfo}) {
         if (std::find(popUps.begin(), popUps.end(), id) == popUps.end()) {
             popUps.push_back(id);
         }

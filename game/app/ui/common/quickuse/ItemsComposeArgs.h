@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/GameUI/WindowId.h"
+
 // The night fair opens the bag's recipe compose window too, so its arguments sit below both.
 
 #include <cstdint>
@@ -10,3 +12,5 @@ struct ItemsComposeArgs {
     // 0 a `commoditycompose` recipe, 1 a `nightfairmix` row.
     int mode = 0;
 };
+
+HG_WINDOW_ARGS(UI_ITEMS_COMPOSE, ItemsComposeArgs);

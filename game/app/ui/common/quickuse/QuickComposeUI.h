@@ -7,6 +7,7 @@
 
 #include "app/global/EventArgs.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/shop/DialogParts.h"
 
 #include "engine/ui/Text.h"
@@ -62,3 +63,5 @@ class QuickComposeUI : public GameUI {
 
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_QuickCompose, QuickComposeUI::Args);

@@ -5,6 +5,7 @@
 // within its over-limit (stamina 25 and energy 10 per item) and within what the player owns.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/shop/DialogParts.h"
 
 #include "engine/ui/Text.h"
@@ -67,3 +68,5 @@ class QuickUseTypeOneUI : public GameUI {
 
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_QuickUseTypeOne, QuickUseTypeOneUI::Args);

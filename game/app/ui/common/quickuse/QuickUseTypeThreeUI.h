@@ -5,6 +5,7 @@
 // options and a count, then use them in one request. Option N is column `itemN`.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
@@ -73,3 +74,5 @@ class QuickUseTypeThreeUI : public GameUI {
 
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_QuickUseTypeThree, QuickUseTypeThreeUI::Args);

@@ -9,6 +9,7 @@
 #include "app/global/EventArgs.h"
 #include "app/public/InventoryPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/CommonEvents.h"
 
 #include "engine/ui/ListView.h"
@@ -81,3 +82,5 @@ class QuickUseTypeTwoUI : public GameUI {
     engine::Node::Ptr entryTemplate_;
     engine::Node::Ptr headTemplate_;
 };
+
+HG_WINDOW_ARGS(UI_QuickUseTypeTwo, QuickUseTypeTwoUI::Args);

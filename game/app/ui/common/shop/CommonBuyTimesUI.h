@@ -6,6 +6,7 @@
 // callback(total price, count).
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/Text.h"
 
@@ -70,3 +71,5 @@ class CommonBuyTimesUI : public GameUI {
 
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_CommonBuyTimesUI, CommonBuyTimesUI::Args);

@@ -36,3 +36,5 @@ class ShopGoldNotEnoughUI : public GameUI {
     };
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_ShopGoldNotEnough, ShopGoldNotEnoughUI::Args);

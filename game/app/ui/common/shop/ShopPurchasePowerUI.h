@@ -8,6 +8,7 @@
 
 #include "app/global/EventArgs.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/CommonEvents.h"
 #include "app/ui/common/CommonServices.h"
 #include "app/ui/common/shop/DialogParts.h"
@@ -84,3 +85,5 @@ class ShopPurchasePowerUI : public GameUI {
 
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_ShopPurchasePower, ShopPurchasePowerUI::Args);

@@ -5,6 +5,7 @@
 // extra arguments go back unchanged on every host call.
 
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 
@@ -120,3 +121,5 @@ class ShopPurchaseUI : public GameUI {
 
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_ShopPurchaseUI, ShopPurchaseUI::Args);

@@ -6,6 +6,7 @@
 
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/shop/DialogParts.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/common/shop/ShopPurchaseUI.h"
@@ -95,3 +96,5 @@ class ShopUnbindPurchaseUI : public GameUI {
     bool filled_ = false;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_ShopUnbindPurchase, ShopUnbindPurchaseUI::Args);

@@ -5,6 +5,7 @@
 
 #include "app/ui/GameUI/GameUI.h"
 #include "app/ui/GameUI/WidgetBinder.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/shop/PurchaseHost.h"
 #include "app/ui/helper/ClonedRows.h"
 
@@ -178,3 +179,6 @@ class ExploreStepInfoUI : public GameUI {
     std::optional<Widgets> widgets_;
     std::int64_t cell_ = 0;
 };
+
+HG_WINDOW_ARGS(UI_ExploreRandom, ExploreRandomUI::Args);
+HG_WINDOW_ARGS(UI_ExploreStepInfo, ExploreStepInfoUI::Args);

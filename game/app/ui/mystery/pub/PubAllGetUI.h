@@ -2,6 +2,7 @@
 
 #include "app/public/CommonPacketCore.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 
 #include "engine/ui/ScrollView.h"
 
@@ -36,3 +37,5 @@ class PubAllGetUI : public GameUI {
     Args args_;
     std::optional<Widgets> widgets_;
 };
+
+HG_WINDOW_ARGS(UI_PubAllGetUI, PubAllGetUI::Args);

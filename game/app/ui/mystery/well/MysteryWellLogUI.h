@@ -2,6 +2,7 @@
 
 #include "app/public/MysteryWellPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/common/CheckPageUI.h"
 
 #include "engine/ui/ListView.h"
@@ -41,3 +42,5 @@ class MysteryWellLogUI : public GameUI, public CheckPageHost {
     std::optional<Widgets> widgets_;
     int tab_ = 0;
 };
+
+HG_WINDOW_ARGS(UI_MysteryWellLog, MysteryWellLogUI::Args);

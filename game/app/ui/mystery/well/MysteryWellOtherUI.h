@@ -2,6 +2,7 @@
 
 #include "app/public/MysteryWellPacket.h"
 #include "app/ui/GameUI/GameUI.h"
+#include "app/ui/GameUI/WindowId.h"
 #include "app/ui/mystery/well/WellSlotView.h"
 
 #include "engine/ui/Text.h"
@@ -58,3 +59,5 @@ class MysteryWellOtherUI : public GameUI {
     int lastSlot_ = 0;
     engine::Node::Ptr waterEffect_;
 };
+
+HG_WINDOW_ARGS(UI_MysteryWellOther, MysteryWellOtherUI::Args);
