@@ -16,6 +16,12 @@
 
 #include "engine/base/Log.h"
 
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace EnterMainCall {
 namespace {
 
@@ -111,9 +117,13 @@ std::vector<Step> defaults() {
         // The online gift is off until its feature knows better.
         {"ChargeCardDataPool.isOpenCC", [] { EventManager::sendEvent(evt::ONLINEGIFT_ICON{false}); }},
     };
+    // The steps whose call above is already the whole of what they do.
+    const std::set<std::string, std::less<>> complete{"EncCenterData.showRedPoint", "AutoRecoverMgr.trigger",
+                                                      "EVT.ENTER_MAIN", "sendTequanActiveData"};
     std::vector<Step> list;
     for (auto& [name, call] : calls) {
-        list.push_back(Step{static_cast<int>(list.size()) + 1, std::move(name), std::move(call)});
+        const bool own = complete.contains(name);
+        list.push_back(Step{static_cast<int>(list.size()) + 1, std::move(name), std::move(call), own});
     }
     return list;
 }
@@ -137,6 +147,7 @@ void run() {
 bool replace(std::string_view name, std::function<void()> call) {
     for (Step& step : table()) {
         if (step.name == name) {
+            step.own = static_cast<bool>(call);
             step.run = call ? std::move(call) : nothingYet();
             return true;
         }

@@ -31,6 +31,8 @@ struct Step {
     int number = 0;
     std::string name;
     std::function<void()> run;
+    // Whether the step runs its feature's own call; a stand-in runs until the feature's module replaces it.
+    bool own = false;
 };
 
 // Runs every step in order. A step that throws ends the sequence there, as a failing call would.

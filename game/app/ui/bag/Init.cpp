@@ -26,6 +26,11 @@
 #include "app/ui/common/FeatureServices.h"
 #include "app/ui/helper/GlobalFunLayout.h"
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr const char* kOwner = "app/ui/bag/Init";
@@ -108,6 +113,13 @@ void load() {
     installWindowHooks();
     installPlayerHooks();
     installCommonHooks();
+    for (const auto& [step, showType] :
+         {std::pair{"InventoryData.ProcessBagCompose(partnersp)", ItemShowType::partnersp},
+          std::pair{"InventoryData.ProcessBagCompose(equipmentsp)", ItemShowType::equipmentsp},
+          std::pair{"InventoryData.ProcessBagCompose(fabaosp)", ItemShowType::fabaosp}}) {
+        EnterMainCall::replace(step, [kind = showType] { InventoryReactions::ProcessBagCompose(kind); });
+    }
+    EnterMainCall::replace("InventoryData.checkSGZLevelUp", [] { InventoryReactions::checkSGZLevelUp(); });
     MainSceneExit::join(MainSceneExit::Step::Inventory, kOwner, [] { InventoryData::get().initData(); });
     // The lineup, its hidden weapons and outfits stay for a reconnect of the same account only.
     MainSceneExit::keepForReconnect("FormationRuntimeMgr", [] { FormationRuntimeMgr::get().reset(); });

@@ -1,5 +1,4 @@
 #include "app/ui/shenjiangge/SoulWpForgingMsg.h"
-#include "app/global/EVT.h"
 #include "app/public/SoulWeaponForgingPacket.h"
 #include "app/ui/helper/RedPointEvents.h"
 
@@ -11,6 +10,7 @@
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
+#include "app/ui/LoginModule/LoginModule.h"
 #include "app/ui/MainModule/MainModule.h"
 #include "app/ui/common/FeatureServices.h"
 #include "app/ui/shenjiangge/Shenjiangge.h"
@@ -42,8 +42,7 @@ void SendSoulWpForging(std::uint8_t kind) {
 void registerSoulWpForgingHandlers() {
     ScriptPacketManager::RegistScriptPacket(RecvOpenSoulWpForgingResult);
     ScriptPacketManager::RegistScriptPacket(RecvSoulWpForgingResult);
-    static const EventHandler enterMain([](const EventArgs&) { shenJiangGeRedPoint(); });
-    EventManager::registEvent(EVT::ENTER_MAIN, enterMain);
+    EnterMainCall::replace("shenJiangGeRedPoint", [] { shenJiangGeRedPoint(); });
     MainCity::ports().pavilionArgs = [](int page) {
         return EventArgs::of(shenjiangge::ManageArgs{.page = page});
     };
