@@ -78,8 +78,8 @@ LoadResult require(const std::string& path) {
     const auto found = r.loaders.find(path);
     if (found == r.loaders.end()) {
         r.loaded.insert(path);
-        engine::log::debug("module {} is not built; nothing to load", path);
-        return LoadResult::NotBuilt;
+        engine::log::debug("module {} has no loader of its own; nothing to load", path);
+        return LoadResult::NoLoader;
     }
     // Copied: a loader may register further modules while it runs.
     const Loader loader = found->second;

@@ -27,9 +27,10 @@ bool isLoaded(std::string_view path);
 // Every path with a loader, in path order.
 std::vector<std::string> paths();
 
-enum class LoadResult { Loaded, AlreadyLoaded, NotBuilt };
-// Runs the module's loader the first time; a path without a loader is marked loaded and reported as not
-// built (logged once). Nothing is caught: a loader that throws leaves the module unloaded.
+enum class LoadResult { Loaded, AlreadyLoaded, NoLoader };
+// Runs the module's loader the first time; a path without a loader (a path of the module list whose code
+// another module loads here) is marked loaded and reported so (logged once). Nothing is caught: a loader that
+// throws leaves the module unloaded.
 LoadResult require(const std::string& path);
 // Drops the module from the loaded set, so the next require runs it again.
 void forget(std::string_view path);
