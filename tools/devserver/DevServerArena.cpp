@@ -125,7 +125,8 @@ ArenaState& arenaState(DevServer& server) {
 namespace {
 
 // The tables a role's power is reckoned from, read from the server's own copies: hero kind -> its `atrtype`
-// (`partnerbase`), growth row id -> the row (`partnerchengzhang`), equipment id -> its valued columns
+// (`partnerbase`) and its fate links (`partneryuanfen`), growth row id -> the row (`partnerchengzhang`),
+// equipment id -> its valued columns
 // (`equipmentbase`, with the skills of `equip_jinglianskill`) and its star-up rows (`equip_upstar`),
 // equipment set id -> its tiers (`taozhuang`), master category -> its steps (`qianghuadashi`), slot -> its
 // forging skills (`equip_duanjin`), slot and colour -> the jewel row (`equip_jewel`).
@@ -133,6 +134,7 @@ class ArenaPowerTables final : public heropower::PowerTables {
   public:
     std::map<std::uint32_t, std::uint32_t> attributeKinds;
     std::map<std::uint32_t, heropower::GrowthRow> growthRows;
+    std::map<std::uint32_t, std::vector<heropower::FateRow>> fateRows;
     std::map<std::uint32_t, heropower::PieceRow> pieces;
     std::map<std::uint32_t, heropower::SetRow> sets;
     std::map<std::string, heropower::MasterSteps, std::less<>> masters;
@@ -146,6 +148,9 @@ class ArenaPowerTables final : public heropower::PowerTables {
         return found != attributeKinds.end()
                    ? rowOf(growthRows, static_cast<std::int64_t>(found->second) * 10 + tplevel + 1)
                    : nullptr;
+    }
+    const std::vector<heropower::FateRow>* fates(std::int64_t kind) const override {
+        return rowOf(fateRows, kind);
     }
     const heropower::PieceRow* piece(std::int64_t defineid) const override { return rowOf(pieces, defineid); }
     const heropower::SetRow* equipmentSet(std::int64_t setId) const override { return rowOf(sets, setId); }
@@ -221,6 +226,7 @@ bool ArenaFeature::start() {
     ArenaPowerTables& tables = featureState<ArenaPowerTables>();
     const auto heroes = readJsonFile(dataFolder() + "/partnerbase.json");
     const auto rows = readJsonFile(dataFolder() + "/partnerchengzhang.json");
+    const auto fates = readJsonFile(dataFolder() + "/partneryuanfen.json");
     const auto equipment = readJsonFile(dataFolder() + "/equipmentbase.json");
     const auto sets = readJsonFile(dataFolder() + "/taozhuang.json");
     const auto masters = readJsonFile(dataFolder() + "/qianghuadashi.json");
@@ -231,17 +237,40 @@ bool ArenaFeature::start() {
     const auto isTable = [](const std::optional<nlohmann::json>& table) {
         return table && (table->is_object() || table->is_array());
     };
-    if (!isTable(heroes) || !isTable(rows) || !isTable(equipment) || !isTable(sets) || !isTable(masters) ||
-        !isTable(skills) || !isTable(forging) || !isTable(stars) || !isTable(jewels)) {
+    if (!isTable(heroes) || !isTable(rows) || !isTable(fates) || !isTable(equipment) || !isTable(sets) ||
+        !isTable(masters) || !isTable(skills) || !isTable(forging) || !isTable(stars) || !isTable(jewels)) {
         engine::log::error(
             "devserver: the arena's power needs partnerbase.json, partnerchengzhang.json, "
+            "partneryuanfen.json, "
             "equipmentbase.json, taozhuang.json, qianghuadashi.json, equip_jinglianskill.json, "
             "equip_duanjin.json, equip_upstar.json and equip_jewel.json of {}",
             dataFolder());
         return false;
     }
     for (const auto& [key, row] : heroes->items()) {
-        tables.attributeKinds[number(row, "defineid")] = number(row, "atrtype");
+        const std::uint32_t kind = number(row, "defineid");
+        tables.attributeKinds[kind] = number(row, "atrtype");
+        const auto links = row.find("yuanfen");
+        for (const nlohmann::json& id :
+             links != row.end() && links->is_array() ? *links : nlohmann::json::array()) {
+            const auto fate =
+                id.is_number_unsigned() ? fates->find(std::to_string(id.get<std::uint64_t>())) : fates->end();
+            if (fate == fates->end() || !fate->is_object()) {
+                engine::log::error(
+                    "devserver: hero {} names the fate link {}, which partneryuanfen.json lacks", kind,
+                    id.dump());
+                continue;
+            }
+            heropower::FateRow link{textAt(*fate, "combination"), {}, valuesOf(*fate, "yuanfenvalue")};
+            const auto members = fate->find("yuanfen");
+            for (const nlohmann::json& member :
+                 members != fate->end() && members->is_array() ? *members : nlohmann::json::array()) {
+                if (member.is_number_integer()) {
+                    link.members.push_back(member.get<std::int64_t>());
+                }
+            }
+            tables.fateRows[kind].push_back(std::move(link));
+        }
     }
     for (const auto& [key, row] : rows->items()) {
         heropower::GrowthRow growth;
@@ -339,12 +368,21 @@ double lineupPower(DevServer& server, const Character& role) {
     const std::vector<pkt::InventoryPartner> heroes = server.heroesOf(role);
     const std::vector<pkt::InventoryEquipment> equipment = server.equipmentOf(role);
     std::vector<heropower::BattleHero> battle;
-    for (int position = 1; position <= kLineupBattlePositions; ++position) {
-        const auto& slots = lineup.slots[static_cast<std::size_t>(position)];
-        const std::string& uuid = slots[kHeroSlotKind];
-        const auto hero = std::find_if(heroes.begin(), heroes.end(), [&uuid](const pkt::InventoryPartner& h) {
+    const auto heroAt = [&](int position) {
+        const std::string& uuid = lineup.slots[static_cast<std::size_t>(position)][kHeroSlotKind];
+        return std::find_if(heroes.begin(), heroes.end(), [&uuid](const pkt::InventoryPartner& h) {
             return !uuid.empty() && h.uuid == uuid;
         });
+    };
+    std::vector<std::int64_t> reinforcements;
+    for (int position = kLineupBattlePositions + 1; position <= kLineupPositions; ++position) {
+        if (const auto hero = heroAt(position); hero != heroes.end()) {
+            reinforcements.push_back(hero->defineid);
+        }
+    }
+    for (int position = 1; position <= kLineupBattlePositions; ++position) {
+        const auto& slots = lineup.slots[static_cast<std::size_t>(position)];
+        const auto hero = heroAt(position);
         if (hero == heroes.end()) {
             continue;
         }
@@ -368,7 +406,8 @@ double lineupPower(DevServer& server, const Character& role) {
         }
         battle.push_back(std::move(placed));
     }
-    return static_cast<double>(heropower::rolePower(battle, server.featureState<ArenaPowerTables>()));
+    return static_cast<double>(
+        heropower::rolePower(battle, server.featureState<ArenaPowerTables>(), reinforcements));
 }
 
 std::pair<const Character*, ArenaRole*> ArenaFeature::roleOn(Session& session) {

@@ -202,6 +202,63 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithADevelopedSetWorn) {
     EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL()));
 }
 
+// 青云剑客 links with 紫霞仙子 standing in the lineup and with 玄铁剑 worn: each link, once it holds on the
+// top bar, counts on the ladder alike.
+TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithAFateLinkHeld) {
+    struct Placed {
+        int position;
+        int slot;
+        std::string uuid;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Placed> placed;
+        std::int64_t fate;
+    };
+    const std::string partner = "role-1-1001-partner-2";
+    const std::vector<Case> cases{
+        {"partners",
+         {{2, FormationPosType::partner, kFixtureHero}, {3, FormationPosType::partner, partner}},
+         1},
+        {"equipment",
+         {{2, FormationPosType::partner, kFixtureHero}, {2, FormationPosType::weapon, kFixtureWeapon}},
+         2},
+    };
+    pkt::InventoryPartner second{};
+    second.defineid = 21002;
+    second.uuid = "partner-2";
+    second.level = 1;
+    second.tmlevel = 1;
+    server.characterTemplate().partners.push_back(second);
+    devserver::Account* account = server.accounts().byName("hero001");
+    ASSERT_TRUE(account != nullptr && account->roleOn(1) != nullptr);
+    account->roleOn(1)->level = 3;
+    login();
+    for (const Case& c : cases) {
+        for (int position = 2; position <= 3; ++position) {
+            for (const int slot : {FormationPosType::weapon, FormationPosType::partner}) {
+                const std::string held = FormationTable::get().uuidAt(position, slot);
+                if (!held.empty()) {
+                    KnightMsg::SendC2S_FormationOperatePacket("down", position, slot, held);
+                    ASSERT_TRUE(waitFor([&] { return FormationTable::get().uuidAt(position, slot).empty(); }))
+                        << c.name;
+                }
+            }
+        }
+        for (const Placed& placed : c.placed) {
+            KnightMsg::SendC2S_FormationOperatePacket("up", placed.position, placed.slot, placed.uuid);
+            ASSERT_TRUE(waitFor([&] {
+                return FormationTable::get().uuidAt(placed.position, placed.slot) == placed.uuid;
+            })) << c.name
+                << " " << placed.uuid;
+        }
+        ASSERT_TRUE(idle());
+        const std::vector<std::int64_t>& held = FormationRuntimeMgr::get().getPartnerHadYuanFen(2);
+        ASSERT_EQ(held, std::vector<std::int64_t>{c.fate}) << c.name << ": the link holds on the top bar";
+        EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << c.name;
+    }
+}
+
 TEST_F(ArenaServerTest, TheBossLosesALifeAndRests) {
     login();
     ArenaMsg::sendLookDownServiceOpen();

@@ -5,6 +5,7 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/FormationSum.h"
 #include "app/public/bagsystem/HeroAttr.h"
+#include "app/public/bagsystem/HeroFates.h"
 #include "app/public/bagsystem/HeroPower.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/config/HeroGrowthTables.h"
@@ -250,24 +251,10 @@ void FormationRuntimeMgr::calcPartnerYuanfen(AttrSum& result, const bag::HeroRec
     }
     std::vector<std::int64_t>& carried = temp_.carried;
     definitionsAt(position, carried);
-    const std::vector<std::int64_t>& lineupHeroes = temp_.lineupHeroes;
-    const auto holds = [](const std::vector<std::int64_t>& pool, const std::vector<std::int64_t>& members) {
-        return std::all_of(members.begin(), members.end(), [&](std::int64_t id) {
-            return std::find(pool.begin(), pool.end(), id) != pool.end();
-        });
-    };
     for (const std::int64_t fateId : hero.row->yuanfen) {
         const auto* fate = loader().requireRow<bag::YuanfenRow>(fateId, "hero fates");
-        if (fate == nullptr) {
-            continue;
-        }
-        bool isActive = false;
-        if (fate->combination == "equip") {
-            isActive = holds(carried, fate->yuanfen);
-        } else if (fate->combination == "partner") {
-            isActive = holds(lineupHeroes, fate->yuanfen);
-        }
-        if (isActive) {
+        if (fate != nullptr &&
+            heropower::fateHolds(fate->combination, fate->yuanfen, carried, temp_.lineupHeroes)) {
             active.push_back(fate->defineid);
             addAttributes(result, fate->yuanfenvalue);
         }
@@ -408,7 +395,7 @@ int FormationRuntimeMgr::isHadActiveYuanfen(int position, int slot, std::int64_t
         }
         for (const std::int64_t fateId : hero->row->yuanfen) {
             const auto* fate = fateRow(fateId);
-            if (fate != nullptr && fate->combination == "equip" &&
+            if (fate != nullptr && fate->combination == heropower::kFateOfEquipment &&
                 std::find(fate->yuanfen.begin(), fate->yuanfen.end(), candidateDefineid) !=
                     fate->yuanfen.end()) {
                 return 1;
@@ -439,7 +426,7 @@ std::unordered_map<std::int64_t, int> FormationRuntimeMgr::partnerFateCompletion
         }
         for (const std::int64_t fateId : other->row->yuanfen) {
             const auto* fate = loader().row<bag::YuanfenRow>(fateId);
-            if (fate == nullptr || fate->combination != "partner") {
+            if (fate == nullptr || fate->combination != heropower::kFateOfPartners) {
                 continue;
             }
             std::optional<std::int64_t> missing;

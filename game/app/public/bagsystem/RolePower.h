@@ -1,14 +1,15 @@
 #pragma once
 
 // The power of a role's battle heroes from what the role holds: each hero's growth at its level and
-// breakthrough; the equipment it wears at its strengthen, refine and forging levels, with the skills those
-// unlock, its jewel and its stars; the equipment sets the pieces complete and the strengthen masters they
-// reach; scaled by the summed percents and weighed as HeroPower.h weighs. The level factors, skill unlocks,
-// jewel and star values, set tiers and master steps are the ones the formation runtime applies to the same
-// rows (ItemValue.cpp, FormationItems.cpp, ItemLoader.cpp). The tables come in through `PowerTables`, so
-// that the local server, which reads its own copies of them, reckons a role's lineup as the client's top
-// bar does.
+// breakthrough; the fate links its position and the lineup complete; the equipment it wears at its
+// strengthen, refine and forging levels, with the skills those unlock, its jewel and its stars; the equipment
+// sets the pieces complete and the strengthen masters they reach; scaled by the summed percents and weighed
+// as HeroPower.h weighs. The level factors, skill unlocks, jewel and star values, set tiers and master steps
+// are the ones the formation runtime applies to the same rows (ItemValue.cpp, FormationItems.cpp,
+// ItemLoader.cpp). The tables come in through `PowerTables`, so that the local server, which reads its own
+// copies of them, reckons a role's lineup as the client's top bar does.
 
+#include "app/public/bagsystem/HeroFates.h"
 #include "app/public/bagsystem/HeroPower.h"
 
 #include <algorithm>
@@ -191,11 +192,20 @@ struct SetRow {
     std::vector<Values> tiers;
 };
 
+// A fate link (`partneryuanfen`).
+struct FateRow {
+    std::string combination;
+    std::vector<std::int64_t> members;
+    Values values;
+};
+
 class PowerTables {
   public:
     virtual ~PowerTables() = default;
     // The growth row of a hero kind at a breakthrough level, or null.
     virtual const GrowthRow* growth(std::int64_t kind, std::int64_t tplevel) const = 0;
+    // The fate links of a hero kind in its row's order (an unknown link left out), or null.
+    virtual const std::vector<FateRow>* fates(std::int64_t kind) const = 0;
     virtual const PieceRow* piece(std::int64_t defineid) const = 0;
     virtual const SetRow* equipmentSet(std::int64_t setId) const = 0;
     // The forging skills of the pieces of a slot (`pos`), or null.
@@ -261,7 +271,9 @@ inline Weighed weighed(const Values& sum) {
             a("pvpdamadd") + a("pvpdamsub")};
 }
 
-inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables) {
+// `lineup`: the kinds of every hero of the lineup, reinforcements included.
+inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables,
+                              const std::vector<std::int64_t>& lineup) {
     const GrowthRow* growth = tables.growth(hero.kind, hero.tplevel);
     if (growth == nullptr) {
         return 0;
@@ -269,6 +281,17 @@ inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables)
     Values sum = growth->start;
     for (const std::string_view name : kBaseNames) {
         sum[std::string(name)] = grown(valueOf(growth->start, name), valueOf(growth->per, name), hero.level);
+    }
+    if (const std::vector<FateRow>* fates = tables.fates(hero.kind)) {
+        std::vector<std::int64_t> carried{hero.kind};
+        for (const WornPiece& piece : hero.equipment) {
+            carried.push_back(piece.defineid);
+        }
+        for (const FateRow& fate : *fates) {
+            if (fateHolds(fate.combination, fate.members, carried, lineup)) {
+                addValues(sum, fate.values);
+            }
+        }
     }
     std::map<std::int64_t, std::int64_t> setPieces;
     for (const WornPiece& piece : hero.equipment) {
@@ -340,11 +363,16 @@ inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables)
     return heroPower(weighed(sum));
 }
 
-// The lineup's figure of its battle heroes.
-inline std::int64_t rolePower(const std::vector<BattleHero>& heroes, const PowerTables& tables) {
+// The lineup's figure of its battle heroes; `reinforcements` are the kinds of the heroes that stand behind.
+inline std::int64_t rolePower(const std::vector<BattleHero>& heroes, const PowerTables& tables,
+                              const std::vector<std::int64_t>& reinforcements = {}) {
+    std::vector<std::int64_t> lineup = reinforcements;
+    for (const BattleHero& hero : heroes) {
+        lineup.push_back(hero.kind);
+    }
     double summed = 0;
     for (const BattleHero& hero : heroes) {
-        summed += battleHeroPower(hero, tables);
+        summed += battleHeroPower(hero, tables, lineup);
     }
     return lineupPower(summed);
 }
