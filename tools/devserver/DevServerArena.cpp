@@ -125,7 +125,9 @@ ArenaState& arenaState(DevServer& server) {
 namespace {
 
 // The tables a role's power is reckoned from, read from the server's own copies: hero kind -> its `atrtype`
-// (`partnerbase`) and its fate links (`partneryuanfen`), growth row id -> the row (`partnerchengzhang`),
+// (`partnerbase`), the rest of its row the power reads and its fate links (`partneryuanfen`), talent id ->
+// its row (`partnertianfu`), awakening group -> its levels and milestones (`partnerjuexingshuxing`,
+// `partnerjuexingshuxingex`), growth row id -> the row (`partnerchengzhang`),
 // equipment id -> its valued columns
 // (`equipmentbase`, with the skills of `equip_jinglianskill`) and its star-up rows (`equip_upstar`),
 // equipment set id -> its tiers (`taozhuang`), master category -> its steps (`qianghuadashi`), slot -> its
@@ -135,6 +137,9 @@ class ArenaPowerTables final : public heropower::PowerTables {
     std::map<std::uint32_t, std::uint32_t> attributeKinds;
     std::map<std::uint32_t, heropower::GrowthRow> growthRows;
     std::map<std::uint32_t, std::vector<heropower::FateRow>> fateRows;
+    std::map<std::uint32_t, heropower::HeroKind> kinds;
+    std::map<std::uint32_t, heropower::TalentRow> talents;
+    std::map<std::uint32_t, heropower::AwakeningRow> awakenings;
     std::map<std::uint32_t, heropower::PieceRow> pieces;
     std::map<std::uint32_t, heropower::SetRow> sets;
     std::map<std::string, heropower::MasterSteps, std::less<>> masters;
@@ -148,6 +153,11 @@ class ArenaPowerTables final : public heropower::PowerTables {
         return found != attributeKinds.end()
                    ? rowOf(growthRows, static_cast<std::int64_t>(found->second) * 10 + tplevel + 1)
                    : nullptr;
+    }
+    const heropower::HeroKind* heroKind(std::int64_t kind) const override { return rowOf(kinds, kind); }
+    const heropower::TalentRow* talent(std::int64_t id) const override { return rowOf(talents, id); }
+    const heropower::AwakeningRow* awakening(std::int64_t juexingid) const override {
+        return rowOf(awakenings, juexingid);
     }
     const std::vector<heropower::FateRow>* fates(std::int64_t kind) const override {
         return rowOf(fateRows, kind);
@@ -222,11 +232,27 @@ heropower::Values valuesOf(const nlohmann::json& row, const char* column) {
     return found != row.end() ? valuesIn(*found) : heropower::Values{};
 }
 
+// The whole numbers of a list column (anything else: left out).
+std::vector<std::int64_t> idsOf(const nlohmann::json& row, const char* column) {
+    std::vector<std::int64_t> ids;
+    const auto found = row.find(column);
+    for (const nlohmann::json& id :
+         found != row.end() && found->is_array() ? *found : nlohmann::json::array()) {
+        if (id.is_number_integer()) {
+            ids.push_back(id.get<std::int64_t>());
+        }
+    }
+    return ids;
+}
+
 bool ArenaFeature::start() {
     ArenaPowerTables& tables = featureState<ArenaPowerTables>();
     const auto heroes = readJsonFile(dataFolder() + "/partnerbase.json");
     const auto rows = readJsonFile(dataFolder() + "/partnerchengzhang.json");
     const auto fates = readJsonFile(dataFolder() + "/partneryuanfen.json");
+    const auto talents = readJsonFile(dataFolder() + "/partnertianfu.json");
+    const auto awakening = readJsonFile(dataFolder() + "/partnerjuexingshuxing.json");
+    const auto milestones = readJsonFile(dataFolder() + "/partnerjuexingshuxingex.json");
     const auto equipment = readJsonFile(dataFolder() + "/equipmentbase.json");
     const auto sets = readJsonFile(dataFolder() + "/taozhuang.json");
     const auto masters = readJsonFile(dataFolder() + "/qianghuadashi.json");
@@ -237,19 +263,23 @@ bool ArenaFeature::start() {
     const auto isTable = [](const std::optional<nlohmann::json>& table) {
         return table && (table->is_object() || table->is_array());
     };
-    if (!isTable(heroes) || !isTable(rows) || !isTable(fates) || !isTable(equipment) || !isTable(sets) ||
-        !isTable(masters) || !isTable(skills) || !isTable(forging) || !isTable(stars) || !isTable(jewels)) {
+    if (!isTable(heroes) || !isTable(rows) || !isTable(fates) || !isTable(talents) || !isTable(awakening) ||
+        !isTable(milestones) || !isTable(equipment) || !isTable(sets) || !isTable(masters) ||
+        !isTable(skills) || !isTable(forging) || !isTable(stars) || !isTable(jewels)) {
         engine::log::error(
             "devserver: the arena's power needs partnerbase.json, partnerchengzhang.json, "
-            "partneryuanfen.json, "
-            "equipmentbase.json, taozhuang.json, qianghuadashi.json, equip_jinglianskill.json, "
-            "equip_duanjin.json, equip_upstar.json and equip_jewel.json of {}",
+            "partneryuanfen.json, partnertianfu.json, partnerjuexingshuxing.json, "
+            "partnerjuexingshuxingex.json, equipmentbase.json, taozhuang.json, qianghuadashi.json, "
+            "equip_jinglianskill.json, equip_duanjin.json, equip_upstar.json and equip_jewel.json of {}",
             dataFolder());
         return false;
     }
     for (const auto& [key, row] : heroes->items()) {
         const std::uint32_t kind = number(row, "defineid");
         tables.attributeKinds[kind] = number(row, "atrtype");
+        tables.kinds[kind] = {number(row, "color"),     number(row, "faction"), textAt(row, "pos") == "first",
+                              number(row, "juexingid"), idsOf(row, "tianfu"),   idsOf(row, "uptianfu"),
+                              idsOf(row, "goldtianfu")};
         const auto links = row.find("yuanfen");
         for (const nlohmann::json& id :
              links != row.end() && links->is_array() ? *links : nlohmann::json::array()) {
@@ -261,15 +291,8 @@ bool ArenaFeature::start() {
                     id.dump());
                 continue;
             }
-            heropower::FateRow link{textAt(*fate, "combination"), {}, valuesOf(*fate, "yuanfenvalue")};
-            const auto members = fate->find("yuanfen");
-            for (const nlohmann::json& member :
-                 members != fate->end() && members->is_array() ? *members : nlohmann::json::array()) {
-                if (member.is_number_integer()) {
-                    link.members.push_back(member.get<std::int64_t>());
-                }
-            }
-            tables.fateRows[kind].push_back(std::move(link));
+            tables.fateRows[kind].push_back(
+                {textAt(*fate, "combination"), idsOf(*fate, "yuanfen"), valuesOf(*fate, "yuanfenvalue")});
         }
     }
     for (const auto& [key, row] : rows->items()) {
@@ -279,6 +302,32 @@ bool ArenaFeature::start() {
         }
         growth.per = valuesOf(row, "per");
         tables.growthRows[number(row, "defineid")] = std::move(growth);
+    }
+    for (const auto& [key, row] : talents->items()) {
+        tables.talents[number(row, "defineid")] = {static_cast<std::int64_t>(real(row, "addtype")),
+                                                   valuesOf(row, "addvalue")};
+    }
+    for (const auto& [key, row] : awakening->items()) {
+        auto& levels = tables.awakenings[number(row, "defineid")].levels;
+        const auto entries = row.find("level");
+        for (const nlohmann::json& entry :
+             entries != row.end() && entries->is_array() ? *entries : nlohmann::json::array()) {
+            std::vector<double> values;
+            for (const nlohmann::json& value : entry.is_array() ? entry : nlohmann::json::array()) {
+                values.push_back(value.is_number() ? value.get<double>() : 0.0);
+            }
+            levels.push_back(std::move(values));
+        }
+    }
+    for (const auto& [key, row] : milestones->items()) {
+        auto& reached = tables.awakenings[number(row, "defineid")].milestones;
+        const auto levels = row.find("levels");
+        for (const nlohmann::json& milestone :
+             levels != row.end() && levels->is_array() ? *levels : nlohmann::json::array()) {
+            heropower::Values bonus = valuesIn(milestone);
+            bonus.erase("level");
+            reached.push_back({static_cast<std::int64_t>(real(milestone, "level")), std::move(bonus)});
+        }
     }
     const auto skillValues = [&skills](const nlohmann::json& id) {
         const auto found =
@@ -386,7 +435,15 @@ double lineupPower(DevServer& server, const Character& role) {
         if (hero == heroes.end()) {
             continue;
         }
-        heropower::BattleHero placed{hero->defineid, hero->level, hero->tplevel, {}};
+        heropower::BattleHero placed{hero->defineid,
+                                     hero->level,
+                                     hero->tplevel,
+                                     hero->fslevel,
+                                     hero->jinjiang == 1,
+                                     hero->jxlevel,
+                                     {static_cast<double>(hero->atkjx), static_cast<double>(hero->maxhpjx),
+                                      static_cast<double>(hero->defjx), static_cast<double>(hero->mdefjx)},
+                                     {}};
         for (int slot = FormationPosType::weapon; slot <= FormationPosType::gridle; ++slot) {
             const std::string& there = slots[static_cast<std::size_t>(slot)];
             const auto piece = std::find_if(

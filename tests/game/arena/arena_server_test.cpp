@@ -12,10 +12,12 @@
 #include "app/public/RankedArenaPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaMsg.h"
 #include "app/ui/arena/ArenaWindowIds.h"
+#include "app/ui/bag/Bag.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/KnightMsg.h"
 
@@ -255,6 +257,54 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithAFateLinkHeld) {
         ASSERT_TRUE(idle());
         const std::vector<std::int64_t>& held = FormationRuntimeMgr::get().getPartnerHadYuanFen(2);
         ASSERT_EQ(held, std::vector<std::int64_t>{c.fate}) << c.name << ": the link holds on the top bar";
+        EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << c.name;
+    }
+}
+
+// 青云剑客 beside the main hero takes its third breakthrough, which opens a talent for itself, one for the
+// whole lineup and one for its camp, and then an awakening level that reaches a milestone: each step, once
+// the top bar shows it, counts on the ladder alike.
+TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithTalentsAndAwakening) {
+    struct Case {
+        const char* name;
+        void (*send)(const std::string& uuid);
+        bool (*reached)(const bag::HeroRecord& hero);
+    };
+    const std::vector<Case> cases{
+        {"a breakthrough", &sendMsg_PartnerTupo,
+         [](const bag::HeroRecord& hero) { return hero.data.tplevel == 3; }},
+        {"an awakening", &sendMsg_PartnerJuexing,
+         [](const bag::HeroRecord& hero) { return hero.data.jxlevel == 10; }},
+    };
+    pkt::InventoryPartner& held = server.characterTemplate().partners.front();
+    held.level = 30;
+    held.tplevel = 2;
+    held.jxlevel = 9;
+    held.jxitems = {1, 1, 1, 1};
+    held.atkjx = 40;
+    held.maxhpjx = 300;
+    devserver::Account* account = server.accounts().byName("hero001");
+    ASSERT_TRUE(account != nullptr && account->roleOn(1) != nullptr);
+    account->roleOn(1)->level = 30;
+    login();
+    devserver::RoleState* state = server.roleState(*server.latestSession(devserver::Side::Game));
+    ASSERT_NE(state, nullptr);
+    state->items[40005] = 300;
+    state->money[RewardType::bind] = 30000;
+    KnightMsg::SendC2S_FormationOperatePacket("up", 2, FormationPosType::partner, kFixtureHero);
+    ASSERT_TRUE(
+        waitFor([] { return FormationTable::get().uuidAt(2, FormationPosType::partner) == kFixtureHero; }));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << "before";
+    for (const Case& c : cases) {
+        const std::int64_t before = FormationRuntimeMgr::get().getZDL();
+        c.send(kFixtureHero);
+        ASSERT_TRUE(waitFor([&] {
+            const bag::HeroPtr& hero = FormationRuntimeMgr::get().position(2).partner;
+            return hero && c.reached(*hero);
+        })) << c.name;
+        ASSERT_TRUE(idle());
+        ASSERT_GT(FormationRuntimeMgr::get().getZDL(), before) << c.name << " counts on the top bar";
         EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << c.name;
     }
 }

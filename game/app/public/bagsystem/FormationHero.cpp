@@ -7,6 +7,7 @@
 #include "app/public/bagsystem/HeroAttr.h"
 #include "app/public/bagsystem/HeroFates.h"
 #include "app/public/bagsystem/HeroPower.h"
+#include "app/public/bagsystem/HeroTalents.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/config/HeroGrowthTables.h"
 #include "app/public/config/HeroTables.h"
@@ -37,7 +38,6 @@ constexpr std::array<Attr, 20> kAllHeroKeys = {
     Attr::anger,    Attr::hit,        Attr::dodge,        Attr::crichance,  Attr::anticrichance,
     Attr::damadd,   Attr::damsub,     Attr::hurtadd,      Attr::hurtsub,    Attr::speed,
     Attr::atkanger, Attr::atkpercent, Attr::maxhppercent, Attr::defpercent, Attr::mdefpercent};
-constexpr std::int64_t kTalentAll = 100;
 
 bool goldPromoted(const bag::HeroRecord& hero) {
     return hero.data.jinjiang == 1;
@@ -207,8 +207,7 @@ void FormationRuntimeMgr::calcPartnerTianfu(AttrSum& result, const bag::HeroReco
     const std::int64_t camp = faction(hero);
     for (int source = 1; source <= kBattlePositions; ++source) {
         for (const auto& [target, values] : temp_.talents[static_cast<std::size_t>(source)]) {
-            if ((target == 0 && source == position) || target == kTalentAll ||
-                (target != 0 && target == camp)) {
+            if (heropower::talentReaches(target, source == position, camp)) {
                 addAttributes(result, values);
             }
         }
@@ -234,8 +233,8 @@ void FormationRuntimeMgr::calcPartnerJuexing(AttrSum& result, const bag::HeroRec
     if (data.jxlevel > 0 && hero.row != nullptr) {
         const gamedata::PartnerBaseRow& row = *hero.row;
         addAttributes(result,
-                      gamedata::awakeningBonus(row.juexingid, data.jxlevel, row.color, row.pos == "first"));
-        addAttributes(result, gamedata::awakeningMilestoneBonus(row.juexingid, data.jxlevel));
+                      itemloader::awakeningBonus(row.juexingid, data.jxlevel, row.color, row.pos == "first"));
+        addAttributes(result, itemloader::awakeningMilestoneBonus(row.juexingid, data.jxlevel));
     }
     result[Attr::atk] += data.atkjx;
     result[Attr::maxhp] += data.maxhpjx;

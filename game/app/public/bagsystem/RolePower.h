@@ -1,7 +1,8 @@
 #pragma once
 
 // The power of a role's battle heroes from what the role holds: each hero's growth at its level and
-// breakthrough; the fate links its position and the lineup complete; the equipment it wears at its
+// breakthrough; the talents of the battle heroes that reach it (HeroTalents.h); its awakening
+// (HeroAwakening.h); the fate links its position and the lineup complete; the equipment it wears at its
 // strengthen, refine and forging levels, with the skills those unlock, its jewel and its stars; the equipment
 // sets the pieces complete and the strengthen masters they reach; scaled by the summed percents and weighed
 // as HeroPower.h weighs. The level factors, skill unlocks, jewel and star values, set tiers and master steps
@@ -9,8 +10,10 @@
 // ItemLoader.cpp). The tables come in through `PowerTables`, so that the local server, which reads its own
 // copies of them, reckons a role's lineup as the client's top bar does.
 
+#include "app/public/bagsystem/HeroAwakening.h"
 #include "app/public/bagsystem/HeroFates.h"
 #include "app/public/bagsystem/HeroPower.h"
+#include "app/public/bagsystem/HeroTalents.h"
 
 #include <algorithm>
 #include <array>
@@ -192,6 +195,30 @@ struct SetRow {
     std::vector<Values> tiers;
 };
 
+// What the power reads of a hero kind's row (`partnerbase`).
+struct HeroKind {
+    std::int64_t color = 0;
+    std::int64_t faction = 0;
+    bool mainHeroKind = false;  // `pos` "first"
+    std::int64_t juexingid = 0;
+    std::vector<std::int64_t> tianfu;
+    std::vector<std::int64_t> uptianfu;
+    std::vector<std::int64_t> goldtianfu;
+};
+// A talent (`partnertianfu`).
+struct TalentRow {
+    std::int64_t addtype = 0;
+    Values values;
+};
+struct AwakeningMilestone {
+    std::int64_t level = 0;
+    Values bonus;
+};
+// An awakening group: its levels (`partnerjuexingshuxing`) and milestones (`partnerjuexingshuxingex`).
+struct AwakeningRow {
+    std::vector<std::vector<double>> levels;
+    std::vector<AwakeningMilestone> milestones;
+};
 // A fate link (`partneryuanfen`).
 struct FateRow {
     std::string combination;
@@ -204,6 +231,9 @@ class PowerTables {
     virtual ~PowerTables() = default;
     // The growth row of a hero kind at a breakthrough level, or null.
     virtual const GrowthRow* growth(std::int64_t kind, std::int64_t tplevel) const = 0;
+    virtual const HeroKind* heroKind(std::int64_t kind) const = 0;
+    virtual const TalentRow* talent(std::int64_t id) const = 0;
+    virtual const AwakeningRow* awakening(std::int64_t juexingid) const = 0;
     // The fate links of a hero kind in its row's order (an unknown link left out), or null.
     virtual const std::vector<FateRow>* fates(std::int64_t kind) const = 0;
     virtual const PieceRow* piece(std::int64_t defineid) const = 0;
@@ -233,6 +263,11 @@ struct BattleHero {
     std::int64_t kind = 0;
     std::int64_t level = 1;
     std::int64_t tplevel = 0;
+    std::int64_t fslevel = 0;
+    bool goldPromoted = false;
+    std::int64_t jxlevel = 0;
+    // The awakening's own gains of the four base attributes (`atkjx`, `maxhpjx`, `defjx`, `mdefjx`).
+    std::array<double, 4> awakened{};
     std::vector<WornPiece> equipment;
 };
 
@@ -271,9 +306,46 @@ inline Weighed weighed(const Values& sum) {
             a("pvpdamadd") + a("pvpdamsub")};
 }
 
-// `lineup`: the kinds of every hero of the lineup, reinforcements included.
+// A battle hero's talents summed by their target.
+using TalentGroups = std::map<std::int64_t, Values>;
+
+inline TalentGroups talentGroups(const BattleHero& hero, const PowerTables& tables) {
+    TalentGroups groups;
+    const HeroKind* kind = tables.heroKind(hero.kind);
+    if (kind == nullptr) {
+        return groups;
+    }
+    for (const std::int64_t id : activeTalents(*kind, hero.tplevel, hero.fslevel, hero.goldPromoted)) {
+        if (const TalentRow* talent = tables.talent(id)) {
+            addValues(groups[talent->addtype], talent->values);
+        }
+    }
+    return groups;
+}
+
+inline void addAwakening(Values& sum, const BattleHero& hero, const PowerTables& tables) {
+    const HeroKind* kind = tables.heroKind(hero.kind);
+    const AwakeningRow* row = kind != nullptr ? tables.awakening(kind->juexingid) : nullptr;
+    if (hero.jxlevel > 0 && row != nullptr) {
+        Values bonus;
+        awakeningBonus(row->levels, hero.jxlevel, heroAptitude(kind->color, kind->mainHeroKind),
+                       [&bonus](std::string_view name, double value) { bonus[std::string(name)] = value; });
+        addValues(sum, bonus);
+        Values reached;
+        awakeningMilestones(row->milestones, hero.jxlevel,
+                            [&reached](const Values& values) { addValues(reached, values); });
+        addValues(sum, reached);
+    }
+    for (std::size_t i = 0; i < kBaseNames.size(); ++i) {
+        sum[std::string(kBaseNames[i])] += hero.awakened[i];
+    }
+}
+
+// `lineup`: the kinds of every hero of the lineup, reinforcements included; `talents`: the talent groups of
+// every battle hero in position order, `own` the index of this hero's.
 inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables,
-                              const std::vector<std::int64_t>& lineup) {
+                              const std::vector<std::int64_t>& lineup,
+                              const std::vector<TalentGroups>& talents, std::size_t own) {
     const GrowthRow* growth = tables.growth(hero.kind, hero.tplevel);
     if (growth == nullptr) {
         return 0;
@@ -282,6 +354,16 @@ inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables,
     for (const std::string_view name : kBaseNames) {
         sum[std::string(name)] = grown(valueOf(growth->start, name), valueOf(growth->per, name), hero.level);
     }
+    const HeroKind* kind = tables.heroKind(hero.kind);
+    const std::int64_t camp = kind != nullptr ? kind->faction : 0;
+    for (std::size_t source = 0; source < talents.size(); ++source) {
+        for (const auto& [target, values] : talents[source]) {
+            if (talentReaches(target, source == own, camp)) {
+                addValues(sum, values);
+            }
+        }
+    }
+    addAwakening(sum, hero, tables);
     if (const std::vector<FateRow>* fates = tables.fates(hero.kind)) {
         std::vector<std::int64_t> carried{hero.kind};
         for (const WornPiece& piece : hero.equipment) {
@@ -370,9 +452,13 @@ inline std::int64_t rolePower(const std::vector<BattleHero>& heroes, const Power
     for (const BattleHero& hero : heroes) {
         lineup.push_back(hero.kind);
     }
-    double summed = 0;
+    std::vector<TalentGroups> talents;
     for (const BattleHero& hero : heroes) {
-        summed += battleHeroPower(hero, tables, lineup);
+        talents.push_back(talentGroups(hero, tables));
+    }
+    double summed = 0;
+    for (std::size_t i = 0; i < heroes.size(); ++i) {
+        summed += battleHeroPower(heroes[i], tables, lineup, talents, i);
     }
     return lineupPower(summed);
 }
