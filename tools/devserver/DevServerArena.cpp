@@ -18,6 +18,7 @@
 #include "devserver/DevServerDayEvents.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
+#include "devserver/DevServerTitles.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/LoginPacket.h"
@@ -127,8 +128,8 @@ namespace {
 // The tables a role's power is reckoned from, read from the server's own copies: hero kind -> its `atrtype`
 // (`partnerbase`), the rest of its row the power reads and its fate links (`partneryuanfen`), talent id ->
 // its row (`partnertianfu`), awakening group -> its levels and milestones (`partnerjuexingshuxing`,
-// `partnerjuexingshuxingex`), growth row id -> the row (`partnerchengzhang`),
-// equipment id -> its valued columns
+// `partnerjuexingshuxingex`), title id -> its values (`title`), badge id -> its factor (`badge`), growth row
+// id -> the row (`partnerchengzhang`), equipment id -> its valued columns
 // (`equipmentbase`, with the skills of `equip_jinglianskill`) and its star-up rows (`equip_upstar`),
 // equipment set id -> its tiers (`taozhuang`), master category -> its steps (`qianghuadashi`), slot -> its
 // forging skills (`equip_duanjin`), slot and colour -> the jewel row (`equip_jewel`).
@@ -140,6 +141,8 @@ class ArenaPowerTables final : public heropower::PowerTables {
     std::map<std::uint32_t, heropower::HeroKind> kinds;
     std::map<std::uint32_t, heropower::TalentRow> talents;
     std::map<std::uint32_t, heropower::AwakeningRow> awakenings;
+    std::map<std::uint32_t, heropower::Values> titles;
+    std::map<std::uint32_t, double> badges;
     std::map<std::uint32_t, heropower::PieceRow> pieces;
     std::map<std::uint32_t, heropower::SetRow> sets;
     std::map<std::string, heropower::MasterSteps, std::less<>> masters;
@@ -156,6 +159,11 @@ class ArenaPowerTables final : public heropower::PowerTables {
     }
     const heropower::HeroKind* heroKind(std::int64_t kind) const override { return rowOf(kinds, kind); }
     const heropower::TalentRow* talent(std::int64_t id) const override { return rowOf(talents, id); }
+    const heropower::Values* title(std::int64_t id) const override { return rowOf(titles, id); }
+    std::optional<double> badge(std::int64_t id) const override {
+        const double* factor = rowOf(badges, id);
+        return factor != nullptr ? std::optional<double>(*factor) : std::nullopt;
+    }
     const heropower::AwakeningRow* awakening(std::int64_t juexingid) const override {
         return rowOf(awakenings, juexingid);
     }
@@ -253,6 +261,8 @@ bool ArenaFeature::start() {
     const auto talents = readJsonFile(dataFolder() + "/partnertianfu.json");
     const auto awakening = readJsonFile(dataFolder() + "/partnerjuexingshuxing.json");
     const auto milestones = readJsonFile(dataFolder() + "/partnerjuexingshuxingex.json");
+    const auto titles = readJsonFile(dataFolder() + "/title.json");
+    const auto badges = readJsonFile(dataFolder() + "/badge.json");
     const auto equipment = readJsonFile(dataFolder() + "/equipmentbase.json");
     const auto sets = readJsonFile(dataFolder() + "/taozhuang.json");
     const auto masters = readJsonFile(dataFolder() + "/qianghuadashi.json");
@@ -264,12 +274,14 @@ bool ArenaFeature::start() {
         return table && (table->is_object() || table->is_array());
     };
     if (!isTable(heroes) || !isTable(rows) || !isTable(fates) || !isTable(talents) || !isTable(awakening) ||
-        !isTable(milestones) || !isTable(equipment) || !isTable(sets) || !isTable(masters) ||
-        !isTable(skills) || !isTable(forging) || !isTable(stars) || !isTable(jewels)) {
+        !isTable(milestones) || !isTable(titles) || !isTable(badges) || !isTable(equipment) ||
+        !isTable(sets) || !isTable(masters) || !isTable(skills) || !isTable(forging) || !isTable(stars) ||
+        !isTable(jewels)) {
         engine::log::error(
             "devserver: the arena's power needs partnerbase.json, partnerchengzhang.json, "
             "partneryuanfen.json, partnertianfu.json, partnerjuexingshuxing.json, "
-            "partnerjuexingshuxingex.json, equipmentbase.json, taozhuang.json, qianghuadashi.json, "
+            "partnerjuexingshuxingex.json, title.json, badge.json, equipmentbase.json, taozhuang.json, "
+            "qianghuadashi.json, "
             "equip_jinglianskill.json, equip_duanjin.json, equip_upstar.json and equip_jewel.json of {}",
             dataFolder());
         return false;
@@ -302,6 +314,12 @@ bool ArenaFeature::start() {
         }
         growth.per = valuesOf(row, "per");
         tables.growthRows[number(row, "defineid")] = std::move(growth);
+    }
+    for (const auto& [key, row] : titles->items()) {
+        tables.titles[number(row, "defineid")] = valuesOf(row, "Attr");
+    }
+    for (const auto& [key, row] : badges->items()) {
+        tables.badges[number(row, "defineid")] = real(row, "Attr");
     }
     for (const auto& [key, row] : talents->items()) {
         tables.talents[number(row, "defineid")] = {static_cast<std::int64_t>(real(row, "addtype")),
@@ -423,10 +441,17 @@ double lineupPower(DevServer& server, const Character& role) {
             return !uuid.empty() && h.uuid == uuid;
         });
     };
-    std::vector<std::int64_t> reinforcements;
+    heropower::RoleHoldings holdings;
     for (int position = kLineupBattlePositions + 1; position <= kLineupPositions; ++position) {
         if (const auto hero = heroAt(position); hero != heroes.end()) {
-            reinforcements.push_back(hero->defineid);
+            holdings.reinforcements.push_back(hero->defineid);
+        }
+    }
+    const TitleRole& titles = titles::roleOf(server, role.guid);
+    holdings.title = titles.worn;
+    for (const pkt::OneBadge& badge : titles.badges) {
+        if (badge.bEquip != 0) {
+            holdings.badge = badge.badgeid;
         }
     }
     for (int position = 1; position <= kLineupBattlePositions; ++position) {
@@ -435,7 +460,8 @@ double lineupPower(DevServer& server, const Character& role) {
         if (hero == heroes.end()) {
             continue;
         }
-        heropower::BattleHero placed{hero->defineid,
+        heropower::BattleHero placed{position == 1,
+                                     hero->defineid,
                                      hero->level,
                                      hero->tplevel,
                                      hero->fslevel,
@@ -464,7 +490,7 @@ double lineupPower(DevServer& server, const Character& role) {
         battle.push_back(std::move(placed));
     }
     return static_cast<double>(
-        heropower::rolePower(battle, server.featureState<ArenaPowerTables>(), reinforcements));
+        heropower::rolePower(battle, server.featureState<ArenaPowerTables>(), holdings));
 }
 
 std::pair<const Character*, ArenaRole*> ArenaFeature::roleOn(Session& session) {

@@ -18,6 +18,9 @@
 #include "app/ui/arena/ArenaMsg.h"
 #include "app/ui/arena/ArenaWindowIds.h"
 #include "app/ui/bag/Bag.h"
+#include "app/ui/designation/BadgeData.h"
+#include "app/ui/designation/DesignationData.h"
+#include "app/ui/designation/DesignationMsg.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/KnightMsg.h"
 
@@ -27,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -303,6 +307,51 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithTalentsAndAwakening) {
             const bag::HeroPtr& hero = FormationRuntimeMgr::get().position(2).partner;
             return hero && c.reached(*hero);
         })) << c.name;
+        ASSERT_TRUE(idle());
+        ASSERT_GT(FormationRuntimeMgr::get().getZDL(), before) << c.name << " counts on the top bar";
+        EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << c.name;
+    }
+}
+
+// The main hero wears a title with 青云剑客 beside it: the title counts whole for the main hero, and once a
+// badge is worn for the other hero by the badge's factor; each, once the top bar shows it, counts on the
+// ladder alike.
+TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithATitleAndABadgeWorn) {
+    static constexpr std::uint32_t kTitle = 1002;
+    static constexpr std::uint32_t kBadge = 2;
+    struct Case {
+        const char* name;
+        std::vector<std::function<void()>> sends;
+        std::function<bool()> shown;
+    };
+    const std::vector<Case> cases{
+        {"a title",
+         {[] { DesignationMsg::SendC2S_TitleOperate(kTitle, TitleOperate::Activate); },
+          [] { DesignationMsg::SendC2S_TitleOperate(kTitle, TitleOperate::Wear); }},
+         [] { return DesignationData::get().getCurTitleID() == kTitle; }},
+        {"a badge",
+         {[] { BadgeData::send_C2S_BadgeOperate(BadgeData::OP_ACTIVE, kBadge); },
+          [] { BadgeData::send_C2S_BadgeOperate(BadgeData::OP_USE, kBadge); }},
+         [] { return BadgeData::get().getActiveBadge() == std::optional<std::int64_t>(kBadge); }},
+    };
+    devserver::Account* account = server.accounts().byName("hero001");
+    ASSERT_TRUE(account != nullptr && account->roleOn(1) != nullptr);
+    account->roleOn(1)->level = 2;
+    login();
+    devserver::RoleState* state = server.roleState(*server.latestSession(devserver::Side::Game));
+    ASSERT_NE(state, nullptr);
+    state->items[42058] = 1;
+    KnightMsg::SendC2S_FormationOperatePacket("up", 2, FormationPosType::partner, kFixtureHero);
+    ASSERT_TRUE(
+        waitFor([] { return FormationTable::get().uuidAt(2, FormationPosType::partner) == kFixtureHero; }));
+    ASSERT_TRUE(idle());
+    for (const Case& c : cases) {
+        const std::int64_t before = FormationRuntimeMgr::get().getZDL();
+        for (const auto& send : c.sends) {
+            send();
+            ASSERT_TRUE(idle()) << c.name;
+        }
+        ASSERT_TRUE(waitFor(c.shown)) << c.name;
         ASSERT_TRUE(idle());
         ASSERT_GT(FormationRuntimeMgr::get().getZDL(), before) << c.name << " counts on the top bar";
         EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << c.name;

@@ -2,7 +2,8 @@
 
 // The power of a role's battle heroes from what the role holds: each hero's growth at its level and
 // breakthrough; the talents of the battle heroes that reach it (HeroTalents.h); its awakening
-// (HeroAwakening.h); the fate links its position and the lineup complete; the equipment it wears at its
+// (HeroAwakening.h); the fate links its position and the lineup complete; the worn title's share
+// (HeroTitles.h); the equipment it wears at its
 // strengthen, refine and forging levels, with the skills those unlock, its jewel and its stars; the equipment
 // sets the pieces complete and the strengthen masters they reach; scaled by the summed percents and weighed
 // as HeroPower.h weighs. The level factors, skill unlocks, jewel and star values, set tiers and master steps
@@ -14,6 +15,7 @@
 #include "app/public/bagsystem/HeroFates.h"
 #include "app/public/bagsystem/HeroPower.h"
 #include "app/public/bagsystem/HeroTalents.h"
+#include "app/public/bagsystem/HeroTitles.h"
 
 #include <algorithm>
 #include <array>
@@ -232,6 +234,10 @@ class PowerTables {
     // The growth row of a hero kind at a breakthrough level, or null.
     virtual const GrowthRow* growth(std::int64_t kind, std::int64_t tplevel) const = 0;
     virtual const HeroKind* heroKind(std::int64_t kind) const = 0;
+    // A title's values (`title`), or null.
+    virtual const Values* title(std::int64_t id) const = 0;
+    // A badge's factor (`badge`), or nothing.
+    virtual std::optional<double> badge(std::int64_t id) const = 0;
     virtual const TalentRow* talent(std::int64_t id) const = 0;
     virtual const AwakeningRow* awakening(std::int64_t juexingid) const = 0;
     // The fate links of a hero kind in its row's order (an unknown link left out), or null.
@@ -260,6 +266,7 @@ struct WornPiece {
     double starExp = 0;
 };
 struct BattleHero {
+    bool mainHero = false;  // the hero of position 1
     std::int64_t kind = 0;
     std::int64_t level = 1;
     std::int64_t tplevel = 0;
@@ -341,11 +348,24 @@ inline void addAwakening(Values& sum, const BattleHero& hero, const PowerTables&
     }
 }
 
-// `lineup`: the kinds of every hero of the lineup, reinforcements included; `talents`: the talent groups of
-// every battle hero in position order, `own` the index of this hero's.
-inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables,
-                              const std::vector<std::int64_t>& lineup,
-                              const std::vector<TalentGroups>& talents, std::size_t own) {
+// What the role holds beyond its battle heroes that reaches them.
+struct RoleHoldings {
+    std::vector<std::int64_t> reinforcements;  // the kinds of the heroes that stand behind
+    std::int64_t title = 0;                    // the worn title, 0 for none
+    std::int64_t badge = 0;                    // the worn badge, 0 for none
+};
+
+// What reaches each battle hero from the whole lineup and the role.
+struct Team {
+    std::vector<std::int64_t> lineup;   // the kinds of every hero of the lineup, reinforcements included
+    std::vector<TalentGroups> talents;  // of every battle hero in position order
+    const Values* title = nullptr;
+    std::optional<double> badge;
+};
+
+// `own`: the index of the hero's talent groups in `team`.
+inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables, const Team& team,
+                              std::size_t own) {
     const GrowthRow* growth = tables.growth(hero.kind, hero.tplevel);
     if (growth == nullptr) {
         return 0;
@@ -356,8 +376,8 @@ inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables,
     }
     const HeroKind* kind = tables.heroKind(hero.kind);
     const std::int64_t camp = kind != nullptr ? kind->faction : 0;
-    for (std::size_t source = 0; source < talents.size(); ++source) {
-        for (const auto& [target, values] : talents[source]) {
+    for (std::size_t source = 0; source < team.talents.size(); ++source) {
+        for (const auto& [target, values] : team.talents[source]) {
             if (talentReaches(target, source == own, camp)) {
                 addValues(sum, values);
             }
@@ -370,10 +390,13 @@ inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables,
             carried.push_back(piece.defineid);
         }
         for (const FateRow& fate : *fates) {
-            if (fateHolds(fate.combination, fate.members, carried, lineup)) {
+            if (fateHolds(fate.combination, fate.members, carried, team.lineup)) {
                 addValues(sum, fate.values);
             }
         }
+    }
+    if (const std::optional<double> share = titleShare(hero.mainHero, team.badge); share && team.title) {
+        addValues(sum, *team.title, *share);
     }
     std::map<std::int64_t, std::int64_t> setPieces;
     for (const WornPiece& piece : hero.equipment) {
@@ -445,20 +468,17 @@ inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables,
     return heroPower(weighed(sum));
 }
 
-// The lineup's figure of its battle heroes; `reinforcements` are the kinds of the heroes that stand behind.
+// The lineup's figure of its battle heroes.
 inline std::int64_t rolePower(const std::vector<BattleHero>& heroes, const PowerTables& tables,
-                              const std::vector<std::int64_t>& reinforcements = {}) {
-    std::vector<std::int64_t> lineup = reinforcements;
+                              const RoleHoldings& holdings = {}) {
+    Team team{holdings.reinforcements, {}, tables.title(holdings.title), tables.badge(holdings.badge)};
     for (const BattleHero& hero : heroes) {
-        lineup.push_back(hero.kind);
-    }
-    std::vector<TalentGroups> talents;
-    for (const BattleHero& hero : heroes) {
-        talents.push_back(talentGroups(hero, tables));
+        team.lineup.push_back(hero.kind);
+        team.talents.push_back(talentGroups(hero, tables));
     }
     double summed = 0;
     for (std::size_t i = 0; i < heroes.size(); ++i) {
-        summed += battleHeroPower(heroes[i], tables, lineup, talents, i);
+        summed += battleHeroPower(heroes[i], tables, team, i);
     }
     return lineupPower(summed);
 }
