@@ -467,6 +467,7 @@ double lineupPower(DevServer& server, const Character& role) {
                                      hero->fslevel,
                                      hero->jinjiang == 1,
                                      hero->jxlevel,
+                                     hero->tmlevel,
                                      {static_cast<double>(hero->atkjx), static_cast<double>(hero->maxhpjx),
                                       static_cast<double>(hero->defjx), static_cast<double>(hero->mdefjx)},
                                      {}};

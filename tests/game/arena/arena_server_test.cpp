@@ -266,9 +266,9 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithAFateLinkHeld) {
 }
 
 // 青云剑客 beside the main hero takes its third breakthrough, which opens a talent for itself, one for the
-// whole lineup and one for its camp, and then an awakening level that reaches a milestone: each step, once
-// the top bar shows it, counts on the ladder alike.
-TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithTalentsAndAwakening) {
+// whole lineup and one for its camp, then an awakening level that reaches a milestone, then a destiny level
+// in four blessings: each step, once the top bar shows it, counts on the ladder alike.
+TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithTalentsAwakeningAndDestiny) {
     struct Case {
         const char* name;
         void (*send)(const std::string& uuid);
@@ -279,6 +279,8 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithTalentsAndAwakening) {
          [](const bag::HeroRecord& hero) { return hero.data.tplevel == 3; }},
         {"an awakening", &sendMsg_PartnerJuexing,
          [](const bag::HeroRecord& hero) { return hero.data.jxlevel == 10; }},
+        {"a destiny level", [](const std::string& uuid) { sendMsg_PartnerTianming(uuid, "1"); },
+         [](const bag::HeroRecord& hero) { return hero.data.tmlevel == 2; }},
     };
     pkt::InventoryPartner& held = server.characterTemplate().partners.front();
     held.level = 30;
@@ -287,6 +289,7 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithTalentsAndAwakening) {
     held.jxitems = {1, 1, 1, 1};
     held.atkjx = 40;
     held.maxhpjx = 300;
+    held.tmlevel = 1;
     devserver::Account* account = server.accounts().byName("hero001");
     ASSERT_TRUE(account != nullptr && account->roleOn(1) != nullptr);
     account->roleOn(1)->level = 30;
@@ -294,6 +297,7 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithTalentsAndAwakening) {
     devserver::RoleState* state = server.roleState(*server.latestSession(devserver::Side::Game));
     ASSERT_NE(state, nullptr);
     state->items[40005] = 300;
+    state->items[40012] = 4;
     state->money[RewardType::bind] = 30000;
     KnightMsg::SendC2S_FormationOperatePacket("up", 2, FormationPosType::partner, kFixtureHero);
     ASSERT_TRUE(
@@ -302,11 +306,15 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithTalentsAndAwakening) {
     EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << "before";
     for (const Case& c : cases) {
         const std::int64_t before = FormationRuntimeMgr::get().getZDL();
-        c.send(kFixtureHero);
-        ASSERT_TRUE(waitFor([&] {
+        const auto reached = [&] {
             const bag::HeroPtr& hero = FormationRuntimeMgr::get().position(2).partner;
             return hero && c.reached(*hero);
-        })) << c.name;
+        };
+        for (int sent = 0; sent < 4 && !reached(); ++sent) {
+            c.send(kFixtureHero);
+            ASSERT_TRUE(idle()) << c.name;
+        }
+        ASSERT_TRUE(waitFor(reached)) << c.name;
         ASSERT_TRUE(idle());
         ASSERT_GT(FormationRuntimeMgr::get().getZDL(), before) << c.name << " counts on the top bar";
         EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << c.name;

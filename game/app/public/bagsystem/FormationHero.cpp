@@ -5,6 +5,7 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/FormationSum.h"
 #include "app/public/bagsystem/HeroAttr.h"
+#include "app/public/bagsystem/HeroDestiny.h"
 #include "app/public/bagsystem/HeroFates.h"
 #include "app/public/bagsystem/HeroPower.h"
 #include "app/public/bagsystem/HeroTalents.h"
@@ -261,10 +262,9 @@ void FormationRuntimeMgr::calcPartnerYuanfen(AttrSum& result, const bag::HeroRec
 }
 
 void FormationRuntimeMgr::calcPartnerTianming(AttrSum& result, const bag::HeroRecord& hero) const {
-    // Destiny level 1 is none; a record without the field (0) counts the same.
-    const double levels = std::max(0, static_cast<int>(hero.data.tmlevel) - 1);
+    const double rise = heropower::destinyPercent(hero.data.tmlevel);
     for (const Attr key : kPercentKeys) {
-        result[key] += 0.06 * levels;
+        result[key] += rise;
     }
 }
 

@@ -2,16 +2,17 @@
 
 // The power of a role's battle heroes from what the role holds: each hero's growth at its level and
 // breakthrough; the talents of the battle heroes that reach it (HeroTalents.h); its awakening
-// (HeroAwakening.h); the fate links its position and the lineup complete; the worn title's share
-// (HeroTitles.h); the equipment it wears at its
-// strengthen, refine and forging levels, with the skills those unlock, its jewel and its stars; the equipment
-// sets the pieces complete and the strengthen masters they reach; scaled by the summed percents and weighed
-// as HeroPower.h weighs. The level factors, skill unlocks, jewel and star values, set tiers and master steps
-// are the ones the formation runtime applies to the same rows (ItemValue.cpp, FormationItems.cpp,
-// ItemLoader.cpp). The tables come in through `PowerTables`, so that the local server, which reads its own
-// copies of them, reckons a role's lineup as the client's top bar does.
+// (HeroAwakening.h); the fate links its position and the lineup complete; its destiny (HeroDestiny.h); the
+// worn title's share (HeroTitles.h); the equipment it wears at its strengthen, refine and forging levels,
+// with the skills those unlock, its jewel and its stars; the equipment sets the pieces complete and the
+// strengthen masters they reach; scaled by the summed percents and weighed as HeroPower.h weighs. The level
+// factors, skill unlocks, jewel and star values, set tiers and master steps are the ones the formation
+// runtime applies to the same rows (ItemValue.cpp, FormationItems.cpp, ItemLoader.cpp). The tables come in
+// through `PowerTables`, so that the local server, which reads its own copies of them, reckons a role's
+// lineup as the client's top bar does.
 
 #include "app/public/bagsystem/HeroAwakening.h"
+#include "app/public/bagsystem/HeroDestiny.h"
 #include "app/public/bagsystem/HeroFates.h"
 #include "app/public/bagsystem/HeroPower.h"
 #include "app/public/bagsystem/HeroTalents.h"
@@ -273,6 +274,7 @@ struct BattleHero {
     std::int64_t fslevel = 0;
     bool goldPromoted = false;
     std::int64_t jxlevel = 0;
+    std::int64_t tmlevel = 0;
     // The awakening's own gains of the four base attributes (`atkjx`, `maxhpjx`, `defjx`, `mdefjx`).
     std::array<double, 4> awakened{};
     std::vector<WornPiece> equipment;
@@ -394,6 +396,9 @@ inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables,
                 addValues(sum, fate.values);
             }
         }
+    }
+    for (const std::string_view name : kPercentNames) {
+        sum[std::string(name)] += destinyPercent(hero.tmlevel);
     }
     if (const std::optional<double> share = titleShare(hero.mainHero, team.badge); share && team.title) {
         addValues(sum, *team.title, *share);
