@@ -1,6 +1,7 @@
 // The arena's messages against the devserver: the ladder around the player, a won challenge that swaps
 // ranks and pushes the best-rank cue, a stale challenge refused, the ranking, and the server boss's record,
-// fights and sort lists; and the ladder's own power, which is the top bar's also with a weapon worn.
+// fights and sort lists; and the ladder's own power, which is the top bar's also with a weapon or a developed
+// set worn, fate links held, talents, awakening and destiny gained, and a title and badge worn.
 
 #include "game/login/LoginRoadFixture.h"
 
@@ -56,6 +57,21 @@ class ArenaServerTest : public LoginRoadFixture {
                                       }
                                   }),
                                   this);
+    }
+    // Logs in with the role at `level`: the server's state of the role after, or null.
+    devserver::RoleState* logInAt(std::uint32_t level) {
+        devserver::Account* account = server.accounts().byName("hero001");
+        if (account == nullptr || account->roleOn(1) == nullptr) {
+            return nullptr;
+        }
+        account->roleOn(1)->level = level;
+        login();
+        return server.roleState(*server.latestSession(devserver::Side::Game));
+    }
+    // Puts a hero or piece into a lineup slot by the client's message; false when it does not arrive there.
+    bool place(int position, int slot, const std::string& uuid) {
+        KnightMsg::SendC2S_FormationOperatePacket("up", position, slot, uuid);
+        return waitFor([&] { return FormationTable::get().uuidAt(position, slot) == uuid; });
     }
     void TearDown() override { EventManager::removeObjectAllFunc(EVT::UI_SHOW, this); }
     ArenaDataPool& pool() { return ArenaDataPool::get(); }
@@ -236,10 +252,7 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithAFateLinkHeld) {
     second.level = 1;
     second.tmlevel = 1;
     server.characterTemplate().partners.push_back(second);
-    devserver::Account* account = server.accounts().byName("hero001");
-    ASSERT_TRUE(account != nullptr && account->roleOn(1) != nullptr);
-    account->roleOn(1)->level = 3;
-    login();
+    ASSERT_NE(logInAt(3), nullptr);
     for (const Case& c : cases) {
         for (int position = 2; position <= 3; ++position) {
             for (const int slot : {FormationPosType::weapon, FormationPosType::partner}) {
@@ -252,11 +265,7 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithAFateLinkHeld) {
             }
         }
         for (const Placed& placed : c.placed) {
-            KnightMsg::SendC2S_FormationOperatePacket("up", placed.position, placed.slot, placed.uuid);
-            ASSERT_TRUE(waitFor([&] {
-                return FormationTable::get().uuidAt(placed.position, placed.slot) == placed.uuid;
-            })) << c.name
-                << " " << placed.uuid;
+            ASSERT_TRUE(place(placed.position, placed.slot, placed.uuid)) << c.name << " " << placed.uuid;
         }
         ASSERT_TRUE(idle());
         const std::vector<std::int64_t>& held = FormationRuntimeMgr::get().getPartnerHadYuanFen(2);
@@ -290,18 +299,12 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithTalentsAwakeningAndDes
     held.atkjx = 40;
     held.maxhpjx = 300;
     held.tmlevel = 1;
-    devserver::Account* account = server.accounts().byName("hero001");
-    ASSERT_TRUE(account != nullptr && account->roleOn(1) != nullptr);
-    account->roleOn(1)->level = 30;
-    login();
-    devserver::RoleState* state = server.roleState(*server.latestSession(devserver::Side::Game));
+    devserver::RoleState* state = logInAt(30);
     ASSERT_NE(state, nullptr);
     state->items[40005] = 300;
     state->items[40012] = 4;
     state->money[RewardType::bind] = 30000;
-    KnightMsg::SendC2S_FormationOperatePacket("up", 2, FormationPosType::partner, kFixtureHero);
-    ASSERT_TRUE(
-        waitFor([] { return FormationTable::get().uuidAt(2, FormationPosType::partner) == kFixtureHero; }));
+    ASSERT_TRUE(place(2, FormationPosType::partner, kFixtureHero));
     ASSERT_TRUE(idle());
     EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << "before";
     for (const Case& c : cases) {
@@ -342,16 +345,10 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithATitleAndABadgeWorn) {
           [] { BadgeData::send_C2S_BadgeOperate(BadgeData::OP_USE, kBadge); }},
          [] { return BadgeData::get().getActiveBadge() == std::optional<std::int64_t>(kBadge); }},
     };
-    devserver::Account* account = server.accounts().byName("hero001");
-    ASSERT_TRUE(account != nullptr && account->roleOn(1) != nullptr);
-    account->roleOn(1)->level = 2;
-    login();
-    devserver::RoleState* state = server.roleState(*server.latestSession(devserver::Side::Game));
+    devserver::RoleState* state = logInAt(2);
     ASSERT_NE(state, nullptr);
     state->items[42058] = 1;
-    KnightMsg::SendC2S_FormationOperatePacket("up", 2, FormationPosType::partner, kFixtureHero);
-    ASSERT_TRUE(
-        waitFor([] { return FormationTable::get().uuidAt(2, FormationPosType::partner) == kFixtureHero; }));
+    ASSERT_TRUE(place(2, FormationPosType::partner, kFixtureHero));
     ASSERT_TRUE(idle());
     for (const Case& c : cases) {
         const std::int64_t before = FormationRuntimeMgr::get().getZDL();
