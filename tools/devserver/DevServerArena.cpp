@@ -16,6 +16,7 @@
 #include "devserver/Accounts.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevServerDayEvents.h"
+#include "devserver/DevServerDress.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
 #include "devserver/DevServerTitles.h"
@@ -128,8 +129,9 @@ namespace {
 // The tables a role's power is reckoned from, read from the server's own copies: hero kind -> its `atrtype`
 // (`partnerbase`), the rest of its row the power reads and its fate links (`partneryuanfen`), talent id ->
 // its row (`partnertianfu`), awakening group -> its levels and milestones (`partnerjuexingshuxing`,
-// `partnerjuexingshuxingex`), title id -> its values (`title`), badge id -> its factor (`badge`), growth row
-// id -> the row (`partnerchengzhang`), equipment id -> its valued columns
+// `partnerjuexingshuxingex`), constellation level -> its summed values (`sanguozhi`), title id -> its values
+// (`title`), badge id -> its factor (`badge`), growth row id -> the row (`partnerchengzhang`), equipment id
+// -> its valued columns
 // (`equipmentbase`, with the skills of `equip_jinglianskill`) and its star-up rows (`equip_upstar`),
 // equipment set id -> its tiers (`taozhuang`), master category -> its steps (`qianghuadashi`), slot -> its
 // forging skills (`equip_duanjin`), slot and colour -> the jewel row (`equip_jewel`).
@@ -142,6 +144,7 @@ class ArenaPowerTables final : public heropower::PowerTables {
     std::map<std::uint32_t, heropower::TalentRow> talents;
     std::map<std::uint32_t, heropower::AwakeningRow> awakenings;
     std::map<std::uint32_t, heropower::Values> titles;
+    std::map<std::int64_t, heropower::Values> constellations;
     std::map<std::uint32_t, double> badges;
     std::map<std::uint32_t, heropower::PieceRow> pieces;
     std::map<std::uint32_t, heropower::SetRow> sets;
@@ -160,6 +163,10 @@ class ArenaPowerTables final : public heropower::PowerTables {
     const heropower::HeroKind* heroKind(std::int64_t kind) const override { return rowOf(kinds, kind); }
     const heropower::TalentRow* talent(std::int64_t id) const override { return rowOf(talents, id); }
     const heropower::Values* title(std::int64_t id) const override { return rowOf(titles, id); }
+    const heropower::Values* constellation(std::int64_t level) const override {
+        const auto found = constellations.find(level);
+        return found != constellations.end() ? &found->second : nullptr;
+    }
     std::optional<double> badge(std::int64_t id) const override {
         const double* factor = rowOf(badges, id);
         return factor != nullptr ? std::optional<double>(*factor) : std::nullopt;
@@ -262,6 +269,7 @@ bool ArenaFeature::start() {
     const auto awakening = readJsonFile(dataFolder() + "/partnerjuexingshuxing.json");
     const auto milestones = readJsonFile(dataFolder() + "/partnerjuexingshuxingex.json");
     const auto titles = readJsonFile(dataFolder() + "/title.json");
+    const auto constellations = readJsonFile(dataFolder() + "/sanguozhi.json");
     const auto badges = readJsonFile(dataFolder() + "/badge.json");
     const auto equipment = readJsonFile(dataFolder() + "/equipmentbase.json");
     const auto sets = readJsonFile(dataFolder() + "/taozhuang.json");
@@ -274,15 +282,15 @@ bool ArenaFeature::start() {
         return table && (table->is_object() || table->is_array());
     };
     if (!isTable(heroes) || !isTable(rows) || !isTable(fates) || !isTable(talents) || !isTable(awakening) ||
-        !isTable(milestones) || !isTable(titles) || !isTable(badges) || !isTable(equipment) ||
-        !isTable(sets) || !isTable(masters) || !isTable(skills) || !isTable(forging) || !isTable(stars) ||
-        !isTable(jewels)) {
+        !isTable(milestones) || !isTable(titles) || !isTable(constellations) || !isTable(badges) ||
+        !isTable(equipment) || !isTable(sets) || !isTable(masters) || !isTable(skills) || !isTable(forging) ||
+        !isTable(stars) || !isTable(jewels)) {
         engine::log::error(
             "devserver: the arena's power needs partnerbase.json, partnerchengzhang.json, "
             "partneryuanfen.json, partnertianfu.json, partnerjuexingshuxing.json, "
-            "partnerjuexingshuxingex.json, title.json, badge.json, equipmentbase.json, taozhuang.json, "
-            "qianghuadashi.json, "
-            "equip_jinglianskill.json, equip_duanjin.json, equip_upstar.json and equip_jewel.json of {}",
+            "partnerjuexingshuxingex.json, sanguozhi.json, title.json, badge.json, equipmentbase.json, "
+            "taozhuang.json, qianghuadashi.json, equip_jinglianskill.json, equip_duanjin.json, "
+            "equip_upstar.json and equip_jewel.json of {}",
             dataFolder());
         return false;
     }
@@ -315,6 +323,12 @@ bool ArenaFeature::start() {
         growth.per = valuesOf(row, "per");
         tables.growthRows[number(row, "defineid")] = std::move(growth);
     }
+    for (const auto& [key, row] : constellations->items()) {
+        tables.constellations[static_cast<std::int64_t>(real(row, "level"))] = valuesOf(row, "sgzvalue");
+    }
+    heropower::chainConstellation(
+        tables.constellations,
+        [](heropower::Values& row, const heropower::Values& below) { heropower::addValues(row, below); });
     for (const auto& [key, row] : titles->items()) {
         tables.titles[number(row, "defineid")] = valuesOf(row, "Attr");
     }
@@ -449,6 +463,8 @@ double lineupPower(DevServer& server, const Character& role) {
     }
     const TitleRole& titles = titles::roleOf(server, role.guid);
     holdings.title = titles.worn;
+    const auto outfits = dress::state(server).roles.find(role.guid);
+    holdings.constellation = outfits != dress::state(server).roles.end() ? outfits->second.sgz : 0;
     for (const pkt::OneBadge& badge : titles.badges) {
         if (badge.bEquip != 0) {
             holdings.badge = badge.badgeid;

@@ -1,7 +1,8 @@
 // The arena's messages against the devserver: the ladder around the player, a won challenge that swaps
 // ranks and pushes the best-rank cue, a stale challenge refused, the ranking, and the server boss's record,
 // fights and sort lists; and the ladder's own power, which is the top bar's also with a weapon or a developed
-// set worn, fate links held, talents, awakening and destiny gained, and a title and badge worn.
+// set worn, fate links held, talents, awakening and destiny gained, a title and badge worn and the
+// constellation raised.
 
 #include "game/login/LoginRoadFixture.h"
 
@@ -325,9 +326,10 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithTalentsAwakeningAndDes
 }
 
 // The main hero wears a title with 青云剑客 beside it: the title counts whole for the main hero, and once a
-// badge is worn for the other hero by the badge's factor; each, once the top bar shows it, counts on the
-// ladder alike.
-TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithATitleAndABadgeWorn) {
+// badge is worn for the other hero by the badge's factor; then two constellation levels, the second on top of
+// the first, raise both.
+// Each, once the top bar shows it, counts on the ladder alike.
+TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithATitleABadgeAndTheConstellation) {
     static constexpr std::uint32_t kTitle = 1002;
     static constexpr std::uint32_t kBadge = 2;
     struct Case {
@@ -344,10 +346,15 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithATitleAndABadgeWorn) {
          {[] { BadgeData::send_C2S_BadgeOperate(BadgeData::OP_ACTIVE, kBadge); },
           [] { BadgeData::send_C2S_BadgeOperate(BadgeData::OP_USE, kBadge); }},
          [] { return BadgeData::get().getActiveBadge() == std::optional<std::int64_t>(kBadge); }},
+        {"two constellation levels",
+         {[] { KnightMsg::SendC2S_ForamtionUpSGZPacket(0, 0); },
+          [] { KnightMsg::SendC2S_ForamtionUpSGZPacket(1, 0); }},
+         [] { return FormationRuntimeMgr::get().constellationLevel() == 2; }},
     };
     devserver::RoleState* state = logInAt(2);
     ASSERT_NE(state, nullptr);
     state->items[42058] = 1;
+    state->items[40001] = 6;
     ASSERT_TRUE(place(2, FormationPosType::partner, kFixtureHero));
     ASSERT_TRUE(idle());
     for (const Case& c : cases) {

@@ -1,17 +1,18 @@
 #pragma once
 
 // The power of a role's battle heroes from what the role holds: each hero's growth at its level and
-// breakthrough; the talents of the battle heroes that reach it (HeroTalents.h); its awakening
-// (HeroAwakening.h); the fate links its position and the lineup complete; its destiny (HeroDestiny.h); the
-// worn title's share (HeroTitles.h); the equipment it wears at its strengthen, refine and forging levels,
-// with the skills those unlock, its jewel and its stars; the equipment sets the pieces complete and the
-// strengthen masters they reach; scaled by the summed percents and weighed as HeroPower.h weighs. The level
-// factors, skill unlocks, jewel and star values, set tiers and master steps are the ones the formation
-// runtime applies to the same rows (ItemValue.cpp, FormationItems.cpp, ItemLoader.cpp). The tables come in
-// through `PowerTables`, so that the local server, which reads its own copies of them, reckons a role's
-// lineup as the client's top bar does.
+// breakthrough; the constellation (HeroConstellation.h); the talents of the battle heroes that reach it
+// (HeroTalents.h); its awakening (HeroAwakening.h); the fate links its position and the lineup complete; its
+// destiny (HeroDestiny.h); the worn title's share (HeroTitles.h); the equipment it wears at its strengthen,
+// refine and forging levels, with the skills those unlock, its jewel and its stars; the equipment sets the
+// pieces complete and the strengthen masters they reach; scaled by the summed percents and weighed as
+// HeroPower.h weighs. The level factors, skill unlocks, jewel and star values, set tiers and master steps are
+// the ones the formation runtime applies to the same rows (ItemValue.cpp, FormationItems.cpp,
+// ItemLoader.cpp). The tables come in through `PowerTables`, so that the local server, which reads its own
+// copies of them, reckons a role's lineup as the client's top bar does.
 
 #include "app/public/bagsystem/HeroAwakening.h"
+#include "app/public/bagsystem/HeroConstellation.h"
 #include "app/public/bagsystem/HeroDestiny.h"
 #include "app/public/bagsystem/HeroFates.h"
 #include "app/public/bagsystem/HeroPower.h"
@@ -235,6 +236,8 @@ class PowerTables {
     // The growth row of a hero kind at a breakthrough level, or null.
     virtual const GrowthRow* growth(std::int64_t kind, std::int64_t tplevel) const = 0;
     virtual const HeroKind* heroKind(std::int64_t kind) const = 0;
+    // The summed values of a constellation level (`sanguozhi`), or null.
+    virtual const Values* constellation(std::int64_t level) const = 0;
     // A title's values (`title`), or null.
     virtual const Values* title(std::int64_t id) const = 0;
     // A badge's factor (`badge`), or nothing.
@@ -355,6 +358,7 @@ struct RoleHoldings {
     std::vector<std::int64_t> reinforcements;  // the kinds of the heroes that stand behind
     std::int64_t title = 0;                    // the worn title, 0 for none
     std::int64_t badge = 0;                    // the worn badge, 0 for none
+    std::int64_t constellation = 0;            // the constellation level
 };
 
 // What reaches each battle hero from the whole lineup and the role.
@@ -363,6 +367,7 @@ struct Team {
     std::vector<TalentGroups> talents;  // of every battle hero in position order
     const Values* title = nullptr;
     std::optional<double> badge;
+    const Values* constellation = nullptr;
 };
 
 // `own`: the index of the hero's talent groups in `team`.
@@ -375,6 +380,9 @@ inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables,
     Values sum = growth->start;
     for (const std::string_view name : kBaseNames) {
         sum[std::string(name)] = grown(valueOf(growth->start, name), valueOf(growth->per, name), hero.level);
+    }
+    if (team.constellation != nullptr) {
+        addValues(sum, *team.constellation);
     }
     const HeroKind* kind = tables.heroKind(hero.kind);
     const std::int64_t camp = kind != nullptr ? kind->faction : 0;
@@ -476,7 +484,11 @@ inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables,
 // The lineup's figure of its battle heroes.
 inline std::int64_t rolePower(const std::vector<BattleHero>& heroes, const PowerTables& tables,
                               const RoleHoldings& holdings = {}) {
-    Team team{holdings.reinforcements, {}, tables.title(holdings.title), tables.badge(holdings.badge)};
+    Team team{holdings.reinforcements,
+              {},
+              tables.title(holdings.title),
+              tables.badge(holdings.badge),
+              tables.constellation(holdings.constellation)};
     for (const BattleHero& hero : heroes) {
         team.lineup.push_back(hero.kind);
         team.talents.push_back(talentGroups(hero, tables));
