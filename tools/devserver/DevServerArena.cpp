@@ -16,8 +16,10 @@
 #include "devserver/Accounts.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevServerDayEvents.h"
+#include "devserver/DevServerDress.h"
 #include "devserver/DevServerFeature.h"
 #include "devserver/DevServerPushes.h"
+#include "devserver/DevServerTitles.h"
 
 #include "app/public/CommonPacketCore.h"
 #include "app/public/LoginPacket.h"
@@ -125,7 +127,11 @@ ArenaState& arenaState(DevServer& server) {
 namespace {
 
 // The tables a role's power is reckoned from, read from the server's own copies: hero kind -> its `atrtype`
-// (`partnerbase`), growth row id -> the row (`partnerchengzhang`), equipment id -> its valued columns
+// (`partnerbase`), the rest of its row the power reads and its fate links (`partneryuanfen`), talent id ->
+// its row (`partnertianfu`), awakening group -> its levels and milestones (`partnerjuexingshuxing`,
+// `partnerjuexingshuxingex`), constellation level -> its summed values (`sanguozhi`), title id -> its values
+// (`title`), badge id -> its factor (`badge`), growth row id -> the row (`partnerchengzhang`), equipment id
+// -> its valued columns
 // (`equipmentbase`, with the skills of `equip_jinglianskill`) and its star-up rows (`equip_upstar`),
 // equipment set id -> its tiers (`taozhuang`), master category -> its steps (`qianghuadashi`), slot -> its
 // forging skills (`equip_duanjin`), slot and colour -> the jewel row (`equip_jewel`).
@@ -133,6 +139,13 @@ class ArenaPowerTables final : public heropower::PowerTables {
   public:
     std::map<std::uint32_t, std::uint32_t> attributeKinds;
     std::map<std::uint32_t, heropower::GrowthRow> growthRows;
+    std::map<std::uint32_t, std::vector<heropower::FateRow>> fateRows;
+    std::map<std::uint32_t, heropower::HeroKind> kinds;
+    std::map<std::uint32_t, heropower::TalentRow> talents;
+    std::map<std::uint32_t, heropower::AwakeningRow> awakenings;
+    std::map<std::uint32_t, heropower::Values> titles;
+    std::map<std::int64_t, heropower::Values> constellations;
+    std::map<std::uint32_t, double> badges;
     std::map<std::uint32_t, heropower::PieceRow> pieces;
     std::map<std::uint32_t, heropower::SetRow> sets;
     std::map<std::string, heropower::MasterSteps, std::less<>> masters;
@@ -146,6 +159,23 @@ class ArenaPowerTables final : public heropower::PowerTables {
         return found != attributeKinds.end()
                    ? rowOf(growthRows, static_cast<std::int64_t>(found->second) * 10 + tplevel + 1)
                    : nullptr;
+    }
+    const heropower::HeroKind* heroKind(std::int64_t kind) const override { return rowOf(kinds, kind); }
+    const heropower::TalentRow* talent(std::int64_t id) const override { return rowOf(talents, id); }
+    const heropower::Values* title(std::int64_t id) const override { return rowOf(titles, id); }
+    const heropower::Values* constellation(std::int64_t level) const override {
+        const auto found = constellations.find(level);
+        return found != constellations.end() ? &found->second : nullptr;
+    }
+    std::optional<double> badge(std::int64_t id) const override {
+        const double* factor = rowOf(badges, id);
+        return factor != nullptr ? std::optional<double>(*factor) : std::nullopt;
+    }
+    const heropower::AwakeningRow* awakening(std::int64_t juexingid) const override {
+        return rowOf(awakenings, juexingid);
+    }
+    const std::vector<heropower::FateRow>* fates(std::int64_t kind) const override {
+        return rowOf(fateRows, kind);
     }
     const heropower::PieceRow* piece(std::int64_t defineid) const override { return rowOf(pieces, defineid); }
     const heropower::SetRow* equipmentSet(std::int64_t setId) const override { return rowOf(sets, setId); }
@@ -217,10 +247,30 @@ heropower::Values valuesOf(const nlohmann::json& row, const char* column) {
     return found != row.end() ? valuesIn(*found) : heropower::Values{};
 }
 
+// The whole numbers of a list column (anything else: left out).
+std::vector<std::int64_t> idsOf(const nlohmann::json& row, const char* column) {
+    std::vector<std::int64_t> ids;
+    const auto found = row.find(column);
+    for (const nlohmann::json& id :
+         found != row.end() && found->is_array() ? *found : nlohmann::json::array()) {
+        if (id.is_number_integer()) {
+            ids.push_back(id.get<std::int64_t>());
+        }
+    }
+    return ids;
+}
+
 bool ArenaFeature::start() {
     ArenaPowerTables& tables = featureState<ArenaPowerTables>();
     const auto heroes = readJsonFile(dataFolder() + "/partnerbase.json");
     const auto rows = readJsonFile(dataFolder() + "/partnerchengzhang.json");
+    const auto fates = readJsonFile(dataFolder() + "/partneryuanfen.json");
+    const auto talents = readJsonFile(dataFolder() + "/partnertianfu.json");
+    const auto awakening = readJsonFile(dataFolder() + "/partnerjuexingshuxing.json");
+    const auto milestones = readJsonFile(dataFolder() + "/partnerjuexingshuxingex.json");
+    const auto titles = readJsonFile(dataFolder() + "/title.json");
+    const auto constellations = readJsonFile(dataFolder() + "/sanguozhi.json");
+    const auto badges = readJsonFile(dataFolder() + "/badge.json");
     const auto equipment = readJsonFile(dataFolder() + "/equipmentbase.json");
     const auto sets = readJsonFile(dataFolder() + "/taozhuang.json");
     const auto masters = readJsonFile(dataFolder() + "/qianghuadashi.json");
@@ -231,17 +281,39 @@ bool ArenaFeature::start() {
     const auto isTable = [](const std::optional<nlohmann::json>& table) {
         return table && (table->is_object() || table->is_array());
     };
-    if (!isTable(heroes) || !isTable(rows) || !isTable(equipment) || !isTable(sets) || !isTable(masters) ||
-        !isTable(skills) || !isTable(forging) || !isTable(stars) || !isTable(jewels)) {
+    if (!isTable(heroes) || !isTable(rows) || !isTable(fates) || !isTable(talents) || !isTable(awakening) ||
+        !isTable(milestones) || !isTable(titles) || !isTable(constellations) || !isTable(badges) ||
+        !isTable(equipment) || !isTable(sets) || !isTable(masters) || !isTable(skills) || !isTable(forging) ||
+        !isTable(stars) || !isTable(jewels)) {
         engine::log::error(
             "devserver: the arena's power needs partnerbase.json, partnerchengzhang.json, "
-            "equipmentbase.json, taozhuang.json, qianghuadashi.json, equip_jinglianskill.json, "
-            "equip_duanjin.json, equip_upstar.json and equip_jewel.json of {}",
+            "partneryuanfen.json, partnertianfu.json, partnerjuexingshuxing.json, "
+            "partnerjuexingshuxingex.json, sanguozhi.json, title.json, badge.json, equipmentbase.json, "
+            "taozhuang.json, qianghuadashi.json, equip_jinglianskill.json, equip_duanjin.json, "
+            "equip_upstar.json and equip_jewel.json of {}",
             dataFolder());
         return false;
     }
     for (const auto& [key, row] : heroes->items()) {
-        tables.attributeKinds[number(row, "defineid")] = number(row, "atrtype");
+        const std::uint32_t kind = number(row, "defineid");
+        tables.attributeKinds[kind] = number(row, "atrtype");
+        tables.kinds[kind] = {number(row, "color"),     number(row, "faction"), textAt(row, "pos") == "first",
+                              number(row, "juexingid"), idsOf(row, "tianfu"),   idsOf(row, "uptianfu"),
+                              idsOf(row, "goldtianfu")};
+        const auto links = row.find("yuanfen");
+        for (const nlohmann::json& id :
+             links != row.end() && links->is_array() ? *links : nlohmann::json::array()) {
+            const auto fate =
+                id.is_number_unsigned() ? fates->find(std::to_string(id.get<std::uint64_t>())) : fates->end();
+            if (fate == fates->end() || !fate->is_object()) {
+                engine::log::error(
+                    "devserver: hero {} names the fate link {}, which partneryuanfen.json lacks", kind,
+                    id.dump());
+                continue;
+            }
+            tables.fateRows[kind].push_back(
+                {textAt(*fate, "combination"), idsOf(*fate, "yuanfen"), valuesOf(*fate, "yuanfenvalue")});
+        }
     }
     for (const auto& [key, row] : rows->items()) {
         heropower::GrowthRow growth;
@@ -250,6 +322,44 @@ bool ArenaFeature::start() {
         }
         growth.per = valuesOf(row, "per");
         tables.growthRows[number(row, "defineid")] = std::move(growth);
+    }
+    for (const auto& [key, row] : constellations->items()) {
+        tables.constellations[static_cast<std::int64_t>(real(row, "level"))] = valuesOf(row, "sgzvalue");
+    }
+    heropower::chainConstellation(
+        tables.constellations,
+        [](heropower::Values& row, const heropower::Values& below) { heropower::addValues(row, below); });
+    for (const auto& [key, row] : titles->items()) {
+        tables.titles[number(row, "defineid")] = valuesOf(row, "Attr");
+    }
+    for (const auto& [key, row] : badges->items()) {
+        tables.badges[number(row, "defineid")] = real(row, "Attr");
+    }
+    for (const auto& [key, row] : talents->items()) {
+        tables.talents[number(row, "defineid")] = {static_cast<std::int64_t>(real(row, "addtype")),
+                                                   valuesOf(row, "addvalue")};
+    }
+    for (const auto& [key, row] : awakening->items()) {
+        auto& levels = tables.awakenings[number(row, "defineid")].levels;
+        const auto entries = row.find("level");
+        for (const nlohmann::json& entry :
+             entries != row.end() && entries->is_array() ? *entries : nlohmann::json::array()) {
+            std::vector<double> values;
+            for (const nlohmann::json& value : entry.is_array() ? entry : nlohmann::json::array()) {
+                values.push_back(value.is_number() ? value.get<double>() : 0.0);
+            }
+            levels.push_back(std::move(values));
+        }
+    }
+    for (const auto& [key, row] : milestones->items()) {
+        auto& reached = tables.awakenings[number(row, "defineid")].milestones;
+        const auto levels = row.find("levels");
+        for (const nlohmann::json& milestone :
+             levels != row.end() && levels->is_array() ? *levels : nlohmann::json::array()) {
+            heropower::Values bonus = valuesIn(milestone);
+            bonus.erase("level");
+            reached.push_back({static_cast<std::int64_t>(real(milestone, "level")), std::move(bonus)});
+        }
     }
     const auto skillValues = [&skills](const nlohmann::json& id) {
         const auto found =
@@ -339,16 +449,44 @@ double lineupPower(DevServer& server, const Character& role) {
     const std::vector<pkt::InventoryPartner> heroes = server.heroesOf(role);
     const std::vector<pkt::InventoryEquipment> equipment = server.equipmentOf(role);
     std::vector<heropower::BattleHero> battle;
-    for (int position = 1; position <= kLineupBattlePositions; ++position) {
-        const auto& slots = lineup.slots[static_cast<std::size_t>(position)];
-        const std::string& uuid = slots[kHeroSlotKind];
-        const auto hero = std::find_if(heroes.begin(), heroes.end(), [&uuid](const pkt::InventoryPartner& h) {
+    const auto heroAt = [&](int position) {
+        const std::string& uuid = lineup.slots[static_cast<std::size_t>(position)][kHeroSlotKind];
+        return std::find_if(heroes.begin(), heroes.end(), [&uuid](const pkt::InventoryPartner& h) {
             return !uuid.empty() && h.uuid == uuid;
         });
+    };
+    heropower::RoleHoldings holdings;
+    for (int position = kLineupBattlePositions + 1; position <= kLineupPositions; ++position) {
+        if (const auto hero = heroAt(position); hero != heroes.end()) {
+            holdings.reinforcements.push_back(hero->defineid);
+        }
+    }
+    const TitleRole& titles = titles::roleOf(server, role.guid);
+    holdings.title = titles.worn;
+    const auto outfits = dress::state(server).roles.find(role.guid);
+    holdings.constellation = outfits != dress::state(server).roles.end() ? outfits->second.sgz : 0;
+    for (const pkt::OneBadge& badge : titles.badges) {
+        if (badge.bEquip != 0) {
+            holdings.badge = badge.badgeid;
+        }
+    }
+    for (int position = 1; position <= kLineupBattlePositions; ++position) {
+        const auto& slots = lineup.slots[static_cast<std::size_t>(position)];
+        const auto hero = heroAt(position);
         if (hero == heroes.end()) {
             continue;
         }
-        heropower::BattleHero placed{hero->defineid, hero->level, hero->tplevel, {}};
+        heropower::BattleHero placed{position == 1,
+                                     hero->defineid,
+                                     hero->level,
+                                     hero->tplevel,
+                                     hero->fslevel,
+                                     hero->jinjiang == 1,
+                                     hero->jxlevel,
+                                     hero->tmlevel,
+                                     {static_cast<double>(hero->atkjx), static_cast<double>(hero->maxhpjx),
+                                      static_cast<double>(hero->defjx), static_cast<double>(hero->mdefjx)},
+                                     {}};
         for (int slot = FormationPosType::weapon; slot <= FormationPosType::gridle; ++slot) {
             const std::string& there = slots[static_cast<std::size_t>(slot)];
             const auto piece = std::find_if(
@@ -368,7 +506,8 @@ double lineupPower(DevServer& server, const Character& role) {
         }
         battle.push_back(std::move(placed));
     }
-    return static_cast<double>(heropower::rolePower(battle, server.featureState<ArenaPowerTables>()));
+    return static_cast<double>(
+        heropower::rolePower(battle, server.featureState<ArenaPowerTables>(), holdings));
 }
 
 std::pair<const Character*, ArenaRole*> ArenaFeature::roleOn(Session& session) {

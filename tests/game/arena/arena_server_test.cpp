@@ -1,6 +1,8 @@
 // The arena's messages against the devserver: the ladder around the player, a won challenge that swaps
 // ranks and pushes the best-rank cue, a stale challenge refused, the ranking, and the server boss's record,
-// fights and sort lists; and the ladder's own power, which is the top bar's also with a weapon worn.
+// fights and sort lists; and the ladder's own power, which is the top bar's also with a weapon or a developed
+// set worn, fate links held, talents, awakening and destiny gained, a title and badge worn and the
+// constellation raised.
 
 #include "game/login/LoginRoadFixture.h"
 
@@ -12,10 +14,15 @@
 #include "app/public/RankedArenaPacket.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/ItemConstants.h"
+#include "app/public/enum/RewardEnums.h"
 #include "app/ui/GameUI/eUI.h"
 #include "app/ui/arena/ArenaDataPool.h"
 #include "app/ui/arena/ArenaMsg.h"
 #include "app/ui/arena/ArenaWindowIds.h"
+#include "app/ui/bag/Bag.h"
+#include "app/ui/designation/BadgeData.h"
+#include "app/ui/designation/DesignationData.h"
+#include "app/ui/designation/DesignationMsg.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/KnightMsg.h"
 
@@ -25,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +58,21 @@ class ArenaServerTest : public LoginRoadFixture {
                                       }
                                   }),
                                   this);
+    }
+    // Logs in with the role at `level`: the server's state of the role after, or null.
+    devserver::RoleState* logInAt(std::uint32_t level) {
+        devserver::Account* account = server.accounts().byName("hero001");
+        if (account == nullptr || account->roleOn(1) == nullptr) {
+            return nullptr;
+        }
+        account->roleOn(1)->level = level;
+        login();
+        return server.roleState(*server.latestSession(devserver::Side::Game));
+    }
+    // Puts a hero or piece into a lineup slot by the client's message; false when it does not arrive there.
+    bool place(int position, int slot, const std::string& uuid) {
+        KnightMsg::SendC2S_FormationOperatePacket("up", position, slot, uuid);
+        return waitFor([&] { return FormationTable::get().uuidAt(position, slot) == uuid; });
     }
     void TearDown() override { EventManager::removeObjectAllFunc(EVT::UI_SHOW, this); }
     ArenaDataPool& pool() { return ArenaDataPool::get(); }
@@ -200,6 +223,151 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithADevelopedSetWorn) {
     ASSERT_TRUE(idle());
     ASSERT_NE(FormationRuntimeMgr::get().getPartnerHadTaoZhuang(1, 1), nullptr) << "the set is active";
     EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL()));
+}
+
+// 青云剑客 links with 紫霞仙子 standing in the lineup and with 玄铁剑 worn: each link, once it holds on the
+// top bar, counts on the ladder alike.
+TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithAFateLinkHeld) {
+    struct Placed {
+        int position;
+        int slot;
+        std::string uuid;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Placed> placed;
+        std::int64_t fate;
+    };
+    const std::string partner = "role-1-1001-partner-2";
+    const std::vector<Case> cases{
+        {"partners",
+         {{2, FormationPosType::partner, kFixtureHero}, {3, FormationPosType::partner, partner}},
+         1},
+        {"equipment",
+         {{2, FormationPosType::partner, kFixtureHero}, {2, FormationPosType::weapon, kFixtureWeapon}},
+         2},
+    };
+    pkt::InventoryPartner second{};
+    second.defineid = 21002;
+    second.uuid = "partner-2";
+    second.level = 1;
+    second.tmlevel = 1;
+    server.characterTemplate().partners.push_back(second);
+    ASSERT_NE(logInAt(3), nullptr);
+    for (const Case& c : cases) {
+        for (int position = 2; position <= 3; ++position) {
+            for (const int slot : {FormationPosType::weapon, FormationPosType::partner}) {
+                const std::string held = FormationTable::get().uuidAt(position, slot);
+                if (!held.empty()) {
+                    KnightMsg::SendC2S_FormationOperatePacket("down", position, slot, held);
+                    ASSERT_TRUE(waitFor([&] { return FormationTable::get().uuidAt(position, slot).empty(); }))
+                        << c.name;
+                }
+            }
+        }
+        for (const Placed& placed : c.placed) {
+            ASSERT_TRUE(place(placed.position, placed.slot, placed.uuid)) << c.name << " " << placed.uuid;
+        }
+        ASSERT_TRUE(idle());
+        const std::vector<std::int64_t>& held = FormationRuntimeMgr::get().getPartnerHadYuanFen(2);
+        ASSERT_EQ(held, std::vector<std::int64_t>{c.fate}) << c.name << ": the link holds on the top bar";
+        EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << c.name;
+    }
+}
+
+// 青云剑客 beside the main hero takes its third breakthrough, which opens a talent for itself, one for the
+// whole lineup and one for its camp, then an awakening level that reaches a milestone, then a destiny level
+// in four blessings: each step, once the top bar shows it, counts on the ladder alike.
+TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithTalentsAwakeningAndDestiny) {
+    struct Case {
+        const char* name;
+        void (*send)(const std::string& uuid);
+        bool (*reached)(const bag::HeroRecord& hero);
+    };
+    const std::vector<Case> cases{
+        {"a breakthrough", &sendMsg_PartnerTupo,
+         [](const bag::HeroRecord& hero) { return hero.data.tplevel == 3; }},
+        {"an awakening", &sendMsg_PartnerJuexing,
+         [](const bag::HeroRecord& hero) { return hero.data.jxlevel == 10; }},
+        {"a destiny level", [](const std::string& uuid) { sendMsg_PartnerTianming(uuid, "1"); },
+         [](const bag::HeroRecord& hero) { return hero.data.tmlevel == 2; }},
+    };
+    pkt::InventoryPartner& held = server.characterTemplate().partners.front();
+    held.level = 30;
+    held.tplevel = 2;
+    held.jxlevel = 9;
+    held.jxitems = {1, 1, 1, 1};
+    held.atkjx = 40;
+    held.maxhpjx = 300;
+    held.tmlevel = 1;
+    devserver::RoleState* state = logInAt(30);
+    ASSERT_NE(state, nullptr);
+    state->items[40005] = 300;
+    state->items[40012] = 4;
+    state->money[RewardType::bind] = 30000;
+    ASSERT_TRUE(place(2, FormationPosType::partner, kFixtureHero));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << "before";
+    for (const Case& c : cases) {
+        const std::int64_t before = FormationRuntimeMgr::get().getZDL();
+        const auto reached = [&] {
+            const bag::HeroPtr& hero = FormationRuntimeMgr::get().position(2).partner;
+            return hero && c.reached(*hero);
+        };
+        for (int sent = 0; sent < 4 && !reached(); ++sent) {
+            c.send(kFixtureHero);
+            ASSERT_TRUE(idle()) << c.name;
+        }
+        ASSERT_TRUE(waitFor(reached)) << c.name;
+        ASSERT_TRUE(idle());
+        ASSERT_GT(FormationRuntimeMgr::get().getZDL(), before) << c.name << " counts on the top bar";
+        EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << c.name;
+    }
+}
+
+// The main hero wears a title with 青云剑客 beside it: the title counts whole for the main hero, and once a
+// badge is worn for the other hero by the badge's factor; then two constellation levels, the second on top of
+// the first, raise both.
+// Each, once the top bar shows it, counts on the ladder alike.
+TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithATitleABadgeAndTheConstellation) {
+    static constexpr std::uint32_t kTitle = 1002;
+    static constexpr std::uint32_t kBadge = 2;
+    struct Case {
+        const char* name;
+        std::vector<std::function<void()>> sends;
+        std::function<bool()> shown;
+    };
+    const std::vector<Case> cases{
+        {"a title",
+         {[] { DesignationMsg::SendC2S_TitleOperate(kTitle, TitleOperate::Activate); },
+          [] { DesignationMsg::SendC2S_TitleOperate(kTitle, TitleOperate::Wear); }},
+         [] { return DesignationData::get().getCurTitleID() == kTitle; }},
+        {"a badge",
+         {[] { BadgeData::send_C2S_BadgeOperate(BadgeData::OP_ACTIVE, kBadge); },
+          [] { BadgeData::send_C2S_BadgeOperate(BadgeData::OP_USE, kBadge); }},
+         [] { return BadgeData::get().getActiveBadge() == std::optional<std::int64_t>(kBadge); }},
+        {"two constellation levels",
+         {[] { KnightMsg::SendC2S_ForamtionUpSGZPacket(0, 0); },
+          [] { KnightMsg::SendC2S_ForamtionUpSGZPacket(1, 0); }},
+         [] { return FormationRuntimeMgr::get().constellationLevel() == 2; }},
+    };
+    devserver::RoleState* state = logInAt(2);
+    ASSERT_NE(state, nullptr);
+    state->items[42058] = 1;
+    state->items[40001] = 6;
+    ASSERT_TRUE(place(2, FormationPosType::partner, kFixtureHero));
+    ASSERT_TRUE(idle());
+    for (const Case& c : cases) {
+        const std::int64_t before = FormationRuntimeMgr::get().getZDL();
+        for (const auto& send : c.sends) {
+            send();
+            ASSERT_TRUE(idle()) << c.name;
+        }
+        ASSERT_TRUE(waitFor(c.shown)) << c.name;
+        ASSERT_TRUE(idle());
+        ASSERT_GT(FormationRuntimeMgr::get().getZDL(), before) << c.name << " counts on the top bar";
+        EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << c.name;
+    }
 }
 
 TEST_F(ArenaServerTest, TheBossLosesALifeAndRests) {

@@ -5,6 +5,7 @@
 #include "app/global/EVT.h"
 #include "app/global/EventManager.h"
 #include "app/global/TopBarFields.h"
+#include "app/public/bagsystem/HeroAwakening.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/HeroTables.h"
 
@@ -531,7 +532,7 @@ TEST_F(FormationTest, AwakeningMultipliesByTheAptitudeTheWindowsShow) {
     pkt::InventoryPartner multicolour = hero("q", 21001, 1);
     multicolour.jxlevel = 1;
     load({multicolour}, {}, {{2, {{FormationPosType::partner, "q"}}}});
-    const double aptitude = static_cast<double>(gamedata::heroAptitude(8, false));
+    const double aptitude = static_cast<double>(heropower::heroAptitude(8, false));
     ASSERT_GT(aptitude, 0);
     EXPECT_NEAR(heroAt(2).at("atk"), 10.55 * aptitude, 1e-9) << "a multicolour hero gained nothing";
     EXPECT_NEAR(heroAt(2).at("maxhp"), 93 * aptitude, 1e-9);

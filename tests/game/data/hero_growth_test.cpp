@@ -1,8 +1,11 @@
 #include "DataFixture.h"
 
+#include "app/public/bagsystem/HeroAwakening.h"
 #include "app/public/config/HeroGrowthTables.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace gamedata::testing {
 namespace {
@@ -59,14 +62,32 @@ TEST_F(HeroGrowthTest, AwakeningCostsAndDisplay) {
 }
 
 TEST_F(HeroGrowthTest, AwakeningBonusesAndMilestones) {
-    EXPECT_TRUE(awakeningBonus(1, 0, 4, false).empty()) << "level 0 gains nothing from the tables";
-    const AttrMap purpleMain = awakeningBonus(1, 2, 4, true);
+    const auto* group = loader().row<PartnerJuexingShuxingRow>(1);
+    const auto* milestones = loader().row<PartnerJuexingShuxingExRow>(1);
+    ASSERT_TRUE(group != nullptr && milestones != nullptr);
+    const auto bonus = [group](std::int64_t jxlevel, std::int64_t color, bool mainHeroKind) {
+        AttrMap values;
+        EXPECT_TRUE(heropower::awakeningBonus(
+            group->level, jxlevel, heropower::heroAptitude(color, mainHeroKind),
+            [&values](std::string_view name, double value) { values[std::string(name)] = value; }));
+        return values;
+    };
+    const auto reached = [milestones](std::int64_t jxlevel) {
+        AttrMap sum;
+        heropower::awakeningMilestones(milestones->levels, jxlevel,
+                                       [&sum](const AttrMap& values) { addAttributes(sum, values); });
+        return sum;
+    };
+    EXPECT_TRUE(bonus(0, 4, false).empty()) << "level 0 gains nothing from the tables";
+    const AttrMap purpleMain = bonus(2, 4, true);
     EXPECT_DOUBLE_EQ(purpleMain.at("atk"), 3 * 20) << "a purple main hero counts aptitude 20";
     EXPECT_DOUBLE_EQ(purpleMain.at("maxhp"), 20 * 20);
-    EXPECT_DOUBLE_EQ(awakeningBonus(1, 2, 4, false).at("atk"), 3 * 18);
-    const AttrMap reached = awakeningMilestoneBonus(1, 15);
-    EXPECT_EQ(reached, (AttrMap{{"def", 200}, {"maxhp", 1000}, {"mdef", 200}}));
-    EXPECT_TRUE(awakeningMilestoneBonus(1, 0).empty());
+    EXPECT_DOUBLE_EQ(bonus(2, 4, false).at("atk"), 3 * 18);
+    EXPECT_FALSE(heropower::awakeningBonus(group->level, static_cast<std::int64_t>(group->level.size()) + 1,
+                                           20, [](std::string_view, double) {}))
+        << "a level past the group's last";
+    EXPECT_EQ(reached(15), (AttrMap{{"def", 200}, {"maxhp", 1000}, {"mdef", 200}}));
+    EXPECT_TRUE(reached(0).empty());
     EXPECT_EQ(nextAwakeningMilestone(1, 15)->level, 20);
     EXPECT_EQ(nextAwakeningMilestone(1, 20)->level, 20) << "past the last one the last is announced";
     EXPECT_EQ(nextAwakeningMilestone(1, 40)->levelstr, "攻击");

@@ -1,5 +1,7 @@
 #include "DataFixture.h"
 
+#include "app/public/bagsystem/HeroAwakening.h"
+#include "app/public/bagsystem/HeroTalents.h"
 #include "app/public/config/HeroTables.h"
 
 #include <string>
@@ -160,10 +162,10 @@ TEST_F(HeroTest, SkillSlotsByState) {
 
 TEST_F(HeroTest, TalentsBranchesAndLimits) {
     const PartnerBaseRow* orange = loader().row<PartnerBaseRow>(21001);
-    EXPECT_TRUE(activeTalents(*orange, 0, 0, false).empty());
-    EXPECT_EQ(activeTalents(*orange, 2, 0, false), (std::vector<std::int64_t>{801, 802}));
-    EXPECT_EQ(activeTalents(*orange, 9, 12, false), (std::vector<std::int64_t>{811, 812, 813}));
-    EXPECT_EQ(activeTalents(*orange, 1, 12, true), (std::vector<std::int64_t>{821}));
+    EXPECT_TRUE(heropower::activeTalents(*orange, 0, 0, false).empty());
+    EXPECT_EQ(heropower::activeTalents(*orange, 2, 0, false), (std::vector<std::int64_t>{801, 802}));
+    EXPECT_EQ(heropower::activeTalents(*orange, 9, 12, false), (std::vector<std::int64_t>{811, 812, 813}));
+    EXPECT_EQ(heropower::activeTalents(*orange, 1, 12, true), (std::vector<std::int64_t>{821}));
     EXPECT_FALSE(IsLimitOpen(20001, 7)) << "the main hero has no deification";
     EXPECT_FALSE(IsLimitOpen(20001, 2));
     EXPECT_TRUE(IsLimitOpen(20001, 3));
@@ -188,9 +190,9 @@ TEST_F(HeroTest, SoulSpiritAptitudeAndWorth) {
     EXPECT_FALSE(checkPartnerOpenHunLing(*orange, 11, 12, false));
     EXPECT_TRUE(checkPartnerOpenHunLing(*loader().row<PartnerBaseRow>(21002), 0, 0, false));
     EXPECT_FALSE(checkPartnerOpenHunLing(*loader().row<PartnerBaseRow>(21002), 0, 0, true));
-    EXPECT_EQ(heroAptitude(4, true), 20) << "main-hero kinds count at least 20";
-    EXPECT_EQ(heroAptitude(4, false), 18);
-    EXPECT_EQ(heroAptitude(7, true), 28);
+    EXPECT_EQ(heropower::heroAptitude(4, true), 20) << "main-hero kinds count at least 20";
+    EXPECT_EQ(heropower::heroAptitude(4, false), 18);
+    EXPECT_EQ(heropower::heroAptitude(7, true), 28);
     EXPECT_EQ(colorWord(8), "七彩");
     EXPECT_EQ(campProgressLabel(3), "兽灵进度");
     EXPECT_EQ(campAttributeKeys(2), (std::pair<std::string, std::string>{"damadde", "hurtsube"}));

@@ -5,7 +5,10 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/FormationSum.h"
 #include "app/public/bagsystem/HeroAttr.h"
+#include "app/public/bagsystem/HeroDestiny.h"
+#include "app/public/bagsystem/HeroFates.h"
 #include "app/public/bagsystem/HeroPower.h"
+#include "app/public/bagsystem/HeroTalents.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/config/HeroGrowthTables.h"
 #include "app/public/config/HeroTables.h"
@@ -36,7 +39,6 @@ constexpr std::array<Attr, 20> kAllHeroKeys = {
     Attr::anger,    Attr::hit,        Attr::dodge,        Attr::crichance,  Attr::anticrichance,
     Attr::damadd,   Attr::damsub,     Attr::hurtadd,      Attr::hurtsub,    Attr::speed,
     Attr::atkanger, Attr::atkpercent, Attr::maxhppercent, Attr::defpercent, Attr::mdefpercent};
-constexpr std::int64_t kTalentAll = 100;
 
 bool goldPromoted(const bag::HeroRecord& hero) {
     return hero.data.jinjiang == 1;
@@ -206,8 +208,7 @@ void FormationRuntimeMgr::calcPartnerTianfu(AttrSum& result, const bag::HeroReco
     const std::int64_t camp = faction(hero);
     for (int source = 1; source <= kBattlePositions; ++source) {
         for (const auto& [target, values] : temp_.talents[static_cast<std::size_t>(source)]) {
-            if ((target == 0 && source == position) || target == kTalentAll ||
-                (target != 0 && target == camp)) {
+            if (heropower::talentReaches(target, source == position, camp)) {
                 addAttributes(result, values);
             }
         }
@@ -233,8 +234,8 @@ void FormationRuntimeMgr::calcPartnerJuexing(AttrSum& result, const bag::HeroRec
     if (data.jxlevel > 0 && hero.row != nullptr) {
         const gamedata::PartnerBaseRow& row = *hero.row;
         addAttributes(result,
-                      gamedata::awakeningBonus(row.juexingid, data.jxlevel, row.color, row.pos == "first"));
-        addAttributes(result, gamedata::awakeningMilestoneBonus(row.juexingid, data.jxlevel));
+                      itemloader::awakeningBonus(row.juexingid, data.jxlevel, row.color, row.pos == "first"));
+        addAttributes(result, itemloader::awakeningMilestoneBonus(row.juexingid, data.jxlevel));
     }
     result[Attr::atk] += data.atkjx;
     result[Attr::maxhp] += data.maxhpjx;
@@ -250,24 +251,10 @@ void FormationRuntimeMgr::calcPartnerYuanfen(AttrSum& result, const bag::HeroRec
     }
     std::vector<std::int64_t>& carried = temp_.carried;
     definitionsAt(position, carried);
-    const std::vector<std::int64_t>& lineupHeroes = temp_.lineupHeroes;
-    const auto holds = [](const std::vector<std::int64_t>& pool, const std::vector<std::int64_t>& members) {
-        return std::all_of(members.begin(), members.end(), [&](std::int64_t id) {
-            return std::find(pool.begin(), pool.end(), id) != pool.end();
-        });
-    };
     for (const std::int64_t fateId : hero.row->yuanfen) {
         const auto* fate = loader().requireRow<bag::YuanfenRow>(fateId, "hero fates");
-        if (fate == nullptr) {
-            continue;
-        }
-        bool isActive = false;
-        if (fate->combination == "equip") {
-            isActive = holds(carried, fate->yuanfen);
-        } else if (fate->combination == "partner") {
-            isActive = holds(lineupHeroes, fate->yuanfen);
-        }
-        if (isActive) {
+        if (fate != nullptr &&
+            heropower::fateHolds(fate->combination, fate->yuanfen, carried, temp_.lineupHeroes)) {
             active.push_back(fate->defineid);
             addAttributes(result, fate->yuanfenvalue);
         }
@@ -275,10 +262,9 @@ void FormationRuntimeMgr::calcPartnerYuanfen(AttrSum& result, const bag::HeroRec
 }
 
 void FormationRuntimeMgr::calcPartnerTianming(AttrSum& result, const bag::HeroRecord& hero) const {
-    // Destiny level 1 is none; a record without the field (0) counts the same.
-    const double levels = std::max(0, static_cast<int>(hero.data.tmlevel) - 1);
+    const double rise = heropower::destinyPercent(hero.data.tmlevel);
     for (const Attr key : kPercentKeys) {
-        result[key] += 0.06 * levels;
+        result[key] += rise;
     }
 }
 
@@ -408,7 +394,7 @@ int FormationRuntimeMgr::isHadActiveYuanfen(int position, int slot, std::int64_t
         }
         for (const std::int64_t fateId : hero->row->yuanfen) {
             const auto* fate = fateRow(fateId);
-            if (fate != nullptr && fate->combination == "equip" &&
+            if (fate != nullptr && fate->combination == heropower::kFateOfEquipment &&
                 std::find(fate->yuanfen.begin(), fate->yuanfen.end(), candidateDefineid) !=
                     fate->yuanfen.end()) {
                 return 1;
@@ -439,7 +425,7 @@ std::unordered_map<std::int64_t, int> FormationRuntimeMgr::partnerFateCompletion
         }
         for (const std::int64_t fateId : other->row->yuanfen) {
             const auto* fate = loader().row<bag::YuanfenRow>(fateId);
-            if (fate == nullptr || fate->combination != "partner") {
+            if (fate == nullptr || fate->combination != heropower::kFateOfPartners) {
                 continue;
             }
             std::optional<std::int64_t> missing;

@@ -5,6 +5,7 @@
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/FormationSum.h"
+#include "app/public/bagsystem/HeroTitles.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemLoader.h"
 #include "app/public/config/EventTables.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -305,13 +307,10 @@ void FormationRuntimeMgr::calcTeamStates() {
 }
 
 void FormationRuntimeMgr::calDesignation(AttrSum& result, int position) const {
-    if (!temp_.badge && position != 1) {
-        return;
+    const std::optional<double> share = heropower::titleShare(position == 1, temp_.badge);
+    if (share && temp_.title) {
+        addAttributes(result, *temp_.title, *share);
     }
-    if (!temp_.title) {
-        return;
-    }
-    addAttributes(result, *temp_.title, position == 1 ? 1.0 : temp_.badge.value_or(0.0));
 }
 
 void FormationRuntimeMgr::calNightFairBuff(AttrSum& result) const {

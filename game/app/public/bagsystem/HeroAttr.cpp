@@ -1,10 +1,13 @@
 #include "app/public/bagsystem/HeroAttr.h"
 
 #include "app/public/bagsystem/FormationSum.h"
+#include "app/public/bagsystem/HeroAwakening.h"
 #include "app/public/bagsystem/HeroPower.h"
+#include "app/public/bagsystem/HeroTalents.h"
 
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/bagsystem/ItemLoader.h"
+#include "app/public/config/HeroGrowthTables.h"
 #include "app/public/config/HeroTables.h"
 #include "app/public/config/TalentTables.h"
 
@@ -20,6 +23,8 @@ using gamedata::Attr;
 using gamedata::loader;
 
 using formationSum::kBaseKeys;
+
+static_assert(heropower::kRaisedTalentColour == gamedata::ColorType::Orange);
 
 struct Four {
     std::array<double, 4> values{};
@@ -273,12 +278,38 @@ void GetPartnerTFAtti(std::map<std::int64_t, AttrMap>& groups, std::int64_t defi
     if (base == nullptr) {
         return;
     }
-    for (const std::int64_t talentId : gamedata::activeTalents(*base, tplevel, fslevel, goldPromoted)) {
+    for (const std::int64_t talentId : heropower::activeTalents(*base, tplevel, fslevel, goldPromoted)) {
         const auto* talent = loader().requireRow<gamedata::PartnerTianfuRow>(talentId, "hero talents");
         if (talent != nullptr) {
             gamedata::addAttributes(groups[talent->addtype], talent->addvalue);
         }
     }
+}
+
+AttrMap awakeningBonus(std::int64_t juexingid, std::int64_t jxlevel, std::int64_t color, bool mainHeroKind) {
+    AttrMap bonus;
+    if (jxlevel <= 0) {
+        return bonus;
+    }
+    const auto* row = loader().requireRow<gamedata::PartnerJuexingShuxingRow>(juexingid, "hero awakening");
+    if (row != nullptr &&
+        !heropower::awakeningBonus(
+            row->level, jxlevel, heropower::heroAptitude(color, mainHeroKind),
+            [&bonus](std::string_view name, double value) { bonus[std::string(name)] = value; })) {
+        engine::log::error("partnerjuexingshuxing {} has no awakening level {}", juexingid, jxlevel);
+    }
+    return bonus;
+}
+
+AttrMap awakeningMilestoneBonus(std::int64_t juexingid, std::int64_t jxlevel) {
+    AttrMap bonus;
+    const auto* row = loader().requireRow<gamedata::PartnerJuexingShuxingExRow>(juexingid, "hero awakening");
+    if (row != nullptr) {
+        heropower::awakeningMilestones(row->levels, jxlevel, [&bonus](const AttrMap& values) {
+            gamedata::addAttributes(bonus, values);
+        });
+    }
+    return bonus;
 }
 
 }  // namespace itemloader

@@ -1,7 +1,7 @@
 #pragma once
 
 // Hero attribute functions of the item rules module: a hero's own attributes from its kind, level,
-// breakthrough and deification alone. Every call builds a new record; nothing is cached.
+// breakthrough, deification and awakening alone. Every call builds a new record; nothing is cached.
 //
 // A hero attribute record is an attribute map that also carries the identity fields `defineid`, `faction`,
 // `occupation`, `quality`, `tplevel` and `fslevel` as numbers.
@@ -43,5 +43,10 @@ std::map<std::int64_t, AttrMap> GetPartnerTFAtti(std::int64_t defineid, std::int
 // empty, which adds nothing.
 void GetPartnerTFAtti(std::map<std::int64_t, AttrMap>& groups, std::int64_t defineid, std::int64_t tplevel,
                       std::int64_t fslevel, bool goldPromoted);
+
+// The aptitude bonus of awakening level n of the group `juexingid` (nothing at level 0).
+AttrMap awakeningBonus(std::int64_t juexingid, std::int64_t jxlevel, std::int64_t color, bool mainHeroKind);
+// The group's milestones reached at level n, summed.
+AttrMap awakeningMilestoneBonus(std::int64_t juexingid, std::int64_t jxlevel);
 
 }  // namespace itemloader

@@ -1,4 +1,5 @@
 #include "app/public/bagsystem/ItemLoader.h"
+#include "app/public/bagsystem/HeroConstellation.h"
 #include "app/public/bagsystem/RolePower.h"
 
 #include "app/global/PoolRegistry.h"
@@ -43,17 +44,9 @@ const std::map<std::int64_t, bag::SanguozhiRow>& constellation() {
         for (const auto& [key, row] : loader().table<bag::SanguozhiRow>().rows()) {
             copies[row->level] = *row;
         }
-        const gamedata::AttrMap* previous = nullptr;
-        for (std::int64_t level = 1;; ++level) {
-            const auto found = copies.find(level);
-            if (found == copies.end()) {
-                break;
-            }
-            if (previous != nullptr) {
-                gamedata::addAttributes(found->second.sgzvalue, *previous);
-            }
-            previous = &found->second.sgzvalue;
-        }
+        heropower::chainConstellation(copies, [](bag::SanguozhiRow& row, const bag::SanguozhiRow& below) {
+            gamedata::addAttributes(row.sgzvalue, below.sgzvalue);
+        });
         index.constellation = std::move(copies);
     }
     return *index.constellation;

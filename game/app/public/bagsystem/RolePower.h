@@ -1,15 +1,23 @@
 #pragma once
 
 // The power of a role's battle heroes from what the role holds: each hero's growth at its level and
-// breakthrough; the equipment it wears at its strengthen, refine and forging levels, with the skills those
-// unlock, its jewel and its stars; the equipment sets the pieces complete and the strengthen masters they
-// reach; scaled by the summed percents and weighed as HeroPower.h weighs. The level factors, skill unlocks,
-// jewel and star values, set tiers and master steps are the ones the formation runtime applies to the same
-// rows (ItemValue.cpp, FormationItems.cpp, ItemLoader.cpp). The tables come in through `PowerTables`, so
-// that the local server, which reads its own copies of them, reckons a role's lineup as the client's top
-// bar does.
+// breakthrough; the constellation (HeroConstellation.h); the talents of the battle heroes that reach it
+// (HeroTalents.h); its awakening (HeroAwakening.h); the fate links its position and the lineup complete; its
+// destiny (HeroDestiny.h); the worn title's share (HeroTitles.h); the equipment it wears at its strengthen,
+// refine and forging levels, with the skills those unlock, its jewel and its stars; the equipment sets the
+// pieces complete and the strengthen masters they reach; scaled by the summed percents and weighed as
+// HeroPower.h weighs. The level factors, skill unlocks, jewel and star values, set tiers and master steps are
+// the ones the formation runtime applies to the same rows (ItemValue.cpp, FormationItems.cpp,
+// ItemLoader.cpp). The tables come in through `PowerTables`, so that the local server, which reads its own
+// copies of them, reckons a role's lineup as the client's top bar does.
 
+#include "app/public/bagsystem/HeroAwakening.h"
+#include "app/public/bagsystem/HeroConstellation.h"
+#include "app/public/bagsystem/HeroDestiny.h"
+#include "app/public/bagsystem/HeroFates.h"
 #include "app/public/bagsystem/HeroPower.h"
+#include "app/public/bagsystem/HeroTalents.h"
+#include "app/public/bagsystem/HeroTitles.h"
 
 #include <algorithm>
 #include <array>
@@ -191,11 +199,53 @@ struct SetRow {
     std::vector<Values> tiers;
 };
 
+// What the power reads of a hero kind's row (`partnerbase`).
+struct HeroKind {
+    std::int64_t color = 0;
+    std::int64_t faction = 0;
+    bool mainHeroKind = false;  // `pos` "first"
+    std::int64_t juexingid = 0;
+    std::vector<std::int64_t> tianfu;
+    std::vector<std::int64_t> uptianfu;
+    std::vector<std::int64_t> goldtianfu;
+};
+// A talent (`partnertianfu`).
+struct TalentRow {
+    std::int64_t addtype = 0;
+    Values values;
+};
+struct AwakeningMilestone {
+    std::int64_t level = 0;
+    Values bonus;
+};
+// An awakening group: its levels (`partnerjuexingshuxing`) and milestones (`partnerjuexingshuxingex`).
+struct AwakeningRow {
+    std::vector<std::vector<double>> levels;
+    std::vector<AwakeningMilestone> milestones;
+};
+// A fate link (`partneryuanfen`).
+struct FateRow {
+    std::string combination;
+    std::vector<std::int64_t> members;
+    Values values;
+};
+
 class PowerTables {
   public:
     virtual ~PowerTables() = default;
     // The growth row of a hero kind at a breakthrough level, or null.
     virtual const GrowthRow* growth(std::int64_t kind, std::int64_t tplevel) const = 0;
+    virtual const HeroKind* heroKind(std::int64_t kind) const = 0;
+    // The summed values of a constellation level (`sanguozhi`), or null.
+    virtual const Values* constellation(std::int64_t level) const = 0;
+    // A title's values (`title`), or null.
+    virtual const Values* title(std::int64_t id) const = 0;
+    // A badge's factor (`badge`), or nothing.
+    virtual std::optional<double> badge(std::int64_t id) const = 0;
+    virtual const TalentRow* talent(std::int64_t id) const = 0;
+    virtual const AwakeningRow* awakening(std::int64_t juexingid) const = 0;
+    // The fate links of a hero kind in its row's order (an unknown link left out), or null.
+    virtual const std::vector<FateRow>* fates(std::int64_t kind) const = 0;
     virtual const PieceRow* piece(std::int64_t defineid) const = 0;
     virtual const SetRow* equipmentSet(std::int64_t setId) const = 0;
     // The forging skills of the pieces of a slot (`pos`), or null.
@@ -220,9 +270,16 @@ struct WornPiece {
     double starExp = 0;
 };
 struct BattleHero {
+    bool mainHero = false;  // the hero of position 1
     std::int64_t kind = 0;
     std::int64_t level = 1;
     std::int64_t tplevel = 0;
+    std::int64_t fslevel = 0;
+    bool goldPromoted = false;
+    std::int64_t jxlevel = 0;
+    std::int64_t tmlevel = 0;
+    // The awakening's own gains of the four base attributes (`atkjx`, `maxhpjx`, `defjx`, `mdefjx`).
+    std::array<double, 4> awakened{};
     std::vector<WornPiece> equipment;
 };
 
@@ -261,7 +318,61 @@ inline Weighed weighed(const Values& sum) {
             a("pvpdamadd") + a("pvpdamsub")};
 }
 
-inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables) {
+// A battle hero's talents summed by their target.
+using TalentGroups = std::map<std::int64_t, Values>;
+
+inline TalentGroups talentGroups(const BattleHero& hero, const PowerTables& tables) {
+    TalentGroups groups;
+    const HeroKind* kind = tables.heroKind(hero.kind);
+    if (kind == nullptr) {
+        return groups;
+    }
+    for (const std::int64_t id : activeTalents(*kind, hero.tplevel, hero.fslevel, hero.goldPromoted)) {
+        if (const TalentRow* talent = tables.talent(id)) {
+            addValues(groups[talent->addtype], talent->values);
+        }
+    }
+    return groups;
+}
+
+inline void addAwakening(Values& sum, const BattleHero& hero, const PowerTables& tables) {
+    const HeroKind* kind = tables.heroKind(hero.kind);
+    const AwakeningRow* row = kind != nullptr ? tables.awakening(kind->juexingid) : nullptr;
+    if (hero.jxlevel > 0 && row != nullptr) {
+        Values bonus;
+        awakeningBonus(row->levels, hero.jxlevel, heroAptitude(kind->color, kind->mainHeroKind),
+                       [&bonus](std::string_view name, double value) { bonus[std::string(name)] = value; });
+        addValues(sum, bonus);
+        Values reached;
+        awakeningMilestones(row->milestones, hero.jxlevel,
+                            [&reached](const Values& values) { addValues(reached, values); });
+        addValues(sum, reached);
+    }
+    for (std::size_t i = 0; i < kBaseNames.size(); ++i) {
+        sum[std::string(kBaseNames[i])] += hero.awakened[i];
+    }
+}
+
+// What the role holds beyond its battle heroes that reaches them.
+struct RoleHoldings {
+    std::vector<std::int64_t> reinforcements;  // the kinds of the heroes that stand behind
+    std::int64_t title = 0;                    // the worn title, 0 for none
+    std::int64_t badge = 0;                    // the worn badge, 0 for none
+    std::int64_t constellation = 0;            // the constellation level
+};
+
+// What reaches each battle hero from the whole lineup and the role.
+struct Team {
+    std::vector<std::int64_t> lineup;   // the kinds of every hero of the lineup, reinforcements included
+    std::vector<TalentGroups> talents;  // of every battle hero in position order
+    const Values* title = nullptr;
+    std::optional<double> badge;
+    const Values* constellation = nullptr;
+};
+
+// `own`: the index of the hero's talent groups in `team`.
+inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables, const Team& team,
+                              std::size_t own) {
     const GrowthRow* growth = tables.growth(hero.kind, hero.tplevel);
     if (growth == nullptr) {
         return 0;
@@ -269,6 +380,36 @@ inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables)
     Values sum = growth->start;
     for (const std::string_view name : kBaseNames) {
         sum[std::string(name)] = grown(valueOf(growth->start, name), valueOf(growth->per, name), hero.level);
+    }
+    if (team.constellation != nullptr) {
+        addValues(sum, *team.constellation);
+    }
+    const HeroKind* kind = tables.heroKind(hero.kind);
+    const std::int64_t camp = kind != nullptr ? kind->faction : 0;
+    for (std::size_t source = 0; source < team.talents.size(); ++source) {
+        for (const auto& [target, values] : team.talents[source]) {
+            if (talentReaches(target, source == own, camp)) {
+                addValues(sum, values);
+            }
+        }
+    }
+    addAwakening(sum, hero, tables);
+    if (const std::vector<FateRow>* fates = tables.fates(hero.kind)) {
+        std::vector<std::int64_t> carried{hero.kind};
+        for (const WornPiece& piece : hero.equipment) {
+            carried.push_back(piece.defineid);
+        }
+        for (const FateRow& fate : *fates) {
+            if (fateHolds(fate.combination, fate.members, carried, team.lineup)) {
+                addValues(sum, fate.values);
+            }
+        }
+    }
+    for (const std::string_view name : kPercentNames) {
+        sum[std::string(name)] += destinyPercent(hero.tmlevel);
+    }
+    if (const std::optional<double> share = titleShare(hero.mainHero, team.badge); share && team.title) {
+        addValues(sum, *team.title, *share);
     }
     std::map<std::int64_t, std::int64_t> setPieces;
     for (const WornPiece& piece : hero.equipment) {
@@ -341,10 +482,20 @@ inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables)
 }
 
 // The lineup's figure of its battle heroes.
-inline std::int64_t rolePower(const std::vector<BattleHero>& heroes, const PowerTables& tables) {
-    double summed = 0;
+inline std::int64_t rolePower(const std::vector<BattleHero>& heroes, const PowerTables& tables,
+                              const RoleHoldings& holdings = {}) {
+    Team team{holdings.reinforcements,
+              {},
+              tables.title(holdings.title),
+              tables.badge(holdings.badge),
+              tables.constellation(holdings.constellation)};
     for (const BattleHero& hero : heroes) {
-        summed += battleHeroPower(hero, tables);
+        team.lineup.push_back(hero.kind);
+        team.talents.push_back(talentGroups(hero, tables));
+    }
+    double summed = 0;
+    for (std::size_t i = 0; i < heroes.size(); ++i) {
+        summed += battleHeroPower(heroes[i], tables, team, i);
     }
     return lineupPower(summed);
 }

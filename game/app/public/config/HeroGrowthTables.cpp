@@ -47,42 +47,6 @@ StarLevel awakeningDisplay(std::int64_t jxlevel) {
     return StarLevel{jxlevel / 10, jxlevel % 10};
 }
 
-AttrMap awakeningBonus(std::int64_t juexingid, std::int64_t jxlevel, std::int64_t color, bool mainHeroKind) {
-    AttrMap bonus;
-    if (jxlevel <= 0) {
-        return bonus;
-    }
-    const auto* row = loader().requireRow<PartnerJuexingShuxingRow>(juexingid, "hero awakening");
-    if (row == nullptr) {
-        return bonus;
-    }
-    if (static_cast<std::size_t>(jxlevel) > row->level.size()) {
-        engine::log::error("partnerjuexingshuxing {} has no awakening level {}", juexingid, jxlevel);
-        return bonus;
-    }
-    const auto& entry = row->level[static_cast<std::size_t>(jxlevel - 1)];
-    const auto aptitude = static_cast<double>(heroAptitude(color, mainHeroKind));
-    for (std::size_t i = 0; i < kGrowthKeys.size() && i < entry.size(); ++i) {
-        bonus[std::string(kGrowthKeys[i])] = entry[i] * aptitude;
-    }
-    return bonus;
-}
-
-AttrMap awakeningMilestoneBonus(std::int64_t juexingid, std::int64_t jxlevel) {
-    AttrMap bonus;
-    const auto* row = loader().requireRow<PartnerJuexingShuxingExRow>(juexingid, "hero awakening");
-    if (row == nullptr) {
-        return bonus;
-    }
-    for (const auto& milestone : row->levels) {
-        if (milestone.level > jxlevel) {
-            break;
-        }
-        addAttributes(bonus, milestone.bonus);
-    }
-    return bonus;
-}
-
 const AwakeningMilestone* nextAwakeningMilestone(std::int64_t juexingid, std::int64_t jxlevel) {
     const auto* row = loader().row<PartnerJuexingShuxingExRow>(juexingid);
     if (row == nullptr || row->levels.empty()) {

@@ -105,10 +105,6 @@ struct StarLevel {
 // An awakening level n reads as n ÷ 10 stars and level n mod 10.
 StarLevel awakeningDisplay(std::int64_t jxlevel);
 
-// The aptitude bonus of awakening level n (0 at level 0).
-AttrMap awakeningBonus(std::int64_t juexingid, std::int64_t jxlevel, std::int64_t color, bool mainHeroKind);
-// The milestones reached at level n, summed.
-AttrMap awakeningMilestoneBonus(std::int64_t juexingid, std::int64_t jxlevel);
 // The milestone the window announces: the first above n, else the last; null without milestones.
 const AwakeningMilestone* nextAwakeningMilestone(std::int64_t juexingid, std::int64_t jxlevel);
 // Same-kind heroes consumed by levels 1 to n (hero conversion).

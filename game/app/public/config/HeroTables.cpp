@@ -393,25 +393,6 @@ std::array<std::int64_t, 3> heroSkillSlots(const PartnerBaseRow& row, std::int64
     return slots;
 }
 
-const std::vector<std::int64_t>& heroTalentList(const PartnerBaseRow& row, std::int64_t fslevel,
-                                                bool goldPromoted) {
-    if (goldPromoted) {
-        return row.goldtianfu;
-    }
-    if (fslevel >= 12 && row.color >= ColorType::Orange) {
-        return row.uptianfu;
-    }
-    return row.tianfu;
-}
-
-std::vector<std::int64_t> activeTalents(const PartnerBaseRow& row, std::int64_t tplevel, std::int64_t fslevel,
-                                        bool goldPromoted) {
-    const auto& list = heroTalentList(row, fslevel, goldPromoted);
-    const auto count = static_cast<std::size_t>(
-        std::clamp<std::int64_t>(tplevel, 0, static_cast<std::int64_t>(list.size())));
-    return std::vector<std::int64_t>(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(count));
-}
-
 std::int64_t getFsMaxlLevel(std::int64_t color) {
     return color <= ColorType::Orange ? 24 : 12;
 }
@@ -433,15 +414,6 @@ bool checkPartnerOpenHunLing(const PartnerBaseRow& row, std::int64_t tplevel, st
         return true;
     }
     return row.color == ColorType::Orange && tplevel >= 12 && fslevel >= 12 && row.goldmodelID > 0;
-}
-
-std::int64_t heroAptitude(std::int64_t color, bool mainHeroKind) {
-    // Multicolour kinds continue the step of the colours below them.
-    static const std::map<std::int64_t, std::int64_t> kAptitude = {{1, 8},  {2, 10}, {3, 13}, {4, 18},
-                                                                   {5, 20}, {6, 23}, {7, 28}, {8, 33}};
-    const auto found = kAptitude.find(color);
-    const std::int64_t aptitude = found == kAptitude.end() ? 0 : found->second;
-    return mainHeroKind ? std::max<std::int64_t>(aptitude, 20) : aptitude;
 }
 
 std::string colorWord(std::int64_t color) {

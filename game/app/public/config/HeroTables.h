@@ -203,12 +203,6 @@ std::array<std::int64_t, 3> heroSkillSlots(const PartnerBaseRow& row, std::int64
                                            std::int64_t fslevel, bool goldPromoted, bool inFirstPosition,
                                            const std::vector<std::int64_t>* outfitSkills = nullptr);
 
-// The talent list of the hero's state; its first `tplevel` entries are active.
-const std::vector<std::int64_t>& heroTalentList(const PartnerBaseRow& row, std::int64_t fslevel,
-                                                bool goldPromoted);
-std::vector<std::int64_t> activeTalents(const PartnerBaseRow& row, std::int64_t tplevel, std::int64_t fslevel,
-                                        bool goldPromoted);
-
 // `getFsMaxlLevel`: 24 up to orange, 12 above.
 std::int64_t getFsMaxlLevel(std::int64_t color);
 struct FsLevel {
@@ -222,8 +216,6 @@ FsLevel getFsLevel(std::int64_t color, std::int64_t fslevel);
 bool checkPartnerOpenHunLing(const PartnerBaseRow& row, std::int64_t tplevel, std::int64_t fslevel,
                              bool isMainHero);
 
-// The aptitude a colour shows (main-hero kinds count at least 20); 0 for an unknown colour.
-std::int64_t heroAptitude(std::int64_t color, bool mainHeroKind);
 // Colour words of the deification texts ("白色" ... "七彩"); "" for an unknown colour.
 std::string colorWord(std::int64_t color);
 // Atlas progress label of a camp ("善良进度" ...), "" for camp 0.

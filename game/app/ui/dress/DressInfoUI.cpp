@@ -3,6 +3,7 @@
 #include "app/global/GlobaVar.h"
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
+#include "app/public/bagsystem/HeroAwakening.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroTables.h"
@@ -130,7 +131,7 @@ void DressInfoUI::draw() {
     GlobalFun::setHeroModle(role, record.modelid);
     role->setScale(0.6f);
     auto* aptitude = binder.need<engine::ui::Text>("//Text_aptitude");
-    aptitude->setString(GlobalFun::getConsStr(kTextAptitude, gamedata::heroAptitude(record.color, false)));
+    aptitude->setString(GlobalFun::getConsStr(kTextAptitude, heropower::heroAptitude(record.color, false)));
     aptitude->setTextColor(infoQualityColour(record.color));
     binder.need<engine::ui::ImageView>("//Image_quality")->loadTexture(std::string(GlobaVar::ColorKnight[c]));
     auto* name = binder.need<engine::ui::Text>("//Text_dress_name");

@@ -5,6 +5,7 @@
 #include "app/global/helper/HeroRules.h"
 #include "app/global/helper/ItemDisplay.h"
 #include "app/public/bagsystem/BagTables.h"
+#include "app/public/bagsystem/HeroAwakening.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/ItemTables.h"
@@ -449,7 +450,7 @@ void HandBookPartnerUI::drawPortrait(const gamedata::PartnerBaseRow& hero) {
     setImage(w_->occupation, baseinfo::occupationIcon(hero.occupation));
     const auto quality = static_cast<std::size_t>(std::clamp<std::int64_t>(hero.color, 1, 8) - 1);
     setImage(w_->quality, std::string(GlobaVar::ColorKnight[quality]));
-    w_->aptitude->setString("资质：" + std::to_string(gamedata::heroAptitude(hero.color, false)));
+    w_->aptitude->setString("资质：" + std::to_string(heropower::heroAptitude(hero.color, false)));
     w_->aptitude->setTextColor(opaque(GlobaVar::COLOR_ARRAY[quality]));
     w_->preview->setVisible(hero.color >= 5);
 }

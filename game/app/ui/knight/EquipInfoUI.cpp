@@ -6,6 +6,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/HeroAwakening.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/bagsystem/ItemLoader.h"
@@ -553,7 +554,7 @@ void EquipmentInfo::drawTop() {
     widgets_->typeName->setString(baseinfo::equipmentSlotName(data_->row->pos));
     UIExtends::setImage(widgets_->quality, std::string(GlobaVar::ColorKnight[qualityIndex(quality)]), false);
     widgets_->aptitude->setString(
-        GlobalFun::getConsStr(kTextAptitude, std::to_string(gamedata::heroAptitude(quality, false))));
+        GlobalFun::getConsStr(kTextAptitude, std::to_string(heropower::heroAptitude(quality, false))));
     widgets_->aptitude->setTextColor(colourOf(quality));
     widgets_->name->setString(data_->row->name);
     widgets_->name->setTextColor(colourOf(quality));

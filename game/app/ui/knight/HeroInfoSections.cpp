@@ -5,6 +5,8 @@
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/BagTables.h"
 #include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/HeroAttr.h"
+#include "app/public/bagsystem/HeroTalents.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/config/GameDataLoader.h"
 #include "app/public/config/HeroGrowthTables.h"
@@ -272,7 +274,7 @@ std::array<std::int64_t, 4> awakeningAttributes(const bag::HeroRecord& hero) {
     std::array<std::int64_t, 4> values{};
     const gamedata::PartnerBaseRow& row = rowOf(hero);
     const gamedata::AttrMap bonus =
-        gamedata::awakeningBonus(row.juexingid, hero.data.jxlevel, row.color, row.pos == "first");
+        itemloader::awakeningBonus(row.juexingid, hero.data.jxlevel, row.color, row.pos == "first");
     for (std::size_t k = 0; k < values.size(); ++k) {
         if (const auto found = bonus.find(std::string(gamedata::kGrowthKeys[k])); found != bonus.end()) {
             values[k] = engine::floorWhole(found->second);
@@ -320,7 +322,7 @@ std::vector<Line> fateLinks(const bag::HeroRecord& hero, std::optional<int> posi
 }
 
 std::vector<std::int64_t> talentList(const bag::HeroRecord& hero) {
-    return gamedata::heroTalentList(rowOf(hero), hero.data.fslevel, goldPromoted(hero));
+    return heropower::heroTalentList(rowOf(hero), hero.data.fslevel, goldPromoted(hero));
 }
 
 std::vector<Line> talents(const bag::HeroRecord& hero) {

@@ -10,6 +10,7 @@
 #include "app/global/helper/Openers.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/HeroAttr.h"
+#include "app/public/bagsystem/HeroAwakening.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/config/GameDataLoader.h"
@@ -472,7 +473,7 @@ void KnightInfoUI::drawTop(const bag::HeroRecord& hero) {
     w_->aptitude->setTextColor(opaque(GlobaVar::COLOR_ARRAY[q]));
     UIExtends::setImage(w_->quality, std::string(GlobaVar::ColorKnight[q]), false);
     w_->aptitude->setString(
-        GlobalFun::getConsStr(110262, std::to_string(gamedata::heroAptitude(shown, false))));
+        GlobalFun::getConsStr(110262, std::to_string(heropower::heroAptitude(shown, false))));
     const bool faction = !main && row != nullptr && row->faction > 0;
     w_->country->setVisible(faction);
     if (faction) {

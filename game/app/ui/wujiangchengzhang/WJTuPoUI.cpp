@@ -6,6 +6,7 @@
 #include "app/global/helper/ItemDisplay.h"
 #include "app/global/helper/Openers.h"
 #include "app/public/bagsystem/FormationRuntime.h"
+#include "app/public/bagsystem/HeroTalents.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemConstants.h"
 #include "app/public/bagsystem/ItemLoader.h"
@@ -93,7 +94,7 @@ std::int64_t talentAt(const bag::HeroRecord& hero, std::int64_t level) {
         return 0;
     }
     const std::vector<std::int64_t>& list =
-        gamedata::heroTalentList(*hero.row, hero.data.fslevel, hero.data.jinjiang == 1);
+        heropower::heroTalentList(*hero.row, hero.data.fslevel, hero.data.jinjiang == 1);
     const auto index = static_cast<std::size_t>(level - 1);
     return index < list.size() ? list[index] : 0;
 }
