@@ -130,15 +130,18 @@ namespace {
 // (`partnerbase`), the rest of its row the power reads and its fate links (`partneryuanfen`), talent id ->
 // its row (`partnertianfu`), awakening group -> its levels and milestones (`partnerjuexingshuxing`,
 // `partnerjuexingshuxingex`), constellation level -> its summed values (`sanguozhi`), title id -> its values
-// (`title`), badge id -> its factor (`badge`), growth row id -> the row (`partnerchengzhang`), equipment id
-// -> its valued columns
-// (`equipmentbase`, with the skills of `equip_jinglianskill`) and its star-up rows (`equip_upstar`),
-// equipment set id -> its tiers (`taozhuang`), master category -> its steps (`qianghuadashi`), slot -> its
-// forging skills (`equip_duanjin`), slot and colour -> the jewel row (`equip_jewel`).
+// (`title`), badge id -> its factor (`badge`), growth row id -> the row (`partnerchengzhang`), its
+// gold-promotion row (`jinjiangchengzhang`) and deification steps (`partnerfengshen`), equipment id -> its
+// valued columns (`equipmentbase`, with the skills of `equip_jinglianskill`) and its star-up rows
+// (`equip_upstar`), equipment set id -> its tiers (`taozhuang`), master category -> its steps
+// (`qianghuadashi`), slot -> its forging skills (`equip_duanjin`), slot and colour -> the jewel row
+// (`equip_jewel`).
 class ArenaPowerTables final : public heropower::PowerTables {
   public:
     std::map<std::uint32_t, std::uint32_t> attributeKinds;
     std::map<std::uint32_t, heropower::GrowthRow> growthRows;
+    std::map<std::uint32_t, heropower::GrowthRow> goldRows;
+    std::map<std::uint32_t, heropower::DeificationRow> deificationRows;
     std::map<std::uint32_t, std::vector<heropower::FateRow>> fateRows;
     std::map<std::uint32_t, heropower::HeroKind> kinds;
     std::map<std::uint32_t, heropower::TalentRow> talents;
@@ -155,10 +158,13 @@ class ArenaPowerTables final : public heropower::PowerTables {
     std::map<std::string, heropower::JewelRow, std::less<>> jewels;
 
     const heropower::GrowthRow* growth(std::int64_t kind, std::int64_t tplevel) const override {
-        const auto found = attributeKinds.find(static_cast<std::uint32_t>(kind));
-        return found != attributeKinds.end()
-                   ? rowOf(growthRows, static_cast<std::int64_t>(found->second) * 10 + tplevel + 1)
-                   : nullptr;
+        return rowOf(growthRows, growthKey(kind, tplevel));
+    }
+    const heropower::DeificationRow* deification(std::int64_t kind, std::int64_t tplevel) const override {
+        return rowOf(deificationRows, growthKey(kind, tplevel));
+    }
+    const heropower::GrowthRow* goldGrowth(std::int64_t kind, std::int64_t tplevel) const override {
+        return rowOf(goldRows, growthKey(kind, tplevel));
     }
     const heropower::HeroKind* heroKind(std::int64_t kind) const override { return rowOf(kinds, kind); }
     const heropower::TalentRow* talent(std::int64_t id) const override { return rowOf(talents, id); }
@@ -196,6 +202,12 @@ class ArenaPowerTables final : public heropower::PowerTables {
     }
 
   private:
+    // The key of a hero kind's rows at a breakthrough level in the tables keyed by its `atrtype`.
+    std::int64_t growthKey(std::int64_t kind, std::int64_t tplevel) const {
+        const auto found = attributeKinds.find(static_cast<std::uint32_t>(kind));
+        return found != attributeKinds.end() ? static_cast<std::int64_t>(found->second) * 10 + tplevel + 1
+                                             : -1;
+    }
     template <class Row>
     static const Row* rowOf(const std::map<std::uint32_t, Row>& rows, std::int64_t id) {
         const auto found = id >= 0 ? rows.find(static_cast<std::uint32_t>(id)) : rows.end();
@@ -264,6 +276,8 @@ bool ArenaFeature::start() {
     ArenaPowerTables& tables = featureState<ArenaPowerTables>();
     const auto heroes = readJsonFile(dataFolder() + "/partnerbase.json");
     const auto rows = readJsonFile(dataFolder() + "/partnerchengzhang.json");
+    const auto goldRows = readJsonFile(dataFolder() + "/jinjiangchengzhang.json");
+    const auto deification = readJsonFile(dataFolder() + "/partnerfengshen.json");
     const auto fates = readJsonFile(dataFolder() + "/partneryuanfen.json");
     const auto talents = readJsonFile(dataFolder() + "/partnertianfu.json");
     const auto awakening = readJsonFile(dataFolder() + "/partnerjuexingshuxing.json");
@@ -281,12 +295,14 @@ bool ArenaFeature::start() {
     const auto isTable = [](const std::optional<nlohmann::json>& table) {
         return table && (table->is_object() || table->is_array());
     };
-    if (!isTable(heroes) || !isTable(rows) || !isTable(fates) || !isTable(talents) || !isTable(awakening) ||
-        !isTable(milestones) || !isTable(titles) || !isTable(constellations) || !isTable(badges) ||
-        !isTable(equipment) || !isTable(sets) || !isTable(masters) || !isTable(skills) || !isTable(forging) ||
-        !isTable(stars) || !isTable(jewels)) {
+    if (!isTable(heroes) || !isTable(rows) || !isTable(goldRows) || !isTable(deification) ||
+        !isTable(fates) || !isTable(talents) || !isTable(awakening) || !isTable(milestones) ||
+        !isTable(titles) || !isTable(constellations) || !isTable(badges) || !isTable(equipment) ||
+        !isTable(sets) || !isTable(masters) || !isTable(skills) || !isTable(forging) || !isTable(stars) ||
+        !isTable(jewels)) {
         engine::log::error(
             "devserver: the arena's power needs partnerbase.json, partnerchengzhang.json, "
+            "jinjiangchengzhang.json, partnerfengshen.json, "
             "partneryuanfen.json, partnertianfu.json, partnerjuexingshuxing.json, "
             "partnerjuexingshuxingex.json, sanguozhi.json, title.json, badge.json, equipmentbase.json, "
             "taozhuang.json, qianghuadashi.json, equip_jinglianskill.json, equip_duanjin.json, "
@@ -315,13 +331,51 @@ bool ArenaFeature::start() {
                 {textAt(*fate, "combination"), idsOf(*fate, "yuanfen"), valuesOf(*fate, "yuanfenvalue")});
         }
     }
-    for (const auto& [key, row] : rows->items()) {
+    const auto growthOf = [](const nlohmann::json& row, bool gold) {
         heropower::GrowthRow growth;
         for (const std::string_view column : heropower::kGrowthColumns) {
             growth.start[std::string(column)] = real(row, std::string(column).c_str());
         }
+        if (gold) {
+            for (const std::string_view column : heropower::kGoldColumns) {
+                growth.start[std::string(column)] = real(row, std::string(column).c_str());
+            }
+        }
         growth.per = valuesOf(row, "per");
-        tables.growthRows[number(row, "defineid")] = std::move(growth);
+        return growth;
+    };
+    for (const auto& [key, row] : rows->items()) {
+        tables.growthRows[number(row, "defineid")] = growthOf(row, false);
+    }
+    for (const auto& [key, row] : goldRows->items()) {
+        tables.goldRows[number(row, "defineid")] = growthOf(row, true);
+    }
+    for (const auto& [key, row] : deification->items()) {
+        heropower::DeificationRow& steps = tables.deificationRows[number(row, "defineid")];
+        // The steps sit under their numbers in the row or in its `steps` map, as the client reads them.
+        const auto readSteps = [&steps](const nlohmann::json& from) {
+            for (const auto& [name, values] : from.items()) {
+                const bool numbered =
+                    !name.empty() && name.size() < 4 &&
+                    std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+                if (!numbered || !values.is_object()) {
+                    continue;
+                }
+                const heropower::Values per = valuesOf(values, "per");
+                heropower::DeificationStep& step = steps[std::stoll(name)];
+                step = {real(values, "atk"),
+                        real(values, "maxhp"),
+                        real(values, "def"),
+                        real(values, "mdef"),
+                        {}};
+                step.per = {heropower::valueOf(per, "atk"), heropower::valueOf(per, "maxhp"),
+                            heropower::valueOf(per, "def"), heropower::valueOf(per, "mdef")};
+            }
+        };
+        readSteps(row);
+        if (const auto nested = row.find("steps"); nested != row.end() && nested->is_object()) {
+            readSteps(*nested);
+        }
     }
     for (const auto& [key, row] : constellations->items()) {
         tables.constellations[static_cast<std::int64_t>(real(row, "level"))] = valuesOf(row, "sgzvalue");

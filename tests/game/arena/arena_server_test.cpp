@@ -1,8 +1,8 @@
 // The arena's messages against the devserver: the ladder around the player, a won challenge that swaps
 // ranks and pushes the best-rank cue, a stale challenge refused, the ranking, and the server boss's record,
 // fights and sort lists; and the ladder's own power, which is the top bar's also with a weapon or a developed
-// set worn, fate links held, talents, awakening and destiny gained, a title and badge worn and the
-// constellation raised.
+// set worn, fate links held, talents, awakening and destiny gained, gold promotion and deification, a title
+// and badge worn and the constellation raised.
 
 #include "game/login/LoginRoadFixture.h"
 
@@ -73,6 +73,15 @@ class ArenaServerTest : public LoginRoadFixture {
     bool place(int position, int slot, const std::string& uuid) {
         KnightMsg::SendC2S_FormationOperatePacket("up", position, slot, uuid);
         return waitFor([&] { return FormationTable::get().uuidAt(position, slot) == uuid; });
+    }
+    // Gives the role the red 紫霞仙子 at level 1 beside the fixture's heroes ("role-1-1001-partner-2" once
+    // logged in).
+    pkt::InventoryPartner& holdSecondHero() {
+        pkt::InventoryPartner second{};
+        second.defineid = 21002;
+        second.uuid = "partner-2";
+        second.level = 1;
+        return server.characterTemplate().partners.emplace_back(second);
     }
     void TearDown() override { EventManager::removeObjectAllFunc(EVT::UI_SHOW, this); }
     ArenaDataPool& pool() { return ArenaDataPool::get(); }
@@ -247,12 +256,7 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithAFateLinkHeld) {
          {{2, FormationPosType::partner, kFixtureHero}, {2, FormationPosType::weapon, kFixtureWeapon}},
          2},
     };
-    pkt::InventoryPartner second{};
-    second.defineid = 21002;
-    second.uuid = "partner-2";
-    second.level = 1;
-    second.tmlevel = 1;
-    server.characterTemplate().partners.push_back(second);
+    holdSecondHero().tmlevel = 1;
     ASSERT_NE(logInAt(3), nullptr);
     for (const Case& c : cases) {
         for (int position = 2; position <= 3; ++position) {
@@ -316,6 +320,50 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithTalentsAwakeningAndDes
         };
         for (int sent = 0; sent < 4 && !reached(); ++sent) {
             c.send(kFixtureHero);
+            ASSERT_TRUE(idle()) << c.name;
+        }
+        ASSERT_TRUE(waitFor(reached)) << c.name;
+        ASSERT_TRUE(idle());
+        ASSERT_GT(FormationRuntimeMgr::get().getZDL(), before) << c.name << " counts on the top bar";
+        EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << c.name;
+    }
+}
+
+// 青云剑客 and the red 紫霞仙子 beside the main hero are gold-promoted; then 青云剑客 takes a first
+// deification step, then steps up to the fourth, a major one whose growth stands in for its own, and the red
+// hero, which runs on the upper half of the ladder, takes four: each, once the top bar shows it, counts on
+// the ladder alike.
+TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithGoldPromotionAndDeification) {
+    const std::string red = "role-1-1001-partner-2";
+    struct Case {
+        const char* name;
+        int position;
+        std::int64_t fslevel;
+    };
+    const std::vector<Case> cases{
+        {"a first step", 2, 1},
+        {"a major step", 2, 4},
+        {"a red hero's major step", 3, 4},
+    };
+    pkt::InventoryPartner& held = server.characterTemplate().partners.front();
+    held.level = 30;
+    held.jinjiang = 1;
+    pkt::InventoryPartner& second = holdSecondHero();
+    second.level = 30;
+    second.jinjiang = 1;
+    ASSERT_NE(logInAt(30), nullptr);
+    ASSERT_TRUE(place(2, FormationPosType::partner, kFixtureHero));
+    ASSERT_TRUE(place(3, FormationPosType::partner, red));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << "gold-promoted";
+    for (const Case& c : cases) {
+        const std::int64_t before = FormationRuntimeMgr::get().getZDL();
+        const auto reached = [&] {
+            const bag::HeroPtr& hero = FormationRuntimeMgr::get().position(c.position).partner;
+            return hero && hero->data.fslevel == c.fslevel;
+        };
+        for (int sent = 0; sent < 4 && !reached(); ++sent) {
+            sendMsg_PartnerFengShen(c.position == 2 ? kFixtureHero : red);
             ASSERT_TRUE(idle()) << c.name;
         }
         ASSERT_TRUE(waitFor(reached)) << c.name;

@@ -5,6 +5,7 @@
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/FormationSum.h"
 #include "app/public/bagsystem/HeroAttr.h"
+#include "app/public/bagsystem/HeroDeification.h"
 #include "app/public/bagsystem/HeroDestiny.h"
 #include "app/public/bagsystem/HeroFates.h"
 #include "app/public/bagsystem/HeroPower.h"
@@ -270,25 +271,25 @@ void FormationRuntimeMgr::calcPartnerTianming(AttrSum& result, const bag::HeroRe
 
 void FormationRuntimeMgr::calcPartnerHunLing(AttrSum& result, const bag::HeroRecord& hero,
                                              std::optional<int> position) const {
-    if (position == 1) {
-        return;
-    }
     const bag::HeroData& data = hero.data;
-    if (goldPromoted(hero)) {
+    if (heropower::goldRowCounts(goldPromoted(hero), position == 1)) {
         const AttrMap gold = itemloader::GetPartnerJinJiangAttr(data.defineid, data.tplevel, data.fslevel);
-        for (const Attr key : kAllHeroKeys) {
-            result[key] += gold.get(key);
-        }
         const auto* growth = loader().requireRow<gamedata::GoldGrowthRow>(
             gamedata::kGoldGrowthTable, itemloader::getTPDefineid(data.defineid, data.tplevel),
             "gold promotion");
-        if (growth != nullptr) {
-            const double level = data.level;
-            result[Attr::atk] += growth->per.atk * level;
-            result[Attr::maxhp] += growth->per.maxhp * level;
-            result[Attr::def] += growth->per.def * level;
-            result[Attr::mdef] += growth->per.mdef * level;
+        const std::array<double, 4> per =
+            growth != nullptr ? heropower::fourOf(growth->per) : std::array<double, 4>{};
+        for (const Attr key : kAllHeroKeys) {
+            const auto base = std::find(kBaseKeys.begin(), kBaseKeys.end(), key);
+            result[key] +=
+                base != kBaseKeys.end() && growth != nullptr
+                    ? heropower::goldGrown(
+                          gold.get(key), per[static_cast<std::size_t>(base - kBaseKeys.begin())], data.level)
+                    : gold.get(key);
         }
+        return;
+    }
+    if (position == 1) {
         return;
     }
     for (std::size_t i = 0; i < data.jjlist.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "app/public/bagsystem/FormationSum.h"
 #include "app/public/bagsystem/HeroAwakening.h"
+#include "app/public/bagsystem/HeroDeification.h"
 #include "app/public/bagsystem/HeroPower.h"
 #include "app/public/bagsystem/HeroTalents.h"
 
@@ -121,27 +122,10 @@ AttrSum baseRecord(std::int64_t defineid, const Kind& kind, std::int64_t tplevel
     return record;
 }
 
-bool isRed(const Kind& kind) {
-    return kind.base != nullptr && kind.base->color == gamedata::ColorType::Red;
-}
+static_assert(heropower::kUpperLadderColour == gamedata::ColorType::Red);
 
-// Steps lo..hi of the deification ladder: red kinds run on steps 13 to 24.
-struct StepRange {
-    std::int64_t lo = 1;
-    std::int64_t hi = 0;
-    std::int64_t latestMajor = 0;  // 0 when no multiple of 4 lies in lo..hi
-};
-
-StepRange stepRange(const Kind& kind, std::int64_t fslevel) {
-    const std::int64_t shift = isRed(kind) ? 12 : 0;
-    StepRange range{1 + shift, fslevel + shift, 0};
-    for (std::int64_t step = range.hi; step >= range.lo; --step) {
-        if (step % 4 == 0) {
-            range.latestMajor = step;
-            break;
-        }
-    }
-    return range;
+heropower::DeificationSteps stepRange(const Kind& kind, std::int64_t fslevel) {
+    return heropower::deificationSteps(kind.base != nullptr ? kind.base->color : 0, fslevel);
 }
 
 const gamedata::FengshenStep* stepOf(const Kind& kind, std::int64_t step) {
@@ -162,7 +146,7 @@ AttrMap GetPartnerAttr(std::int64_t defineid, std::int64_t level, std::int64_t t
                        std::int64_t fslevel) {
     const Kind kind = lookUp(defineid, tplevel);
     AttrSum record = baseRecord(defineid, kind, tplevel, fslevel);
-    const StepRange range = stepRange(kind, fslevel);
+    const heropower::DeificationSteps range = stepRange(kind, fslevel);
     const gamedata::FengshenStep* major =
         fslevel >= 4 && range.latestMajor > 0 ? stepOf(kind, range.latestMajor) : nullptr;
     if (major != nullptr) {
@@ -181,24 +165,10 @@ AttrSum deificationRecord(const Kind& kind, std::int64_t defineid, std::int64_t 
     if (kind.deification == nullptr || fslevel <= 0) {
         return record;
     }
-    const StepRange range = stepRange(kind, fslevel);
-    for (std::int64_t step = range.hi; step >= range.lo; --step) {
-        const gamedata::FengshenStep* values = stepOf(kind, step);
-        if (values == nullptr) {
-            continue;
-        }
-        addFour(record, valuesOf(*values));
-        if (step == range.latestMajor) {
-            Four perLevel = valuesOf(values->per);
-            for (double& value : perLevel.values) {
-                value *= static_cast<double>(level - 1);
-            }
-            addFour(record, perLevel);
-        }
-    }
-    if (range.latestMajor > 0 && kind.growthRow != nullptr) {
-        addFour(record, growth(*kind.growthRow, level), -1.0);
-    }
+    const Four levelGrowth = kind.growthRow != nullptr ? growth(*kind.growthRow, level) : Four{};
+    addFour(record, {heropower::deificationGain(kind.base != nullptr ? kind.base->color : 0, fslevel, level,
+                                                levelGrowth.values,
+                                                [&kind](std::int64_t step) { return stepOf(kind, step); })});
     return record;
 }
 

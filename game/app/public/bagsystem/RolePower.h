@@ -1,18 +1,20 @@
 #pragma once
 
 // The power of a role's battle heroes from what the role holds: each hero's growth at its level and
-// breakthrough; the constellation (HeroConstellation.h); the talents of the battle heroes that reach it
-// (HeroTalents.h); its awakening (HeroAwakening.h); the fate links its position and the lineup complete; its
-// destiny (HeroDestiny.h); the worn title's share (HeroTitles.h); the equipment it wears at its strengthen,
-// refine and forging levels, with the skills those unlock, its jewel and its stars; the equipment sets the
-// pieces complete and the strengthen masters they reach; scaled by the summed percents and weighed as
-// HeroPower.h weighs. The level factors, skill unlocks, jewel and star values, set tiers and master steps are
-// the ones the formation runtime applies to the same rows (ItemValue.cpp, FormationItems.cpp,
-// ItemLoader.cpp). The tables come in through `PowerTables`, so that the local server, which reads its own
-// copies of them, reckons a role's lineup as the client's top bar does.
+// breakthrough, with its deification and gold promotion (HeroDeification.h); the constellation
+// (HeroConstellation.h); the talents of the battle heroes that reach it (HeroTalents.h); its awakening
+// (HeroAwakening.h); the fate links its position and the lineup complete; its destiny (HeroDestiny.h); the
+// worn title's share (HeroTitles.h); the equipment it wears at its strengthen, refine and forging levels,
+// with the skills those unlock, its jewel and its stars; the equipment sets the pieces complete and the
+// strengthen masters they reach; scaled by the summed percents and weighed as HeroPower.h weighs. The level
+// factors, skill unlocks, jewel and star values, set tiers and master steps are the ones the formation
+// runtime applies to the same rows (ItemValue.cpp, FormationItems.cpp, ItemLoader.cpp). The tables come in
+// through `PowerTables`, so that the local server, which reads its own copies of them, reckons a role's
+// lineup as the client's top bar does.
 
 #include "app/public/bagsystem/HeroAwakening.h"
 #include "app/public/bagsystem/HeroConstellation.h"
+#include "app/public/bagsystem/HeroDeification.h"
 #include "app/public/bagsystem/HeroDestiny.h"
 #include "app/public/bagsystem/HeroFates.h"
 #include "app/public/bagsystem/HeroPower.h"
@@ -156,6 +158,23 @@ struct GrowthRow {
     Values start;  // the growth columns at level 1
     Values per;    // the per-level rise of the base ones
 };
+// The columns a gold-promotion row holds beyond the growth columns.
+inline constexpr std::array<std::string_view, 5> kGoldColumns{"maxanger", "hurtadd", "hurtsub", "speed",
+                                                              "atkanger"};
+// A deification step (`partnerfengshen`): its four base values and their per-level rise.
+struct DeificationStep {
+    double atk = 0;
+    double maxhp = 0;
+    double def = 0;
+    double mdef = 0;
+    struct {
+        double atk = 0;
+        double maxhp = 0;
+        double def = 0;
+        double mdef = 0;
+    } per;
+};
+using DeificationRow = std::map<std::int64_t, DeificationStep>;
 struct PieceRow {
     Values base;
     Values strengthen;         // `qhlevelvalue`
@@ -236,6 +255,10 @@ class PowerTables {
     // The growth row of a hero kind at a breakthrough level, or null.
     virtual const GrowthRow* growth(std::int64_t kind, std::int64_t tplevel) const = 0;
     virtual const HeroKind* heroKind(std::int64_t kind) const = 0;
+    // The deification steps (`partnerfengshen`) and gold-promotion row (`jinjiangchengzhang`) of a hero kind
+    // at a breakthrough level, or null.
+    virtual const DeificationRow* deification(std::int64_t kind, std::int64_t tplevel) const = 0;
+    virtual const GrowthRow* goldGrowth(std::int64_t kind, std::int64_t tplevel) const = 0;
     // The summed values of a constellation level (`sanguozhi`), or null.
     virtual const Values* constellation(std::int64_t level) const = 0;
     // A title's values (`title`), or null.
@@ -381,10 +404,31 @@ inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables,
     for (const std::string_view name : kBaseNames) {
         sum[std::string(name)] = grown(valueOf(growth->start, name), valueOf(growth->per, name), hero.level);
     }
+    const HeroKind* kind = tables.heroKind(hero.kind);
+    if (const DeificationRow* steps = tables.deification(hero.kind, hero.tplevel); steps != nullptr) {
+        Four levelGrowth{};
+        for (std::size_t i = 0; i < kBaseNames.size(); ++i) {
+            levelGrowth[i] = valueOf(sum, kBaseNames[i]);
+        }
+        const Four gain = deificationGain(kind != nullptr ? kind->color : 0, hero.fslevel, hero.level,
+                                          levelGrowth, [steps](std::int64_t step) {
+                                              const auto found = steps->find(step);
+                                              return found != steps->end() ? &found->second : nullptr;
+                                          });
+        for (std::size_t i = 0; i < kBaseNames.size(); ++i) {
+            sum[std::string(kBaseNames[i])] += gain[i];
+        }
+    }
+    if (const GrowthRow* gold = tables.goldGrowth(hero.kind, hero.tplevel);
+        gold != nullptr && goldRowCounts(hero.goldPromoted, hero.mainHero)) {
+        for (const auto& [name, value] : gold->start) {
+            const bool base = std::find(kBaseNames.begin(), kBaseNames.end(), name) != kBaseNames.end();
+            sum[name] += base ? goldGrown(value, valueOf(gold->per, name), hero.level) : value;
+        }
+    }
     if (team.constellation != nullptr) {
         addValues(sum, *team.constellation);
     }
-    const HeroKind* kind = tables.heroKind(hero.kind);
     const std::int64_t camp = kind != nullptr ? kind->faction : 0;
     for (std::size_t source = 0; source < team.talents.size(); ++source) {
         for (const auto& [target, values] : team.talents[source]) {
