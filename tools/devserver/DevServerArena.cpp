@@ -135,7 +135,9 @@ namespace {
 // valued columns (`equipmentbase`, with the skills of `equip_jinglianskill`) and its star-up rows
 // (`equip_upstar`), equipment set id -> its tiers (`taozhuang`), master category -> its steps
 // (`qianghuadashi`), slot -> its forging skills (`equip_duanjin`), slot and colour -> the jewel row
-// (`equip_jewel`).
+// (`equip_jewel`), outfit id -> its row (`dress`), outfit strengthen and breakthrough level -> their values
+// by colour (`dressqianghua`, `dresstupo`), stage talent id -> its row (`dressskill`), outfit set id -> its
+// values and stars (`dresstaozhuang`).
 class ArenaPowerTables final : public heropower::PowerTables {
   public:
     std::map<std::uint32_t, std::uint32_t> attributeKinds;
@@ -156,6 +158,11 @@ class ArenaPowerTables final : public heropower::PowerTables {
     std::map<std::uint32_t, heropower::StarSteps> stars;
     // By "pos_colour", as the table keys them.
     std::map<std::string, heropower::JewelRow, std::less<>> jewels;
+    std::map<std::uint32_t, heropower::OutfitRow> outfits;
+    std::map<std::uint32_t, std::array<std::vector<double>, 9>> outfitStrengthens;
+    std::map<std::uint32_t, std::array<heropower::Values, 9>> outfitBreakthroughs;
+    std::map<std::uint32_t, heropower::OutfitStage> outfitStages;
+    std::map<std::uint32_t, heropower::OutfitSetRow> outfitSets;
 
     const heropower::GrowthRow* growth(std::int64_t kind, std::int64_t tplevel) const override {
         return rowOf(growthRows, growthKey(kind, tplevel));
@@ -200,6 +207,18 @@ class ArenaPowerTables final : public heropower::PowerTables {
         const auto found = masters.find(category);
         return found != masters.end() ? &found->second : nullptr;
     }
+
+    const heropower::OutfitRow* outfit(std::int64_t id) const override { return rowOf(outfits, id); }
+    const std::array<std::vector<double>, 9>* outfitStrengthen(std::int64_t level) const override {
+        return rowOf(outfitStrengthens, level);
+    }
+    const std::array<heropower::Values, 9>* outfitBreakthrough(std::int64_t level) const override {
+        return rowOf(outfitBreakthroughs, level);
+    }
+    const heropower::OutfitStage* outfitStage(std::int64_t id) const override {
+        return rowOf(outfitStages, id);
+    }
+    const heropower::OutfitSetRow* outfitSet(std::int64_t id) const override { return rowOf(outfitSets, id); }
 
   private:
     // The key of a hero kind's rows at a breakthrough level in the tables keyed by its `atrtype`.
@@ -292,6 +311,11 @@ bool ArenaFeature::start() {
     const auto forging = readJsonFile(dataFolder() + "/equip_duanjin.json");
     const auto stars = readJsonFile(dataFolder() + "/equip_upstar.json");
     const auto jewels = readJsonFile(dataFolder() + "/equip_jewel.json");
+    const auto outfits = readJsonFile(dataFolder() + "/dress.json");
+    const auto outfitStrengthens = readJsonFile(dataFolder() + "/dressqianghua.json");
+    const auto outfitBreakthroughs = readJsonFile(dataFolder() + "/dresstupo.json");
+    const auto outfitStages = readJsonFile(dataFolder() + "/dressskill.json");
+    const auto outfitSets = readJsonFile(dataFolder() + "/dresstaozhuang.json");
     const auto isTable = [](const std::optional<nlohmann::json>& table) {
         return table && (table->is_object() || table->is_array());
     };
@@ -299,14 +323,16 @@ bool ArenaFeature::start() {
         !isTable(fates) || !isTable(talents) || !isTable(awakening) || !isTable(milestones) ||
         !isTable(titles) || !isTable(constellations) || !isTable(badges) || !isTable(equipment) ||
         !isTable(sets) || !isTable(masters) || !isTable(skills) || !isTable(forging) || !isTable(stars) ||
-        !isTable(jewels)) {
+        !isTable(jewels) || !isTable(outfits) || !isTable(outfitStrengthens) ||
+        !isTable(outfitBreakthroughs) || !isTable(outfitStages) || !isTable(outfitSets)) {
         engine::log::error(
             "devserver: the arena's power needs partnerbase.json, partnerchengzhang.json, "
             "jinjiangchengzhang.json, partnerfengshen.json, "
             "partneryuanfen.json, partnertianfu.json, partnerjuexingshuxing.json, "
             "partnerjuexingshuxingex.json, sanguozhi.json, title.json, badge.json, equipmentbase.json, "
             "taozhuang.json, qianghuadashi.json, equip_jinglianskill.json, equip_duanjin.json, "
-            "equip_upstar.json and equip_jewel.json of {}",
+            "equip_upstar.json, equip_jewel.json, dress.json, dressqianghua.json, dresstupo.json, "
+            "dressskill.json and dresstaozhuang.json of {}",
             dataFolder());
         return false;
     }
@@ -375,6 +401,38 @@ bool ArenaFeature::start() {
         readSteps(row);
         if (const auto nested = row.find("steps"); nested != row.end() && nested->is_object()) {
             readSteps(*nested);
+        }
+    }
+    for (const auto& [key, row] : outfits->items()) {
+        tables.outfits[number(row, "defineid")] = {number(row, "color"), number(row, "taozhuangid"),
+                                                   idsOf(row, "skillvalue"), valuesOf(row, "addvalue")};
+    }
+    for (const auto& [key, row] : outfitStrengthens->items()) {
+        auto& byColour = tables.outfitStrengthens[number(row, "defineid")];
+        for (std::size_t colour = 0; colour < byColour.size(); ++colour) {
+            const auto found = row.find("shuxing" + std::to_string(colour));
+            for (const nlohmann::json& value :
+                 found != row.end() && found->is_array() ? *found : nlohmann::json::array()) {
+                byColour[colour].push_back(value.is_number() ? value.get<double>() : 0.0);
+            }
+        }
+    }
+    for (const auto& [key, row] : outfitBreakthroughs->items()) {
+        auto& byColour = tables.outfitBreakthroughs[number(row, "defineid")];
+        for (std::size_t colour = 0; colour < byColour.size(); ++colour) {
+            byColour[colour] = valuesOf(row, ("shuxing" + std::to_string(colour)).c_str());
+        }
+    }
+    for (const auto& [key, row] : outfitStages->items()) {
+        tables.outfitStages[number(row, "defineid")] = {number(row, "dressaddtype"),
+                                                        valuesOf(row, "addvalue")};
+    }
+    for (const auto& [key, row] : outfitSets->items()) {
+        heropower::OutfitSetRow& set = tables.outfitSets[number(row, "defineid")];
+        set.values = valuesOf(row, "addvalue_pve");
+        set.stars.resize(11);
+        for (std::size_t star = 1; star < set.stars.size(); ++star) {
+            set.stars[star] = valuesOf(row, ("start" + std::to_string(star)).c_str());
         }
     }
     for (const auto& [key, row] : constellations->items()) {
@@ -519,6 +577,12 @@ double lineupPower(DevServer& server, const Character& role) {
     holdings.title = titles.worn;
     const auto outfits = dress::state(server).roles.find(role.guid);
     holdings.constellation = outfits != dress::state(server).roles.end() ? outfits->second.sgz : 0;
+    if (outfits != dress::state(server).roles.end()) {
+        holdings.outfit = outfits->second.usedress;
+        for (const auto& [id, owned] : outfits->second.owned) {
+            holdings.outfits[id] = {owned.level, owned.tplevel};
+        }
+    }
     for (const pkt::OneBadge& badge : titles.badges) {
         if (badge.bEquip != 0) {
             holdings.badge = badge.badgeid;

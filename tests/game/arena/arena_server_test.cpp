@@ -1,12 +1,13 @@
 // The arena's messages against the devserver: the ladder around the player, a won challenge that swaps
 // ranks and pushes the best-rank cue, a stale challenge refused, the ranking, and the server boss's record,
 // fights and sort lists; and the ladder's own power, which is the top bar's also with a weapon or a developed
-// set worn, fate links held, talents, awakening and destiny gained, gold promotion and deification, a title
-// and badge worn and the constellation raised.
+// set worn, fate links held, talents, awakening and destiny gained, gold promotion and deification, outfits
+// worn, developed and owned, a title and badge worn and the constellation raised.
 
 #include "game/login/LoginRoadFixture.h"
 
 #include "devserver/DevServerArena.h"
+#include "devserver/DevServerDress.h"
 
 #include "app/global/EVT.h"
 #include "app/public/InventoryPacket.h"
@@ -23,6 +24,7 @@
 #include "app/ui/designation/BadgeData.h"
 #include "app/ui/designation/DesignationData.h"
 #include "app/ui/designation/DesignationMsg.h"
+#include "app/ui/dress/DressMsg.h"
 #include "app/ui/knight/FormationTable.h"
 #include "app/ui/knight/KnightMsg.h"
 
@@ -367,6 +369,54 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithGoldPromotionAndDeific
             ASSERT_TRUE(idle()) << c.name;
         }
         ASSERT_TRUE(waitFor(reached)) << c.name;
+        ASSERT_TRUE(idle());
+        ASSERT_GT(FormationRuntimeMgr::get().getZDL(), before) << c.name << " counts on the top bar";
+        EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << c.name;
+    }
+}
+
+// The main hero, with 青云剑客 beside it, wears the orange 流云衣, strengthens it and breaks it through; then
+// the role gains 烈焰袍, the second outfit of the set, which counts though it is not worn. Each, once the top
+// bar shows it, counts on the ladder alike.
+TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithOutfits) {
+    static constexpr std::uint32_t kWorn = 1;
+    static constexpr std::uint32_t kSecond = 2;
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+        std::function<bool(const DressState&)> shown;
+        bool relog = false;  // the top bar takes outfit levels and gained outfits from the next full lineup
+    };
+    const std::vector<Case> cases{
+        {"worn", [] { DressMsg::SendC2S_FormationUpDressPacket(kWorn); },
+         [](const DressState& dress) { return dress.useone == kWorn; }},
+        {"strengthened", [] { DressMsg::SendCS_FormationQhDress(kWorn); },
+         [](const DressState& dress) {
+             return dress.qianghua.contains(kWorn) && dress.qianghua.at(kWorn) == 2;
+         },
+         true},
+        {"broken through", [] { DressMsg::SendCS_FormationTupoDress(kWorn); },
+         [](const DressState& dress) { return dress.tupo.contains(kWorn) && dress.tupo.at(kWorn) == 1; },
+         true},
+        {"a set of two", [this] { ASSERT_TRUE(devserver::dress::giveOutfit(server, kSecond)); },
+         [](const DressState& dress) { return dress.hadlist.size() == 2; }, true},
+    };
+    devserver::RoleState* state = logInAt(30);
+    ASSERT_NE(state, nullptr);
+    state->items[40063] = 20;
+    state->money[RewardType::bind] = 50000;
+    ASSERT_TRUE(place(2, FormationPosType::partner, kFixtureHero));
+    ASSERT_TRUE(devserver::dress::giveOutfit(server, kWorn));
+    ASSERT_TRUE(waitFor([] { return FormationRuntimeMgr::get().dress().hadlist.size() == 1; }));
+    ASSERT_TRUE(idle());
+    for (const Case& c : cases) {
+        const std::int64_t before = FormationRuntimeMgr::get().getZDL();
+        c.send();
+        ASSERT_TRUE(idle()) << c.name;
+        if (c.relog) {
+            ASSERT_NE(logInToMainCity(), nullptr) << c.name;
+        }
+        ASSERT_TRUE(waitFor([&] { return c.shown(FormationRuntimeMgr::get().dress()); })) << c.name;
         ASSERT_TRUE(idle());
         ASSERT_GT(FormationRuntimeMgr::get().getZDL(), before) << c.name << " counts on the top bar";
         EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << c.name;

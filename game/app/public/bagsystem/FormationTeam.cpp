@@ -5,6 +5,7 @@
 #include "app/public/bagsystem/BagServices.h"
 #include "app/public/bagsystem/FormationRuntime.h"
 #include "app/public/bagsystem/FormationSum.h"
+#include "app/public/bagsystem/HeroOutfits.h"
 #include "app/public/bagsystem/HeroTitles.h"
 #include "app/public/bagsystem/InventoryData.h"
 #include "app/public/bagsystem/ItemLoader.h"
@@ -29,9 +30,10 @@ using gamedata::loader;
 
 constexpr std::int64_t kReinforcementFunction = 46;
 constexpr std::int64_t kReinforcementMinColor = 3;
-constexpr std::int64_t kTargetMainHero = 0;
-constexpr std::int64_t kTargetAll = 100;
-constexpr std::int64_t kOutfitDefaultStrengthen = 1;
+using heropower::kOutfitDefaultStrengthen;
+using heropower::kOutfitTargetAll;
+using heropower::kOutfitTargetMainHero;
+static_assert(heropower::kOutfitStageLevels == gamedata::kDressStageLevels);
 using formationSum::kBaseKeys;
 
 std::int64_t levelOr(const std::map<std::int64_t, std::int64_t>& levels, std::int64_t id,
@@ -55,9 +57,9 @@ void FormationRuntimeMgr::calcDressAttr(std::int64_t mode) {
             if (runtime.skill.size() >= 4 && q >= gamedata::kDressSuperComboLevel) {
                 runtime.skill[2] = runtime.skill[3];
             }
-            AttrMap& own = runtime.satti[kTargetMainHero];
+            AttrMap& own = runtime.satti[kOutfitTargetMainHero];
             own = worn->addvalue;
-            const auto colour = static_cast<std::size_t>(std::clamp<std::int64_t>(worn->color, 0, 8));
+            const std::size_t colour = heropower::outfitColour(worn->color);
             if (const auto* strengthen = loader().row<gamedata::DressQianghuaRow>(q)) {
                 const auto& values = strengthen->shuxing[colour];
                 for (std::size_t i = 0; i < 4 && i < values.size(); ++i) {
@@ -68,9 +70,8 @@ void FormationRuntimeMgr::calcDressAttr(std::int64_t mode) {
             if (const auto* breakthrough = loader().row<gamedata::DressTupoRow>(t)) {
                 addAttributes(runtime.atti, breakthrough->shuxing[colour]);
             }
-            for (std::size_t i = 0; i < worn->skillvalue.size() && i < gamedata::kDressStageLevels.size();
-                 ++i) {
-                if (gamedata::kDressStageLevels[i] > q) {
+            for (std::size_t i = 0; i < worn->skillvalue.size(); ++i) {
+                if (!heropower::outfitStageUnlocked(i, q)) {
                     continue;
                 }
                 if (const auto* stage = loader().row<gamedata::DressSkillRow>(worn->skillvalue[i])) {
@@ -79,25 +80,16 @@ void FormationRuntimeMgr::calcDressAttr(std::int64_t mode) {
             }
         }
     }
-    struct SetPieces {
-        int pieces = 0;
-        std::int64_t tp = 0;
-    };
-    std::map<std::int64_t, SetPieces> sets;
-    for (const auto& [outfitId, owned] : dress.hadlist) {
-        const auto* row = loader().row<gamedata::DressRow>(outfitId);
-        if (row == nullptr || row->taozhuangid <= 0) {
-            continue;
-        }
-        const std::int64_t tp = levelOr(dress.tupo, outfitId, 0);
-        auto [entry, first] = sets.try_emplace(row->taozhuangid, SetPieces{1, tp});
-        if (!first) {
-            entry->second.pieces = 2;
-            entry->second.tp = std::min(entry->second.tp, tp);
-        }
+    std::map<std::int64_t, std::int64_t> owned;
+    for (const auto& [outfitId, held] : dress.hadlist) {
+        owned[outfitId] = levelOr(dress.tupo, outfitId, 0);
     }
-    for (const auto& [setId, pieces] : sets) {
-        if (pieces.pieces < 2) {
+    const auto sets = heropower::outfitSets(owned, [](std::int64_t outfitId) {
+        const auto* row = loader().row<gamedata::DressRow>(outfitId);
+        return row != nullptr ? row->taozhuangid : 0;
+    });
+    for (const auto& [setId, held] : sets) {
+        if (!heropower::outfitSetCounts(held)) {
             continue;
         }
         const auto* set = loader().row<gamedata::DressTaozhuangRow>(setId);
@@ -105,9 +97,8 @@ void FormationRuntimeMgr::calcDressAttr(std::int64_t mode) {
             continue;
         }
         addAttributes(runtime.atti, mode == DressBattleAddType::pvp ? set->addvalue_pvp : set->addvalue_pve);
-        for (std::int64_t star = 1; star <= pieces.tp && star < static_cast<std::int64_t>(set->start.size());
-             ++star) {
-            addAttributes(runtime.satti[kTargetAll], set->start[static_cast<std::size_t>(star)]);
+        for (std::int64_t star = 1; star <= heropower::outfitSetStars(held, set->start.size()); ++star) {
+            addAttributes(runtime.satti[kOutfitTargetAll], set->start[static_cast<std::size_t>(star)]);
         }
     }
     temp_.dress = std::move(runtime);
@@ -118,8 +109,7 @@ void FormationRuntimeMgr::calcPartnerDressAttr(AttrSum& result, const bag::HeroR
     addAttributes(result, temp_.dress.atti);
     const std::int64_t camp = hero.row != nullptr ? hero.row->faction : 0;
     for (const auto& [target, values] : temp_.dress.satti) {
-        if ((target == kTargetMainHero && position == 1) || target == kTargetAll ||
-            (target != kTargetMainHero && target == camp)) {
+        if (heropower::outfitReaches(target, position == 1, camp)) {
             addAttributes(result, values);
         }
     }
@@ -370,7 +360,7 @@ void FormationRuntimeMgr::calHeartSystemUp(AttrSum& result, const bag::HeroRecor
     }
     const auto addAttribute = [&](std::int64_t attributeId, double level, bool teamOnly) {
         const auto* row = loader().requireRow<bag::XinfaAttributeRow>(attributeId, "heart method");
-        if (row == nullptr || (teamOnly && row->dressaddtype != kTargetAll)) {
+        if (row == nullptr || (teamOnly && row->dressaddtype != kOutfitTargetAll)) {
             return;
         }
         const double perLevel = row->attribute.get(Attr::value);

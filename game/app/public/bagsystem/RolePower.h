@@ -1,7 +1,8 @@
 #pragma once
 
 // The power of a role's battle heroes from what the role holds: each hero's growth at its level and
-// breakthrough, with its deification and gold promotion (HeroDeification.h); the constellation
+// breakthrough, with its deification and gold promotion (HeroDeification.h); the outfits (HeroOutfits.h);
+// the constellation
 // (HeroConstellation.h); the talents of the battle heroes that reach it (HeroTalents.h); its awakening
 // (HeroAwakening.h); the fate links its position and the lineup complete; its destiny (HeroDestiny.h); the
 // worn title's share (HeroTitles.h); the equipment it wears at its strengthen, refine and forging levels,
@@ -17,6 +18,7 @@
 #include "app/public/bagsystem/HeroDeification.h"
 #include "app/public/bagsystem/HeroDestiny.h"
 #include "app/public/bagsystem/HeroFates.h"
+#include "app/public/bagsystem/HeroOutfits.h"
 #include "app/public/bagsystem/HeroPower.h"
 #include "app/public/bagsystem/HeroTalents.h"
 #include "app/public/bagsystem/HeroTitles.h"
@@ -249,6 +251,24 @@ struct FateRow {
     Values values;
 };
 
+// An outfit (`dress`).
+struct OutfitRow {
+    std::int64_t color = 0;
+    std::int64_t set = 0;
+    std::vector<std::int64_t> stages;  // `skillvalue`
+    Values values;                     // `addvalue`
+};
+// An outfit stage talent (`dressskill`).
+struct OutfitStage {
+    std::int64_t target = 0;  // `dressaddtype`
+    Values values;
+};
+// An outfit set (`dresstaozhuang`): what two owned outfits give, and its stars (entry 0 unused).
+struct OutfitSetRow {
+    Values values;  // `addvalue_pve`
+    std::vector<Values> stars;
+};
+
 class PowerTables {
   public:
     virtual ~PowerTables() = default;
@@ -279,6 +299,13 @@ class PowerTables {
     virtual const JewelRow* jewel(std::string_view pos, std::int64_t color) const = 0;
     // The steps of a master category, or null.
     virtual const MasterSteps* master(std::string_view category) const = 0;
+    virtual const OutfitRow* outfit(std::int64_t id) const = 0;
+    // The four base values by colour of an outfit strengthen level (`dressqianghua`), or null.
+    virtual const std::array<std::vector<double>, 9>* outfitStrengthen(std::int64_t level) const = 0;
+    // The values by colour of an outfit breakthrough level (`dresstupo`), or null.
+    virtual const std::array<Values, 9>* outfitBreakthrough(std::int64_t level) const = 0;
+    virtual const OutfitStage* outfitStage(std::int64_t id) const = 0;
+    virtual const OutfitSetRow* outfitSet(std::int64_t id) const = 0;
 };
 
 struct WornPiece {
@@ -382,6 +409,9 @@ struct RoleHoldings {
     std::int64_t title = 0;                    // the worn title, 0 for none
     std::int64_t badge = 0;                    // the worn badge, 0 for none
     std::int64_t constellation = 0;            // the constellation level
+    std::int64_t outfit = 0;                   // the worn outfit, 0 for none
+    // The owned outfits: id -> strengthen and breakthrough levels.
+    std::map<std::int64_t, std::pair<std::int64_t, std::int64_t>> outfits;
 };
 
 // What reaches each battle hero from the whole lineup and the role.
@@ -391,7 +421,57 @@ struct Team {
     const Values* title = nullptr;
     std::optional<double> badge;
     const Values* constellation = nullptr;
+    Values outfitAll;                              // what the outfits give every battle hero
+    std::map<std::int64_t, Values> outfitTargets;  // and what they give by whom it raises
 };
+
+inline void addOutfits(Team& team, const RoleHoldings& holdings, const PowerTables& tables) {
+    const auto owned = holdings.outfits.find(holdings.outfit);
+    const OutfitRow* worn = holdings.outfit > 0 ? tables.outfit(holdings.outfit) : nullptr;
+    if (worn != nullptr) {
+        const std::int64_t strengthen =
+            owned != holdings.outfits.end() ? owned->second.first : kOutfitDefaultStrengthen;
+        Values& own = team.outfitTargets[kOutfitTargetMainHero];
+        own = worn->values;
+        const std::size_t colour = outfitColour(worn->color);
+        if (const auto* row = tables.outfitStrengthen(strengthen)) {
+            const std::vector<double>& values = (*row)[colour];
+            for (std::size_t i = 0; i < kBaseNames.size() && i < values.size(); ++i) {
+                own[std::string(kBaseNames[i])] += values[i];
+            }
+        }
+        if (const auto* row =
+                tables.outfitBreakthrough(owned != holdings.outfits.end() ? owned->second.second : 0)) {
+            addValues(team.outfitAll, (*row)[colour]);
+        }
+        for (std::size_t i = 0; i < worn->stages.size(); ++i) {
+            if (!outfitStageUnlocked(i, strengthen)) {
+                continue;
+            }
+            if (const OutfitStage* stage = tables.outfitStage(worn->stages[i])) {
+                addValues(team.outfitTargets[stage->target], stage->values);
+            }
+        }
+    }
+    std::map<std::int64_t, std::int64_t> breakthroughs;
+    for (const auto& [id, levels] : holdings.outfits) {
+        breakthroughs[id] = levels.second;
+    }
+    const auto sets = outfitSets(breakthroughs, [&tables](std::int64_t id) {
+        const OutfitRow* row = tables.outfit(id);
+        return row != nullptr ? row->set : 0;
+    });
+    for (const auto& [setId, held] : sets) {
+        const OutfitSetRow* set = outfitSetCounts(held) ? tables.outfitSet(setId) : nullptr;
+        if (set == nullptr) {
+            continue;
+        }
+        addValues(team.outfitAll, set->values);
+        for (std::int64_t star = 1; star <= outfitSetStars(held, set->stars.size()); ++star) {
+            addValues(team.outfitTargets[kOutfitTargetAll], set->stars[static_cast<std::size_t>(star)]);
+        }
+    }
+}
 
 // `own`: the index of the hero's talent groups in `team`.
 inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables, const Team& team,
@@ -430,6 +510,12 @@ inline double battleHeroPower(const BattleHero& hero, const PowerTables& tables,
         addValues(sum, *team.constellation);
     }
     const std::int64_t camp = kind != nullptr ? kind->faction : 0;
+    addValues(sum, team.outfitAll);
+    for (const auto& [target, values] : team.outfitTargets) {
+        if (outfitReaches(target, hero.mainHero, camp)) {
+            addValues(sum, values);
+        }
+    }
     for (std::size_t source = 0; source < team.talents.size(); ++source) {
         for (const auto& [target, values] : team.talents[source]) {
             if (talentReaches(target, source == own, camp)) {
@@ -532,7 +618,10 @@ inline std::int64_t rolePower(const std::vector<BattleHero>& heroes, const Power
               {},
               tables.title(holdings.title),
               tables.badge(holdings.badge),
-              tables.constellation(holdings.constellation)};
+              tables.constellation(holdings.constellation),
+              {},
+              {}};
+    addOutfits(team, holdings, tables);
     for (const BattleHero& hero : heroes) {
         team.lineup.push_back(hero.kind);
         team.talents.push_back(talentGroups(hero, tables));
