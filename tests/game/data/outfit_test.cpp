@@ -43,29 +43,7 @@ TEST_F(OutfitTest, WornSkillsByStrengthenLevel) {
         << "the text-form skill list";
 }
 
-TEST_F(OutfitTest, WornOutfitBonusGroups) {
-    const GroupBonus low = wornOutfitBonus(1, 2, 0);
-    EXPECT_EQ(low.mainHero,
-              (AttrMap{{"atk", 10}, {"crichance", 0.02}, {"def", 5}, {"maxhp", 100}, {"mdef", 6}}))
-        << "own and strengthen bonuses go to the main hero only";
-    EXPECT_TRUE(low.allHeroes.empty());
-    const GroupBonus staged = wornOutfitBonus(1, 80, 1);
-    EXPECT_DOUBLE_EQ(staged.mainHero.at("atk"), 200) << "strengthen row 80 is missing and adds nothing";
-    EXPECT_EQ(staged.allHeroes, (AttrMap{{"atk", 50}, {"maxhp", 1000}, {"mdefpercent", 0.01}}))
-        << "the breakthrough bonus raises every hero";
-    EXPECT_TRUE(staged.camp[1].empty()) << "the third stage talent unlocks at 120";
-    const GroupBonus all = wornOutfitBonus(1, 360, 0);
-    EXPECT_EQ(all.camp[1], (AttrMap{{"atkpercent", 0.03}})) << "a camp talent raises only that camp";
-    EXPECT_TRUE(wornOutfitBonus(0, 360, 3).mainHero.empty());
-}
-
-TEST_F(OutfitTest, SetBonusesOfOwnedOutfits) {
-    EXPECT_TRUE(outfitSetBonus({{1, 5}}).empty()) << "one outfit of a set gives nothing";
-    EXPECT_EQ(outfitSetBonus({{1, 2}, {2, 0}}), (AttrMap{{"atk", 500}}))
-        << "the lowest breakthrough level counts";
-    EXPECT_EQ(outfitSetBonus({{1, 2}, {2, 2}}),
-              (AttrMap{{"atk", 500}, {"damadde", 0.02}, {"damaddshan", 0.01}}));
-    EXPECT_EQ(outfitSetBonus({{1, 0}, {2, 0}}, true), (AttrMap{{"atk", 600}}));
+TEST_F(OutfitTest, AtlasBonusOfCollectedSets) {
     EXPECT_EQ(outfitAtlasBonus({{1, 1}, {2, 3}}), (AttrMap{{"atk", 900}, {"damaddshan", 0.01}}));
     EXPECT_TRUE(outfitAtlasBonus({{1, 1}}).empty()) << "a set counts once every listed outfit is owned";
     EXPECT_EQ(outfitAtlasBonus({{4, 0}}), (AttrMap{{"def", 1}})) << "outfits the windows hide are not needed";

@@ -41,7 +41,8 @@ struct OutfitSetHeld {
     std::int64_t breakthrough = 0;
 };
 
-// `owned`: outfit id -> its breakthrough level; `setOf(id)` the set of an outfit, 0 for none or an unknown one.
+// `owned`: outfit id -> its breakthrough level; `setOf(id)` the set of an outfit, 0 for none or an unknown
+// one.
 template <class Owned, class SetOf>
 std::map<std::int64_t, OutfitSetHeld> outfitSets(const Owned& owned, SetOf&& setOf) {
     std::map<std::int64_t, OutfitSetHeld> sets;
@@ -65,7 +66,8 @@ inline bool outfitSetCounts(const OutfitSetHeld& held) {
 
 // The stars from 1 of a counting set that its breakthrough reaches, of `stars` entries (entry 0 unused).
 inline std::int64_t outfitSetStars(const OutfitSetHeld& held, std::size_t stars) {
-    return std::clamp<std::int64_t>(held.breakthrough, 0, std::max<std::int64_t>(0, static_cast<std::int64_t>(stars) - 1));
+    return std::clamp<std::int64_t>(held.breakthrough, 0,
+                                    std::max<std::int64_t>(0, static_cast<std::int64_t>(stars) - 1));
 }
 
 }  // namespace heropower

@@ -13,13 +13,6 @@ void readNumbered(const Json& raw, std::string_view prefix, std::array<T, N>& ou
     }
 }
 
-AttrMap& groupFor(GroupBonus& bonus, std::int64_t addType) {
-    if (addType >= 1 && addType <= 4) {
-        return bonus.camp[static_cast<std::size_t>(addType)];
-    }
-    return addType == 100 ? bonus.allHeroes : bonus.mainHero;
-}
-
 }  // namespace
 
 void DressRow::onLoaded(const Json& raw, ReadContext& context) {
@@ -64,61 +57,7 @@ std::vector<std::int64_t> wornOutfitSkills(const DressRow& dress, std::int64_t s
     return skills;
 }
 
-GroupBonus wornOutfitBonus(std::int64_t dressId, std::int64_t strengthenLevel,
-                           std::int64_t breakthroughLevel) {
-    GroupBonus bonus;
-    const DressRow* dress =
-        dressId == 0 ? nullptr : loader().requireRow<DressRow>(dressId, "wornOutfitBonus");
-    if (dress == nullptr) {
-        return bonus;
-    }
-    const auto color = static_cast<std::size_t>(std::clamp<std::int64_t>(dress->color, 0, 8));
-    addAttributes(bonus.mainHero, dress->addvalue);
-    if (const auto* strengthen = loader().row<DressQianghuaRow>(strengthenLevel)) {
-        const auto& values = strengthen->shuxing[color];
-        for (std::size_t i = 0; i < kGrowthKeys.size(); ++i) {
-            bonus.mainHero[std::string(kGrowthKeys[i])] += entryOr<double>(values, i + 1);
-        }
-    }
-    if (breakthroughLevel > 0) {
-        if (const auto* breakthrough = loader().row<DressTupoRow>(breakthroughLevel)) {
-            addAttributes(bonus.allHeroes, breakthrough->shuxing[color]);
-        }
-    }
-    for (std::size_t stage = 0; stage < kDressStageLevels.size() && stage < dress->skillvalue.size();
-         ++stage) {
-        if (strengthenLevel < kDressStageLevels[stage]) {
-            continue;
-        }
-        if (const auto* talent = loader().row<DressSkillRow>(dress->skillvalue[stage])) {
-            addAttributes(groupFor(bonus, talent->dressaddtype), talent->addvalue);
-        }
-    }
-    return bonus;
-}
-
 namespace {
-
-struct SetState {
-    int owned = 0;
-    std::int64_t lowestBreakthrough = 0;
-};
-
-std::map<std::int64_t, SetState> ownedSets(const std::vector<OwnedOutfit>& owned) {
-    std::map<std::int64_t, SetState> sets;
-    for (const auto& outfit : owned) {
-        const DressRow* dress = loader().row<DressRow>(outfit.dressId);
-        if (dress == nullptr || dress->taozhuangid == 0) {
-            continue;
-        }
-        SetState& state = sets[dress->taozhuangid];
-        state.lowestBreakthrough = state.owned == 0
-                                       ? outfit.breakthroughLevel
-                                       : std::min(state.lowestBreakthrough, outfit.breakthroughLevel);
-        ++state.owned;
-    }
-    return sets;
-}
 
 void addStartMaps(AttrMap& sum, const DressTaozhuangRow& set, std::int64_t level) {
     for (std::int64_t n = 1; n <= std::min<std::int64_t>(level, 10); ++n) {
@@ -127,19 +66,6 @@ void addStartMaps(AttrMap& sum, const DressTaozhuangRow& set, std::int64_t level
 }
 
 }  // namespace
-
-AttrMap outfitSetBonus(const std::vector<OwnedOutfit>& owned, bool pvp) {
-    AttrMap sum;
-    for (const auto& [setId, state] : ownedSets(owned)) {
-        const auto* set = state.owned >= 2 ? loader().row<DressTaozhuangRow>(setId) : nullptr;
-        if (set == nullptr) {
-            continue;
-        }
-        addAttributes(sum, pvp ? set->addvalue_pvp : set->addvalue_pve);
-        addStartMaps(sum, *set, state.lowestBreakthrough);
-    }
-    return sum;
-}
 
 AttrMap outfitAtlasBonus(const std::vector<OwnedOutfit>& owned) {
     std::map<std::int64_t, std::int64_t> breakthroughOf;

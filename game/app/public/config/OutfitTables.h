@@ -108,26 +108,13 @@ inline constexpr std::int64_t ITEM_ID_SZJH = 40063;  // outfit strengthen item
 inline constexpr std::int64_t kDressRevertCoupons = 200;
 inline constexpr std::string_view kTimedOutfitExpiredTip = "时效传承已过期";
 
-// Bonuses by whom they raise: the main hero, every hero of the lineup, or the lineup heroes of one camp.
-struct GroupBonus {
-    AttrMap mainHero;
-    AttrMap allHeroes;
-    std::array<AttrMap, 5> camp{};  // [1..4]
-};
-
 // The worn outfit's skills at strengthen level q: entry 3 only from 160, entry 4 in its place from 240.
 std::vector<std::int64_t> wornOutfitSkills(const DressRow& dress, std::int64_t strengthenLevel);
-// The worn outfit's own, strengthen, breakthrough and stage-talent bonuses (`calcDressAttr` steps 2 to 5).
-GroupBonus wornOutfitBonus(std::int64_t dressId, std::int64_t strengthenLevel,
-                           std::int64_t breakthroughLevel);
 
 struct OwnedOutfit {
     std::int64_t dressId = 0;
     std::int64_t breakthroughLevel = 0;
 };
-// Set bonuses of all owned outfits, worn or not: a set with two or more owned outfits adds its PvE (or PvP)
-// bonus and its breakthrough maps up to the lowest breakthrough level among them; for every hero.
-AttrMap outfitSetBonus(const std::vector<OwnedOutfit>& owned, bool pvp = false);
 // The outfit atlas total over collected sets (every listed outfit of the set owned).
 AttrMap outfitAtlasBonus(const std::vector<OwnedOutfit>& owned);
 
