@@ -96,6 +96,11 @@ class ArenaServerTest : public LoginRoadFixture {
                    !client.isShown(eUI::UI_WAITINGLAYER);
         });
     }
+    // A step that raised the top bar's power from `before` shows the same figure on the ladder.
+    void expectCountedAlike(std::int64_t before, const std::string& name) {
+        ASSERT_GT(FormationRuntimeMgr::get().getZDL(), before) << name << " counts on the top bar";
+        EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << name;
+    }
     // The role's own entry of the ladder, fetched anew.
     std::optional<double> ownPower() {
         if (!fetchList()) {
@@ -326,8 +331,7 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithTalentsAwakeningAndDes
         }
         ASSERT_TRUE(waitFor(reached)) << c.name;
         ASSERT_TRUE(idle());
-        ASSERT_GT(FormationRuntimeMgr::get().getZDL(), before) << c.name << " counts on the top bar";
-        EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << c.name;
+        ASSERT_NO_FATAL_FAILURE(expectCountedAlike(before, c.name));
     }
 }
 
@@ -370,8 +374,7 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithGoldPromotionAndDeific
         }
         ASSERT_TRUE(waitFor(reached)) << c.name;
         ASSERT_TRUE(idle());
-        ASSERT_GT(FormationRuntimeMgr::get().getZDL(), before) << c.name << " counts on the top bar";
-        EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << c.name;
+        ASSERT_NO_FATAL_FAILURE(expectCountedAlike(before, c.name));
     }
 }
 
@@ -418,8 +421,7 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithOutfits) {
         }
         ASSERT_TRUE(waitFor([&] { return c.shown(FormationRuntimeMgr::get().dress()); })) << c.name;
         ASSERT_TRUE(idle());
-        ASSERT_GT(FormationRuntimeMgr::get().getZDL(), before) << c.name << " counts on the top bar";
-        EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << c.name;
+        ASSERT_NO_FATAL_FAILURE(expectCountedAlike(before, c.name));
     }
 }
 
@@ -463,8 +465,7 @@ TEST_F(ArenaServerTest, TheLaddersOwnPowerIsTheTopBarsWithATitleABadgeAndTheCons
         }
         ASSERT_TRUE(waitFor(c.shown)) << c.name;
         ASSERT_TRUE(idle());
-        ASSERT_GT(FormationRuntimeMgr::get().getZDL(), before) << c.name << " counts on the top bar";
-        EXPECT_EQ(ownPower(), static_cast<double>(FormationRuntimeMgr::get().getZDL())) << c.name;
+        ASSERT_NO_FATAL_FAILURE(expectCountedAlike(before, c.name));
     }
 }
 
